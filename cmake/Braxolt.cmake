@@ -1,0 +1,54 @@
+# Helpers shared by the subsystem folders.
+
+# braxolt_library(<name> [DIR <dir>])
+# A static library of every source below the calling folder (recursively),
+# except main.cpp. New files are picked up at the next build.
+function(braxolt_library name)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+  list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT _src)
+    set(_src ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_compile_definitions(${name} PUBLIC QT_DEPRECATED_WARNINGS)
+  target_link_libraries(${name} PUBLIC
+    Qt5::Widgets Qt5::Network Qt5::Multimedia Qt5::Svg Qt5::DBus
+    PkgConfig::HIDAPI PkgConfig::CJSON PkgConfig::TINYXML PkgConfig::UDEV
+    PkgConfig::X11 PkgConfig::PULSE PkgConfig::FFTW)
+  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# Links a program or test with every subsystem library and the compiled-in
+# resource tree (an object library, so its registration always runs).
+function(braxolt_link target)
+  target_link_libraries(${target} PRIVATE braxolt_libs braxolt_resources)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# braxolt_test(<name> SOURCES <files...> [LABELS <labels...>] [TIMEOUT <s>] [XVFB])
+# A QtTest executable registered with CTest. Widgets run offscreen unless
+# XVFB is given (then the test wrapper starts its own X server).
+function(braxolt_test name)
+  cmake_parse_arguments(T "XVFB" "TIMEOUT" "SOURCES;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  braxolt_link(${name})
+  target_link_libraries(${name} PRIVATE Qt5::Test)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(T_XVFB)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-xvfb.sh $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+  add_dependencies(${name} braxolt_translations)
+endfunction()

@@ -1,0 +1,1 @@
+// placeholder so an empty folder still forms a library
