@@ -136,16 +136,21 @@ QString DDataManager::themeFilePath(int themeIndex, bool userConfigOn, const QSt
 
 QString DDataManager::filterColorAlpha(const QString &colour) const
 {
-    if (bgImageUsing)
+    return filterAlpha(colour, bgImageUsing);
+}
+
+QString DDataManager::filterAlpha(const QString &colour, bool keepAlpha)
+{
+    if (keepAlpha)
         return colour;
     if (colour.count(QLatin1Char(',')) == 3)
         return colour.left(colour.lastIndexOf(QLatin1Char(',')));
     return colour;
 }
 
-void DDataManager::loadThemeConfig(int themeIndex)
+themeColorInfo DDataManager::readThemeFile(const QString &path, bool keepAlpha)
 {
-    QSettings file(themeFilePath(themeIndex, userConfig, getAppDirPath()), QSettings::IniFormat);
+    QSettings file(path, QSettings::IniFormat);
     openIni(file);
     const QStringList keys = themeColorInfo::keys();
     themeColorInfo loaded;
@@ -154,11 +159,16 @@ void DDataManager::loadThemeConfig(int themeIndex)
         const QVariant v = file.value(QStringLiteral("ThemeColor/") + keys.at(i));
         QString text = v.type() == QVariant::String ? v.toString() : QString();
         text.replace(QLatin1Char('.'), QLatin1Char(','));
-        *loaded.field(i) = filterColorAlpha(text);
+        *loaded.field(i) = filterAlpha(text, keepAlpha);
     }
     const QVariant font = file.value(QStringLiteral("ThemeColor/TextFont"));
     loaded.TextFont = font.type() == QVariant::String ? font.toString() : QString();
-    themeColor = loaded;
+    return loaded;
+}
+
+void DDataManager::loadThemeConfig(int themeIndex)
+{
+    themeColor = readThemeFile(themeFilePath(themeIndex, userConfig, getAppDirPath()), bgImageUsing);
     setBoldFont();
     setNormalFont();
 }

@@ -61,6 +61,8 @@ public:
     void setNormalFont();
     static QString getElidedText(const QFont &font, const QString &text, int width);
     static QString themeFilePath(int themeIndex, bool userConfig, const QString &appDir);
+    static QString filterAlpha(const QString &colour, bool keepAlpha);
+    static themeColorInfo readThemeFile(const QString &path, bool keepAlpha);
 
     // Log.
     void writeLog(const QString &text);

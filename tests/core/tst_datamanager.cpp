@@ -1,0 +1,162 @@
+#include "app/DDataManager.h"
+#include "app/LogCollectClass.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Each case gets a fresh XDG data home, so a DDataManager built here sees a
+// first start unless the case prepares the settings file itself.
+class TestDataManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void firstAndSecondStart();
+    void storedOtherThemeResetWithoutUserConfig();
+    void updateReportsChangedVersion();
+    void fonts();
+    void elidedText_data();
+    void elidedText();
+    void copyResourceToTempIsPrivate();
+    void loadStyleSheet();
+
+private:
+    QString settingsPath() const;
+    std::unique_ptr<QTemporaryDir> home;
+};
+
+void TestDataManager::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", home->path().toLocal8Bit());
+}
+
+QString TestDataManager::settingsPath() const
+{
+    return home->path() + "/" + QCoreApplication::applicationName() + "/UserConfig/ZandroConfig.ini";
+}
+
+void TestDataManager::firstAndSecondStart()
+{
+    const QString appData = home->path() + "/" + QCoreApplication::applicationName();
+    {
+        DDataManager dm;
+        QCOMPARE(dm.getUserConfigDir(), appData + "/UserConfig");
+        QVERIFY(QDir(appData + "/LogCollect").exists());
+        QVERIFY(dm.isVersionChanged());
+        QVERIFY(!dm.isBgImageUsing());
+        QVERIFY(!dm.isUserConfig());
+    }
+    QSettings s(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(s.value("Theme/selectThemeIndex").toString(), QString("0"));
+    QCOMPARE(s.value("ThemeBgImage/BgImageIsUsing").toString(), QString("false"));
+    QCOMPARE(s.value("oldVersion/VersionInfo").toString(), QString("V_1.04.02"));
+
+    DDataManager second;
+    QVERIFY(!second.isVersionChanged());
+
+    // The start line went into the day's log file.
+    const QString logName = LogCollectClass::fileNameFor(QDate::currentDate());
+    QFile log(appData + "/LogCollect/" + logName);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    QVERIFY(lines.size() >= 3);
+    QVERIFY(lines.at(0).contains("__********************--------------------Start collect log:"));
+}
+
+void TestDataManager::storedOtherThemeResetWithoutUserConfig()
+{
+    QDir().mkpath(QFileInfo(settingsPath()).path());
+    {
+        QSettings s(settingsPath(), QSettings::IniFormat);
+        s.setValue("Theme/selectThemeIndex", 4);
+        s.setValue("ThemeBgImage/BgImageIsUsing", true);
+    }
+    DDataManager dm;
+    QVERIFY(dm.isBgImageUsing());
+    QCOMPARE(dm.getThemeColor().MainWidgetBgColor, QString("30,30,30,128")); // Black, alpha kept
+    QSettings s(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(s.value("Theme/selectThemeIndex").toInt(), 0);
+}
+
+void TestDataManager::updateReportsChangedVersion()
+{
+    QDir().mkpath(QFileInfo(settingsPath()).path());
+    {
+        QSettings s(settingsPath(), QSettings::IniFormat);
+        s.setValue("oldVersion/VersionInfo", "V_1.00.00");
+    }
+    DDataManager dm;
+    QVERIFY(dm.isVersionChanged());
+    QSettings s(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(s.value("oldVersion/VersionInfo").toString(), QString("V_1.04.02"));
+}
+
+void TestDataManager::fonts()
+{
+    DDataManager dm;
+    QCOMPARE(dm.getFont(0).family(), QString("Microsoft YaHei"));
+    QCOMPARE(dm.getFont(0).weight(), dm.getFont(1).weight()); // both the default font
+    dm.setUseLocalFont(true);
+    QCOMPARE(dm.getFont(0).pointSize(), 10);
+    QCOMPARE(dm.getFont(0).weight(), 75);
+    QCOMPARE(dm.getFont(1).weight(), 50);
+    QCOMPARE(dm.getFont(1).family(), QString("Microsoft YaHei"));
+    QCOMPARE(dm.getFont(7).pointSize(), dm.getFont(-1).pointSize());
+    QVERIFY(dm.getFont(7).pointSize() != 10 || dm.getFont(7).weight() != 75);
+}
+
+void TestDataManager::elidedText_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("exactly as wide") << 0 << true;
+    QTest::newRow("one pixel wider box") << 1 << false;
+    QTest::newRow("one pixel narrower box") << -1 << true;
+}
+
+void TestDataManager::elidedText()
+{
+    QFETCH(int, delta);
+    QFETCH(bool, elided);
+    const QFont font;
+    const QString text = QStringLiteral("Keyboard VR43 RGB");
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    const QString result = DDataManager::getElidedText(font, text, width + delta);
+    if (elided) {
+        QVERIFY(result != text);
+        QVERIFY(result.endsWith(QChar(0x2026)));
+    } else {
+        QCOMPARE(result, text);
+    }
+}
+
+void TestDataManager::copyResourceToTempIsPrivate()
+{
+    const QString a = DDataManager::copyResourceToTemp("ZandroDefaultConfig.ini");
+    const QString b = DDataManager::copyResourceToTemp("ZandroDefaultConfig.ini");
+    QVERIFY(!a.isEmpty());
+    QVERIFY(QFileInfo(a).fileName() == "ZandroDefaultConfig.ini");
+    QVERIFY(QFileInfo(a).path() != QFileInfo(b).path());
+    QFile f(a);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("[AppVersion]"));
+    QVERIFY(DDataManager::copyResourceToTemp("no-such-file.xml").isEmpty());
+}
+
+void TestDataManager::loadStyleSheet()
+{
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/a.qss");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("QWidget{color:rgb(1,2,3);}");
+    f.close();
+    QWidget w;
+    QVERIFY(DDataManager::loadStyleSheet(f.fileName(), &w));
+    QCOMPARE(w.styleSheet(), QString("QWidget{color:rgb(1,2,3);}"));
+    QVERIFY(!DDataManager::loadStyleSheet(dir.path() + "/missing.qss", &w));
+}
+
+QTEST_MAIN(TestDataManager)
+#include "tst_datamanager.moc"
