@@ -19,6 +19,18 @@ function(braxolt_library name)
     PkgConfig::HIDAPI PkgConfig::CJSON PkgConfig::TINYXML PkgConfig::UDEV
     PkgConfig::X11 PkgConfig::PULSE PkgConfig::FFTW)
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
+  # moc/uic must run again when the glob picks up new files; Ninja's autogen
+  # step only watches the files it parsed before, so drop its stamp when the
+  # set of files changes.
+  set(_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+  set(_old "")
+  if(EXISTS ${_list})
+    file(READ ${_list} _old)
+  endif()
+  if(NOT _old STREQUAL "${_src}")
+    file(WRITE ${_list} "${_src}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
 endfunction()
 
 # Links a program or test with every subsystem library and the compiled-in

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Renders every drawing resources/src/<path>.svg to resources/<path>.png at
+# the drawing's own size. Run after changing a drawing; commit both files.
+# Needs the svgrender tool: cmake --build build --target svgrender
+set -e
+top=$(cd "$(dirname "$0")/.." && pwd)
+tool=${SVGRENDER:-$top/build/bin/svgrender}
+cd "$top/resources/src"
+find . -name '*.svg' | while read -r f; do
+  out="$top/resources/${f%.svg}.png"
+  mkdir -p "$(dirname "$out")"
+  "$tool" "$f" "$out"
+done
