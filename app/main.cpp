@@ -1,14 +1,94 @@
-#include "app/DDataManager.h"
+#include "app/DAppllication.h"
+#include "app/QtLinguist.h"
+#include "platform/CrashHandler.h"
+#include "platform/SingleInstanceGuard.h"
+#include "platform/windowsUtilities.h"
 
-#include <QApplication>
-#include <QLabel>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstring>
+
+namespace {
+
+// Starts the program again, detached, with one argument.
+bool restartProgram(const QString &program, const QString &argument)
+{
+    return QProcess::startDetached(program, {argument});
+}
+
+// Kept for diagnosing a user's machine: writes every message to a file in
+// the working folder. Not installed by default.
+[[maybe_unused]] void debugMessageHandler(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    QFile file(QStringLiteral("BRAXOLTDebug.log"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        QTextStream out(&file);
+        out << message << "\n";
+    }
+}
+
+QString ownExecutable(const char *argv0)
+{
+    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return self.isEmpty() ? QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath() : self;
+}
+
+// The message shown after a crash, in a process of its own: the crashed one
+// could not safely show a window from its signal handler.
+int showCrashNotice(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QtLinguist linguist;
+    QSettings settings(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                           + QStringLiteral("/UserConfig/ZandroConfig.ini"),
+                       QSettings::IniFormat);
+    linguist.loadLanguage(settings.value(QStringLiteral("Language/selectLanguageIndex"), linguist.currentLanguage()).toInt());
+    QMessageBox::critical(nullptr, QObject::tr("Exe Crash"),
+                          QStringLiteral("<FONT size=3><div><b>%1</b></div>")
+                              .arg(QObject::tr("I'm very sorroy for this crash !")),
+                          QMessageBox::Ok);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    DDataManager::getInstance();
-    QLabel window(QStringLiteral("BRAXOLT"));
-    window.resize(400, 200);
-    window.show();
-    return app.exec();
+    QCoreApplication::setApplicationName(QFileInfo(ownExecutable(argv[0])).baseName());
+    if (argc > 1 && std::strcmp(argv[1], "--crash-notice") == 0)
+        return showCrashNotice(argc, argv);
+
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    CrashHandler::install(appData + QStringLiteral("/dump"), ownExecutable(argv[0]));
+
+    SingleInstanceGuard guard(QStringLiteral("BRAXOLT1.0"));
+    if (!guard.tryAcquire()) {
+        qDebug().noquote() << "--------------- EXE already runing -----------------";
+        return -1;
+    }
+
+    if (windowsVersionCode() != 1)
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    int result = 0;
+    QString program;
+    {
+        DAppllication app(QStringLiteral("BRAXOLT1.0.0.0"), argc, argv);
+        program = QCoreApplication::applicationFilePath();
+        if (app.isReady())
+            result = app.exec();
+    }
+    if (result == 123) {
+        // The new instance must find the guard free.
+        guard.release();
+        restartProgram(program, QStringLiteral("reopen"));
+    }
+    return result;
 }

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <X11/Xlib.h>
+
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
@@ -53,6 +55,21 @@ QScreen *primary()
                                                                          : nullptr;
 }
 
+// Before the application object exists there is no QScreen: ask the X
+// server directly.
+bool x11Screen(QSize &size, float &dpi)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const int screen = DefaultScreen(display);
+    size = QSize(DisplayWidth(display, screen), DisplayHeight(display, screen));
+    const int mm = DisplayHeightMM(display, screen);
+    dpi = mm > 0 ? static_cast<float>(size.height() * 25.4 / mm) : 96.0f;
+    XCloseDisplay(display);
+    return true;
+}
+
 } // namespace
 
 int windowsVersionCode()
@@ -62,8 +79,11 @@ int windowsVersionCode()
 
 float screenDpi()
 {
-    QScreen *s = primary();
-    return s ? static_cast<float>(s->logicalDotsPerInchY()) : 96.0f;
+    if (QScreen *s = primary())
+        return static_cast<float>(s->logicalDotsPerInchY());
+    QSize size;
+    float dpi = 96.0f;
+    return x11Screen(size, dpi) ? dpi : 96.0f;
 }
 
 float screenScaleFactor()
@@ -74,8 +94,12 @@ float screenScaleFactor()
 
 QSize screenResolution()
 {
-    QScreen *s = primary();
-    return s ? s->size() : QSize(0, 0);
+    if (QScreen *s = primary())
+        return s->size();
+    QSize size(0, 0);
+    float dpi = 96.0f;
+    x11Screen(size, dpi);
+    return size;
 }
 
 bool isProcessRunning(const QString &name)

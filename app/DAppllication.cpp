@@ -1,0 +1,139 @@
+#include "app/DAppllication.h"
+
+#include "app/DDataManager.h"
+#include "app/QtLinguist.h"
+#include "platform/windowsUtilities.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/homePage/DLoginWidget.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFont>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <cstdlib>
+
+DAppllication::DAppllication(const QString &id, int &argc, char **argv)
+    : QtSingleApplication(id, argc, argv)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(static_cast<uint>(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF));
+    QT_WARNING_POP
+
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    init();
+    startLogin();
+}
+
+DAppllication::~DAppllication() = default;
+
+DAppllication *DAppllication::instance()
+{
+    return qobject_cast<DAppllication *>(QCoreApplication::instance());
+}
+
+void DAppllication::init()
+{
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setQuitOnLastWindowClosed(true);
+
+    int language = getLinguist()->systemLanguage();
+
+    const QString userConfigDir =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
+    // Lives until the process ends, as the language setting is written through it.
+    static QSettings *settings =
+        new QSettings(userConfigDir + QStringLiteral("/ZandroConfig.ini"), QSettings::IniFormat);
+    if (QDir(userConfigDir).exists()) {
+        const int stored = settings->value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
+        if (stored != -1)
+            language = stored;
+    }
+    linguist->loadLanguage(language);
+    settings->setValue(QStringLiteral("Language/selectLanguageIndex"), language);
+    settings->sync();
+
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::startLogin()
+{
+    loginWidget = new DLoginWidget(nullptr);
+    setActivationWindow(loginWidget, true);
+    connect(loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished, Qt::DirectConnection);
+    loginWidget->login();
+}
+
+void DAppllication::onLoginFinished(bool success)
+{
+    if (!success)
+        return;
+    loginWidget->fadeOutHide();
+
+    mainWidget = new DMainWidget(nullptr);
+    mainWidget->activateWindow();
+    mainWidget->show();
+    setActivationWindow(mainWidget, true);
+
+    QSettings settings(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()),
+                       QSettings::IniFormat);
+    const bool autoStart = settings.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QStringLiteral("AutoUp")))
+        mainWidget->hide();
+}
+
+QtLinguist *DAppllication::getLinguist()
+{
+    if (!linguist)
+        linguist = new QtLinguist();
+    return linguist;
+}
+
+bool DAppllication::setLanguage(int languageIndex)
+{
+    return getLinguist()->loadLanguage(languageIndex);
+}
+
+bool DAppllication::loadTranslationFile(const QString &path)
+{
+    return getLinguist()->loadFile(path);
+}
+
+void DAppllication::exitApp(int code)
+{
+    if (mainWidget)
+        mainWidget->hide();
+    if (loginWidget)
+        loginWidget->hide();
+    exit(code);
+}
+
+bool DAppllication::applyHighResolutionScale()
+{
+    return applyHighResolutionScale(screenResolution(), screenDpi());
+}
+
+bool DAppllication::applyHighResolutionScale(const QSize &resolution, float dpi)
+{
+    if (dpi > 96.0f || resolution.width() < 1920 || resolution.height() < 1080)
+        return false;
+    const qint64 area = qint64(resolution.width()) * resolution.height();
+    const double factor = std::floor(double(area * 10 / 2073600)) / 10.0;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
+    return true;
+}
+
+double DAppllication::scaleFactorFromEnvironment()
+{
+    bool ok = false;
+    const double v = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && v > 0 ? v : 1.0;
+}

@@ -1,0 +1,76 @@
+#include "app/QtLinguist.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaEnum>
+#include <QTranslator>
+
+QtLinguist::QtLinguist()
+    : QObject(nullptr), translator(new QTranslator()), currentLanguageIndex(English)
+{
+    initLanguageMap();
+    currentLanguageIndex = systemLanguage();
+}
+
+void QtLinguist::initLanguageMap()
+{
+    const QMetaEnum e = QMetaEnum::fromType<Language>();
+    for (int i = 0; i < e.keyCount(); ++i)
+        languageFileMap.insert(e.value(i), QStringLiteral("%1.qm").arg(QLatin1String(e.key(i))));
+    qDebug().noquote() << "--------------------language mapCount:" << languageFileMap.size();
+}
+
+QString QtLinguist::translationDir()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
+}
+
+int QtLinguist::languageForLocale(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Arabic:
+        return Arabic;
+    case QLocale::Chinese:
+        return locale.country() == QLocale::China ? Zh_SM : Zh_TR;
+    case QLocale::Japanese:
+        return Japanese;
+    case QLocale::Korean:
+        return Korean;
+    case QLocale::Portuguese:
+        return Portugal;
+    case QLocale::Russian:
+        return Russian;
+    case QLocale::Spanish:
+        return Spanish;
+    default:
+        return English;
+    }
+}
+
+int QtLinguist::systemLanguage()
+{
+    return languageForLocale(QLocale::system());
+}
+
+bool QtLinguist::loadFile(const QString &path)
+{
+    if (!translator->load(path))
+        return false;
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+bool QtLinguist::loadLanguage(int language)
+{
+    if (!languageFileMap.contains(language))
+        return false;
+    return loadFile(translationDir() + languageFileMap.value(language));
+}
+
+bool QtLinguist::switchLanguage(int language)
+{
+    if (!loadLanguage(language))
+        return false;
+    currentLanguageIndex = language;
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLocale>
+#include <QMap>
+#include <QObject>
+
+class QTranslator;
+
+// Loads the user-interface translation of one of the nine supported
+// languages from <appDir>/translation/<Language>.qm and installs it.
+class QtLinguist : public QObject
+{
+    Q_OBJECT
+public:
+    enum Language {
+        Zh_SM = 1,
+        Zh_TR,
+        English,
+        Japanese,
+        Korean,
+        Russian,
+        Arabic,
+        Spanish,
+        Portugal,
+    };
+    Q_ENUM(Language)
+
+    QtLinguist();
+
+    bool loadLanguage(int language);
+    bool switchLanguage(int language);
+    int currentLanguage() const { return currentLanguageIndex; }
+    bool loadFile(const QString &path);
+    static int systemLanguage();
+    static int languageForLocale(const QLocale &locale);
+    void initLanguageMap();
+
+    QString fileName(int language) const { return languageFileMap.value(language); }
+    static QString translationDir();
+
+private:
+    QTranslator *translator;
+    int currentLanguageIndex;
+    QMap<int, QString> languageFileMap;
+};

@@ -1,0 +1,78 @@
+#include "app/LogCollectClass.h"
+#include "startup/childrunner.h"
+
+#include <QtTest>
+
+#include <csignal>
+
+// Starts the real program, as a user would, in a private home.
+class TestEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void singleInstance();
+
+private:
+    static QString program() { return QCoreApplication::applicationDirPath() + "/braxolt"; }
+    static QString logPath(const PrivateHome &home)
+    {
+        return home.data.path() + "/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
+    }
+    static bool waitForLog(const PrivateHome &home, const QByteArray &text, int count);
+};
+
+bool TestEntry::waitForLog(const PrivateHome &home, const QByteArray &text, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        QFile f(logPath(home));
+        if (f.open(QIODevice::ReadOnly) && f.readAll().count(text) >= count)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void TestEntry::singleInstance()
+{
+    PrivateHome home;
+    QProcess first;
+    first.setProcessEnvironment(home.environment());
+    first.start(program(), QStringList());
+    QVERIFY(first.waitForStarted());
+    QVERIFY(waitForLog(home, "--------------------END DMainWidget INIT:", 1));
+
+    // The main window's start lines, in order, after the data manager's.
+    QFile f(logPath(home));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QVERIFY(lines.size() >= 3);
+    QVERIFY(lines.at(0).contains("__********************--------------------Start collect log:"));
+    QVERIFY(lines.at(1).contains("__********************--------------------Into DMainWidget INIT:"));
+    QVERIFY(lines.last().isEmpty());
+    QVERIFY(lines.at(lines.size() - 2).contains("__********************--------------------END DMainWidget INIT:"));
+
+    QProcess second;
+    second.setProcessEnvironment(home.environment());
+    second.start(program(), QStringList());
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 255); // -1
+    QVERIFY(second.readAllStandardError().contains("--------------- EXE already runing -----------------"));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // A killed instance leaves nothing that blocks the next start.
+    ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+    QVERIFY(first.waitForFinished(5000));
+    QProcess third;
+    third.setProcessEnvironment(home.environment());
+    third.start(program(), QStringList());
+    QVERIFY(third.waitForStarted());
+    QVERIFY(waitForLog(home, "--------------------END DMainWidget INIT:", 2));
+    QCOMPARE(third.state(), QProcess::Running);
+    third.kill();
+    third.waitForFinished(5000);
+}
+
+QTEST_GUILESS_MAIN(TestEntry)
+#include "tst_entry.moc"

@@ -1,0 +1,272 @@
+#include "app/DAppllication.h"
+#include "app/DDataManager.h"
+#include "app/QtLinguist.h"
+#include "platform/CrashHandler.h"
+#include "startup/childrunner.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/homePage/DLoginWidget.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+// Child modes: one application object per process, so every start-up case
+// runs in a child of this test.
+namespace {
+
+int runApplicationChild(int argc, char **argv)
+{
+    DAppllication app(QStringLiteral("BRAXOLT1.0.0.0-test"), argc, argv);
+    QSettings s(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()), QSettings::IniFormat);
+    std::printf("visible=%d language=%s font=%s/%d\n", app.getMainWidget()->isVisible() ? 1 : 0,
+                qPrintable(s.value("Language/selectLanguageIndex").toString()),
+                qPrintable(QApplication::font().family()), QApplication::font().pixelSize());
+    return 0;
+}
+
+int runCrashChild(const char *dumpDir)
+{
+    CrashHandler::install(QString::fromLocal8Bit(dumpDir));
+    std::raise(SIGSEGV);
+    return 0;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageForLocale_data();
+    void languageForLocale();
+    void languageFileMap();
+    void languageWrittenBack_data();
+    void languageWrittenBack();
+    void autoUpHidesWindow_data();
+    void autoUpHidesWindow();
+    void highResolutionScale_data();
+    void highResolutionScale();
+    void scaleFactorFromEnvironment();
+    void loginGate();
+    void crashWritesOneDump();
+
+private:
+    QString runChild(PrivateHome &home, const QStringList &args, const QString &locale = "C");
+};
+
+QString TestStartup::runChild(PrivateHome &home, const QStringList &args, const QString &locale)
+{
+    QProcess child;
+    QProcessEnvironment env = home.environment();
+    env.insert("LC_ALL", locale);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForFinished(30000))
+        return QString();
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+}
+
+void TestStartup::languageForLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("language");
+    QTest::newRow("Chinese, China") << "zh_CN" << 1;
+    QTest::newRow("Chinese, Taiwan") << "zh_TW" << 2;
+    QTest::newRow("Chinese, Hong Kong") << "zh_HK" << 2;
+    QTest::newRow("English") << "en_US" << 3;
+    QTest::newRow("German falls back to English") << "de_DE" << 3;
+    QTest::newRow("Japanese") << "ja_JP" << 4;
+    QTest::newRow("Korean") << "ko_KR" << 5;
+    QTest::newRow("Russian") << "ru_RU" << 6;
+    QTest::newRow("Arabic") << "ar_EG" << 7;
+    QTest::newRow("Spanish") << "es_ES" << 8;
+    QTest::newRow("Portuguese, Brazil") << "pt_BR" << 9;
+}
+
+void TestStartup::languageForLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, language);
+    QCOMPARE(QtLinguist::languageForLocale(QLocale(locale)), language);
+}
+
+void TestStartup::languageFileMap()
+{
+    QtLinguist linguist;
+    const QStringList names = {"Zh_SM", "Zh_TR", "English", "Japanese", "Korean",
+                               "Russian", "Arabic", "Spanish", "Portugal"};
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(linguist.fileName(i + 1), names.at(i) + ".qm");
+        // Each file is built and installed beside the program.
+        QVERIFY2(QFile::exists(QtLinguist::translationDir() + names.at(i) + ".qm"), qPrintable(names.at(i)));
+    }
+    QVERIFY(linguist.fileName(0).isEmpty());
+    QVERIFY(!linguist.loadLanguage(0));
+    QVERIFY(!linguist.switchLanguage(10));
+    QVERIFY(linguist.switchLanguage(4));
+    QCOMPARE(linguist.currentLanguage(), 4);
+    QCOMPARE(QCoreApplication::translate("DLinkagePage", "Linkage"), QString::fromUtf8("連動"));
+    QVERIFY(linguist.loadLanguage(3));
+    QCOMPARE(linguist.currentLanguage(), 4); // loadLanguage leaves the index alone
+    QCOMPARE(QCoreApplication::translate("DLinkagePage", "Linkage"), QString("Linkage"));
+}
+
+void TestStartup::languageWrittenBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("first start, Japanese system") << "ja_JP.UTF-8" << "" << "4";
+    QTest::newRow("first start, Taiwanese system") << "zh_TW.UTF-8" << "" << "2";
+    QTest::newRow("first start, Russian system") << "ru_RU.UTF-8" << "" << "6";
+    QTest::newRow("first start, French system") << "fr_FR.UTF-8" << "" << "3";
+    QTest::newRow("stored index wins over locale") << "ja_JP.UTF-8" << "1" << "1";
+    QTest::newRow("out-of-range index kept") << "en_US.UTF-8" << "12" << "12";
+    QTest::newRow("text reads as 0") << "en_US.UTF-8" << "abc" << "0";
+}
+
+void TestStartup::languageWrittenBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    PrivateHome home;
+    if (!stored.isEmpty()) {
+        const QString dir = home.data.path() + "/test_startup/UserConfig";
+        QDir().mkpath(dir);
+        QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
+        s.setValue("Language/selectLanguageIndex", stored);
+    }
+    const QString out = runChild(home, {"--app-child"}, locale);
+    QVERIFY2(out.contains(QString("language=%1 ").arg(written)), qPrintable(out));
+    QVERIFY2(out.endsWith("font=Microsoft YaHei/12"), qPrintable(out));
+}
+
+void TestStartup::autoUpHidesWindow_data()
+{
+    QTest::addColumn<QString>("autoStart");
+    QTest::addColumn<bool>("autoUp");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("auto-start on, --AutoUp") << "true" << true << false;
+    QTest::newRow("auto-start off, --AutoUp") << "false" << true << true;
+    QTest::newRow("auto-start on, plain start") << "true" << false << true;
+    QTest::newRow("first start (written true), --AutoUp") << "" << true << false;
+}
+
+void TestStartup::autoUpHidesWindow()
+{
+    QFETCH(QString, autoStart);
+    QFETCH(bool, autoUp);
+    QFETCH(bool, visible);
+    PrivateHome home;
+    if (!autoStart.isEmpty()) {
+        const QString dir = home.data.path() + "/test_startup/UserConfig";
+        QDir().mkpath(dir);
+        QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
+        s.setValue("AutoStart/isAutoStart", autoStart == "true");
+    }
+    QStringList args = {"--app-child"};
+    if (autoUp)
+        args << "--AutoUp";
+    const QString out = runChild(home, args);
+    QVERIFY2(out.startsWith(QString("visible=%1").arg(visible ? 1 : 0)), qPrintable(out));
+}
+
+void TestStartup::highResolutionScale_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<float>("dpi");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("1920x1080 at 96") << QSize(1920, 1080) << 96.0f << true << "1";
+    QTest::newRow("2560x1440 at 96") << QSize(2560, 1440) << 96.0f << true << "1.7";
+    QTest::newRow("3840x2160 at 96") << QSize(3840, 2160) << 96.0f << true << "4";
+    QTest::newRow("2560x1080 at 72") << QSize(2560, 1080) << 72.0f << true << "1.3";
+    QTest::newRow("3840x2160 at 144") << QSize(3840, 2160) << 144.0f << false << "";
+    QTest::newRow("1919 wide") << QSize(1919, 1200) << 96.0f << false << "";
+    QTest::newRow("1079 high") << QSize(2560, 1079) << 96.0f << false << "";
+}
+
+void TestStartup::highResolutionScale()
+{
+    QFETCH(QSize, screen);
+    QFETCH(float, dpi);
+    QFETCH(bool, applied);
+    QFETCH(QString, factor);
+    qputenv("QT_SCALE_FACTOR", "untouched");
+    QCOMPARE(DAppllication::applyHighResolutionScale(screen, dpi), applied);
+    QCOMPARE(qEnvironmentVariable("QT_SCALE_FACTOR"), applied ? factor : QString("untouched"));
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
+void TestStartup::scaleFactorFromEnvironment()
+{
+    qputenv("QT_SCALE_FACTOR", "1.7");
+    QCOMPARE(DAppllication::scaleFactorFromEnvironment(), 1.7);
+    qputenv("QT_SCALE_FACTOR", "-2");
+    QCOMPARE(DAppllication::scaleFactorFromEnvironment(), 1.0);
+    qputenv("QT_SCALE_FACTOR", "x");
+    QCOMPARE(DAppllication::scaleFactorFromEnvironment(), 1.0);
+    qunsetenv("QT_SCALE_FACTOR");
+    QCOMPARE(DAppllication::scaleFactorFromEnvironment(), 1.0);
+}
+
+void TestStartup::loginGate()
+{
+    DLoginWidget gate;
+    QCOMPARE(gate.size(), QSize(300, 400));
+    QCOMPARE(gate.windowOpacity(), 0.0);
+    QSignalSpy spy(&gate, &DLoginWidget::sigLoginFinished);
+    gate.login();
+    QCOMPARE(spy.count(), 1); // synchronous, before login() returns
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    gate.findChild<QPushButton *>("pushButton_Login")->click();
+    QCOMPARE(spy.count(), 2);
+
+    gate.show();
+    gate.fadeOutHide();
+    QVERIFY(gate.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!gate.isVisible(), 2000);
+}
+
+void TestStartup::crashWritesOneDump()
+{
+    PrivateHome home;
+    const QString dumpDir = home.data.path() + "/app/dump";
+    QProcess child;
+    child.setProcessEnvironment(home.environment());
+    child.start(QCoreApplication::applicationFilePath(), {"--crash-child", dumpDir});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    const QStringList dumps = QDir(dumpDir).entryList(QDir::Files);
+    QCOMPARE(dumps.size(), 1);
+    QVERIFY2(QRegularExpression("^\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}\\.dmp$").match(dumps.first()).hasMatch(),
+             qPrintable(dumps.first()));
+    // Stamped with the local time of the crash.
+    const QDateTime stamp = QDateTime::fromString(dumps.first().left(19), "yyyy_MM_dd_hh_mm_ss");
+    QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 60);
+    QFile dump(dumpDir + "/" + dumps.first());
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    const QByteArray content = dump.readAll();
+    QVERIFY(content.startsWith("signal 11\nbacktrace:\n"));
+    QVERIFY(content.count('\n') > 3);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--app-child") == 0)
+        return runApplicationChild(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--crash-child") == 0)
+        return runCrashChild(argv[2]);
+    QApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"

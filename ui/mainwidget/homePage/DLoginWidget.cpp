@@ -1,0 +1,43 @@
+#include "ui/mainwidget/homePage/DLoginWidget.h"
+
+#include "ui_DLoginWidget.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+
+DLoginWidget::DLoginWidget(QWidget *parent)
+    : QWidget(parent), ui(new Ui::DLoginWidget)
+{
+    ui->setupUi(this);
+    setFixedSize(300, 400);
+    setWindowIcon(QIcon(QStringLiteral(":/images/zandroLogo.png")));
+    setWindowOpacity(0);
+}
+
+DLoginWidget::~DLoginWidget()
+{
+    delete ui;
+}
+
+void DLoginWidget::login()
+{
+    on_pushButton_Login_clicked();
+}
+
+void DLoginWidget::on_pushButton_Login_clicked()
+{
+    emit sigLoginFinished(true);
+}
+
+void DLoginWidget::fadeOutHide()
+{
+    auto *effect = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(effect);
+    auto *animation = new QPropertyAnimation(effect, "opacity");
+    animation->setDuration(100);
+    animation->setStartValue(1);
+    animation->setEndValue(0);
+    animation->setEasingCurve(QEasingCurve::OutBack);
+    connect(animation, &QPropertyAnimation::finished, this, &QWidget::hide);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
