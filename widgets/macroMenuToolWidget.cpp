@@ -1,0 +1,49 @@
+#include "widgets/macroMenuToolWidget.h"
+
+#include "app/DDataManager.h"
+#include "ui_macroMenuToolWidget.h"
+#include "widgets/menuToolStyleSheet.h"
+
+#include <QEvent>
+
+macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::macroMenuToolWidget)
+{
+    ui->setupUi(this);
+    ui->label_Export->installEventFilter(this);
+    ui->label_Delete->installEventFilter(this);
+    ui->label_ModifyNanme->installEventFilter(this);
+
+    // Clearing first makes the labels, already styled by the form's sheet,
+    // drop their cached rules; a direct replacement leaves them unchanged.
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+    setStyleSheet(QString());
+    setStyleSheet(menuToolStyleSheet::build(theme.MacroListItemTextColor, theme.MacroLeftBgColor,
+                                            theme.MacroListItemHoverColor, theme.MacroListItemSelectedColor,
+                                            theme.TextFont));
+}
+
+macroMenuToolWidget::~macroMenuToolWidget()
+{
+    delete ui;
+}
+
+bool macroMenuToolWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The label that took the press gets the release wherever the pointer
+    // is, so a release anywhere still chooses the pressed entry.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == ui->label_Export) {
+            emit sigCloseMenuWidow();
+            emit sigMacroExport();
+        } else if (watched == ui->label_Delete) {
+            emit sigCloseMenuWidow();
+            emit sigMacroDelete();
+        } else if (watched == ui->label_ModifyNanme) {
+            emit sigCloseMenuWidow();
+            emit sigMacroModifyNanme();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,11 @@
+#include "widgets/menuToolStyleSheet.h"
+
+QString menuToolStyleSheet::build(const QString &textColour, const QString &background,
+                                  const QString &hoverBackground, const QString &pressedBackground,
+                                  const QString &fontFamily)
+{
+    return QStringLiteral("QLabel{\tcolor:rgb(%1);\tfont: 75 12pt \"%5\";\tbackground-color:rgb(%2);}"
+                          "\tQLabel:hover{\tbackground-color:rgb(%3);}"
+                          "\tQLabel:pressed{\tbackground-color:rgb(%4);}")
+        .arg(textColour, background, hoverBackground, pressedBackground, fontFamily);
+}
