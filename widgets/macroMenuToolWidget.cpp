@@ -15,13 +15,10 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
     ui->label_Delete->installEventFilter(this);
     ui->label_ModifyNanme->installEventFilter(this);
 
-    // Clearing first makes the labels, already styled by the form's sheet,
-    // drop their cached rules; a direct replacement leaves them unchanged.
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QString());
-    setStyleSheet(menuToolStyleSheet::build(theme.MacroListItemTextColor, theme.MacroLeftBgColor,
-                                            theme.MacroListItemHoverColor, theme.MacroListItemSelectedColor,
-                                            theme.TextFont));
+    menuToolStyleSheet::apply(this, theme.MacroListItemTextColor, theme.MacroLeftBgColor,
+                              theme.MacroListItemHoverColor, theme.MacroListItemSelectedColor,
+                              theme.TextFont);
 }
 
 macroMenuToolWidget::~macroMenuToolWidget()
