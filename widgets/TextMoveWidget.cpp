@@ -1,0 +1,172 @@
+#include "widgets/TextMoveWidget.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
+#include <QTimer>
+
+namespace {
+// A text wider than the strip swings this far past each of its ends, so
+// that its first and last letters are seen clear of the edge.
+constexpr int overswing = 10;
+} // namespace
+
+TextMoveWidget::TextMoveWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+
+    label = new QLabel(this);
+    label->setAlignment(Qt::AlignVCenter);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    label->setText(text);
+    setForeground(foreground);
+    setBackground(background);
+
+    timer = new QTimer(this);
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
+    timer->start();
+}
+
+TextMoveWidget::~TextMoveWidget()
+{
+    if (timer->isActive())
+        timer->stop();
+}
+
+void TextMoveWidget::updatePos()
+{
+    if (mouseHoverStop && hovered)
+        return;
+
+    const int textWidth = fontMetrics().horizontalAdvance(text);
+    const int stripWidth = width();
+
+    switch (moveStyle) {
+    case MoveStyleBounce:
+        if (textWidth > stripWidth) {
+            if (textX >= overswing)
+                movingRight = false;
+            else if (textX <= stripWidth - textWidth - overswing)
+                movingRight = true;
+        } else {
+            if (textX + textWidth > stripWidth)
+                movingRight = false;
+            else if (textX <= 0)
+                movingRight = true;
+        }
+        textX += movingRight ? step : -step;
+        break;
+    case MoveStyleLeftToRight:
+        if (textX > stripWidth)
+            textX = -textWidth;
+        textX += step;
+        break;
+    case MoveStyleRightToLeft:
+        if (textX < -textWidth)
+            textX = stripWidth;
+        textX -= step;
+        break;
+    default:
+        return;
+    }
+    label->move(textX, textY);
+}
+
+void TextMoveWidget::setText(const QString &newText)
+{
+    text = newText;
+    label->setText(text);
+    // Sized to the text every time: a label kept at its first size would cut
+    // off a longer text.
+    label->adjustSize();
+    switch (moveStyle) {
+    case MoveStyleBounce:
+        textX = 0;
+        break;
+    case MoveStyleLeftToRight:
+        textX = -label->width();
+        break;
+    case MoveStyleRightToLeft:
+        textX = width();
+        break;
+    }
+}
+
+void TextMoveWidget::setTextFont(const QString &textFont, int textFontSize)
+{
+    setFont(QFont(textFont, textFontSize));
+    label->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    label->adjustSize();
+}
+
+void TextMoveWidget::setStep(int newStep)
+{
+    step = newStep;
+}
+
+void TextMoveWidget::setInterval(int newInterval)
+{
+    interval = newInterval;
+    timer->setInterval(interval);
+}
+
+void TextMoveWidget::setMouseHoverStop(bool stop)
+{
+    mouseHoverStop = stop;
+}
+
+void TextMoveWidget::setForeground(const QColor &colour)
+{
+    foreground = colour;
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, foreground);
+    label->setPalette(pal);
+}
+
+void TextMoveWidget::setBackground(const QColor &colour)
+{
+    background = colour;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+}
+
+void TextMoveWidget::setMoveStyle(TextMoveWidget::MoveStyle style)
+{
+    moveStyle = style;
+}
+
+void TextMoveWidget::resizeEvent(QResizeEvent *event)
+{
+    textY = (height() - QFontMetrics(font()).height()) / 2;
+    QWidget::resizeEvent(event);
+}
+
+void TextMoveWidget::setLabelUnderline(bool underline)
+{
+    QFont labelFont = label->font();
+    labelFont.setUnderline(underline);
+    label->setFont(labelFont);
+}
+
+void TextMoveWidget::enterEvent(QEvent *event)
+{
+    hovered = true;
+    if (mouseHoverStop) {
+        setLabelUnderline(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+    QWidget::enterEvent(event);
+}
+
+void TextMoveWidget::leaveEvent(QEvent *event)
+{
+    hovered = false;
+    if (mouseHoverStop) {
+        setLabelUnderline(false);
+        setCursor(Qt::ArrowCursor);
+    }
+    QWidget::leaveEvent(event);
+}
