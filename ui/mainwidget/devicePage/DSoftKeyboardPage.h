@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QWidget>
+
+namespace Ui {
+class DSoftKeyboardPage;
+}
+
+class SoftKeyboardButCustom;
+
+// A generic full-size US keyboard of small text keys. A click names a target
+// key (or adds one to a key combination being built); its key names are also
+// the program's table from HID usage to key name.
+class DSoftKeyboardPage : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr const char *layoutFileName = "softKeyInfoNormalUS.config";
+    // The icon font comes with the system's Font Awesome package.
+    static constexpr const char *iconFontPath = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+    // A combination holds at most this many modifiers.
+    static constexpr int maxModifiers = 2;
+
+    explicit DSoftKeyboardPage(QWidget *parent = nullptr);
+    ~DSoftKeyboardPage() override;
+
+    bool loadKeyboardInfo();
+    // Builds the caps from the text of a soft layout file.
+    bool parseKeyboardInfo(const QByteArray &text);
+    void applyTheme();
+    void setSelectMode(int mode);
+    void setModel(const QString &model);
+    void setCombinationKeyFocus(bool focus);
+    void clearSelectedKeys();
+    void resetKeyStatus(int keyDec);
+    QMap<int, QString> getKeyNameMap() const { return m_keyNameMap; }
+
+    QMap<int, SoftKeyboardButCustom *> getKeyButtonMap() const { return m_keyButtonMap; }
+    QList<SoftKeyboardButCustom *> getSelectedKeys() const { return m_selectedKeys; }
+    int getModifierCount() const { return m_modifierCount; }
+    int getSelectMode() const { return m_selectMode; }
+    QString getModel() const { return m_model; }
+    QFont getIconFont() const { return m_iconFont; }
+
+signals:
+    void sigSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void sigSoftKeyboardAlreadyLoad();
+
+public slots:
+    void onKeyButtonClicked();
+
+private:
+    static QString iconFontFamily();
+
+    Ui::DSoftKeyboardPage *ui;
+    QFont m_iconFont;
+    int m_selectMode = -1;
+    bool m_combinationKeyFocus = false;
+    QMap<int, QString> m_keyNameMap;
+    QList<SoftKeyboardButCustom *> m_selectedKeys;
+    int m_modifierCount = 0;
+    QMap<int, SoftKeyboardButCustom *> m_keyButtonMap;
+    QString m_selectColor = QStringLiteral("255,49,53");
+    QString m_textColor = QStringLiteral("30,30,30");
+    QString m_backgroundColor = QStringLiteral("75,75,75");
+    QString m_model;
+};

@@ -1,0 +1,235 @@
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+namespace {
+
+QColor withAlpha(QColor color, int alpha)
+{
+    color.setAlpha(alpha);
+    return color;
+}
+
+bool isBlack(const QColor &color)
+{
+    // An invalid colour (none given yet) reads as black as well.
+    return color.red() == 0 && color.green() == 0 && color.blue() == 0;
+}
+
+} // namespace
+
+keyboardButCustom::keyboardButCustom(QWidget *parent)
+    : QToolButton(parent)
+{
+    setFixedSize(m_width, m_height);
+    setThemeColors(QColor(255, 128, 0), QColor(255, 49, 53));
+}
+
+void keyboardButCustom::setSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    setFixedSize(width, height);
+}
+
+void keyboardButCustom::setPosition(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+    m_position = QPoint(x, y);
+}
+
+void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
+{
+    m_keyDec = keyDec;
+    m_keyCharacter = keyCharacter;
+}
+
+void keyboardButCustom::setRowColumn(int row, int column)
+{
+    m_row = row;
+    m_column = column;
+}
+
+void keyboardButCustom::setSpecialEnter(bool on)
+{
+    m_specialEnter = on;
+}
+
+void keyboardButCustom::setSpecialEnterShape(int shape)
+{
+    m_specialEnterShape = shape;
+}
+
+void keyboardButCustom::setEnterNotch(int notchWidth, int notchHeight)
+{
+    m_notchWidth = notchWidth;
+    m_notchHeight = notchHeight;
+    m_restWidth = m_width - notchWidth;
+    m_restHeight = m_height - notchHeight;
+}
+
+void keyboardButCustom::setThemeColors(const QColor &clickedColor, const QColor &customColor)
+{
+    m_selectedFill = withAlpha(clickedColor, 50);
+    m_selectedBorder = clickedColor;
+    m_hoverFill = withAlpha(customColor, 50);
+    m_assignedFill = withAlpha(customColor, 50);
+    m_hoverBorder = customColor;
+    m_assignedBorder = customColor;
+    m_highlight = withAlpha(customColor, 255);
+    update();
+}
+
+void keyboardButCustom::setCustomStatus(bool assigned)
+{
+    m_assigned = assigned;
+    update();
+}
+
+void keyboardButCustom::setSelectStatus(bool selected, bool repaint)
+{
+    m_selected = selected;
+    if (repaint)
+        update();
+}
+
+void keyboardButCustom::setKeyView(bool on)
+{
+    m_keyView = on;
+}
+
+void keyboardButCustom::setCustomLightView(bool on)
+{
+    m_customLightView = on;
+}
+
+void keyboardButCustom::setInDragBand(bool on)
+{
+    m_inDragBand = on;
+}
+
+void keyboardButCustom::setLightColorEnabled(bool on)
+{
+    m_lightColorEnabled = on;
+}
+
+void keyboardButCustom::setLightColor(const QColor &color)
+{
+    if (!m_lightColorEnabled)
+        return;
+    m_lightColor = color;
+    update();
+}
+
+void keyboardButCustom::enterEvent(QEvent *event)
+{
+    m_hovered = true;
+    emit sigCustomButMouseEnter();
+    QToolButton::enterEvent(event);
+    update();
+}
+
+void keyboardButCustom::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    emit sigCustomButMouseLeave();
+    QToolButton::leaveEvent(event);
+    update();
+}
+
+void keyboardButCustom::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    if (m_customLightView) {
+        if (!isBlack(m_lightColor)) {
+            const bool marked = m_inDragBand || m_hovered || m_selected;
+            drawKey(&painter, m_lightColor, marked ? m_highlight : m_lightColor);
+        } else {
+            const bool marked = m_selected || m_hovered;
+            drawKey(&painter, QColor(0, 0, 0, 0), marked ? m_highlight : QColor(0, 0, 0, 0));
+        }
+        return;
+    }
+    if (m_keyView) {
+        if (m_assigned) {
+            painter.setBrush(Qt::transparent);
+            drawKey(&painter, m_assignedFill, m_assignedBorder);
+        }
+        if (m_selected) {
+            if (m_hovered)
+                drawKey(&painter, m_hoverFill, m_hoverBorder);
+            else
+                drawKey(&painter, m_selectedFill, m_selectedBorder);
+        } else if (m_hovered) {
+            drawKey(&painter, m_hoverFill, m_hoverBorder);
+        }
+        return;
+    }
+    drawKey(&painter, m_lightColor, m_lightColor);
+}
+
+void keyboardButCustom::drawKey(QPainter *painter, const QColor &fill, const QColor &border)
+{
+    if (m_specialEnter)
+        drawTwoLevel(painter, fill, border);
+    else
+        drawRounded(painter, fill, border);
+}
+
+void keyboardButCustom::drawRounded(QPainter *painter, const QColor &fill, const QColor &border)
+{
+    painter->fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
+    painter->setPen(QPen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRect(0, 0, m_width, m_height), 6, 6, Qt::AbsoluteSize);
+}
+
+void keyboardButCustom::drawTwoLevel(QPainter *painter, const QColor &fill, const QColor &border)
+{
+    if (m_specialEnterShape != 1)
+        return;
+    const int w = m_width;
+    const int h = m_height;
+    const int a = m_notchWidth;
+    const int b = m_notchHeight;
+    auto pen = [](const QColor &color, int width) {
+        return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    };
+    painter->setBrush(Qt::NoBrush);
+
+    painter->setPen(pen(border, 2));
+    painter->drawLine(5, b, a - 5, b);
+    painter->drawLine(a, b + 5, a, h - 5);
+
+    painter->setPen(pen(border, 3));
+    painter->drawLine(a + 5, h, w - 5, h);
+    painter->drawLine(w, h - 5, w, 5);
+    painter->drawLine(w - 5, 0, 5, 0);
+    painter->drawLine(0, b - 5, 0, 5);
+
+    // Qt measures arcs in sixteenths of a degree.
+    painter->setPen(pen(border, 2));
+    painter->drawArc(QRect(0, b - 10, 10, 10), 180 * 16, 90 * 16);
+    painter->drawArc(QRect(a, h - 10, 10, 10), 180 * 16, 90 * 16);
+    painter->drawArc(QRect(a - 10, b, 10, 10), 0, 90 * 16);
+    painter->drawArc(QRect(w - 10, 0, 10, 10), 0, 90 * 16);
+    painter->drawArc(QRect(0, 0, 10, 10), 90 * 16, 90 * 16);
+    painter->drawArc(QRect(w - 10, h - 10, 10, 10), 270 * 16, 90 * 16);
+
+    painter->setPen(pen(fill, 2));
+    painter->drawArc(QRect(a - 8, b - 1, 10, 10), 0, 90 * 16);
+
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(fill, Qt::SolidPattern));
+    painter->drawRoundedRect(QRect(2, 2, w - 4, b - 3), 6, 6, Qt::RelativeSize);
+    painter->drawRoundedRect(QRect(a + 1, b - 1, (w - a) - 3, h - b - 1), 6, 6, Qt::RelativeSize);
+
+    const QRegion shape(QPolygon({QPoint(0, b + 3), QPoint(a - 3, b + 3), QPoint(a - 3, h),
+                              QPoint(w, h), QPoint(w, 0), QPoint(0, 0), QPoint(0, b)}));
+    if (mask() != shape)
+        setMask(shape);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QToolButton>
+
+// One key cap of the on-screen keyboard, laid over its key on the model's
+// picture. It paints its light colour, the marks of the key-assignment view
+// or the look of the custom-light editor; Enter may take the two-level shape.
+class keyboardButCustom : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit keyboardButCustom(QWidget *parent = nullptr);
+
+    void setSize(int width, int height);
+    void setPosition(int x, int y);
+    void setKeyInfo(int keyDec, const QString &keyCharacter);
+    void setRowColumn(int row, int column);
+    void setSpecialEnter(bool on);
+    void setSpecialEnterShape(int shape);
+    void setEnterNotch(int notchWidth, int notchHeight);
+    void setThemeColors(const QColor &clickedColor, const QColor &customColor);
+    void setCustomStatus(bool assigned);
+    void setSelectStatus(bool selected, bool repaint);
+    void setKeyView(bool on);
+    void setCustomLightView(bool on);
+    void setInDragBand(bool on);
+    void setLightColorEnabled(bool on);
+    void setLightColor(const QColor &color);
+
+    QColor getLightColor() const { return m_lightColor; }
+    int getKeyDec() const { return m_keyDec; }
+    QString getKeyCharacter() const { return m_keyCharacter; }
+    int getRow() const { return m_row; }
+    int getColumn() const { return m_column; }
+    bool isSelected() const { return m_selected; }
+    int getPosX() const { return m_x; }
+    int getPosY() const { return m_y; }
+    bool isCustomStatus() const { return m_assigned; }
+    bool isInDragBand() const { return m_inDragBand; }
+    bool isSpecialEnter() const { return m_specialEnter; }
+    int getNotchWidth() const { return m_notchWidth; }
+    int getNotchHeight() const { return m_notchHeight; }
+
+signals:
+    void sigCustomButMouseEnter();
+    void sigCustomButMouseLeave();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawKey(QPainter *painter, const QColor &fill, const QColor &border);
+    void drawRounded(QPainter *painter, const QColor &fill, const QColor &border);
+    void drawTwoLevel(QPainter *painter, const QColor &fill, const QColor &border);
+
+    bool m_hovered = false;
+    int m_width = 34;
+    int m_height = 38;
+    bool m_assigned = false;
+    bool m_selected = false;
+    int m_x = 0;
+    int m_y = 0;
+    QPoint m_position;
+    int m_row = 0;
+    int m_column = 0;
+    int m_keyDec = 0;
+    QString m_keyCharacter;
+    int m_specialEnterShape = 0;
+    bool m_specialEnter = false;
+    int m_notchWidth = 0;
+    int m_notchHeight = 0;
+    int m_restWidth = 0;
+    int m_restHeight = 0;
+    bool m_keyView = true;
+    bool m_customLightView = false;
+    bool m_lightColorEnabled = false;
+    QColor m_hoverFill;
+    QColor m_hoverBorder;
+    QColor m_selectedFill;
+    QColor m_selectedBorder;
+    QColor m_assignedFill;
+    QColor m_assignedBorder;
+    QColor m_highlight;
+    QColor m_lightColor;
+    bool m_inDragBand = false;
+};

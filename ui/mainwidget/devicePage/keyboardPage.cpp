@@ -1,0 +1,435 @@
+#include "ui/mainwidget/devicePage/keyboardPage.h"
+#include "ui_keyboardPage.h"
+
+#include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/keyLayoutReader.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardKeyTool.h"
+#include "ui/mainwidget/devicePage/lightEdit/buildUpColorShowArea.h"
+#include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
+#include "widgets/ArrowWidget.h"
+#if __has_include("widgets/dragShowArea.h")
+#include "widgets/dragShowArea.h"
+#define HAVE_DRAG_AREA 1
+#endif
+
+#include <QDebug>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int margin = 10;
+constexpr int defaultWidth = 720;
+constexpr int defaultHeight = 230;
+constexpr int maxPictureExtent = 4000;
+
+// The models whose Enter has the narrow notch.
+bool hasNarrowEnterNotch(const QString &model)
+{
+    return model == QLatin1String("RT406RGB") || model == QLatin1String("RT406UKRGB")
+        || model == QLatin1String("H524UKRGB");
+}
+
+keyInfoData placeholderKey()
+{
+    keyInfoData key;
+    key.PosX = -1;
+    key.PosY = -1;
+    qstrcpy(key.Character, "\"-\"");
+    return key;
+}
+
+} // namespace
+
+keyboardPage::keyboardPage(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::keyboardPage)
+{
+    ui->setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(defaultWidth, defaultHeight);
+
+    m_colorShowArea = new buildUpColorShowArea(ui->frame);
+    ui->horizontalLayout->addWidget(m_colorShowArea);
+    m_colorShowArea->hide();
+#ifdef HAVE_DRAG_AREA
+    m_dragArea = new dragShowArea(ui->frame);
+    ui->horizontalLayout->addWidget(m_dragArea);
+    m_dragArea->hide();
+    connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
+    connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
+#endif
+
+    applyTheme();
+}
+
+keyboardPage::~keyboardPage()
+{
+    // The bubble has no parent; it must not outlive the keyboard it points at.
+    destroyKeyTip();
+    delete ui;
+}
+
+bool keyboardPage::isValidModelCode(const QString &model)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return plain.match(model).hasMatch();
+}
+
+void keyboardPage::setModel(const QString &model)
+{
+    m_model = model;
+    if (!isValidModelCode(model)) {
+        qDebug() << "keyboardPage: model code refused as a file name:" << model;
+        return;
+    }
+    const QString picture = DDataManager::getInstance()->getAppDirPath()
+        + QStringLiteral("/images/hidImages/Keyboard_") + model + QStringLiteral(".png");
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(picture));
+    loadKeyboardInfo(model);
+}
+
+bool keyboardPage::loadKeyboardInfo(const QString &model)
+{
+    if (!isValidModelCode(model))
+        return false;
+    DDataManager *data = DDataManager::getInstance();
+    const QString path = keyLayoutReader::locate(keyLayoutReader::modelFileName(model),
+                                                 data->isUserConfig(), data->getAppDirPath());
+    QByteArray text;
+    if (!keyLayoutReader::readFile(path, &text))
+        return false;
+
+    // The picture keeps its own pixels inside the 10 px margin, so layout
+    // coordinates are picture coordinates; a model without a usable size
+    // keeps the default view.
+    const QMap<QString, hidListInfo> models = data->getHidListInfoMap();
+    const auto it = models.constFind(model);
+    if (it != models.constEnd() && it->SizeWidth > 0 && it->SizeWidth <= maxPictureExtent
+        && it->SizeHeight > 0 && it->SizeHeight <= maxPictureExtent) {
+        setFixedSize(it->SizeWidth + 2 * margin, it->SizeHeight + 2 * margin);
+    }
+    return parseKeyboardInfo(text);
+}
+
+void keyboardPage::clearLayout()
+{
+    destroyKeyTip();
+    for (auto &row : m_keyButtons) {
+        for (auto &cap : row) {
+            delete cap;
+            cap = nullptr;
+        }
+    }
+    qDeleteAll(m_sideLightButtons);
+    m_sideLightButtons.clear();
+    m_keyButtonMap.clear();
+    m_selectedKeys.clear();
+    m_touchedKeys.clear();
+    m_currentKey = nullptr;
+}
+
+bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
+{
+    m_hasSideLight = false;
+    m_supportOnboard = false;
+    clearLayout();
+
+    keyLayoutInfo layout;
+    if (!keyLayoutReader::parse(text, &layout))
+        return false;
+
+    if (layout.sideLightHave == 1)
+        m_hasSideLight = true;
+    if (layout.supportOnboard == 1)
+        m_supportOnboard = true;
+    if (layout.specialEnterKey == 1) {
+        m_specialEnter = true;
+        m_specialEnterShape = layout.specialEnterKeyShape;
+    }
+    if (layout.showOnboardSelect == 1)
+        m_showOnboardSelect = true;
+
+    for (const sideLightInfoData &led : qAsConst(layout.sideLights)) {
+        auto *button = new sideLightButtonCustom(this);
+        button->setSize(led.Width, led.Height);
+        button->setGeometry(led.PosX + m_sideOffsetX, led.PosY + m_sideOffsetY, led.Width, led.Height);
+        button->setPosition(led.PosX, led.PosY);
+        button->setIndexAndValidStatus(led.Index, led.validStatus);
+        button->hide();
+        m_sideLightButtons.append(button);
+    }
+
+    const keyInfoData placeholder = placeholderKey();
+    for (int row = 0; row < rowCount; ++row) {
+        const QList<keyInfoData> &entries = layout.keyRows[row];
+        for (int column = 0; column < columnCount; ++column) {
+            const keyInfoData &key = column < entries.size() ? entries.at(column) : placeholder;
+            m_keyButtons[row][column] = createKeyButton(key, row, column);
+        }
+    }
+
+    emit sigKeyboardAlreadyLoad();
+    applyThemeToKeys();
+    return true;
+}
+
+keyboardButCustom *keyboardPage::createKeyButton(const keyInfoData &key, int row, int column)
+{
+    auto *cap = new keyboardButCustom(this);
+    cap->setSize(key.Width, key.Height);
+    if (key.Dec == 40) {
+        cap->setSpecialEnter(m_specialEnter);
+        if (m_specialEnter) {
+            cap->setSpecialEnterShape(1);
+            if (hasNarrowEnterNotch(m_model))
+                cap->setEnterNotch(9, 23);
+            else
+                cap->setEnterNotch(10, 30);
+        }
+    }
+    cap->setGeometry(key.PosX + margin, key.PosY + margin, key.Width, key.Height);
+    cap->setPosition(key.PosX + margin, key.PosY + margin);
+    cap->setSelectStatus(false, false);
+    cap->setKeyInfo(key.Dec, keyLayoutReader::printedCharacter(key));
+    cap->setRowColumn(row, column);
+    m_keyButtonMap.insert(key.Dec, cap);
+    connect(cap, &keyboardButCustom::clicked, this, &keyboardPage::onKeyButtonClicked);
+    connect(cap, &keyboardButCustom::sigCustomButMouseEnter, this, &keyboardPage::onCustomButMouseEnter);
+    connect(cap, &keyboardButCustom::sigCustomButMouseLeave, this, &keyboardPage::onCustomButMouseLeave);
+    cap->show();
+    return cap;
+}
+
+keyboardButCustom *keyboardPage::keyButtonAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount || column < 0 || column >= columnCount)
+        return nullptr;
+    return m_keyButtons[row][column];
+}
+
+QColor keyboardPage::themeColor(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    int rgb[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && i < parts.size(); ++i)
+        rgb[i] = qBound(0, parts.at(i).trimmed().toInt(), 255);
+    return QColor(rgb[0], rgb[1], rgb[2], 255);
+}
+
+void keyboardPage::applyThemeToKeys()
+{
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+    const QColor clicked = themeColor(theme.DeviceKeyClickedColor);
+    const QColor custom = themeColor(theme.DeviceKeyHaveCustomColor);
+    for (auto &row : m_keyButtons) {
+        for (keyboardButCustom *cap : row) {
+            if (cap)
+                cap->setThemeColors(clicked, custom);
+        }
+    }
+}
+
+void keyboardPage::applyTheme()
+{
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+    m_fontFamily = theme.TextFont;
+    const QColor band = themeColor(theme.DeviceKeyHaveCustomColor);
+#ifdef HAVE_DRAG_AREA
+    m_dragArea->setDragAreaColor(band.red(), band.green(), band.blue());
+#endif
+    if (!m_keyButtonMap.isEmpty())
+        applyThemeToKeys();
+}
+
+void keyboardPage::setKeyClickDisabled(bool disabled)
+{
+    m_keyClickDisabled = disabled;
+}
+
+void keyboardPage::setCustomLightMode(bool on)
+{
+    m_customLightMode = on;
+#ifdef HAVE_DRAG_AREA
+    m_dragArea->setVisible(on);
+#endif
+    if (!on)
+        clearSelectedKeys();
+    for (keyboardButCustom *cap : qAsConst(m_keyButtonMap))
+        cap->setCustomLightView(on);
+}
+
+void keyboardPage::setCustomKeyView(bool showCurrentKey, bool keyView)
+{
+    for (auto &row : m_keyButtons) {
+        for (keyboardButCustom *cap : row) {
+            if (cap)
+                cap->setKeyView(keyView);
+        }
+    }
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(showCurrentKey, true);
+}
+
+void keyboardPage::clearCurrentKey()
+{
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(false, true);
+    m_currentKey = nullptr;
+}
+
+void keyboardPage::hideKeyTips()
+{
+    for (int i = m_openTips.size() - 1; i >= 0; --i) {
+        QWidget *tip = m_openTips.at(i);
+        if (!tip) {
+            m_openTips.removeAt(i);
+        } else if (tip->isVisible()) {
+            tip->hide();
+            m_openTips.removeAt(i);
+        }
+    }
+}
+
+void keyboardPage::setSideLightVisible(bool on)
+{
+    if (!m_hasSideLight)
+        return;
+    for (sideLightButtonCustom *button : qAsConst(m_sideLightButtons)) {
+        if (!on)
+            button->hide();
+        else if (button->getValidStatus() == 1)
+            button->show();
+    }
+}
+
+void keyboardPage::clearSelectedKeys()
+{
+    m_selectedKeys.clear();
+    for (keyboardButCustom *cap : qAsConst(m_touchedKeys)) {
+        cap->setSelectStatus(false, true);
+        cap->setInDragBand(false);
+    }
+    m_touchedKeys.clear();
+}
+
+void keyboardPage::setSelectedKeysColor(int r, int g, int b)
+{
+    if (m_selectedKeys.isEmpty())
+        return;
+    const QColor color(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255), 180);
+    for (keyboardButCustom *cap : qAsConst(m_selectedKeys))
+        cap->setLightColor(color);
+    emit sigUpdateCustomLight();
+}
+
+void keyboardPage::setColorBuildUp(const QList<double> &positions, const QList<QColor> &colors)
+{
+    m_colorShowArea->setColorBuildUp(positions, colors);
+}
+
+void keyboardPage::onKeyButtonClicked()
+{
+    auto *cap = qobject_cast<keyboardButCustom *>(sender());
+    if (!cap)
+        return;
+    if (m_keyClickDisabled) {
+        if (!m_customLightMode)
+            return;
+        if (cap->isSelected()) {
+            m_selectedKeys.removeAll(cap);
+            cap->setSelectStatus(false, true);
+        } else {
+            cap->setSelectStatus(true, true);
+            m_selectedKeys.append(cap);
+            if (!m_touchedKeys.contains(cap))
+                m_touchedKeys.append(cap);
+        }
+        return;
+    }
+    if (cap == m_currentKey)
+        return;
+    if (keyLayoutReader::stripQuotes(cap->getKeyCharacter()) == QLatin1String("Fn"))
+        return;
+    const int keyDec = cap->getKeyDec();
+    if (m_model == QLatin1String("QL7730VRGB") && (keyDec == 38 || keyDec == 39 || keyDec == 41))
+        return;
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(false, true);
+    cap->setSelectStatus(true, true);
+    m_currentKey = cap;
+    emit sigKeyboardClicked(keyDec, cap->getKeyCharacter());
+}
+
+void keyboardPage::onCustomButMouseEnter()
+{
+    if (m_keyClickDisabled)
+        return;
+    auto *cap = qobject_cast<keyboardButCustom *>(sender());
+    if (!cap)
+        return;
+    // A bubble left over from a missed leave is replaced, not leaked.
+    destroyKeyTip();
+
+    auto *tool = new keyboardKeyTool;
+    tool->setText(keyLayoutReader::keyName(cap->getKeyDec(), cap->getKeyCharacter()));
+    tool->setTextStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(m_fontFamily));
+    tool->setWindowOpacity(1);
+
+    m_keyTip = new ArrowWidget(1, nullptr);
+    m_keyTip->setFixedSize(200, 90);
+    m_keyTip->setArrowPos(90);
+    m_keyTip->setContentWidget(tool);
+    const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
+    m_keyTip->move(bottomCentre - QPoint(97, cap->height() + 90));
+    m_keyTip->show();
+    m_openTips.append(m_keyTip.data());
+}
+
+void keyboardPage::onCustomButMouseLeave()
+{
+    if (m_keyClickDisabled || !m_keyTip)
+        return;
+    destroyKeyTip();
+}
+
+void keyboardPage::destroyKeyTip()
+{
+    if (!m_keyTip)
+        return;
+    m_keyTip->hide();
+    m_openTips.removeAll(m_keyTip.data());
+    delete m_keyTip.data();
+    m_keyTip = nullptr;
+}
+
+void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
+{
+    for (keyboardButCustom *cap : qAsConst(m_touchedKeys)) {
+        cap->setSelectStatus(false, true);
+        cap->setInDragBand(false);
+    }
+    qDebug().noquote() << "-------------------------------- startX:" << startX << " startY:" << startY
+                       << " endX:" << endX << " endY:" << endY;
+    m_selectedKeys.clear();
+
+    const int left = qMin(startX, endX);
+    const int right = qMax(startX, endX);
+    const int top = qMin(startY, endY);
+    const int bottom = qMax(startY, endY);
+    for (keyboardButCustom *cap : qAsConst(m_keyButtonMap)) {
+        const int x = cap->getPosX() + margin;
+        const int y = cap->getPosY() + margin;
+        if (x < left || x > right || y < top || y > bottom)
+            continue;
+        cap->setSelectStatus(true, true);
+        cap->setInDragBand(true);
+        m_selectedKeys.append(cap);
+        if (!m_touchedKeys.contains(cap))
+            m_touchedKeys.append(cap);
+    }
+}
+
+void keyboardPage::onDragAreaMousePress()
+{
+}

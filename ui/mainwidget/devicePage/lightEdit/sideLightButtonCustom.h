@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QToolButton>
+
+// One LED of the keyboard's side light bar on the on-screen keyboard: a bar
+// that glows in its colour at the middle and fades out towards both ends.
+class sideLightButtonCustom : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit sideLightButtonCustom(QWidget *parent = nullptr);
+
+    void setSize(int width, int height);
+    // Kept for the owner; the widget is placed by its geometry.
+    void setPosition(int x, int y);
+    void setColor(const QColor &color);
+    void setIndexAndValidStatus(int index, int validStatus);
+    int getValidStatus() const { return m_validStatus; }
+    int getIndex() const { return m_index; }
+    QColor getColor() const { return m_color; }
+    QPoint getPosition() const { return m_position; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_width = 10;
+    int m_height = 10;
+    int m_x = 0;
+    int m_y = 0;
+    int m_index = 0;
+    int m_validStatus = 0;
+    QPoint m_position;
+    QColor m_color;
+};
