@@ -1,0 +1,499 @@
+#include "DeviceTestSupport.h"
+
+#include "app/DDataManager.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReport.h"
+
+#include <QtTest>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// A transport whose light queue can be filled past the frame gate.
+class UngatedTransport : public MainHidInterFace
+{
+public:
+    using MainHidInterFace::MainHidInterFace;
+    using MainHidInterFace::queueLightPacketUngated;
+};
+
+struct Delivered
+{
+    QByteArray bytes;
+    int length = 0;
+};
+
+// Collects the transport's input signals on the test thread and frees the
+// heap copies as the receiver must.
+class InputCollector : public QObject
+{
+public:
+    explicit InputCollector(MainHidInterFace *t)
+    {
+        connect(t, &MainHidInterFace::sigHidDataArrived, this,
+                [this](unsigned char *data, int length, int) {
+                    reports.append({QByteArray(reinterpret_cast<const char *>(data), 64), length});
+                    delete[] data;
+                });
+        connect(t, &MainHidInterFace::sigHidSnGetOver, this,
+                [this](void *handle, unsigned char *data, QString name) {
+                    serialReplies.append(QByteArray(reinterpret_cast<const char *>(data), 64));
+                    serialHandles.append(handle);
+                    serialNames.append(name);
+                    delete[] data;
+                });
+    }
+    QList<Delivered> withCommand(unsigned char command) const
+    {
+        QList<Delivered> out;
+        for (const Delivered &d : reports)
+            if (static_cast<unsigned char>(d.bytes[1]) == command)
+                out.append(d);
+        return out;
+    }
+    QList<Delivered> reports;
+    QList<QByteArray> serialReplies;
+    QList<void *> serialHandles;
+    QStringList serialNames;
+};
+
+QByteArray lightPacket(unsigned char command, int index)
+{
+    hidReport r(command);
+    r[2] = static_cast<unsigned char>(index);
+    r[5] = 0x3A;
+    return QByteArray(reinterpret_cast<const char *>(r.bytes), 64);
+}
+
+int sendLight(MainHidInterFace &t, unsigned char command, int index)
+{
+    QByteArray p = lightPacket(command, index);
+    return t.sendLightData(reinterpret_cast<unsigned char *>(p.data()));
+}
+
+QList<int> packetIndexes(const QList<QByteArray> &reports)
+{
+    QList<int> out;
+    for (const QByteArray &r : reports)
+        out.append(static_cast<unsigned char>(r[2]));
+    return out;
+}
+
+QList<int> range(int from, int count)
+{
+    QList<int> out;
+    for (int i = 0; i < count; ++i)
+        out.append(from + i);
+    return out;
+}
+
+} // namespace
+
+class tst_transport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void firstReportIsSerialInquiry();
+    void keepAlive_data();
+    void keepAlive();
+    void lightGate_data();
+    void lightGate();
+    void lightDroppedWhileStreamingOff();
+    void commandGoesBeforeLight();
+    void commandOvertakesWaitingFrame();
+    void lightQueueLimit_data();
+    void lightQueueLimit();
+    void clearRequestDropsRestOfFrame();
+    void closedTransportRefuses();
+    void openFailureLeavesTransportClosed();
+    void serialReplyRaisesBothSignals();
+    void shortReadLeavesNoOldBytes();
+    void countByteIsBoundedToReport_data();
+    void countByteIsBoundedToReport();
+    void closeHidStopsThreadFirst();
+    void unplugWhileWritingStopsThread();
+};
+
+void tst_transport::initTestCase()
+{
+    useTestFolders();
+    DDataManager::getInstance();
+}
+
+void tst_transport::firstReportIsSerialInquiry()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+    MainHidInterFace t(3, QStringLiteral("VR43RGB"));
+    QSignalSpy opened(&t, &MainHidInterFace::sigOpenHidSuccessful);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb)), 0);
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(t.isOpen());
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_VERIFY(!emu.written(0).isEmpty());
+    QCOMPARE(emu.written(0).first(), reportHex("0115"));
+    t.closeHid();
+}
+
+void tst_transport::keepAlive_data()
+{
+    QTest::addColumn<bool>("appMode");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("App mode") << true << reportHex("010100000001 00");
+    QTest::newRow("on-board mode") << false << reportHex("010100000001 01");
+}
+
+void tst_transport::keepAlive()
+{
+    QFETCH(bool, appMode);
+    QFETCH(QByteArray, expected);
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    t.setAppMode(appMode);
+    const qint64 openedAt = emu.backend().recorder()->elapsedMs();
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    t.start(QThread::TimeCriticalPriority);
+    QTest::qWait(2400);
+    const QList<HidEmuRecord> beats = emu.records(0, 'W', 0x01);
+    t.closeHid();
+
+    QVERIFY2(beats.size() >= 3 && beats.size() <= 4, qPrintable(QString::number(beats.size())));
+    qint64 previous = openedAt;
+    for (const HidEmuRecord &beat : beats) {
+        QCOMPARE(beat.bytes, expected);
+        const qint64 gap = beat.ms - previous;
+        QVERIFY2(gap >= 600 && gap <= 1000, qPrintable(QStringLiteral("gap %1 ms").arg(gap)));
+        previous = beat.ms;
+    }
+    // The device answers each beat, and the answer reaches the host.
+    QTRY_VERIFY(emu.records(0, 'R', 0x01).size() >= 3);
+}
+
+void tst_transport::lightGate_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("framePackets");
+    QTest::newRow("ordinary keyboard") << int(HidEmuFirmware::Keyboard) << "H318RGB" << 0 << 0x0F << 10;
+    QTest::newRow("VR43RGB") << int(HidEmuFirmware::Keyboard) << "VR43RGB" << 0 << 0x0F << 11;
+    QTest::newRow("PX52JDRGB") << int(HidEmuFirmware::Keyboard) << "PX52JDRGB" << 0 << 0x0F << 11;
+    QTest::newRow("unknown kind as keyboard") << int(HidEmuFirmware::Keyboard) << "QL7730VRGB" << 5 << 0x0F << 10;
+    QTest::newRow("mouse") << int(HidEmuFirmware::Mouse) << "MQ70" << 1 << 0x48 << 2;
+}
+
+void tst_transport::lightGate()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, model);
+    QFETCH(int, deviceType);
+    QFETCH(int, command);
+    QFETCH(int, framePackets);
+    EmulatedDevices emu;
+    HidEmuDevice *d = emu.add(HidEmuFirmware::Kind(kind), model);
+    MainHidInterFace t(0, model);
+    t.setDeviceType(deviceType);
+    t.setLightDataEnable(true);
+    QCOMPARE(t.hidOpenPath(0x0416, d->productId(), EmulatedDevices::vendorPath(d)), 0);
+
+    // A burst before the thread runs: one frame is taken, the rest dropped.
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(sendLight(t, static_cast<unsigned char>(command), i), 0);
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_COMPARE(emu.written(0, command).size(), framePackets);
+    QTest::qWait(50);
+    QCOMPARE(packetIndexes(emu.written(0, command)), range(0, framePackets));
+
+    // Written empty, the queue takes the next frame.
+    for (int i = 100; i < 120; ++i)
+        QCOMPARE(sendLight(t, static_cast<unsigned char>(command), i), 0);
+    QTRY_COMPARE(emu.written(0, command).size(), 2 * framePackets);
+    QTest::qWait(50);
+    QCOMPARE(packetIndexes(emu.written(0, command)), range(0, framePackets) + range(100, framePackets));
+    t.closeHid();
+}
+
+void tst_transport::lightDroppedWhileStreamingOff()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    t.start();
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(sendLight(t, 0x0F, i), 0);
+    QTest::qWait(100);
+    QCOMPARE(emu.written(0, 0x0F).size(), 0);
+    t.closeHid();
+}
+
+void tst_transport::commandGoesBeforeLight()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    t.setLightDataEnable(true);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    for (int i = 0; i < 10; ++i)
+        sendLight(t, 0x0F, i);
+    QByteArray effect = reportHex("0107 000000 0e 01020304");
+    QCOMPARE(t.sendHidData(reinterpret_cast<unsigned char *>(effect.data())), 0);
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_COMPARE(emu.written(0, 0x0F).size(), 10);
+    const QList<QByteArray> all = emu.written(0);
+    QCOMPARE(all.at(0), reportHex("0115"));
+    QCOMPARE(all.at(1), effect);
+    QCOMPARE(static_cast<unsigned char>(all.at(2)[1]), 0x0F);
+    t.closeHid();
+}
+
+void tst_transport::commandOvertakesWaitingFrame()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    kb->setWriteTimeMs(20);
+    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    t.setLightDataEnable(true);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_COMPARE(emu.written(0).size(), 1);
+    for (int i = 0; i < 10; ++i)
+        sendLight(t, 0x0F, i);
+    // Polled finely: the frame drains one packet per 20 ms.
+    QElapsedTimer waited;
+    waited.start();
+    while (emu.written(0, 0x0F).isEmpty() && waited.elapsed() < 2000)
+        QThread::msleep(1);
+    QByteArray effect = reportHex("0108 000000 01 05");
+    t.sendHidData(reinterpret_cast<unsigned char *>(effect.data()));
+    QTRY_COMPARE(emu.written(0, 0x0F).size(), 10);
+    const QList<QByteArray> all = emu.written(0);
+    const int at = all.indexOf(effect);
+    QVERIFY(at > 1);
+    // At most the packet being written when the command came goes before it.
+    QVERIFY2(at <= 3, qPrintable(QString::number(at)));
+    QCOMPARE(all.size(), 12);
+    t.closeHid();
+}
+
+void tst_transport::lightQueueLimit_data()
+{
+    QTest::addColumn<int>("queued");
+    QTest::addColumn<int>("expectedWritten");
+    QTest::newRow("30 left after a write are kept") << 31 << 31;
+    QTest::newRow("31 left after a write are dropped") << 32 << 1;
+}
+
+void tst_transport::lightQueueLimit()
+{
+    QFETCH(int, queued);
+    QFETCH(int, expectedWritten);
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    UngatedTransport t(0, QStringLiteral("H318RGB"));
+    t.setLightDataEnable(true);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    for (int i = 0; i < queued; ++i) {
+        const QByteArray p = lightPacket(0x0F, i);
+        t.queueLightPacketUngated(reinterpret_cast<const unsigned char *>(p.constData()));
+    }
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_COMPARE(emu.written(0, 0x0F).size(), expectedWritten);
+    QTest::qWait(50);
+    QCOMPARE(emu.written(0, 0x0F).size(), expectedWritten);
+    t.closeHid();
+}
+
+void tst_transport::clearRequestDropsRestOfFrame()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    t.setLightDataEnable(true);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    for (int i = 0; i < 10; ++i)
+        sendLight(t, 0x0F, i);
+    t.requestClearLightData();
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_COMPARE(emu.written(0, 0x0F).size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(packetIndexes(emu.written(0, 0x0F)), QList<int>{0});
+    // The queue is empty again, so a new frame is taken whole.
+    for (int i = 0; i < 10; ++i)
+        sendLight(t, 0x0F, 50 + i);
+    QTRY_COMPARE(emu.written(0, 0x0F).size(), 11);
+    t.closeHid();
+}
+
+void tst_transport::closedTransportRefuses()
+{
+    EmulatedDevices emu;
+    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    QByteArray r = reportHex("0107");
+    QCOMPARE(t.sendHidData(reinterpret_cast<unsigned char *>(r.data())), -1);
+    t.setLightDataEnable(true);
+    QCOMPARE(t.sendLightData(reinterpret_cast<unsigned char *>(r.data())), -1);
+    QCOMPARE(t.closeHid(), 0);
+}
+
+void tst_transport::openFailureLeavesTransportClosed()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    kb->setRefuseOpen(true);
+    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    QSignalSpy opened(&t, &MainHidInterFace::sigOpenHidSuccessful);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), -1);
+    QCOMPARE(opened.count(), 0);
+    QVERIFY(!t.isOpen());
+    QTest::qWait(800);
+    QVERIFY(emu.written(0).isEmpty());
+}
+
+void tst_transport::serialReplyRaisesBothSignals()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+    MainHidInterFace t(7, QStringLiteral("VR43RGB"));
+    InputCollector input(&t);
+    QSignalSpy arrived(&t, &MainHidInterFace::sigHidDataArrived);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb)), 0);
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_COMPARE(input.serialReplies.size(), 1);
+    QTRY_COMPARE(input.withCommand(0x15).size(), 1);
+    const QByteArray expected = HidEmuFirmware::report(0x15, HidEmuFirmware::validSerial());
+    QCOMPARE(input.serialReplies.first(), expected);
+    QCOMPARE(input.withCommand(0x15).first().bytes, expected);
+    QCOMPARE(input.withCommand(0x15).first().length, 64);
+    QCOMPARE(input.serialHandles.first(), static_cast<void *>(&t));
+    QCOMPARE(input.serialNames.first(), QStringLiteral("VR43RGB"));
+    QCOMPARE(arrived.first().at(2).toInt(), 7);
+    t.closeHid();
+}
+
+void tst_transport::shortReadLeavesNoOldBytes()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    InputCollector input(&t);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_COMPARE(input.withCommand(0x15).size(), 1);
+    QByteArray full(64, static_cast<char>(0xAA));
+    full[0] = 0x01;
+    full[1] = 0x05;
+    full[5] = 0x15;
+    kb->inject(full);
+    kb->inject(QByteArray::fromHex("010600"));
+    QTRY_COMPARE(input.withCommand(0x06).size(), 1);
+    const Delivered shortOne = input.withCommand(0x06).first();
+    QCOMPARE(shortOne.length, 3);
+    QCOMPARE(shortOne.bytes, reportHex("010600"));
+    QCOMPARE(input.withCommand(0x05).first().bytes, full);
+    t.closeHid();
+}
+
+void tst_transport::countByteIsBoundedToReport_data()
+{
+    QTest::addColumn<int>("countByte");
+    QTest::addColumn<int>("delivered");
+    QTest::newRow("within the report") << 58 << 58;
+    QTest::newRow("one past the report") << 59 << 58;
+    QTest::newRow("0xFF") << 0xFF << 58;
+    QTest::newRow("zero") << 0 << 0;
+}
+
+void tst_transport::countByteIsBoundedToReport()
+{
+    QFETCH(int, countByte);
+    QFETCH(int, delivered);
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    InputCollector input(&t);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    t.start(QThread::TimeCriticalPriority);
+    QByteArray hostile = reportHex("010A000000");
+    hostile[5] = static_cast<char>(countByte);
+    kb->inject(hostile);
+    QTRY_COMPARE(input.withCommand(0x0A).size(), 1);
+    QCOMPARE(static_cast<int>(static_cast<unsigned char>(input.withCommand(0x0A).first().bytes[5])), delivered);
+    t.closeHid();
+}
+
+void tst_transport::closeHidStopsThreadFirst()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    kb->setWriteTimeMs(1);
+    // Closed while writing, while idle, and right after the start: the
+    // thread is always gone before the handle (the address sanitizer build
+    // catches any use of the closed handle).
+    for (int round = 0; round < 15; ++round) {
+        MainHidInterFace t(0, QStringLiteral("H318RGB"));
+        QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+        t.start(QThread::TimeCriticalPriority);
+        QByteArray r = reportHex("0107");
+        for (int i = 0; i < (round % 3) * 20; ++i)
+            t.sendHidData(reinterpret_cast<unsigned char *>(r.data()));
+        if (round % 5 == 4)
+            QTest::qWait(5);
+        QCOMPARE(t.closeHid(), 0);
+        QVERIFY(t.isFinished());
+        QVERIFY(!t.isOpen());
+        QCOMPARE(kb->openHandles(), 0);
+        QCOMPARE(t.sendHidData(reinterpret_cast<unsigned char *>(r.data())), -1);
+    }
+}
+
+void tst_transport::unplugWhileWritingStopsThread()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+    kb->setWriteTimeMs(2);
+    MainHidInterFace t(0, QStringLiteral("VR43RGB"));
+    t.setLightDataEnable(true);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb)), 0);
+    t.start(QThread::TimeCriticalPriority);
+
+    std::atomic<bool> stop{false};
+    std::thread producer([&] {
+        QByteArray r = reportHex("0107");
+        while (!stop) {
+            t.sendHidData(reinterpret_cast<unsigned char *>(r.data()));
+            QByteArray p = lightPacket(0x0F, 1);
+            t.sendLightData(reinterpret_cast<unsigned char *>(p.data()));
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+    QTRY_VERIFY(emu.written(0).size() > 20);
+    kb->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(t.isFinished(), 2000);
+    QVERIFY(!t.isOpen());
+    // The handle of the vanished device is given back without a close.
+    QTRY_COMPARE(kb->openHandles(), 0);
+    stop = true;
+    producer.join();
+    QByteArray r = reportHex("0107");
+    QCOMPARE(t.sendHidData(reinterpret_cast<unsigned char *>(r.data())), -1);
+    QCOMPARE(t.closeHid(), 0);
+
+    // Plugged in again, a new transport works as before.
+    kb->plug();
+    MainHidInterFace again(0, QStringLiteral("VR43RGB"));
+    QCOMPARE(again.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb)), 0);
+    again.start();
+    const int before = emu.written(0, 0x15).size();
+    QTRY_COMPARE(emu.written(0, 0x15).size(), before + 1);
+    again.closeHid();
+}
+
+QTEST_MAIN(tst_transport)
+#include "tst_transport.moc"

@@ -1,0 +1,236 @@
+#include "tests/emulator/HidEmuBackend.h"
+
+#include "tests/emulator/HidEmuDevice.h"
+#include "tests/emulator/HidEmuEndpoint.h"
+#include "tests/emulator/HidEmuModels.h"
+#include "tests/emulator/HidEmuRecorder.h"
+#include "tests/emulator/HidEmuScript.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+namespace {
+
+const char *const manufacturer = "HIDEMU";
+
+class HidEmuHandle : public HidHandle
+{
+public:
+    HidEmuHandle(HidEmuDevice *d, HidEmuEndpoint *e, std::shared_ptr<HidEmuEndpoint::Port> p)
+        : device(d), endpoint(e), port(std::move(p)) {}
+    HidEmuDevice *device;
+    HidEmuEndpoint *endpoint;
+    std::shared_ptr<HidEmuEndpoint::Port> port;
+    bool nonBlocking = false;
+};
+
+HidEmuHandle *cast(HidHandle *handle) { return static_cast<HidEmuHandle *>(handle); }
+
+bool kindFromText(const QString &text, HidEmuFirmware::Kind *kind)
+{
+    if (text == QLatin1String("keyboard"))
+        *kind = HidEmuFirmware::Keyboard;
+    else if (text == QLatin1String("mouse"))
+        *kind = HidEmuFirmware::Mouse;
+    else if (text == QLatin1String("bootloader"))
+        *kind = HidEmuFirmware::Bootloader;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+HidEmuBackend::HidEmuBackend()
+    : m_recorder(std::make_unique<HidEmuRecorder>())
+{
+}
+
+HidEmuBackend::~HidEmuBackend()
+{
+    // The script thread injects into the devices: it goes first.
+    m_script.reset();
+}
+
+HidEmuBackend *HidEmuBackend::fromEnvironment()
+{
+    auto *backend = new HidEmuBackend();
+    const QString devices = qEnvironmentVariable("HIDEMU_DEVICES");
+    if (!backend->addDevices(devices))
+        qWarning().noquote() << "HIDEMU_DEVICES: entries skipped in" << devices;
+    const QString log = qEnvironmentVariable("HIDEMU_LOG");
+    if (!log.isEmpty() && !backend->setLogFile(log))
+        qWarning().noquote() << "HIDEMU_LOG: cannot append to" << log;
+    const QString script = qEnvironmentVariable("HIDEMU_SCRIPT");
+    if (!script.isEmpty() && !backend->runScript(script))
+        qWarning().noquote() << "HIDEMU_SCRIPT: cannot read" << script;
+    return backend;
+}
+
+bool HidEmuBackend::addDevices(const QString &spec)
+{
+    bool allGood = true;
+    for (const QString &item : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString entry = item.trimmed();
+        const int colon = entry.indexOf(QLatin1Char(':'));
+        HidEmuFirmware::Kind kind;
+        HidEmuModel model;
+        if (colon < 0 || !kindFromText(entry.left(colon), &kind)
+            || !HidEmuModels::find(entry.mid(colon + 1), &model)) {
+            allGood = false;
+            continue;
+        }
+        addDevice(kind, model.code);
+    }
+    return allGood;
+}
+
+HidEmuDevice *HidEmuBackend::addDevice(HidEmuFirmware::Kind kind, const QString &model)
+{
+    HidEmuModel m;
+    if (!HidEmuModels::find(model, &m))
+        return nullptr;
+    QMutexLocker locker(&m_lock);
+    m_devices.push_back(std::make_unique<HidEmuDevice>(static_cast<int>(m_devices.size()), kind, m.code,
+                                                       m.vendorId, m.productId, m.likeName, m_recorder.get()));
+    return m_devices.back().get();
+}
+
+HidEmuDevice *HidEmuBackend::addDevice(HidEmuFirmware::Kind kind, const QString &model, unsigned short vendorId,
+                                       unsigned short productId)
+{
+    QMutexLocker locker(&m_lock);
+    m_devices.push_back(std::make_unique<HidEmuDevice>(static_cast<int>(m_devices.size()), kind, model, vendorId,
+                                                       productId, model, m_recorder.get()));
+    return m_devices.back().get();
+}
+
+HidEmuDevice *HidEmuBackend::device(int number) const
+{
+    QMutexLocker locker(&m_lock);
+    if (number < 0 || number >= static_cast<int>(m_devices.size()))
+        return nullptr;
+    return m_devices[static_cast<std::size_t>(number)].get();
+}
+
+int HidEmuBackend::deviceCount() const
+{
+    QMutexLocker locker(&m_lock);
+    return static_cast<int>(m_devices.size());
+}
+
+bool HidEmuBackend::setLogFile(const QString &path)
+{
+    return m_recorder->setLogFile(path);
+}
+
+bool HidEmuBackend::runScript(const QString &path)
+{
+    if (!m_script)
+        m_script = std::make_unique<HidEmuScript>(this);
+    return m_script->start(path);
+}
+
+QString HidEmuBackend::nativePathOf(int device, int interfaceNumber)
+{
+    return QStringLiteral("hidemu:%1:%2").arg(device).arg(interfaceNumber);
+}
+
+QList<HidDeviceEntry> HidEmuBackend::enumerate(unsigned short vendorId, unsigned short productId)
+{
+    QList<HidDeviceEntry> list;
+    const int count = deviceCount();
+    for (int n = 0; n < count; ++n) {
+        HidEmuDevice *d = device(n);
+        if (!d->isPlugged())
+            continue;
+        if ((vendorId && vendorId != d->vendorId()) || (productId && productId != d->productId()))
+            continue;
+        for (int i : HidEmuDevice::interfaceNumbers()) {
+            HidDeviceEntry entry;
+            entry.vendorId = d->vendorId();
+            entry.productId = d->productId();
+            entry.interfaceNumber = i;
+            entry.path = canonicalPath(nativePathOf(n, i), d->vendorId(), d->productId(), i);
+            entry.manufacturer = QString::fromLatin1(manufacturer);
+            entry.product = d->product();
+            list.append(entry);
+        }
+    }
+    return list;
+}
+
+HidHandle *HidEmuBackend::openPath(const QString &path)
+{
+    static const QRegularExpression form(QStringLiteral("^hidemu:(\\d+):(\\d+)$"));
+    const QRegularExpressionMatch m = form.match(nativePath(path));
+    if (!m.hasMatch())
+        return nullptr;
+    HidEmuDevice *d = device(m.captured(1).toInt());
+    HidEmuEndpoint *e = d ? d->endpoint(m.captured(2).toInt()) : nullptr;
+    if (!e)
+        return nullptr;
+    auto port = e->open();
+    if (!port)
+        return nullptr;
+    return new HidEmuHandle(d, e, port);
+}
+
+void HidEmuBackend::close(HidHandle *handle)
+{
+    if (!handle)
+        return;
+    cast(handle)->endpoint->close(cast(handle)->port);
+    delete handle;
+}
+
+int HidEmuBackend::write(HidHandle *handle, const unsigned char *data, std::size_t length)
+{
+    return cast(handle)->endpoint->write(cast(handle)->port, data, length);
+}
+
+int HidEmuBackend::readTimeout(HidHandle *handle, unsigned char *data, std::size_t length, int timeoutMs)
+{
+    return cast(handle)->endpoint->read(cast(handle)->port, data, length, timeoutMs);
+}
+
+int HidEmuBackend::read(HidHandle *handle, unsigned char *data, std::size_t length)
+{
+    return readTimeout(handle, data, length, cast(handle)->nonBlocking ? 0 : -1);
+}
+
+int HidEmuBackend::setNonBlocking(HidHandle *handle, int nonBlock)
+{
+    cast(handle)->nonBlocking = nonBlock != 0;
+    return 0;
+}
+
+void HidEmuBackend::interruptRead(HidHandle *handle)
+{
+    cast(handle)->endpoint->interrupt(cast(handle)->port);
+}
+
+QString HidEmuBackend::error(HidHandle *handle)
+{
+    if (handle && !cast(handle)->device->isPlugged())
+        return QStringLiteral("emulated device unplugged");
+    return QStringLiteral("emulated device error");
+}
+
+QString HidEmuBackend::manufacturerString(HidHandle *handle)
+{
+    Q_UNUSED(handle);
+    return QString::fromLatin1(manufacturer);
+}
+
+QString HidEmuBackend::productString(HidHandle *handle)
+{
+    return cast(handle)->device->product();
+}
+
+QString HidEmuBackend::serialNumberString(HidHandle *handle)
+{
+    Q_UNUSED(handle);
+    return QString();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "device/HidBackend.h"
+#include "tests/emulator/HidEmuFirmware.h"
+
+#include <QMutex>
+#include <memory>
+#include <vector>
+
+class HidEmuDevice;
+class HidEmuRecorder;
+class HidEmuScript;
+
+// The emulated devices behind the program's HID access. A device's number
+// is its position (from 0) in the order the devices were added.
+class HidEmuBackend : public HidBackend
+{
+public:
+    HidEmuBackend();
+    ~HidEmuBackend() override;
+
+    // From HIDEMU_DEVICES ("keyboard:VR43RGB,mouse:MQ70"), HIDEMU_LOG (file
+    // every report is appended to) and HIDEMU_SCRIPT (timed input reports).
+    static HidEmuBackend *fromEnvironment();
+
+    // Adds the devices of a HIDEMU_DEVICES text; false when an entry names an
+    // unknown kind or model (that entry is skipped, the rest are added).
+    bool addDevices(const QString &spec);
+    // A model of the device lists, with its identifiers.
+    HidEmuDevice *addDevice(HidEmuFirmware::Kind kind, const QString &model);
+    // Any model and identifiers, for devices the lists do not have.
+    HidEmuDevice *addDevice(HidEmuFirmware::Kind kind, const QString &model, unsigned short vendorId,
+                            unsigned short productId);
+    HidEmuDevice *device(int number) const;
+    int deviceCount() const;
+
+    HidEmuRecorder *recorder() const { return m_recorder.get(); }
+    bool setLogFile(const QString &path);
+    bool runScript(const QString &path);
+
+    static QString nativePathOf(int device, int interfaceNumber);
+
+    int init() override { return 0; }
+    int exit() override { return 0; }
+    QList<HidDeviceEntry> enumerate(unsigned short vendorId, unsigned short productId) override;
+    HidHandle *openPath(const QString &path) override;
+    void close(HidHandle *handle) override;
+    int write(HidHandle *handle, const unsigned char *data, std::size_t length) override;
+    int readTimeout(HidHandle *handle, unsigned char *data, std::size_t length, int timeoutMs) override;
+    int read(HidHandle *handle, unsigned char *data, std::size_t length) override;
+    int setNonBlocking(HidHandle *handle, int nonBlock) override;
+    void interruptRead(HidHandle *handle) override;
+    QString error(HidHandle *handle) override;
+    QString manufacturerString(HidHandle *handle) override;
+    QString productString(HidHandle *handle) override;
+    QString serialNumberString(HidHandle *handle) override;
+
+private:
+    std::unique_ptr<HidEmuRecorder> m_recorder;
+    mutable QMutex m_lock;
+    std::vector<std::unique_ptr<HidEmuDevice>> m_devices;
+    std::unique_ptr<HidEmuScript> m_script;
+};

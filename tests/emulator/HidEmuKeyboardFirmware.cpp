@@ -1,0 +1,36 @@
+#include "tests/emulator/HidEmuKeyboardFirmware.h"
+
+QList<int> HidEmuKeyboardFirmware::keyEffects()
+{
+    QList<int> ids;
+    for (int id = 0; id <= 16; ++id)
+        ids.append(id);
+    return ids;
+}
+
+QList<int> HidEmuKeyboardFirmware::sideEffects()
+{
+    return {0, 1, 2, 3, 4};
+}
+
+QList<QByteArray> HidEmuKeyboardFirmware::answerOwn(const QByteArray &in)
+{
+    const unsigned char command = static_cast<unsigned char>(in[1]);
+    switch (command) {
+    case 0x0A:
+        return {finish(report(0x0A, typeList(keyEffects(), speedMax, brightnessMax)))};
+    case 0x02:
+        return {finish(report(0x02, typeList(sideEffects(), speedMax, brightnessMax)))};
+    case 0x18:
+    case 0x19: {
+        // Acknowledgement: the command with its layer or slot and packet number.
+        QByteArray ack = report(command, QByteArray(1, '\0'), 1);
+        ack[2] = in[2];
+        ack[3] = in[3];
+        ack[4] = in[4];
+        return {finish(ack)};
+    }
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,36 @@
+#include "tests/emulator/HidEmuMouseFirmware.h"
+
+QList<int> HidEmuMouseFirmware::aroundEffects()
+{
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+QList<int> HidEmuMouseFirmware::scrollEffects()
+{
+    return {0, 1, 2, 3};
+}
+
+QList<int> HidEmuMouseFirmware::logoEffects()
+{
+    return {0, 1, 2, 3};
+}
+
+QList<QByteArray> HidEmuMouseFirmware::answerOwn(const QByteArray &in)
+{
+    const unsigned char command = static_cast<unsigned char>(in[1]);
+    switch (command) {
+    case 0x43:
+        return {finish(report(0x43, typeList(aroundEffects(), speedMax, brightnessMax)
+                                        + typeList(scrollEffects(), speedMax, brightnessMax)
+                                        + typeList(logoEffects(), speedMax, brightnessMax)))};
+    case 0x47: {
+        QByteArray ack = report(0x47, QByteArray(1, '\0'), 1);
+        ack[2] = in[2];
+        ack[3] = in[3];
+        ack[4] = in[4];
+        return {finish(ack)};
+    }
+    default:
+        return {};
+    }
+}
