@@ -1,0 +1,50 @@
+#pragma once
+
+#include "config/colorInfoData.h"
+#include "config/customColorInfo.h"
+#include "config/customKeyInfo.h"
+#include "config/customLedInfo.h"
+#include "config/customLightItemInfo.h"
+#include "config/dpiConfigInfo.h"
+#include "config/functionSettingInfo.h"
+#include "config/hidListInfo.h"
+#include "config/hidSupportInfo.h"
+#include "config/macroItemInfo.h"
+#include "config/profileConfigInfo.h"
+
+class TiXmlElement;
+
+// Moves records in and out of element attributes. Writers set the
+// attributes in the order the files use; readers match attributes to
+// fields by name, leave fields without an attribute as they are, cut texts
+// to their field on a character boundary and read integers as decimals.
+// Readers answer how many fields they set.
+class xmlRecordCodec
+{
+public:
+    static void write(TiXmlElement *element, const macroItemInfo &record);
+    static void write(TiXmlElement *element, const colorInfoData &record);
+    static void write(TiXmlElement *element, const customColorInfo &record);
+    static void write(TiXmlElement *element, const customLightItemInfo &record);
+    static void write(TiXmlElement *element, const dpiConfigInfo &record);
+
+    // Only the fields that an update rewrites: delay, type, keyCode and
+    // codeName, in that order.
+    static void writeEventUpdate(TiXmlElement *element, const macroItemInfo &record);
+
+    static int read(const TiXmlElement *element, macroItemInfo *record);
+    static int read(const TiXmlElement *element, colorInfoData *record);
+    static int read(const TiXmlElement *element, customColorInfo *record);
+    static int read(const TiXmlElement *element, customLightItemInfo *record);
+    static int read(const TiXmlElement *element, dpiConfigInfo *record);
+    static int read(const TiXmlElement *element, customKeyInfo *record);
+    static int read(const TiXmlElement *element, customLedInfo *record);
+    static int read(const TiXmlElement *element, profileConfigInfo *record);
+    static int read(const TiXmlElement *element, functionSettingInfo *record);
+    static int read(const TiXmlElement *element, hidListInfo *record);
+    static int read(const TiXmlElement *element, hidSupportInfo *record);
+
+    // Sets a text attribute from a caller's text, stored as UTF-8.
+    static void setText(TiXmlElement *element, const char *name, const char *value);
+    static void setInt(TiXmlElement *element, const char *name, int value);
+};
