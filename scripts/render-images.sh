@@ -11,3 +11,5 @@ find . -name '*.svg' | while read -r f; do
   mkdir -p "$(dirname "$out")"
   "$tool" "$f" "$out"
 done
+# The tray icon is an ICO of the logo.
+"$tool" "$top/resources/src/zandroLogo.svg" "$top/resources/trayLogo.ico" 32 32

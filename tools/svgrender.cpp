@@ -1,4 +1,4 @@
-// Renders an SVG drawing to a PNG of a given size:
+// Renders an SVG drawing to an image (PNG, ICO, ... by the file suffix):
 //   svgrender <in.svg> <out.png> [width height]
 // Used by scripts/render-images.sh to produce the committed pictures.
 #include <QGuiApplication>
@@ -30,5 +30,5 @@ int main(int argc, char **argv)
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
     painter.end();
-    return image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+    return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -1,63 +1,750 @@
 #include "ui/mainwidget/DMainWidget.h"
 
-#include "app/DDataManager.h"
+#include "ui_DMainWidget.h"
 
-#include <QCoreApplication>
-#include <QIcon>
+#include "app/DDataManager.h"
+#include "config/fixedText.h"
+#include "config/xmlInterface.h"
+#include "device/MainHidInterFace.h"
+#include "platform/AutoStartEntry.h"
+#include "platform/PowerEventMonitor.h"
+#include "platform/UdevDeviceNotifier.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/homePage/DHomePage.h"
+#include "ui/mainwidget/homePage/DLinkagePage.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDateTime>
-#include <QLabel>
+#include <QDebug>
+#include <QDesktopWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTextCodec>
-#include <QVBoxLayout>
+#include <QThread>
+#include <QTimer>
 
 #include <cstdlib>
+#include <list>
+
+namespace {
+
+DeviceNotifier *g_nextNotifier = nullptr;
+
+struct BootloaderIds
+{
+    const char *vid;
+    const char *pid;
+};
+const BootloaderIds kBootloaders[] = {{"0416", "3f00"}, {"0416", "3f02"}, {"0C45", "6565"}, {"0C45", "4560"}};
+
+// Pause between a device notification and the enumeration it causes, so the
+// system has finished setting the device up.
+constexpr int kSettleMs = 300;
+constexpr int kBootloaderDelayMs = 1000;
+
+} // namespace
+
+void DMainWidget::useDeviceNotifier(DeviceNotifier *notifier)
+{
+    g_nextNotifier = notifier;
+}
 
 DMainWidget::DMainWidget(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), ui(new Ui::DMainWidget)
 {
+    // 1-3: form, frameless window, size and frame handling.
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
+    ui->frame_Bg->setMouseTracking(true);
+    ui->stackedWidget_Main->setMouseTracking(true);
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    installEventFilter(this);
+    ui->frame_Title->installEventFilter(this);
+    ui->frame_Main->installEventFilter(this);
+
+    // 4: data manager and the first log line.
     DDataManager *dm = DDataManager::getInstance();
     dm->writeLog(QStringLiteral("********************--------------------Into DMainWidget INIT:") + timeStamp());
+    ui->pushButton_Linkage->hide();
 
+    // 5: built-in default configuration.
     QSettings defaults(QString::fromLatin1(DDataManager::defaultConfigPath), QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     dm->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
-    m_companyName = defaults.value(QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName")).toString();
-
-    writeDefaultSettings();
-
+    m_companyName = QStringLiteral("CompanyName");
+    if (defaults.contains(QStringLiteral("CompanyName/ComName")))
+        m_companyName = defaults.value(QStringLiteral("CompanyName/ComName")).toString();
     setWindowTitle(m_companyName);
+    ui->label_AppName->setText(m_companyName);
+    QFont nameFont = dm->getFont(0);
+    nameFont.setPointSize(16);
+    ui->label_AppName->setFont(nameFont);
+    ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(QStringLiteral(":/images/zandroLogo.png")));
     setWindowIcon(QIcon(QStringLiteral(":/images/zandroLogo.png")));
-    resize(1280, 860);
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(m_companyName, this);
-    title->setObjectName(QStringLiteral("label_AppName"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
 
+    // 6: the macro file and the store every page shares.
+    m_macroFilePath = (dm->getUserConfigDir() + QStringLiteral("/zandroMacro.xml")).toLocal8Bit();
+    m_xmlInterface = new xmlInterface();
+    if (!QFileInfo(QString::fromLocal8Bit(m_macroFilePath)).isFile())
+        m_xmlInterface->CreateXmlFile(m_macroFilePath.toStdString());
+
+    // 7-8: device model list and supported-device list.
+    readDeviceLists();
+
+    // 9-11: first-run settings, tray, device notifications.
+    m_userConfigIniPath = DDataManager::settingsFilePath(dm->getUserConfigDir());
+    m_userSettings = new QSettings(m_userConfigIniPath, QSettings::IniFormat);
+    writeFirstRunSettings();
+    createTrayIcon();
+    registerDeviceNotify();
+
+    // 12-13: page buttons and pages.
+    m_pageGroup = new QButtonGroup(this);
+    m_pageGroup->addButton(ui->pushButton_Home, 10);
+    m_pageGroup->addButton(ui->pushButton_Device, 11);
+    m_pageGroup->addButton(ui->pushButton_Macro, 12);
+    m_pageGroup->addButton(ui->pushButton_Linkage, 13);
+    ui->pushButton_Home->setChecked(true);
+    connect(m_pageGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DMainWidget::onCurIndexChanged);
+    createPages();
+    m_devicePage->setMainWidget(this);
+
+    // 14: the enumeration-only transport and the first enumeration, which
+    // fills the device page before the window is shown.
+    m_mainHidInterface = new MainHidInterFace(0, QStringLiteral("mainThread"), nullptr);
+    m_mainHidInterface->setSupportModelList(dm->getModelNameList());
+    connect(m_mainHidInterface, &MainHidInterFace::sigGetHidListSuccessful, this,
+            &DMainWidget::onGetHidListSuccessful, Qt::AutoConnection);
+    m_mainHidInterface->getHidList(MainHidInterFace::ListAll);
+
+    // 15: device changes.
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
+
+    // 16-17: last log line, theme.
     dm->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + timeStamp());
+    onChangAppTheme(m_userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
 }
 
-DMainWidget::~DMainWidget() = default;
+DMainWidget::~DMainWidget()
+{
+    delete ui;
+}
 
 QString DMainWidget::timeStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
 }
 
-void DMainWidget::writeDefaultSettings()
+QSize DMainWidget::minimumSizeFor(const QSize &availableScreen)
 {
-    QSettings settings(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()),
-                       QSettings::IniFormat);
-    for (const char *key : {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
-        if (!settings.contains(QLatin1String(key)))
-            settings.setValue(QLatin1String(key), true);
+    if (availableScreen.width() > 1920 || availableScreen.height() > 1080)
+        return QSize(1550, 850);
+    return QSize(1280, 715);
+}
+
+QString DMainWidget::themeName(int themeIndex)
+{
+    static const char *const names[] = {"Black", "Light", "Blue", "Pink", "Other"};
+    return themeIndex >= 0 && themeIndex < 5 ? QString::fromLatin1(names[themeIndex]) : QString();
+}
+
+// The device lists come from beside the program when the user configuration
+// is switched on, otherwise from a private copy of the resource.
+QString DMainWidget::resourceCopy(const QString &name, QTemporaryDir &dir)
+{
+    if (DDataManager::getInstance()->isUserConfig())
+        return DDataManager::getInstance()->getAppDirPath() + QStringLiteral("/configDir/") + name;
+    if (!dir.isValid())
+        return QString();
+    const QString target = dir.path() + QLatin1Char('/') + name;
+    if (!QFile::copy(QStringLiteral(":/images/configDir/") + name, target))
+        return QString();
+    return target;
+}
+
+void DMainWidget::readDeviceLists()
+{
+    DDataManager *dm = DDataManager::getInstance();
+    {
+        QTemporaryDir dir;
+        std::list<hidListInfo> rows;
+        m_xmlInterface->GetHidList(resourceCopy(QStringLiteral("hidList.xml"), dir).toLocal8Bit().toStdString(), &rows);
+        QStringList models;
+        QMap<QString, QString> likeNames;
+        QMap<QString, QString> productNames;
+        QMap<QString, int> keyNums;
+        QMap<QString, hidListInfo> infos;
+        for (const hidListInfo &row : rows) {
+            const QString model = fixedTextRead(row.hidName);
+            models << model;
+            likeNames.insert(model, fixedTextRead(row.likeName));
+            productNames.insert(model, fixedTextRead(row.productName));
+            keyNums.insert(model, row.keyNum);
+            infos.insert(model, row);
+        }
+        dm->setModelNameList(models);
+        dm->setLikeNameMap(likeNames);
+        dm->setProductNameMap(productNames);
+        dm->setKeyNumMap(keyNums);
+        dm->setHidListInfoMap(infos);
+    }
+    {
+        QTemporaryDir dir;
+        std::list<hidSupportInfo> rows;
+        m_xmlInterface->GetHidSupportList(resourceCopy(QStringLiteral("hidListSupport.xml"), dir).toLocal8Bit().toStdString(),
+                                          &rows);
+        dm->setSupportList(QList<hidSupportInfo>(rows.begin(), rows.end()));
+    }
+    qDebug().noquote() << "---------------------------- *** Get supportHid Over *** --------------------------------";
+}
+
+void DMainWidget::writeFirstRunSettings()
+{
+    if (!m_userSettings->contains(QStringLiteral("AutoStart/isAutoStart"))) {
+        m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), true);
+        AutoStartEntry(QCoreApplication::applicationName())
+            .write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")});
+    }
+    if (!m_userSettings->contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
+        m_userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
+    if (!m_userSettings->contains(QStringLiteral("CloseToTray/isCloseToTray")))
+        m_userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
+    m_userSettings->sync();
+}
+
+void DMainWidget::createPages()
+{
+    m_devicePage = new DDevicePage(ui->page_Device);
+    ui->page_Device->layout()->addWidget(m_devicePage);
+    m_devicePage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
+
+    m_homePage = new DHomePage(ui->page_Home);
+    ui->page_Home->layout()->addWidget(m_homePage);
+    connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
+    connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
+    connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
+    m_homePage->updateDeviceList(m_devicePage->getHidList());
+
+    m_macroPage = new DMacroPage(ui->page_Macro);
+    ui->page_Macro->layout()->addWidget(m_macroPage);
+    m_macroPage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
+    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
+            &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
+            &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+
+    m_linkagePage = new DLinkagePage(ui->page_Linkage);
+    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+}
+
+void DMainWidget::stopMacroRecording()
+{
+    if (m_macroPage && m_macroPage->isRecording())
+        m_macroPage->startOrStopRecord();
+}
+
+void DMainWidget::onCurIndexChanged(int selIndex)
+{
+    if (selIndex == m_curPageIndex)
+        return;
+    if (m_devicePage->getLightChangedStatus()) {
+        const int choice = m_devicePage->askSaveLightMode();
+        if (choice == 0) {
+            ui->pushButton_Device->setChecked(true);
+            return;
+        }
+        if (choice == 1) {
+            ui->pushButton_Device->setChecked(true);
+            m_devicePage->saveCurrentLightEffect();
+            m_devicePage->clearLightChangedStatus();
+            return;
+        }
+        m_devicePage->clearLightChangedStatus();
+    }
+    m_curPageIndex = selIndex;
+    m_macroPage->setPageIsCurrent(false);
+    stopMacroRecording();
+    switch (selIndex) {
+    case 10:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Home);
+        break;
+    case 11:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+        m_devicePage->showFirstDevice();
+        break;
+    case 12:
+        m_macroPage->setPageIsCurrent(true);
+        m_macroPage->loadKeyboardInfo();
+        m_macroPage->loadMacroList();
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
+        break;
+    case 13:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Linkage);
+        break;
+    default:
+        break;
     }
 }
 
-void DMainWidget::onQuitApp()
+void DMainWidget::onHomePageDeviceItemClick(QString)
+{
+    m_curPageIndex = 11;
+    ui->pushButton_Device->setChecked(true);
+    ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+}
+
+void DMainWidget::on_pushButton_Setting_clicked()
+{
+    stopMacroRecording();
+    // The settings dialog is not part of the program yet; the button does
+    // nothing else until it is.
+    qDebug() << "settings dialog requested";
+}
+
+void DMainWidget::onSettingsWindowClose()
+{
+    if (m_settingsMask)
+        m_settingsMask->hide();
+}
+
+void DMainWidget::omUpdataAllUI()
+{
+    ui->retranslateUi(this);
+    setWindowTitle(m_companyName);
+    ui->label_AppName->setText(m_companyName);
+    m_minimizeAction->setText(tr("Minimize(&N)"));
+    m_maximizeAction->setText(tr("Maximize(&X)"));
+    m_restoreAction->setText(tr("Revert(&R)"));
+    m_quitAction->setText(tr("Quit(&Q)"));
+    m_devicePage->retranslate();
+    m_macroPage->retranslate();
+    m_homePage->retranslate();
+}
+
+void DMainWidget::onUpdateApp()
+{
+}
+
+void DMainWidget::onChangAppTheme(int themeIndex)
+{
+    qDebug().noquote() << "------------------------selThemeIndex:" << themeIndex;
+    applyTheme(themeIndex);
+    m_homePage->applyTheme();
+    m_macroPage->applyTheme();
+    m_devicePage->applyTheme();
+}
+
+void DMainWidget::applyTheme(int themeIndex)
+{
+    DDataManager *dm = DDataManager::getInstance();
+    const themeColorInfo theme = dm->getThemeColor();
+    QSettings defaults(QString::fromLatin1(DDataManager::defaultConfigPath), QSettings::IniFormat);
+    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    dm->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+
+    QFont nameFont = dm->getFont(0);
+    nameFont.setPointSize(16);
+    ui->label_AppName->setFont(nameFont);
+    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+
+    ui->frame_ChangPage->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:transparent; color: rgb(%1); border: none;}"
+                       "QPushButton::unchecked{color: rgb(%1); border: none;}"
+                       "QPushButton::hover{color: rgb(%2); border: none;}"
+                       "QPushButton::pressed{color: rgb(%3); border: none;}"
+                       "QPushButton::checked{color: rgb(%3); border-bottom: 3px solid rgb(%3);}")
+            .arg(theme.TextDefaultColor, theme.TextHoverColor, theme.TextCheckedColor));
+    QFont pageFont = dm->getFont(0);
+    pageFont.setPointSize(14);
+    for (QPushButton *b : {ui->pushButton_Home, ui->pushButton_Device, ui->pushButton_Macro, ui->pushButton_Linkage})
+        b->setFont(pageFont);
+
+    if (dm->isBgImageUsing()) {
+        const QString images = dm->getAppDirPath() + QStringLiteral("/images/");
+        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}")
+                                           .arg(images + QStringLiteral("bgImageTitle_%1.png").arg(themeName(themeIndex))));
+        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}")
+                                          .arg(images + QStringLiteral("bgImageMain_%1.png").arg(themeName(themeIndex))));
+    } else {
+        ui->frame_Title->setStyleSheet(
+            QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
+                           "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
+                .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
+        ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
+                                        .arg(theme.MainWidgetBorderColor, theme.MainWidgetBgColor));
+        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{background-color:rgb(%1);}").arg(theme.MainWidgetBgColor));
+    }
+}
+
+bool DMainWidget::readUserSetting(const char *key) const
+{
+    QSettings settings(m_userConfigIniPath, QSettings::IniFormat);
+    return settings.value(QLatin1String(key), false).toBool();
+}
+
+void DMainWidget::quitNow()
 {
     DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------*** Stop collect log:")
                                           + timeStamp());
     close();
     std::exit(0);
+}
+
+void DMainWidget::onQuitApp()
+{
+    quitNow();
+}
+
+void DMainWidget::on_pushButton_Close_clicked()
+{
+    stopMacroRecording();
+    if (readUserSetting("CloseToTray/isCloseToTray")) {
+        hide();
+        return;
+    }
+    quitNow();
+}
+
+void DMainWidget::on_pushButton_Min_clicked()
+{
+    stopMacroRecording();
+    if (readUserSetting("MinimizeToTray/isMinimizeToTray"))
+        hide();
+    else
+        showMinimized();
+}
+
+void DMainWidget::on_pushButton_Max_clicked()
+{
+    auto sheet = [](const QString &normal, const QString &active) {
+        return QStringLiteral("QPushButton{border-image:url(%1);}QPushButton:hover{border-image:url(%2);}"
+                              "QPushButton:pressed{border-image:url(%2);}")
+            .arg(normal, active);
+    };
+    if (!isMaximized() && !isFullScreen()) {
+        ui->pushButton_Max->setStyleSheet(sheet(QStringLiteral(":/images/mainpage/intoMaxWindowDef.png"),
+                                                QStringLiteral(":/images/mainpage/intoMaxWindowSel.png")));
+        showMaximized();
+    } else {
+        ui->pushButton_Max->setStyleSheet(sheet(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
+                                                QStringLiteral(":/images/mainpage/maxWindowSel.png")));
+        showNormal();
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void DMainWidget::createTrayActions()
+{
+    m_minimizeAction = new QAction(tr("Minimize(&N)"), this);
+    connect(m_minimizeAction, &QAction::triggered, this, &QWidget::hide);
+    m_maximizeAction = new QAction(tr("Maximize(&X)"), this);
+    connect(m_maximizeAction, &QAction::triggered, this, &QWidget::showMaximized);
+    m_restoreAction = new QAction(tr("Revert(&R)"), this);
+    connect(m_restoreAction, &QAction::triggered, this, &QWidget::showNormal);
+    m_quitAction = new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")), tr("Quit(&Q)"), this);
+    connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
+
+    m_trayMenu = new QMenu(QApplication::desktop());
+    m_trayMenu->addAction(m_minimizeAction);
+    m_trayMenu->addAction(m_maximizeAction);
+    m_trayMenu->addAction(m_restoreAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_quitAction);
+}
+
+void DMainWidget::createTrayIcon()
+{
+    createTrayActions();
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
+    m_trayIcon->setToolTip(m_companyName);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    m_trayIcon->show();
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
+}
+
+void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+        showNormal();
+}
+
+void DMainWidget::closeEvent(QCloseEvent *event)
+{
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    event->accept();
+}
+
+void DMainWidget::updateCursorRegion(const QPoint &globalPos)
+{
+    const QRect r = rect();
+    const QPoint tl = mapToGlobal(r.topLeft());
+    const QPoint br = mapToGlobal(r.bottomRight());
+    const int x = globalPos.x();
+    const int y = globalPos.y();
+    const bool left = tl.x() <= x && x <= tl.x() + 2;
+    const bool right = br.x() - 2 <= x && x <= br.x();
+    const bool top = tl.y() <= y && y <= tl.y() + 2;
+    const bool bottom = br.y() - 2 <= y && y <= br.y();
+
+    if (left && top) {
+        m_resizeDirection = LeftTop;
+        setCursor(Qt::SizeFDiagCursor);
+    } else if (right && bottom) {
+        m_resizeDirection = RightBottom;
+        setCursor(Qt::SizeFDiagCursor);
+    } else if (left && bottom) {
+        m_resizeDirection = LeftBottom;
+        setCursor(Qt::SizeBDiagCursor);
+    } else if (right && top) {
+        m_resizeDirection = RightTop;
+        setCursor(Qt::SizeBDiagCursor);
+    } else if (left) {
+        m_resizeDirection = Left;
+        setCursor(Qt::SizeHorCursor);
+    } else if (right) {
+        m_resizeDirection = Right;
+        setCursor(Qt::SizeHorCursor);
+    } else if (top) {
+        m_resizeDirection = Up;
+        setCursor(Qt::SizeVerCursor);
+    } else if (bottom) {
+        m_resizeDirection = Down;
+        setCursor(Qt::SizeVerCursor);
+    } else {
+        m_resizeDirection = None;
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void DMainWidget::mousePressEvent(QMouseEvent *event)
+{
+    m_isDragging = false;
+    if (event->button() == Qt::LeftButton) {
+        m_isLeftPressed = true;
+        if (m_resizeDirection != None) {
+            grabMouse();
+            return;
+        }
+        const QRect title(ui->frame_Title->mapTo(this, QPoint(0, 0)), ui->frame_Title->size());
+        if (title.contains(event->pos())) {
+            m_dragPosition = event->globalPos() - frameGeometry().topLeft();
+            event->accept();
+            m_isDragging = true;
+        }
+        return;
+    }
+    if (event->button() == Qt::RightButton)
+        return;
+    QWidget::mousePressEvent(event);
+}
+
+void DMainWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint g = event->globalPos();
+    const bool fixedSize = isMaximized() || isFullScreen();
+    if (!(event->buttons() & Qt::LeftButton)) {
+        updateCursorRegion(g);
+    } else if (m_resizeDirection != None && !fixedSize) {
+        const QPoint tl = mapToGlobal(rect().topLeft());
+        const QPoint br = mapToGlobal(rect().bottomRight());
+        QRect r(tl, br);
+        switch (m_resizeDirection) {
+        case Left:
+        case LeftTop:
+        case LeftBottom:
+            r.setLeft(br.x() - g.x() <= minimumWidth() ? tl.x() : g.x());
+            break;
+        case Right:
+        case RightTop:
+        case RightBottom:
+            r.setWidth(g.x() - tl.x());
+            break;
+        default:
+            break;
+        }
+        switch (m_resizeDirection) {
+        case Up:
+        case LeftTop:
+        case RightTop:
+            r.setTop(br.y() - g.y() <= minimumHeight() ? tl.y() : g.y());
+            break;
+        case Down:
+        case LeftBottom:
+        case RightBottom:
+            r.setHeight(g.y() - tl.y());
+            break;
+        default:
+            break;
+        }
+        setGeometry(r);
+    } else if (m_isDragging && !fixedSize) {
+        move(g - m_dragPosition);
+        event->accept();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_isLeftPressed = false;
+    m_isDragging = false;
+    if (m_resizeDirection != None) {
+        releaseMouse();
+        setCursor(Qt::ArrowCursor);
+        m_resizeDirection = None;
+    }
+}
+
+bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter && (watched == ui->frame_Title || watched == ui->frame_Main))
+        setCursor(Qt::ArrowCursor);
+    return QWidget::eventFilter(watched, event);
+}
+
+// Device arrival and removal.
+
+void DMainWidget::registerDeviceNotify()
+{
+    m_deviceNotifier = g_nextNotifier ? g_nextNotifier : new UdevDeviceNotifier(this);
+    g_nextNotifier = nullptr;
+    if (!m_deviceNotifier->start())
+        qDebug() << "device notifications are not available; devices plugged in later are not seen";
+    connect(m_deviceNotifier, &DeviceNotifier::deviceArrived, this, &DMainWidget::onDeviceArrived);
+    connect(m_deviceNotifier, &DeviceNotifier::deviceRemoved, this, &DMainWidget::onDeviceRemoved);
+
+    auto *power = new PowerEventMonitor(this);
+    connect(power, &PowerEventMonitor::sleeping, this,
+            [] { qDebug().noquote() << "------------------------ Computer is sleep -------------------------"; });
+    connect(power, &PowerEventMonitor::resumed, this, [] {
+        qDebug().noquote() << "------------------------ Computer is regain consciousness -------------------------";
+    });
+    power->start();
+}
+
+int DMainWidget::matchSupportedDevice(const QString &path)
+{
+    const QList<hidSupportInfo> rows = DDataManager::getInstance()->getSupportList();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString vid = fixedTextRead(rows.at(i).Vid);
+        const QString pid = fixedTextRead(rows.at(i).Pid);
+        if (path.contains(vid, Qt::CaseInsensitive) && path.contains(pid, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+bool DMainWidget::isBootloaderPath(const QString &path)
+{
+    for (const BootloaderIds &ids : kBootloaders) {
+        if (path.contains(QLatin1String(ids.vid), Qt::CaseInsensitive)
+            && path.contains(QLatin1String(ids.pid), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+void DMainWidget::onDeviceArrived(const QString &path)
+{
+    qDebug().noquote() << "-------------------------- ******** Path:" << path;
+    if (matchSupportedDevice(path) >= 0)
+        QTimer::singleShot(kSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
+    if (isBootloaderPath(path)) {
+        m_firmwareRetryCount = 0;
+        QTimer::singleShot(kBootloaderDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+    }
+}
+
+void DMainWidget::onDeviceRemoved(const QString &path)
+{
+    if (matchSupportedDevice(path) >= 0)
+        QTimer::singleShot(kSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Remove(path); });
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Into(QString)
+{
+    reEnumerateHidList(MainHidInterFace::ListArrived);
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString)
+{
+    reEnumerateHidList(MainHidInterFace::ListLeft);
+}
+
+void DMainWidget::reEnumerateHidList(int type)
+{
+    // Marked busy here, before the worker exists, so a second notification
+    // can never start a second enumeration on the same transport object.
+    if (m_mainHidInterface->isGettingHidList() || m_isReEnumerating.exchange(true))
+        return;
+    m_reEnumerateType = type;
+    MainHidInterFace *enumerator = m_mainHidInterface;
+    QThread *worker = QThread::create([enumerator, type] { enumerator->getHidList(type); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void DMainWidget::onGetHidListSuccessful()
+{
+    const QList<hidStructInfo> list = m_mainHidInterface->getHidStructList();
+    const bool built = m_devicePage->setDeviceList(list);
+    if (!built && m_isReEnumerating) {
+        if (m_reEnumerateType == MainHidInterFace::ListArrived)
+            m_devicePage->updateDeviceConnection(true, QStringLiteral("hidPath"));
+        else if (m_reEnumerateType == MainHidInterFace::ListLeft)
+            m_devicePage->updateDeviceConnection(false, QStringLiteral("hidPath"));
+    }
+    m_isReEnumerating = false;
+    if (DDataManager::getInstance()->isVersionChanged())
+        firmwareUpgradeCheck(0);
+}
+
+// Firmware update: the slots the main window connects; the update itself
+// is not part of the program yet.
+
+bool DMainWidget::firmwareUpgradeCheck(int)
+{
+    return false;
+}
+
+void DMainWidget::onUpdateFirmwareWindowOpen()
+{
+}
+
+void DMainWidget::onUpdateFirmwareWindowClose()
+{
+}
+
+void DMainWidget::ontheHidIntoFirmwareUpgrade()
+{
+    emit sigFirmwareTransferDue();
+}
+
+void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString)
+{
+    m_devicePage->setFirmwareUpgradeDevice(true, strHidPath, strSN);
+}
+
+void DMainWidget::onFirmwareUpgradeCheck()
+{
+    firmwareUpgradeCheck(1);
 }

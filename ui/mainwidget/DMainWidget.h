@@ -1,23 +1,141 @@
 #pragma once
 
+#include <QPoint>
+#include <QString>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
-// The main window. For now it carries only its start-up bookkeeping (the
-// data manager, the start lines of the log, the default settings) and a
-// plain content area; its pages are added as they are built.
+#include <atomic>
+
+namespace Ui {
+class DMainWidget;
+}
+
+class DDevicePage;
+class DHomePage;
+class DLinkagePage;
+class DMacroPage;
+class DeviceNotifier;
+class MainHidInterFace;
+class QAction;
+class QButtonGroup;
+class QMenu;
+class QSettings;
+class xmlInterface;
+
+// The application's only top-level window: a frameless frame with a title
+// bar of page and window buttons over a stack of four pages. Its
+// constructor is the program's start-up sequence; afterwards it switches
+// pages, follows device arrival and removal, and keeps the tray icon.
 class DMainWidget : public QWidget
 {
     Q_OBJECT
 public:
+    enum ResizeDirection { Up, Down, Left, Right, LeftTop, LeftBottom, RightBottom, RightTop, None };
+
     explicit DMainWidget(QWidget *parent = nullptr);
     ~DMainWidget() override;
 
+    // The window's minimum size for a screen's available geometry.
+    static QSize minimumSizeFor(const QSize &availableScreen);
+    // The theme name of the background pictures for a theme index.
+    static QString themeName(int themeIndex);
+    // The first supported-device row whose Vid and Pid both occur in the
+    // path (case-insensitive); -1 when none.
+    static int matchSupportedDevice(const QString &path);
+    static bool isBootloaderPath(const QString &path);
+
+    // Tests and the emulated devices hand the window the notifier it is to
+    // use instead of the system's; call before constructing the window.
+    static void useDeviceNotifier(DeviceNotifier *notifier);
+
+    void applyTheme(int themeIndex);
+    void updateCursorRegion(const QPoint &globalPos);
+    int resizeDirection() const { return m_resizeDirection; }
+    int currentPageIndex() const { return m_curPageIndex; }
+    DDevicePage *devicePage() const { return m_devicePage; }
+    DHomePage *homePage() const { return m_homePage; }
+    DMacroPage *macroPage() const { return m_macroPage; }
+    MainHidInterFace *enumerator() const { return m_mainHidInterface; }
+    bool isReEnumerating() const { return m_isReEnumerating; }
+    bool firmwareUpgradeCheck(int manual);
+
+signals:
+    void sigHidDeviceConnectChanging_Into(QString hidPath);
+    void sigHidDeviceConnectChanging_Remove(QString hidPath);
+    void sigFirmwareTransferDue();
+
 public slots:
+    void onCurIndexChanged(int selIndex);
+    void onHomePageDeviceItemClick(QString hidPath);
+    void onSettingsWindowClose();
+    void omUpdataAllUI();
+    void onUpdateApp();
+    void onChangAppTheme(int themeIndex);
     void onQuitApp();
+    void on_pushButton_Setting_clicked();
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Max_clicked();
+    void on_pushButton_Min_clicked();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void onHidDeviceConnectChanging_Into(QString hidPath);
+    void onHidDeviceConnectChanging_Remove(QString hidPath);
+    void onGetHidListSuccessful();
+    void onDeviceArrived(const QString &path);
+    void onDeviceRemoved(const QString &path);
+    void onUpdateFirmwareWindowOpen();
+    void onUpdateFirmwareWindowClose();
+    void ontheHidIntoFirmwareUpgrade();
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName);
+    void onFirmwareUpgradeCheck();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void writeDefaultSettings();
+    void createPages();
+    void createTrayIcon();
+    void createTrayActions();
+    void registerDeviceNotify();
+    void reEnumerateHidList(int type);
+    void stopMacroRecording();
+    void readDeviceLists();
+    void writeFirstRunSettings();
+    void quitNow();
+    bool readUserSetting(const char *key) const;
     static QString timeStamp();
+    static QString resourceCopy(const QString &name, class QTemporaryDir &dir);
 
+    Ui::DMainWidget *ui;
+    std::atomic<bool> m_isReEnumerating{false};
+    int m_reEnumerateType = 10;
+    QPoint m_dragPosition;
+    bool m_isDragging = false;
+    bool m_isLeftPressed = false;
+    int m_resizeDirection = None;
+    int m_curPageIndex = 10;
+    QWidget *m_settingsMask = nullptr;
+    MainHidInterFace *m_mainHidInterface = nullptr;
+    QByteArray m_macroFilePath;
+    xmlInterface *m_xmlInterface = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QAction *m_minimizeAction = nullptr;
+    QAction *m_maximizeAction = nullptr;
+    QAction *m_restoreAction = nullptr;
+    QAction *m_quitAction = nullptr;
     QString m_companyName;
+    QString m_userConfigIniPath;
+    QSettings *m_userSettings = nullptr;
+    QButtonGroup *m_pageGroup = nullptr;
+    DHomePage *m_homePage = nullptr;
+    DDevicePage *m_devicePage = nullptr;
+    DMacroPage *m_macroPage = nullptr;
+    DLinkagePage *m_linkagePage = nullptr;
+    DeviceNotifier *m_deviceNotifier = nullptr;
+    int m_firmwareRetryCount = 0;
 };

@@ -1,0 +1,85 @@
+#include "platform/AutoStartEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// One argument of an Exec line: quoted when it holds a reserved character,
+// with ", `, $ and \ escaped inside the quotes; then the general escaping of
+// string values (\ becomes \\) and %% for a literal percent sign.
+QString quoteArgument(const QString &arg)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    bool needQuotes = arg.isEmpty();
+    for (const QChar c : arg)
+        needQuotes = needQuotes || reserved.contains(c);
+    QString out;
+    if (needQuotes) {
+        out += QLatin1Char('"');
+        for (const QChar c : arg) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+                out += QLatin1Char('\\');
+            out += c;
+        }
+        out += QLatin1Char('"');
+    } else {
+        out = arg;
+    }
+    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    out.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    out.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return out;
+}
+
+} // namespace
+
+AutoStartEntry::AutoStartEntry(const QString &name)
+    : m_name(name)
+{
+}
+
+QString AutoStartEntry::filePath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/")
+           + m_name + QStringLiteral(".desktop");
+}
+
+QString AutoStartEntry::execLine(const QString &program, const QStringList &arguments)
+{
+    QStringList parts{quoteArgument(program)};
+    for (const QString &a : arguments)
+        parts << quoteArgument(a);
+    return parts.join(QLatin1Char(' '));
+}
+
+bool AutoStartEntry::write(const QString &program, const QStringList &arguments)
+{
+    QDir().mkpath(QFileInfo(filePath()).path());
+    QSaveFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString name = m_name;
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString text = QStringLiteral("[Desktop Entry]\n"
+                                        "Type=Application\n"
+                                        "Name=%1\n"
+                                        "Exec=%2\n"
+                                        "X-GNOME-Autostart-enabled=true\n")
+                             .arg(name, execLine(program, arguments));
+    file.write(text.toUtf8());
+    return file.commit();
+}
+
+bool AutoStartEntry::remove()
+{
+    return !QFile::exists(filePath()) || QFile::remove(filePath());
+}
+
+bool AutoStartEntry::exists() const
+{
+    return QFile::exists(filePath());
+}

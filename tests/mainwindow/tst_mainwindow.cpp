@@ -1,0 +1,300 @@
+#include "app/DDataManager.h"
+#include "app/LogCollectClass.h"
+#include "device/HidBackend.h"
+#include "device/MainHidInterFace.h"
+#include "platform/AutoStartEntry.h"
+#include "platform/FakeDeviceNotifier.h"
+#include "tests/emulator/HidEmuBackend.h"
+#include "tests/emulator/HidEmuDevice.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+QTemporaryDir *g_home = nullptr;
+
+// Child mode: a window whose close button is pressed with close-to-tray on
+// or off; the process either ends (exit 0) or reports the hidden window.
+int runCloseChild(bool closeToTray)
+{
+    int argc = 1;
+    char name[] = "test_mainwindow";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    HidEmuBackend backend;
+    HidBackend::setInstance(&backend);
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    window.show();
+    QSettings(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()), QSettings::IniFormat)
+        .setValue("CloseToTray/isCloseToTray", closeToTray);
+    window.findChild<QPushButton *>("pushButton_Close")->click();
+    return window.isVisible() ? 2 : 3; // reached only when the program keeps running
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void firstRunSettings();
+    void minimumSize_data();
+    void minimumSize();
+    void resizeZones_data();
+    void resizeZones();
+    void arrivalAndRemoval();
+    void bootloaderArrival();
+    void pageSwitching();
+    void backgroundPictures();
+    void closeButton_data();
+    void closeButton();
+
+private:
+    QString settingsPath() const
+    {
+        return DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
+    }
+    HidEmuBackend m_backend;
+};
+
+void TestMainWindow::initTestCase()
+{
+    g_home = new QTemporaryDir;
+    qputenv("XDG_DATA_HOME", (g_home->path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (g_home->path() + "/config").toLocal8Bit());
+    HidBackend::setInstance(&m_backend);
+}
+
+void TestMainWindow::firstRunSettings()
+{
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    {
+        DMainWidget window;
+        QSettings s(settingsPath(), QSettings::IniFormat);
+        for (const char *key : {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
+            QCOMPARE(s.value(key).toString(), QString("true"));
+        QCOMPARE(window.windowTitle(), QString("BRAXOLT"));
+    }
+    AutoStartEntry entry(QCoreApplication::applicationName());
+    QFile desktop(entry.filePath());
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    const QByteArray text = desktop.readAll();
+    QVERIFY2(text.contains("\nExec=" + AutoStartEntry::execLine(QCoreApplication::applicationFilePath(), {"--AutoUp"}).toUtf8()
+                           + "\n"),
+             text.constData());
+    QVERIFY(text.contains(" --AutoUp\n"));
+    desktop.close();
+
+    // A later start leaves the user's choices alone.
+    QVERIFY(entry.remove());
+    QSettings(settingsPath(), QSettings::IniFormat).setValue("AutoStart/isAutoStart", false);
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget second;
+    QVERIFY(!entry.exists());
+    QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool(), false);
+}
+
+void TestMainWindow::minimumSize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(1280, 715);
+    QTest::newRow("1921 wide") << QSize(1921, 1080) << QSize(1550, 850);
+    QTest::newRow("1081 high") << QSize(1920, 1081) << QSize(1550, 850);
+    QTest::newRow("1366x768") << QSize(1366, 768) << QSize(1280, 715);
+    QTest::newRow("2560x1440") << QSize(2560, 1440) << QSize(1550, 850);
+}
+
+void TestMainWindow::minimumSize()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, minimum);
+    QCOMPARE(DMainWidget::minimumSizeFor(screen), minimum);
+}
+
+void TestMainWindow::resizeZones_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("left edge, outermost") << QPoint(0, 200) << int(DMainWidget::Left) << int(Qt::SizeHorCursor);
+    QTest::newRow("left edge, third pixel") << QPoint(2, 200) << int(DMainWidget::Left) << int(Qt::SizeHorCursor);
+    QTest::newRow("one pixel further in") << QPoint(3, 200) << int(DMainWidget::None) << int(Qt::ArrowCursor);
+    QTest::newRow("top-left corner") << QPoint(2, 2) << int(DMainWidget::LeftTop) << int(Qt::SizeFDiagCursor);
+    QTest::newRow("top edge") << QPoint(300, 1) << int(DMainWidget::Up) << int(Qt::SizeVerCursor);
+    QTest::newRow("right edge") << QPoint(-1, 300) << int(DMainWidget::Right) << int(Qt::SizeHorCursor);
+    QTest::newRow("bottom-right") << QPoint(-3, -3) << int(DMainWidget::RightBottom) << int(Qt::SizeFDiagCursor);
+    QTest::newRow("bottom-left") << QPoint(0, -1) << int(DMainWidget::LeftBottom) << int(Qt::SizeBDiagCursor);
+    QTest::newRow("top-right") << QPoint(-2, 0) << int(DMainWidget::RightTop) << int(Qt::SizeBDiagCursor);
+    QTest::newRow("bottom edge") << QPoint(400, -2) << int(DMainWidget::Down) << int(Qt::SizeVerCursor);
+}
+
+void TestMainWindow::resizeZones()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(int, direction);
+    QFETCH(int, cursor);
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    window.resize(1300, 800);
+    // Negative offsets count from the last pixel of the right or bottom edge.
+    const QPoint local(offset.x() < 0 ? window.width() + offset.x() : offset.x(),
+                       offset.y() < 0 ? window.height() + offset.y() : offset.y());
+    window.updateCursorRegion(window.mapToGlobal(local));
+    QCOMPARE(window.resizeDirection(), direction);
+    QCOMPARE(int(window.cursor().shape()), cursor);
+}
+
+void TestMainWindow::arrivalAndRemoval()
+{
+    HidEmuDevice *first = m_backend.addDevice(HidEmuFirmware::Keyboard, "VR43RGB");
+    auto *notifier = new FakeDeviceNotifier;
+    DMainWidget::useDeviceNotifier(notifier);
+    DMainWidget window;
+    QCOMPARE(window.devicePage()->getHidList().size(), 1);
+
+    HidEmuDevice *second = m_backend.addDevice(HidEmuFirmware::Keyboard, "H318RGB");
+    QSignalSpy enumerations(window.enumerator(), &MainHidInterFace::sigGetHidListSuccessful);
+    // Upper- and lower-case ids both name the supported device; the second
+    // notice comes while the first enumeration runs and is dropped.
+    const QString path = HidEmuBackend::nativePathOf(second->number(), 2);
+    notifier->arrive(HidBackend::canonicalPath(path, second->vendorId(), second->productId(), 2));
+    notifier->arrive(HidBackend::canonicalPath(path, second->vendorId(), second->productId(), 2).toLower());
+    QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getHidList().size(), 2, 5000);
+    QTest::qWait(800);
+    QCOMPARE(enumerations.count(), 1);
+    QVERIFY(!window.isReEnumerating());
+
+    // An unsupported device changes nothing.
+    notifier->arrive("/dev/hidraw9#vid_1234&pid_5678&mi_02");
+    QTest::qWait(600);
+    QCOMPARE(enumerations.count(), 1);
+
+    second->unplug();
+    notifier->remove(HidBackend::canonicalPath(path, second->vendorId(), second->productId(), 2));
+    QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getHidList().size(), 1, 5000);
+    QCOMPARE(enumerations.count(), 2);
+    first->unplug();
+}
+
+void TestMainWindow::bootloaderArrival()
+{
+    auto *notifier = new FakeDeviceNotifier;
+    DMainWidget::useDeviceNotifier(notifier);
+    DMainWidget window;
+    QSignalSpy due(&window, &DMainWidget::sigFirmwareTransferDue);
+    QElapsedTimer timer;
+    timer.start();
+    notifier->arrive("/dev/hidraw7#vid_0416&pid_3F00&mi_00");
+    QTest::qWait(700);
+    QCOMPARE(due.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(due.count(), 1, 3000);
+    QVERIFY(timer.elapsed() >= 990);
+    notifier->arrive("/dev/hidraw8#vid_0416&pid_B23C&mi_00");
+    QTest::qWait(1300);
+    QCOMPARE(due.count(), 1);
+}
+
+void TestMainWindow::pageSwitching()
+{
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    auto *stack = window.findChild<QStackedWidget *>("stackedWidget_Main");
+    QCOMPARE(window.currentPageIndex(), 10);
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_Home"));
+    QVERIFY(window.findChild<QPushButton *>("pushButton_Home")->isChecked());
+    QVERIFY(window.findChild<QPushButton *>("pushButton_Linkage")->isHidden());
+
+    window.findChild<QPushButton *>("pushButton_Device")->click();
+    QCOMPARE(window.currentPageIndex(), 11);
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_Device"));
+    window.findChild<QPushButton *>("pushButton_Macro")->click();
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_Macro"));
+    window.onCurIndexChanged(13);
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_Linkage"));
+    window.onCurIndexChanged(42); // unknown ids change no page
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_Linkage"));
+    window.onHomePageDeviceItemClick("any");
+    QCOMPARE(window.currentPageIndex(), 11);
+    QVERIFY(window.findChild<QPushButton *>("pushButton_Device")->isChecked());
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_Device"));
+}
+
+void TestMainWindow::backgroundPictures()
+{
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    DDataManager *dm = DDataManager::getInstance();
+    auto *title = window.findChild<QFrame *>("frame_Title");
+    auto *main = window.findChild<QFrame *>("frame_Main");
+    auto *bg = window.findChild<QFrame *>("frame_Bg");
+
+    dm->setBgImageUsing(true);
+    dm->loadThemeConfig(2);
+    const QString bgBefore = bg->styleSheet();
+    window.applyTheme(2);
+    const QString images = QCoreApplication::applicationDirPath() + "/images/";
+    QCOMPARE(title->styleSheet(), QString("QFrame#frame_Title{border-image:url(%1bgImageTitle_Blue.png);}").arg(images));
+    QCOMPARE(main->styleSheet(), QString("QFrame#frame_Main{border-image:url(%1bgImageMain_Blue.png);}").arg(images));
+    QCOMPARE(bg->styleSheet(), bgBefore);
+
+    dm->setBgImageUsing(false);
+    dm->loadThemeConfig(0);
+    window.applyTheme(0);
+    QVERIFY(title->styleSheet().contains("stop:0 rgba(20,20,20, 255), stop:1 rgba(50,50,50, 255)"));
+    QCOMPARE(bg->styleSheet(), QString("QFrame#frame_Bg{border: none; border:1px solid rgb(20,20,20);background-color: rgb(30,30,30);}"));
+    QCOMPARE(main->styleSheet(), QString("QFrame#frame_Main{background-color:rgb(30,30,30);}"));
+    QCOMPARE(window.findChild<QPushButton *>("pushButton_Home")->font().pointSize(), 14);
+}
+
+void TestMainWindow::closeButton_data()
+{
+    QTest::addColumn<bool>("closeToTray");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("close quits") << false << 0;
+    QTest::newRow("close hides") << true << 3;
+}
+
+void TestMainWindow::closeButton()
+{
+    QFETCH(bool, closeToTray);
+    QFETCH(int, exitCode);
+    QTemporaryDir data;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data.path());
+    env.insert("XDG_CONFIG_HOME", data.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--close-child", closeToTray ? "1" : "0"});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), exitCode);
+    QFile log(data.path() + "/test_mainwindow/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+    QCOMPARE(lines.last().contains("__********************--------------------*** Stop collect log:"), !closeToTray);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "--close-child") == 0)
+        return runCloseChild(std::strcmp(argv[2], "1") == 0);
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
