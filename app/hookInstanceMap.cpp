@@ -1,0 +1,3 @@
+#include "app/hookInstanceMap.h"
+
+QMap<QString, WindowsHookInterface *> hookInstanceMap;
