@@ -14,7 +14,8 @@ EmulatedDevices::EmulatedDevices()
 
 EmulatedDevices::~EmulatedDevices()
 {
-    HidBackend::setInstance(nullptr);
+    if (HidBackend::instance() == &m_backend)
+        HidBackend::setInstance(nullptr);
 }
 
 QList<HidEmuRecord> EmulatedDevices::records(int device, char direction, int command) const
