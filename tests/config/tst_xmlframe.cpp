@@ -17,19 +17,6 @@
 
 namespace {
 
-macroItemInfo macroEvent(const char *mark, const char *explain, const char *delay = "10", const char *keyCode = "4",
-                    const char *codeName = "A", const char *type = "key")
-{
-    macroItemInfo e;
-    fixedTextCopy(e.mark, mark);
-    fixedTextCopy(e.delay, delay);
-    fixedTextCopy(e.type, type);
-    fixedTextCopy(e.keyCode, keyCode);
-    fixedTextCopy(e.codeName, codeName);
-    fixedTextCopy(e.operateExplain, explain);
-    return e;
-}
-
 // The macro file as "index:name[mark-explain ...]" per node, read with
 // TinyXML directly so that the check does not depend on the store.
 QString macroFileSummary(const QString &path)
@@ -119,6 +106,7 @@ private slots:
     void attributesWithoutBlankParse();
     void externalChangeOfSameSizeIsSeen();
     void readerThreadNeverSeesHalfAFile();
+    void concurrentWritersLoseNoUpdate();
 
     void toInt_data();
     void toInt();
@@ -301,16 +289,7 @@ void TestXmlFrame::macroEventsRoundTrip()
     std::list<macroItemInfo> out;
     m_xml.SelectAll(path, "1", "Fire", &out);
     QCOMPARE(out.size(), events.size());
-    auto expected = events.begin();
-    for (const macroItemInfo &got : out) {
-        QCOMPARE(QByteArray(got.mark), QByteArray(expected->mark));
-        QCOMPARE(QByteArray(got.delay), QByteArray(expected->delay));
-        QCOMPARE(QByteArray(got.type), QByteArray(expected->type));
-        QCOMPARE(QByteArray(got.keyCode), QByteArray(expected->keyCode));
-        QCOMPARE(QByteArray(got.codeName), QByteArray(expected->codeName));
-        QCOMPARE(QByteArray(got.operateExplain), QByteArray(expected->operateExplain));
-        ++expected;
-    }
+    QVERIFY(std::equal(out.begin(), out.end(), events.begin(), sameEvent));
     QCOMPARE(pairs(m_xml.SelectAllNodes(path)), QStringList({QStringLiteral("1|Fire & <ice> \"q\" 火")}));
 }
 
@@ -562,6 +541,23 @@ void TestXmlFrame::readerThreadNeverSeesHalfAFile()
     QVERIFY(reads > 0);
     QCOMPARE(wrongCounts.load(), 0);
     QCOMPARE(m_xml.SelectAllKeyCodes(path, "1").size(), std::size_t(20));
+}
+
+void TestXmlFrame::concurrentWritersLoseNoUpdate()
+{
+    xmlTestFiles files;
+    const std::string path = files.stdPath("p.xml");
+    m_xml.CreateXmlFile(path);
+    m_xml.AddConfigNode(path, "1", "Profile1", "", "", 0);
+    auto addKeys = [&](int first) {
+        xmlInterface store;
+        for (int code = first; code < first + 60; ++code)
+            store.AddKeyItem(path, "1", QByteArray::number(code).constData(), "K", "0", "1", "1", "v");
+    };
+    std::thread other(addKeys, 1000);
+    addKeys(2000);
+    other.join();
+    QCOMPARE(m_xml.SelectAllKeyCodes(path, "1").size(), std::size_t(120));
 }
 
 void TestXmlFrame::toInt_data()

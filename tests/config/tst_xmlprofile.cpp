@@ -52,18 +52,6 @@ QVector<int> values(const customColorInfo &c)
     return {c.index, c.actionStatus, c.colorR, c.colorG, c.colorB, c.transparentNum};
 }
 
-macroItemInfo macroEvent(const QByteArray &mark, const QByteArray &explain, const QByteArray &codeName)
-{
-    macroItemInfo e;
-    fixedTextCopy(e.mark, mark.constData());
-    fixedTextCopy(e.delay, "25");
-    fixedTextCopy(e.type, "key");
-    fixedTextCopy(e.keyCode, "4");
-    fixedTextCopy(e.codeName, codeName.constData());
-    fixedTextCopy(e.operateExplain, explain.constData());
-    return e;
-}
-
 // Every config as "index:name:keyCodes:light0 items", read with TinyXML.
 QString configSummary(const QString &path)
 {
@@ -335,25 +323,17 @@ void TestXmlProfile::boundMacroRoundTrip()
 {
     xmlTestFiles files;
     const std::string path = newProfileFile(files);
-    const std::list<macroItemInfo> three = {macroEvent("m1", "down", "A & <b>"), macroEvent("m1", "up", "A & <b>"),
-                                            macroEvent("m2", "down", "\xc3\xa9\"")};
-    m_xml.AddBindMacro(path, "1", {macroEvent("x", "down", "X")}, "13", "3");
+    const std::list<macroItemInfo> three = {macroEvent("m1", "down", "25", "4", "A & <b>"),
+                                            macroEvent("m1", "up", "30", "4", "A & <b>"),
+                                            macroEvent("m2", "down", "0", "513", "\xc3\xa9\"", "mouse")};
+    m_xml.AddBindMacro(path, "1", {macroEvent("x", "down")}, "13", "3");
     m_xml.AddBindMacro(path, "1", three, "3", "Macro3");
 
     // The copy named "3" stands first; only the copy whose index is 3 answers.
     std::list<macroItemInfo> out;
     m_xml.SelectBindMacroItems(path, "1", "3", "Macro3", &out);
     QCOMPARE(out.size(), three.size());
-    auto expected = three.begin();
-    for (const macroItemInfo &got : out) {
-        QCOMPARE(QByteArray(got.mark), QByteArray(expected->mark));
-        QCOMPARE(QByteArray(got.delay), QByteArray(expected->delay));
-        QCOMPARE(QByteArray(got.type), QByteArray(expected->type));
-        QCOMPARE(QByteArray(got.keyCode), QByteArray(expected->keyCode));
-        QCOMPARE(QByteArray(got.codeName), QByteArray(expected->codeName));
-        QCOMPARE(QByteArray(got.operateExplain), QByteArray(expected->operateExplain));
-        ++expected;
-    }
+    QVERIFY(std::equal(out.begin(), out.end(), three.begin(), sameEvent));
 
     m_xml.DeleteBindMacro(path, "1", "3", "Macro3");
     out.clear();

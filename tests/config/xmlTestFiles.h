@@ -1,5 +1,8 @@
 #pragma once
 
+#include "config/fixedText.h"
+#include "config/macroItemInfo.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -49,4 +52,27 @@ private:
 inline QByteArray xmlDeclaration()
 {
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
+}
+
+// One recorded event with the fields the tests vary; the others are plain.
+inline macroItemInfo macroEvent(const char *mark, const char *explain, const char *delay = "10",
+                                const char *keyCode = "4", const char *codeName = "A", const char *type = "key")
+{
+    macroItemInfo e;
+    fixedTextCopy(e.mark, mark);
+    fixedTextCopy(e.delay, delay);
+    fixedTextCopy(e.type, type);
+    fixedTextCopy(e.keyCode, keyCode);
+    fixedTextCopy(e.codeName, codeName);
+    fixedTextCopy(e.operateExplain, explain);
+    return e;
+}
+
+// Field-by-field comparison of two event records, for QVERIFY.
+inline bool sameEvent(const macroItemInfo &a, const macroItemInfo &b)
+{
+    return QByteArray(a.mark) == QByteArray(b.mark) && QByteArray(a.delay) == QByteArray(b.delay)
+        && QByteArray(a.type) == QByteArray(b.type) && QByteArray(a.keyCode) == QByteArray(b.keyCode)
+        && QByteArray(a.codeName) == QByteArray(b.codeName)
+        && QByteArray(a.operateExplain) == QByteArray(b.operateExplain);
 }
