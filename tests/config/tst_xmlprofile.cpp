@@ -106,6 +106,7 @@ private slots:
     void customLedUsingFlagIndex();
     void dpiLevelsRoundTrip();
     void functionSettings();
+    void defaultMouseProfile();
 
     void profilesAreFoundByIndexOnly_data();
     void profilesAreFoundByIndexOnly();
@@ -562,6 +563,49 @@ void TestXmlProfile::functionSettings()
     m_xml.SetFunctionFeature(path, "1", 4, 9);
     QCOMPARE(m_xml.GetFunctionFeature(path, "1", 0), 2);
     QCOMPARE(m_xml.GetFunctionFeature(path, "1", 3), 12345678);
+}
+
+void TestXmlProfile::defaultMouseProfile()
+{
+    // The writes the device page makes for a new mouse profile.
+    xmlTestFiles files;
+    const std::string path = newProfileFile(files, 1);
+    for (int zone = 0; zone < 3; ++zone)
+        m_xml.AddLightItem(path, "1", light({zone, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    const int levels[][4] = {{800, 255, 0, 0},   {1500, 255, 255, 0}, {2200, 0, 255, 0},
+                             {2900, 0, 255, 255}, {3600, 0, 0, 255},   {600, 128, 0, 255}};
+    for (int i = 0; i < 6; ++i) {
+        const int *l = levels[i];
+        m_xml.AddDpiItem(path, "1", dpiConfigInfo{1, i + 1, 0, l[0], l[0], l[1], l[2], l[3]});
+    }
+    m_xml.SetDpiUsingIndex(path, "1", 3);
+    m_xml.SetFunctionFeature(path, "1", 0, 2);
+
+    QByteArray expected;
+    expected += "    <config index=\"1\" name=\"Profile1\" proFileAppName=\"\" proFileAppIco=\"\">\n";
+    const char *zones[] = {"light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"0\"",
+                           "light1 usingIndex=\"2\" linkStatus=\"0\"", "light2 usingIndex=\"2\" linkStatus=\"0\""};
+    for (int zone = 0; zone < 3; ++zone) {
+        const QByteArray tag = QByteArray(zones[zone]).left(6);
+        expected += "        <" + QByteArray(zones[zone]) + ">\n"
+                    "            <item ledKeyboardOrSide=\"" + QByteArray::number(zone) + "\" ledType=\"2\" "
+                    "ledBrightness=\"3\" ledSpeed=\"3\" ledModeR=\"255\" ledModeG=\"0\" ledModeB=\"0\" ledBgR=\"0\" "
+                    "ledBgG=\"0\" ledBgB=\"0\" ledDirection=\"0\" ledModeType=\"1\" ledOpenOrClose=\"0\" ledUpdate=\"0\" />\n"
+                    "        </" + tag + ">\n";
+    }
+    expected += "        <customColor />\n        <customLight />\n        <ribbon />\n        <onboardBinding />\n"
+                "        <macro />\n        <dpi usingIndex=\"3\">\n";
+    for (int i = 0; i < 6; ++i) {
+        const int *l = levels[i];
+        expected += QStringLiteral("            <item index=\"%1\" selectStatus=\"1\" isXY=\"0\" dpiX=\"%2\" dpiY=\"%2\" "
+                                   "dpiColorR=\"%3\" dpiColorG=\"%4\" dpiColorB=\"%5\" />\n")
+                        .arg(i + 1).arg(l[0]).arg(l[1]).arg(l[2]).arg(l[3]).toUtf8();
+    }
+    expected += "        </dpi>\n        <function>\n"
+                "            <Setting feature1=\"2\" feature2=\"0\" feature3=\"0\" feature4=\"1\" />\n"
+                "        </function>\n        <bindMacro />\n    </config>\n";
+    QCOMPARE(files.read("zandroProFile.xml"),
+             xmlDeclaration() + "<Parameters profileIndex=\"1\">\n" + expected + "</Parameters>\n");
 }
 
 void TestXmlProfile::profilesAreFoundByIndexOnly_data()
