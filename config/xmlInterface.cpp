@@ -71,13 +71,9 @@ TiXmlElement *appendChild(TiXmlElement *parent, const char *name)
     return child;
 }
 
-const TiXmlElement *zoneElement(const TiXmlElement *config, int zone)
-{
-    const char *name = Lookup::zoneElementName(zone);
-    return name ? Lookup::firstChildNamed(config, name) : nullptr;
-}
-
-TiXmlElement *zoneElement(TiXmlElement *config, int zone)
+// light0, light1 or light2 of a config; none for any other zone.
+template <class E>
+E *zoneElement(E *config, int zone)
 {
     const char *name = Lookup::zoneElementName(zone);
     return name ? Lookup::firstChildNamed(config, name) : nullptr;
