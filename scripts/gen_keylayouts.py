@@ -196,8 +196,12 @@ def key_entry(x, y, w, h, name, soft=False):
             "Character": caption}
 
 
-PLACEHOLDER = {"PosX": -1, "PosY": -1, "Width": "00", "Height": "00", "Dec": "00",
-               "qtDec": "00", "Character": "-"}
+class Zeros(str):
+    """A number written with its leading zeros, as the files have them."""
+
+
+PLACEHOLDER = {"PosX": -1, "PosY": -1, "Width": Zeros("00"), "Height": Zeros("00"),
+               "Dec": Zeros("00"), "qtDec": Zeros("00"), "Character": "-"}
 
 
 def place_rows(rows, pitch_x, pitch_y, key_h, top, left, f_gap, grid=True, soft=False):
@@ -266,8 +270,8 @@ def side_lights(size, counts):
 
 
 def fmt_value(v):
-    if isinstance(v, str) and v.isdigit():
-        return v  # a number written with leading zeros
+    if isinstance(v, Zeros):
+        return str.__str__(v)
     if isinstance(v, int):
         return str(v)
     return '"' + v.replace("\\", "\\\\").replace('"', '\\"') + '"'

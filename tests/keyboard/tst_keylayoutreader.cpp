@@ -352,6 +352,10 @@ void tst_keylayoutreader::shippedModels()
                 continue;
             }
             ++count;
+            // Every caption is a JSON text, so its printed form is quoted.
+            const QString printed = keyLayoutReader::printedCharacter(key);
+            QVERIFY2(printed.size() > 2 && printed.startsWith(QLatin1Char('"')) && printed.endsWith(QLatin1Char('"')),
+                     qPrintable(printed));
             QVERIFY2(!usages.contains(key.Dec), qPrintable(QString::number(key.Dec)));
             usages.insert(key.Dec);
             const QRect place(key.PosX, key.PosY, key.Width, key.Height);

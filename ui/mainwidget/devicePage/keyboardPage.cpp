@@ -8,10 +8,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/buildUpColorShowArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 #include "widgets/ArrowWidget.h"
-#if __has_include("widgets/dragShowArea.h")
 #include "widgets/dragShowArea.h"
-#define HAVE_DRAG_AREA 1
-#endif
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -52,13 +49,11 @@ keyboardPage::keyboardPage(QWidget *parent)
     m_colorShowArea = new buildUpColorShowArea(ui->frame);
     ui->horizontalLayout->addWidget(m_colorShowArea);
     m_colorShowArea->hide();
-#ifdef HAVE_DRAG_AREA
     m_dragArea = new dragShowArea(ui->frame);
     ui->horizontalLayout->addWidget(m_dragArea);
     m_dragArea->hide();
     connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
-#endif
 
     applyTheme();
 }
@@ -235,9 +230,7 @@ void keyboardPage::applyTheme()
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     m_fontFamily = theme.TextFont;
     const QColor band = themeColor(theme.DeviceKeyHaveCustomColor);
-#ifdef HAVE_DRAG_AREA
     m_dragArea->setDragAreaColor(band.red(), band.green(), band.blue());
-#endif
     if (!m_keyButtonMap.isEmpty())
         applyThemeToKeys();
 }
@@ -250,9 +243,7 @@ void keyboardPage::setKeyClickDisabled(bool disabled)
 void keyboardPage::setCustomLightMode(bool on)
 {
     m_customLightMode = on;
-#ifdef HAVE_DRAG_AREA
     m_dragArea->setVisible(on);
-#endif
     if (!on)
         clearSelectedKeys();
     for (keyboardButCustom *cap : qAsConst(m_keyButtonMap))
