@@ -1,0 +1,424 @@
+#include "widgets/CbGraphicsNotice.h"
+#include "widgets/CbNotice.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsOpacityEffect>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+// An owner that counts the presses reaching it.
+class Owner : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
+
+QImage renderWidget(QWidget *w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+bool filled(const QImage &image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) > 128;
+}
+
+int textAdvance(int pixelSize, const QString &text)
+{
+    QFont f(QStringLiteral("Microsoft YaHei"));
+    f.setPixelSize(pixelSize);
+    return QFontMetrics(f).horizontalAdvance(text);
+}
+
+} // namespace
+
+class TestNotices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initialState();
+    void ownerlessToastIsItsOwnWindow();
+    void geometry_data();
+    void geometry();
+    void showAgainUsesStoredTextAndCentre();
+    void cornerRadius_data();
+    void cornerRadius();
+    void radiusFollowsStoredHeight();
+    void holdThenFade();
+    void reshowDuringHoldRestarts();
+    void noFadeHidesAfterHold();
+    void clickHidesAtOnce_data();
+    void clickHidesAtOnce();
+
+    void graphicsGeometry();
+    void graphicsStyles_data();
+    void graphicsStyles();
+    void graphicsTiming();
+    void graphicsClickHides();
+};
+
+void TestNotices::initialState()
+{
+    Owner owner;
+    owner.resize(600, 400);
+    CbNotice notice(&owner);
+    QVERIFY(!notice.isVisible());
+    QCOMPARE(notice.getCentrePoint(), QPoint(300, 266));
+    QCOMPARE(notice.font().family(), QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(notice.font().pixelSize(), 20);
+    QCOMPARE(notice.getNoticeHeight(), 40);
+    QCOMPARE(notice.getHoldTime(), 1300);
+    QCOMPARE(notice.fadeTime(), 1000);
+    QCOMPARE(notice.getForeground(), QColor(255, 49, 53, 255));
+    QCOMPARE(notice.getBackground(), QColor(25, 25, 25, 200));
+    QCOMPARE(notice.noticeStyle, 0);
+    QVERIFY(!notice.isWindow());
+
+    notice.setTextPixelSize(14);
+    QCOMPARE(notice.font().pixelSize(), 14);
+    QCOMPARE(notice.font().family(), QStringLiteral("Microsoft YaHei"));
+}
+
+void TestNotices::ownerlessToastIsItsOwnWindow()
+{
+    CbNotice notice;
+    QVERIFY(notice.windowFlags().testFlag(Qt::Tool));
+    QVERIFY(notice.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(notice.testAttribute(Qt::WA_TranslucentBackground));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPoint expected = screen->virtualGeometry().topLeft()
+                            + QPoint(screen->size().width() / 2, screen->size().height() * 2 / 3);
+    QCOMPARE(notice.getCentrePoint(), expected);
+}
+
+void TestNotices::geometry_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("centre");
+
+    QTest::newRow("null point: stored centre") << "Set config success" << 14 << 40 << QPoint() << QPoint(300, 266);
+    QTest::newRow("given point") << "Fast config successful" << 16 << 40 << QPoint(301, 125) << QPoint(301, 125);
+    QTest::newRow("odd height truncates the half") << "Start record macro" << 14 << 31 << QPoint(100, 51)
+                                                   << QPoint(100, 51);
+    QTest::newRow("empty text") << "" << 20 << 40 << QPoint(50, 60) << QPoint(50, 60);
+    QTest::newRow("non-Latin text") << QString::fromUtf8("设置成功") << 14 << 40 << QPoint(200, 100)
+                                    << QPoint(200, 100);
+}
+
+void TestNotices::geometry()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(int, height);
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, centre);
+
+    Owner owner;
+    owner.resize(600, 400);
+    owner.show();
+    CbNotice notice(&owner);
+    notice.setTextPixelSize(pixelSize);
+    notice.setNoticeHeight(height);
+    notice.showNotice(text, point);
+
+    const QSize size(textAdvance(pixelSize, text) + 36, height);
+    QCOMPARE(notice.size(), size);
+    QCOMPARE(notice.minimumSize(), size);
+    QCOMPARE(notice.maximumSize(), size);
+    QCOMPARE(notice.pos(), centre - QPoint(size.width() / 2, size.height() / 2));
+    QCOMPARE(notice.textWidth(), textAdvance(pixelSize, text));
+    QCOMPARE(notice.getNoticeText(), text);
+    QCOMPARE(notice.getCentrePoint(), QPoint(300, 266)); // showing never moves it
+    QVERIFY(notice.isVisible());
+    QCOMPARE(notice.getOpacityEffect()->opacity(), 1.0);
+}
+
+void TestNotices::showAgainUsesStoredTextAndCentre()
+{
+    Owner owner;
+    owner.resize(400, 300);
+    owner.show();
+    CbNotice notice(&owner);
+    notice.showNotice(QStringLiteral("Set config success"), QPoint(10, 10));
+    notice.hide();
+    notice.showNotice();
+    QCOMPARE(notice.getNoticeText(), QStringLiteral("Set config success"));
+    const int w = textAdvance(20, QStringLiteral("Set config success")) + 36;
+    QCOMPARE(notice.pos(), QPoint(200 - w / 2, 200 - 20));
+    QVERIFY(notice.isVisible());
+
+    notice.showNotice(QStringLiteral("Import successful"));
+    QCOMPARE(notice.getNoticeText(), QStringLiteral("Import successful"));
+    const int w2 = textAdvance(20, QStringLiteral("Import successful")) + 36;
+    QCOMPARE(notice.pos(), QPoint(200 - w2 / 2, 180));
+}
+
+void TestNotices::cornerRadius_data()
+{
+    // A pixel 2 px in from the corner lies outside any radius above ~7; one
+    // 4 px in lies inside radius 12 and outside radius 22 (which a box of
+    // height 38 draws as 19).
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<bool>("at2");
+    QTest::addColumn<bool>("at4");
+
+    QTest::newRow("40") << 40 << 22 << false << false;
+    QTest::newRow("38") << 38 << 22 << false << false;
+    QTest::newRow("37") << 37 << 12 << false << true;
+    QTest::newRow("30") << 30 << 12 << false << true;
+    QTest::newRow("25") << 25 << 12 << false << true;
+    QTest::newRow("24") << 24 << 3 << true << true;
+    QTest::newRow("20") << 20 << 3 << true << true;
+}
+
+void TestNotices::cornerRadius()
+{
+    QFETCH(int, height);
+    QFETCH(int, radius);
+    QFETCH(bool, at2);
+    QFETCH(bool, at4);
+
+    QCOMPARE(CbNotice::cornerRadius(height), radius);
+    Owner owner;
+    owner.resize(400, 300);
+    owner.show();
+    CbNotice notice(&owner);
+    notice.setBackground(QColor(0, 0, 255));
+    notice.setNoticeHeight(height);
+    notice.showNotice(QString(), QPoint(100, 100));
+    const QImage image = renderWidget(&notice);
+    QCOMPARE(filled(image, 2, 2), at2);
+    QCOMPARE(filled(image, 4, 4), at4);
+    QCOMPARE(filled(image, image.width() - 3, image.height() - 3), at2);
+    QVERIFY(filled(image, image.width() / 2, image.height() / 2));
+    QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)).blue(), 255);
+}
+
+void TestNotices::radiusFollowsStoredHeight()
+{
+    Owner owner;
+    owner.resize(400, 300);
+    CbNotice notice(&owner);
+    notice.setBackground(QColor(0, 0, 255));
+    notice.setNoticeHeight(20);
+    notice.showNotice(QStringLiteral("x"), QPoint(100, 100));
+    // Taller widget, stored height still 20: radius 3.
+    notice.setFixedSize(notice.width(), 44);
+    const QImage image = renderWidget(&notice);
+    QVERIFY(filled(image, 2, 2));
+}
+
+void TestNotices::holdThenFade()
+{
+    Owner owner;
+    owner.resize(400, 300);
+    owner.show();
+    CbNotice notice(&owner);
+    QSignalSpy finished(&notice, &CbNotice::sigFinished);
+    QElapsedTimer clock;
+    notice.showNotice(QStringLiteral("Set light effect successfully"), QPoint(200, 125));
+    clock.start();
+
+    QTest::qWait(900);
+    QCOMPARE(notice.getOpacityEffect()->opacity(), 1.0);
+    QTest::qWait(900); // about 500 ms into the fade
+    const qreal mid = notice.getOpacityEffect()->opacity();
+    QVERIFY2(mid > 0.2 && mid < 0.8, qPrintable(QString::number(mid)));
+    QVERIFY(notice.isVisible());
+
+    QVERIFY(finished.wait(2000));
+    const qint64 at = clock.elapsed();
+    QVERIFY2(at >= 2250 && at < 2900, qPrintable(QString::number(at)));
+    QVERIFY(!notice.isVisible());
+    QTest::qWait(200);
+    QCOMPARE(finished.count(), 1);
+}
+
+void TestNotices::reshowDuringHoldRestarts()
+{
+    Owner owner;
+    owner.resize(400, 300);
+    owner.show();
+    CbNotice notice(&owner);
+    QSignalSpy finished(&notice, &CbNotice::sigFinished);
+    notice.showNotice(QStringLiteral("first"), QPoint(200, 125));
+    QTest::qWait(1000);
+    QElapsedTimer clock;
+    notice.showNotice(QStringLiteral("second"), QPoint(200, 125));
+    clock.start();
+    QCOMPARE(notice.getNoticeText(), QStringLiteral("second"));
+
+    // The first run would have ended 1300 ms from here.
+    QTest::qWait(1700);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(notice.getOpacityEffect()->opacity() < 1.0, true);
+    QVERIFY(finished.wait(2000));
+    const qint64 at = clock.elapsed();
+    QVERIFY2(at >= 2250 && at < 2900, qPrintable(QString::number(at)));
+    QTest::qWait(300);
+    QCOMPARE(finished.count(), 1);
+}
+
+void TestNotices::noFadeHidesAfterHold()
+{
+    Owner owner;
+    owner.resize(400, 300);
+    owner.show();
+    CbNotice notice(&owner);
+    notice.setFadeTime(0);
+    QSignalSpy finished(&notice, &CbNotice::sigFinished);
+    QElapsedTimer clock;
+    notice.showNotice(QStringLiteral("Set config success"), QPoint(200, 125));
+    clock.start();
+    QTest::qWait(1100);
+    QCOMPARE(notice.getOpacityEffect()->opacity(), 1.0);
+    QVERIFY(notice.isVisible());
+    QVERIFY(finished.wait(1500));
+    const qint64 at = clock.elapsed();
+    QVERIFY2(at >= 1250 && at < 1800, qPrintable(QString::number(at)));
+    QVERIFY(!notice.isVisible());
+}
+
+void TestNotices::clickHidesAtOnce_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("ownerPresses");
+
+    QTest::newRow("near the left edge: kept") << 5 << 0;
+    QTest::newRow("further in: also to the owner") << 6 << 1;
+}
+
+void TestNotices::clickHidesAtOnce()
+{
+    QFETCH(int, x);
+    QFETCH(int, ownerPresses);
+
+    Owner owner;
+    owner.resize(400, 300);
+    owner.show();
+    CbNotice notice(&owner);
+    QSignalSpy finished(&notice, &CbNotice::sigFinished);
+    QElapsedTimer clock;
+    notice.showNotice(QStringLiteral("Import successful"), QPoint(200, 125));
+    clock.start();
+    QTest::mousePress(&notice, Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
+    QVERIFY(!notice.isVisible());
+    QCOMPARE(owner.presses, ownerPresses);
+    // The run goes on unseen and still reports its end.
+    QVERIFY(finished.wait(3000));
+    QVERIFY2(clock.elapsed() >= 2250, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestNotices::graphicsGeometry()
+{
+    QGraphicsScene scene;
+    auto *frame = new QGraphicsRectItem(0, 0, 600, 300);
+    frame->setPen(Qt::NoPen);
+    scene.addItem(frame);
+    auto *notice = new CbGraphicsNotice(frame);
+    QCOMPARE(notice->getCentrePoint(), QPointF(300, 200));
+    QVERIFY(!notice->isVisible());
+
+    notice->showNotice(QStringLiteral("Saved"), QPoint());
+    QFont f = notice->font();
+    QCOMPARE(f.pixelSize(), 20);
+    const int w = QFontMetrics(f).horizontalAdvance(QStringLiteral("Saved")) + 36;
+    QCOMPARE(notice->size(), QSizeF(w, 40));
+    QCOMPARE(notice->pos(), QPointF(300 - w / 2, 180));
+    QVERIFY(notice->isVisible());
+
+    notice->showNotice(QStringLiteral("Saved"), QPoint(101, 51));
+    QCOMPARE(notice->pos(), QPointF(101 - w / 2, 31));
+    QCOMPARE(notice->getCentrePoint(), QPointF(300, 200));
+}
+
+void TestNotices::graphicsStyles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("corner");
+    QTest::addColumn<bool>("centre");
+
+    QTest::newRow("rounded by height") << 0 << false << true;
+    QTest::newRow("radius 2") << 1 << true << true;
+    QTest::newRow("text only") << 2 << false << false;
+}
+
+void TestNotices::graphicsStyles()
+{
+    QFETCH(int, style);
+    QFETCH(bool, corner);
+    QFETCH(bool, centre);
+
+    QGraphicsScene scene(0, 0, 200, 100);
+    auto *notice = new CbGraphicsNotice;
+    scene.addItem(notice);
+    notice->noticeStyle = style;
+    notice->setBackground(QColor(0, 0, 255));
+    notice->showNotice(QString(), QPoint(100, 50)); // 36 x 40 at (82, 30)
+
+    QImage image(200, 100, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 200, 100), QRectF(0, 0, 200, 100));
+    painter.end();
+    QCOMPARE(filled(image, 82 + 1, 30 + 1), corner);
+    QCOMPARE(filled(image, 100, 50), centre);
+}
+
+void TestNotices::graphicsTiming()
+{
+    QGraphicsScene scene;
+    auto *notice = new CbGraphicsNotice;
+    scene.addItem(notice);
+    QSignalSpy finished(notice, &CbGraphicsNotice::sigFinished);
+    QElapsedTimer clock;
+    notice->showNotice(QStringLiteral("first"), QPoint(50, 50));
+    QTest::qWait(700);
+    notice->showNotice(QStringLiteral("second"), QPoint(50, 50));
+    clock.start();
+    QTest::qWait(900);
+    QCOMPARE(notice->getOpacityEffect()->opacity(), 1.0);
+    QVERIFY(finished.wait(2500));
+    const qint64 at = clock.elapsed();
+    QVERIFY2(at >= 2250 && at < 2900, qPrintable(QString::number(at)));
+    QVERIFY(!notice->isVisible());
+    QTest::qWait(200);
+    QCOMPARE(finished.count(), 1);
+}
+
+void TestNotices::graphicsClickHides()
+{
+    QGraphicsScene scene(0, 0, 200, 100);
+    auto *notice = new CbGraphicsNotice;
+    scene.addItem(notice);
+    notice->showNotice(QStringLiteral("x"), QPoint(100, 50));
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    press.setScenePos(QPointF(100, 50));
+    press.setPos(notice->mapFromScene(QPointF(100, 50)));
+    press.ignore();
+    QApplication::sendEvent(&scene, &press);
+    QVERIFY(press.isAccepted());
+    QVERIFY(!notice->isVisible());
+}
+
+QTEST_MAIN(TestNotices)
+#include "tst_notices.moc"

@@ -1,0 +1,99 @@
+#include "widgets/CustomButton.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+CustomButton::CustomButton(QWidget *parent)
+    : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+CustomButton::~CustomButton() = default;
+
+void CustomButton::setIconAndText(const QString &path, const QString &text)
+{
+    iconPath = path;
+    caption = text;
+    update();
+}
+
+void CustomButton::setSelected(bool on)
+{
+    selected = on;
+    hovered = false;
+    update();
+}
+
+void CustomButton::setButtonColors(const QColor &selectedBg, const QColor &hoverBg, const QColor &normalBg,
+                                   const QColor &text, const QColor &selectedText, const QString &family)
+{
+    selectedBackground = selectedBg;
+    hoverBackground = hoverBg;
+    normalBackground = normalBg;
+    textColor = text;
+    selectedTextColor = selectedText;
+    fontFamily = family;
+}
+
+void CustomButton::setIds(int first, int second)
+{
+    firstId = first;
+    secondId = second;
+}
+
+QString CustomButton::selectedIconPath(const QString &path)
+{
+    const int dot = path.indexOf(QLatin1Char('.'));
+    if (dot < 3)
+        return path;
+    QString sel = path;
+    sel.replace(dot - 3, 3, QStringLiteral("Sel"));
+    return sel;
+}
+
+void CustomButton::enterEvent(QEvent *event)
+{
+    if (!selected) {
+        hovered = true;
+        update();
+    }
+    QToolButton::enterEvent(event);
+}
+
+void CustomButton::leaveEvent(QEvent *event)
+{
+    if (!selected) {
+        hovered = false;
+        update();
+    }
+    QToolButton::leaveEvent(event);
+}
+
+void CustomButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect r = contentsRect();
+
+    if (selected) {
+        painter.fillRect(r, selectedBackground);
+        painter.drawPixmap(QRect(iconX, iconY, 16, 16), QPixmap(selectedIconPath(iconPath)));
+    } else {
+        painter.fillRect(r, hovered ? hoverBackground : normalBackground);
+        painter.drawPixmap(QRect(iconX, iconY, 15, 15), QPixmap(iconPath));
+    }
+
+    QPen pen = painter.pen();
+    pen.setColor(selected ? selectedTextColor : textColor);
+    pen.setWidth(1);
+    painter.setPen(pen);
+    QFont f(fontFamily);
+    f.setPointSize(9);
+    f.setBold(true);
+    painter.setFont(f);
+    // Clipped at the box, never elided.
+    painter.setClipRect(QRect(captionX, captionY, captionWidth, captionHeight));
+    painter.drawText(QRect(captionX, captionY, captionWidth, captionHeight), Qt::AlignLeft | Qt::AlignTop,
+                     caption);
+}

@@ -1,0 +1,120 @@
+#include "widgets/DTipInfoDia.h"
+
+#include "ui_DTipInfoDia.h"
+
+#include "app/DDataManager.h"
+
+namespace {
+
+// The first three numbers of a theme colour, for rules that add their own
+// alpha: a colour that already carries one would make the rule invalid.
+QString rgbPart(const QString &colour)
+{
+    const QStringList parts = colour.split(QLatin1Char(','));
+    return parts.size() > 3 ? QStringList(parts.mid(0, 3)).join(QLatin1Char(',')) : colour;
+}
+
+} // namespace
+
+DTipInfoDia::DTipInfoDia(QWidget *parent)
+    : QDialog(parent)
+    , form(new Ui::DTipInfoDia)
+{
+    form->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setFixedSize(450, 180);
+}
+
+DTipInfoDia::~DTipInfoDia()
+{
+    delete form;
+}
+
+QString DTipInfoDia::themeStyleSheet(const QString &objectName)
+{
+    const themeColorInfo t = DDataManager::getInstance()->getThemeColor();
+    if (objectName == QLatin1String("DTipInfoDia"))
+        return QStringLiteral("QDialog#DTipInfoDia{background-color: rgb(%1);}").arg(t.MainWidgetBgColor);
+    if (objectName == QLatin1String("frame_Title"))
+        return QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none; "
+                              "border-bottom: 3px solid rgb(%2);}\n"
+                              "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}")
+            .arg(t.MainWidgetBgColor, t.DeviceBorderColor, t.TextCheckedColor, t.TextFont);
+    if (objectName == QLatin1String("frame_Bottom"))
+        return QStringLiteral("QFrame#frame_Bottom{background-color: rgb(%1);}").arg(t.MainWidgetBgColor);
+    if (objectName == QLatin1String("label_TipMessage"))
+        return QStringLiteral("QLabel#label_TipMessage{color: rgb(%1); font: 75 10pt \"%2\";}")
+            .arg(t.TextCheckedColor, t.TextFont);
+    if (objectName == QLatin1String("frame_3"))
+        return QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); "
+                              "background-color: rgb(%2); color: rgb(%3); font: 75 10pt \"%4\";}\n"
+                              "QPushButton:hover{background-color: rgb(%5, 130); border: 1px solid rgb(%6);}\n"
+                              "QPushButton:pressed{color: rgb(%6); background-color: rgb(%7); "
+                              "border: 1px solid rgb(%6);}")
+            .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextFont,
+                 rgbPart(t.DeviceControlHoverColor), t.TextCheckedColor, t.DeviceControlHoverColor);
+    return QString();
+}
+
+void DTipInfoDia::setThemeStyle()
+{
+    form->retranslateUi(this);
+    setStyleSheet(themeStyleSheet(QStringLiteral("DTipInfoDia")));
+    form->frame_Title->setStyleSheet(themeStyleSheet(QStringLiteral("frame_Title")));
+    form->frame_Bottom->setStyleSheet(themeStyleSheet(QStringLiteral("frame_Bottom")));
+    form->label_TipMessage->setStyleSheet(themeStyleSheet(QStringLiteral("label_TipMessage")));
+    form->frame_3->setStyleSheet(themeStyleSheet(QStringLiteral("frame_3")));
+}
+
+void DTipInfoDia::setTipMessage(const QString &message)
+{
+    form->label_TipMessage->setText(message);
+}
+
+void DTipInfoDia::clearResult()
+{
+    tipResult = Closed;
+    closeSignalled = false;
+}
+
+int DTipInfoDia::getResult() const
+{
+    return tipResult;
+}
+
+void DTipInfoDia::on_pushButton_SaveChanged_clicked()
+{
+    finish(Save);
+}
+
+void DTipInfoDia::on_pushButton_Discard_clicked()
+{
+    finish(Discard);
+}
+
+void DTipInfoDia::on_pushButton_Close_clicked()
+{
+    finish(Closed);
+}
+
+void DTipInfoDia::finish(int choice)
+{
+    // Receivers see the previous result: they only undo the dimming.
+    emit sigTipInfoDiaClose();
+    closeSignalled = true;
+    tipResult = choice;
+    close();
+    closeSignalled = false;
+}
+
+void DTipInfoDia::done(int r)
+{
+    // Escape and the window's close end the run without passing through a
+    // button; they count as closed without a choice.
+    if (!closeSignalled) {
+        tipResult = Closed;
+        emit sigTipInfoDiaClose();
+    }
+    closeSignalled = false;
+    QDialog::done(r);
+}
