@@ -1,6 +1,7 @@
 // The side-menu catalogues, the page's button groups and the pictures the
 // form names.
 #include "deviceFormHost.h"
+#include "markingTranslator.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonGroups.h"
 #include "widgets/CustomButton.h"
@@ -9,27 +10,13 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QtTest>
 
-#include <memory>
 
 Q_DECLARE_METATYPE(DDeviceButtonCatalogue::Menu)
 Q_DECLARE_METATYPE(DDeviceButtonGroups::Group)
 
 namespace {
-
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "DDevicePage") != 0)
-            return QString();
-        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
-    }
-};
 
 QList<CustomButton *> allMenuButtons(const DeviceFormHost &host)
 {

@@ -1,6 +1,7 @@
 // The device page form: names, classes, sizes, stacks, layouts, sheets,
 // texts and the slots it connects by name.
 #include "deviceFormHost.h"
+#include "markingTranslator.h"
 #include "widgets/CustomButton.h"
 
 #include <QBoxLayout>
@@ -15,7 +16,6 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -82,20 +82,6 @@ public slots:
     void on_toolButton_OnboardDownload_clicked() { calls << QStringLiteral("toolButton_OnboardDownload"); }
     void on_toolButton_RestoreFactorySettings_clicked() { calls << QStringLiteral("toolButton_RestoreFactorySettings"); }
     void on_pushButton_LightOnOff_clicked() { calls << QStringLiteral("pushButton_LightOnOff"); }
-};
-
-// Marks every text of the page's context, so a test sees which context and
-// which source text each widget asked for.
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "DDevicePage") != 0)
-            return QString();
-        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
-    }
 };
 
 QtMessageHandler g_previousHandler = nullptr;
