@@ -56,10 +56,7 @@ void CbGraphicsNotice::placeText(const QString &text, const QPointF &centre)
     hideAnimation->stop();
     show();
     opacityEffect->setOpacity(1.0);
-    hideAnimation->setStartValue(holdTime / 1000.0 + 1.0);
-    hideAnimation->setDuration(holdTime + fadeMs);
-    hideAnimation->setEndValue(0.0);
-    hideAnimation->start(QAbstractAnimation::KeepWhenStopped);
+    CbNotice::startFade(hideAnimation, holdTime, fadeMs);
     update();
 }
 

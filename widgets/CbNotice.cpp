@@ -81,13 +81,18 @@ void CbNotice::startRun()
     raise();
     activateWindow();
     opacityEffect->setOpacity(1.0);
+    startFade(hideAnimation, holdTime, fadeTimeMs);
+    update();
+}
+
+void CbNotice::startFade(QPropertyAnimation *animation, int holdMs, int fadeMs)
+{
     // The effect clamps the opacity to 1, so the part of the run above 1
     // is the hold and the rest the fade.
-    hideAnimation->setStartValue(fadeTimeMs / 1000.0 + holdTime / 1000.0);
-    hideAnimation->setDuration(holdTime + fadeTimeMs);
-    hideAnimation->setEndValue(fadeTimeMs > 0 ? 0.0 : 1.0);
-    hideAnimation->start(QAbstractAnimation::KeepWhenStopped);
-    update();
+    animation->setStartValue(fadeMs / 1000.0 + holdMs / 1000.0);
+    animation->setDuration(holdMs + fadeMs);
+    animation->setEndValue(fadeMs > 0 ? 0.0 : 1.0);
+    animation->start(QAbstractAnimation::KeepWhenStopped);
 }
 
 void CbNotice::setTextPixelSize(int pixelSize)

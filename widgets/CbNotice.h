@@ -39,6 +39,9 @@ public:
 
     // Corner radius of the box for a toast of the given height.
     static int cornerRadius(int noticeHeight);
+    // Restarts a toast's opacity run: opaque for holdMs, then a linear fade
+    // over fadeMs (none when 0).
+    static void startFade(QPropertyAnimation *animation, int holdMs, int fadeMs);
 
 signals:
     void sigFinished();
