@@ -78,6 +78,12 @@ void tst_keylayoutreader::numbers_data()
     QTest::newRow("leading zeros")
         << QByteArray("{\"PosX\": 007, \"PosY\": 010, \"Width\": 00, \"Height\": 028, \"Dec\": 00, \"qtDec\": 027, \"Character\": \"-\"}")
         << QList<int>{7, 10, 0, 28, 0, 27};
+    QTest::newRow("placeholder")
+        << QByteArray("{\"PosX\": -1, \"PosY\": -1, \"Width\": 00, \"Height\": 00, \"Dec\": 00, \"qtDec\": 00, \"Character\": \"-\"}")
+        << QList<int>{-1, -1, 0, 0, 0, 0};
+    QTest::newRow("wide placeholder")
+        << QByteArray("{\"PosX\": -1, \"PosY\": -1, \"Width\": 29, \"Height\": 00, \"Dec\": 00, \"qtDec\": 00, \"Character\": \"-\"}")
+        << QList<int>{-1, -1, 29, 0, 0, 0};
     QTest::newRow("negative coordinates")
         << QByteArray("{\"PosX\": -20, \"PosY\": -1, \"Width\": 10, \"Height\": 42, \"Dec\": -10, \"qtDec\": -1, \"Character\": \"Fn\"}")
         << QList<int>{-20, -1, 10, 42, -10, -1};

@@ -23,6 +23,7 @@ private slots:
     void resetKeyStatus();
     void themeKeepsSelection();
     void notJson();
+    void koreanKeys();
     void capStatus_data();
     void capStatus();
     void capShowText_data();
@@ -250,6 +251,21 @@ void tst_softkeyboard::notJson()
     QCOMPARE(loaded.count(), 0);
     QVERIFY(page.getKeyButtonMap().isEmpty());
     QVERIFY(page.getKeyNameMap().isEmpty());
+}
+
+void tst_softkeyboard::koreanKeys()
+{
+    // The two Korean language keys are named by their usage, whatever the
+    // file calls them.
+    DSoftKeyboardPage page;
+    QVERIFY(page.parseKeyboardInfo(
+        "{\"EveryKeyInfo_Row01\": [{\"PosX\": 0, \"PosY\": 0, \"Width\": 30, \"Height\": 23, \"Dec\": 145, \"Character\": \"x\"},"
+        " {\"PosX\": 31, \"PosY\": 0, \"Width\": 30, \"Height\": 23, \"Dec\": 144, \"Character\": \"y\"}]}"));
+    QCOMPARE(page.getKeyNameMap().value(145), QString::fromUtf8("\xed\x95\x9c\xec\x9e\x90"));
+    QCOMPARE(page.getKeyNameMap().value(144), QString::fromUtf8("\xed\x95\x9c\xec\x98\x81"));
+    QCOMPARE(page.getKeyButtonMap().value(145)->text(), QStringLiteral("Chinese"));
+    QCOMPARE(page.getKeyButtonMap().value(144)->text(), QStringLiteral("Korean/English"));
+    QCOMPARE(page.getKeyButtonMap().value(144)->geometry(), QRect(31, 0, 30, 23));
 }
 
 void tst_softkeyboard::capStatus_data()
