@@ -249,6 +249,8 @@ void TestMainWindow::backgroundPictures()
     QCOMPARE(title->styleSheet(), QString("QFrame#frame_Title{border-image:url(%1bgImageTitle_Blue.png);}").arg(images));
     QCOMPARE(main->styleSheet(), QString("QFrame#frame_Main{border-image:url(%1bgImageMain_Blue.png);}").arg(images));
     QCOMPARE(bg->styleSheet(), bgBefore);
+    QVERIFY(QImage(images + "bgImageTitle_Blue.png").size() == QSize(1920, 45));
+    QVERIFY(!QImage(images + "bgImageMain_Blue.png").isNull());
 
     dm->setBgImageUsing(false);
     dm->loadThemeConfig(0);
