@@ -8,6 +8,9 @@ A key's matrix column is the whole unit it starts in, so the same key sits in
 the same column on every model and lighting effects that run along columns
 line up; the cells a model leaves empty get placeholder entries.
 
+Each model's picture size is read from the device model list
+(resources/configDir/hidList.xml), and the keys are fitted into it.
+
 The files are written as the program expects them: GBK text, CR LF line
 ends, tab indentation, and integers that may carry leading zeros.
 
@@ -16,6 +19,7 @@ Run from anywhere: python3 scripts/gen_keylayouts.py
 
 import os
 import sys
+import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources", "configDir")
@@ -170,22 +174,41 @@ NAMES_105[5] = [k("lctrl"), k("lwin"), k("lalt"), k("space", 5),
                 k("ralt"), k("rwin"), k("fn"), k("menu"), k("rctrl"),
                 k("left", gap=0.5), k("down"), k("right"), k("kp0", 2, gap=0.25), k("kpdot")]
 
-# model: (layout, key count, picture size, side light LED counts or None)
+# model: (layout, key count, side light LED counts or None)
 # Side light: (left, top, right, bottom) real LEDs, plus a slot without an
-# LED at each corner.
+# LED at each corner. The picture size of each model is the one the device
+# model list gives it (hidList.xml), so the caps fall on the picture's keys.
 MODELS = {
-    "VR43RGB": (FULL_104, 104, (700, 210), (5, 20, 5, 15)),
-    "PX52JDRGB": (COMPACT_98, 98, (640, 210), (5, 16, 5, 15)),
-    "H318RGB": (COMPACT_61, 61, (480, 180), None),
-    "QL7730VRGB": (TKL_84, 84, (510, 210), None),
-    "H661RGB": (FULL_104, 104, (700, 210), None),
-    "LV2TQ_MRGB": (TKL_84, 84, (510, 210), None),
+    "VR43RGB": (FULL_104, 104, (5, 20, 5, 15)),
+    "PX52JDRGB": (COMPACT_98, 98, (5, 16, 5, 15)),
+    "H318RGB": (COMPACT_61, 61, None),
+    "QL7730VRGB": (TKL_84, 84, None),
+    "H661RGB": (FULL_104, 104, None),
+    "LV2TQ_MRGB": (TKL_84, 84, None),
 }
 
-PITCH = 30          # px per unit on the pictures
 KEY_GAP = 2         # px between neighbouring caps
-MARGIN = 12         # px between the picture's edge and the first cap
+MIN_MARGIN = 8      # px at least between the picture's edge and the caps
 F_ROW_GAP = 6       # px between the function row and the number row
+
+
+def picture_sizes():
+    """SizeWidth and SizeHeight per model code from the device model list."""
+    tree = ET.parse(os.path.join(OUT, "hidList.xml"))
+    return {item.get("hidName"): (int(item.get("SizeWidth")), int(item.get("SizeHeight")))
+            for item in tree.getroot().iter("item")}
+
+
+def fit(layout, size):
+    """Pitches and margins that fit a layout into a picture, centred."""
+    units = max(sum(gap + width for _, width, gap in row) for row in layout)
+    rows = sum(1 for row in layout if row)
+    f_gap = F_ROW_GAP if layout[0] else 0
+    pitch_x = int((size[0] - 2 * MIN_MARGIN) // units)
+    pitch_y = min(int((size[1] - 2 * MIN_MARGIN - f_gap) // rows), pitch_x + 3)
+    left = (size[0] - round(units * pitch_x)) // 2 + KEY_GAP // 2
+    top = (size[1] - rows * pitch_y - f_gap) // 2 + KEY_GAP // 2
+    return pitch_x, pitch_y, left, top, f_gap
 
 
 def key_entry(x, y, w, h, name, soft=False):
@@ -321,14 +344,20 @@ def model_switches(intro, side, onboard):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for model, (layout, count, size, side) in MODELS.items():
-        rows = place_rows(layout, PITCH, PITCH, PITCH - KEY_GAP, MARGIN, MARGIN, F_ROW_GAP)
+    sizes = picture_sizes()
+    for model, (layout, count, side) in MODELS.items():
+        if model not in sizes:
+            sys.exit("%s: not in the device model list" % model)
+        size = sizes[model]
+        pitch_x, pitch_y, left, top, f_gap = fit(layout, size)
+        rows = place_rows(layout, pitch_x, pitch_y, pitch_y - KEY_GAP, top, left, f_gap)
         keys = sum(1 for row in rows for e in row if e is not PLACEHOLDER)
         if keys != count:
             sys.exit("%s: %d keys, expected %d" % (model, keys, count))
         for row in rows:
             for e in row:
-                if e is not PLACEHOLDER and (e["PosX"] + e["Width"] > size[0]
+                if e is not PLACEHOLDER and (e["PosX"] < 0 or e["PosY"] < 0
+                                             or e["PosX"] + e["Width"] > size[0]
                                              or e["PosY"] + e["Height"] > size[1]):
                     sys.exit("%s: key %s lies outside the picture" % (model, e["Character"]))
         leds = side_lights(size, side) if side else None
@@ -336,7 +365,7 @@ def main():
                    model_switches("%dKey" % count, 1 if side else 0, 1), rows, leds,
                    international_row())
 
-    names = place_rows(NAMES_105, PITCH, PITCH, PITCH - KEY_GAP, MARGIN, MARGIN, F_ROW_GAP)
+    names = place_rows(NAMES_105, 30, 30, 28, 12, 12, F_ROW_GAP)
     write_file("KeyInfo_H905RGB.config", model_switches("105Key", 0, 0), names, None,
                international_row())
 

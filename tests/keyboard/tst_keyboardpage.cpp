@@ -1,4 +1,5 @@
 #include "app/DDataManager.h"
+#include "deviceModelList.h"
 #include "config/fixedText.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardKeyTool.h"
@@ -99,12 +100,12 @@ const char *missingFileMessage = "------------------------ loadKeyboardInfo => f
 
 void tst_keyboardpage::initTestCase()
 {
-    QMap<QString, hidListInfo> models;
-    models.insert(QStringLiteral("VR43RGB"), modelRow("VR43RGB", 700, 210, 104));
-    models.insert(QStringLiteral("PX52JDRGB"), modelRow("PX52JDRGB", 640, 210, 98));
-    models.insert(QStringLiteral("H318RGB"), modelRow("H318RGB", 480, 180, 61));
-    models.insert(QStringLiteral("QL7730VRGB"), modelRow("QL7730VRGB", 510, 210, 84));
-    models.insert(QStringLiteral("H661RGB"), modelRow("H661RGB", 0, 0, 104));   // no usable size
+    // The shipped device model list, as the main window hands it over, with
+    // one model made unusable and one left out.
+    QMap<QString, hidListInfo> models = shippedDeviceModels();
+    QCOMPARE(models.size(), 7);
+    models.insert(QStringLiteral("H661RGB"), modelRow("H661RGB", 0, 0, 104));
+    models.remove(QStringLiteral("LV2TQ_MRGB"));
     DDataManager::getInstance()->setHidListInfoMap(models);
 }
 
@@ -120,10 +121,11 @@ void tst_keyboardpage::modelSize_data()
     QTest::addColumn<int>("keys");
     QTest::addColumn<bool>("sideLight");
 
-    QTest::newRow("VR43RGB") << QStringLiteral("VR43RGB") << QSize(720, 230) << 104 << true;
-    QTest::newRow("PX52JDRGB") << QStringLiteral("PX52JDRGB") << QSize(660, 230) << 98 << true;
-    QTest::newRow("H318RGB") << QStringLiteral("H318RGB") << QSize(500, 200) << 61 << false;
-    QTest::newRow("QL7730VRGB") << QStringLiteral("QL7730VRGB") << QSize(530, 230) << 84 << false;
+    // (SizeWidth + 20) x (SizeHeight + 20) of the device model list.
+    QTest::newRow("VR43RGB") << QStringLiteral("VR43RGB") << QSize(710, 248) << 104 << true;
+    QTest::newRow("PX52JDRGB") << QStringLiteral("PX52JDRGB") << QSize(660, 248) << 98 << true;
+    QTest::newRow("H318RGB") << QStringLiteral("H318RGB") << QSize(480, 180) << 61 << false;
+    QTest::newRow("QL7730VRGB") << QStringLiteral("QL7730VRGB") << QSize(580, 220) << 84 << false;
     QTest::newRow("no picture size keeps the default") << QStringLiteral("H661RGB") << QSize(720, 230) << 104 << false;
     QTest::newRow("not in the model list") << QStringLiteral("LV2TQ_MRGB") << QSize(720, 230) << 84 << false;
 }
@@ -173,13 +175,13 @@ void tst_keyboardpage::capPlacement_data()
     QTest::addColumn<QString>("caption");
 
     // Layout pixels plus the 10 px margin round the picture.
-    QTest::newRow("Esc") << 41 << QRect(22, 22, 28, 28) << 0 << 0 << QStringLiteral("\"Esc\"");
-    QTest::newRow("F1") << 58 << QRect(82, 22, 28, 28) << 0 << 2 << QStringLiteral("\"F1\"");
-    QTest::newRow("Backspace") << 42 << QRect(412, 58, 58, 28) << 1 << 13 << QStringLiteral("\"Backspace\"");
-    QTest::newRow("backslash, 14th of row 03") << 49 << QRect(427, 88, 43, 28) << 2 << 13 << QStringLiteral("\"\\\"|\"");
-    QTest::newRow("Enter") << 40 << QRect(404, 118, 66, 28) << 3 << 12 << QStringLiteral("\"Enter\"");
-    QTest::newRow("keypad Enter") << 88 << QRect(667, 148, 28, 58) << 4 << 21 << QStringLiteral("\"Enter\"");
-    QTest::newRow("Space") << 44 << QRect(134, 178, 186, 28) << 5 << 3 << QStringLiteral("\"Space\"");
+    QTest::newRow("Esc") << 41 << QRect(30, 26, 27, 30) << 0 << 0 << QStringLiteral("\"Esc\"");
+    QTest::newRow("F1") << 58 << QRect(88, 26, 27, 30) << 0 << 2 << QStringLiteral("\"F1\"");
+    QTest::newRow("Backspace") << 42 << QRect(407, 64, 56, 30) << 1 << 13 << QStringLiteral("\"Backspace\"");
+    QTest::newRow("backslash, 14th of row 03") << 49 << QRect(422, 96, 42, 30) << 2 << 13 << QStringLiteral("\"\\\"|\"");
+    QTest::newRow("Enter") << 40 << QRect(400, 128, 63, 30) << 3 << 12 << QStringLiteral("\"Enter\"");
+    QTest::newRow("keypad Enter") << 88 << QRect(654, 160, 27, 62) << 4 << 21 << QStringLiteral("\"Enter\"");
+    QTest::newRow("Space") << 44 << QRect(139, 192, 179, 30) << 5 << 3 << QStringLiteral("\"Space\"");
 }
 
 void tst_keyboardpage::capPlacement()
@@ -209,9 +211,9 @@ void tst_keyboardpage::sideLights()
     const QList<sideLightButtonCustom *> leds = page.getSideLightButtons();
     QCOMPARE(leds.size(), 49);
     // The first slot sits at the bottom-left corner of the picture, in the margin.
-    QCOMPARE(leds.first()->geometry(), QRect(0, 220, 10, 10));
-    QCOMPARE(leds.first()->getPosition(), QPoint(-10, 210));
-    QCOMPARE(leds.at(1)->geometry(), QRect(0, 178, 10, 42));
+    QCOMPARE(leds.first()->geometry(), QRect(0, 238, 10, 10));
+    QCOMPARE(leds.first()->getPosition(), QPoint(-10, 228));
+    QCOMPARE(leds.at(1)->geometry(), QRect(0, 192, 10, 46));
     QCOMPARE(leds.at(1)->getIndex(), 2);
     for (sideLightButtonCustom *led : leds)
         QVERIFY(!led->isVisibleTo(&page));
@@ -419,11 +421,11 @@ void tst_keyboardpage::band_data()
     QTest::addColumn<QList<int>>("usages");
 
     // A cap is caught by its point (PosX + 20, PosY + 20) in band coordinates:
-    // Q at (77, 98), W at (107, 98), A at (84, 128).
-    QTest::newRow("Q and W") << QRect(70, 90, 40, 10) << QList<int>{20, 26};
-    QTest::newRow("bounds included") << QRect(77, 98, 0, 0) << QList<int>{20};
-    QTest::newRow("one pixel short") << QRect(78, 99, 28, 0) << QList<int>{};
-    QTest::newRow("Q, W and A") << QRect(70, 90, 40, 40) << QList<int>{20, 26, 4};
+    // Q at (84, 106), W at (112, 106), A at (91, 138).
+    QTest::newRow("Q and W") << QRect(80, 100, 35, 10) << QList<int>{20, 26};
+    QTest::newRow("bounds included") << QRect(84, 106, 0, 0) << QList<int>{20};
+    QTest::newRow("one pixel short") << QRect(85, 107, 26, 0) << QList<int>{};
+    QTest::newRow("Q, W and A") << QRect(80, 100, 35, 40) << QList<int>{20, 26, 4};
     QTest::newRow("nothing") << QRect(0, 0, 5, 5) << QList<int>{};
 }
 
@@ -460,10 +462,10 @@ void tst_keyboardpage::bandByMouse()
     auto *bandArea = page.findChild<dragShowArea *>();
     QVERIFY(bandArea);
     QVERIFY(bandArea->isVisible());
-    QCOMPARE(bandArea->geometry(), QRect(0, 0, 700, 210));
+    QCOMPARE(bandArea->geometry(), QRect(0, 0, 690, 228));
 
-    QTest::mousePress(bandArea, Qt::LeftButton, Qt::NoModifier, QPoint(110, 130));
-    QTest::mouseRelease(bandArea, Qt::LeftButton, Qt::NoModifier, QPoint(70, 90));
+    QTest::mousePress(bandArea, Qt::LeftButton, Qt::NoModifier, QPoint(115, 140));
+    QTest::mouseRelease(bandArea, Qt::LeftButton, Qt::NoModifier, QPoint(80, 100));
     QCOMPARE(usagesOf(page.getSelectedKeys()), (QSet<int>{20, 26, 4}));
 
     page.setCustomLightMode(false);
@@ -479,8 +481,8 @@ void tst_keyboardpage::secondBandReplacesFirst()
     page.setModel(QStringLiteral("VR43RGB"));
     page.setKeyClickDisabled(true);
     page.setCustomLightMode(true);
-    page.onDragArea(70, 90, 110, 100);   // Q, W
-    page.onDragArea(80, 120, 90, 130);   // A
+    page.onDragArea(80, 100, 115, 110);   // Q, W
+    page.onDragArea(85, 130, 95, 140);    // A
     QCOMPARE(usagesOf(page.getSelectedKeys()), (QSet<int>{4}));
     for (int usage : {20, 26}) {
         QVERIFY(!capOf(page, usage)->isSelected());
@@ -507,7 +509,7 @@ void tst_keyboardpage::selectedKeysColor()
     page.setSelectedKeysColor(10, 20, 30);
     QCOMPARE(updated.count(), 0);
 
-    page.onDragArea(70, 90, 110, 100);
+    page.onDragArea(80, 100, 115, 110);
     page.setSelectedKeysColor(10, 20, 30);
     QCOMPARE(updated.count(), 1);
     QCOMPARE(capOf(page, 20)->getLightColor(), QColor(10, 20, 30, 180));

@@ -1,3 +1,4 @@
+#include "deviceModelList.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
 
 #include <QTemporaryDir>
@@ -308,14 +309,13 @@ void tst_keylayoutreader::shippedModels_data()
     QTest::addColumn<int>("keys");
     QTest::addColumn<int>("leds");
     QTest::addColumn<int>("validLeds");
-    QTest::addColumn<QSize>("picture");
 
-    QTest::newRow("VR43RGB") << QStringLiteral("VR43RGB") << 104 << 49 << 45 << QSize(700, 210);
-    QTest::newRow("PX52JDRGB") << QStringLiteral("PX52JDRGB") << 98 << 45 << 41 << QSize(640, 210);
-    QTest::newRow("H318RGB") << QStringLiteral("H318RGB") << 61 << 0 << 0 << QSize(480, 180);
-    QTest::newRow("QL7730VRGB") << QStringLiteral("QL7730VRGB") << 84 << 0 << 0 << QSize(510, 210);
-    QTest::newRow("H661RGB") << QStringLiteral("H661RGB") << 104 << 0 << 0 << QSize(700, 210);
-    QTest::newRow("LV2TQ_MRGB") << QStringLiteral("LV2TQ_MRGB") << 84 << 0 << 0 << QSize(510, 210);
+    QTest::newRow("VR43RGB") << QStringLiteral("VR43RGB") << 104 << 49 << 45;
+    QTest::newRow("PX52JDRGB") << QStringLiteral("PX52JDRGB") << 98 << 45 << 41;
+    QTest::newRow("H318RGB") << QStringLiteral("H318RGB") << 61 << 0 << 0;
+    QTest::newRow("QL7730VRGB") << QStringLiteral("QL7730VRGB") << 84 << 0 << 0;
+    QTest::newRow("H661RGB") << QStringLiteral("H661RGB") << 104 << 0 << 0;
+    QTest::newRow("LV2TQ_MRGB") << QStringLiteral("LV2TQ_MRGB") << 84 << 0 << 0;
 }
 
 void tst_keylayoutreader::shippedModels()
@@ -324,7 +324,14 @@ void tst_keylayoutreader::shippedModels()
     QFETCH(int, keys);
     QFETCH(int, leds);
     QFETCH(int, validLeds);
-    QFETCH(QSize, picture);
+
+    // Keys and LEDs are placed on the model's picture, whose size the
+    // device model list gives.
+    const QMap<QString, hidListInfo> models = shippedDeviceModels();
+    QVERIFY(models.contains(model));
+    const QSize picture(models.value(model).SizeWidth, models.value(model).SizeHeight);
+    QVERIFY(!picture.isEmpty());
+    QCOMPARE(models.value(model).keyNum, keys);
 
     const QByteArray text = resourceText(keyLayoutReader::modelFileName(model));
     QVERIFY(text.contains("\r\n"));
