@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <QVector>
 
 #include <poll.h>
@@ -75,9 +74,6 @@ struct X11RecordInputSource::Private
     HookProcedure mouseProc = nullptr;
 
     QVector<RawEvent> batch;
-    bool hasPendingRelease = false;
-    RawEvent pendingRelease;
-    QTimer releaseHold;
 
     // Unshifted and shifted keysym of every keycode, read at open.
     KeySym level0[keycodeCount] = {};
@@ -236,9 +232,6 @@ X11RecordInputSource::X11RecordInputSource(QObject *parent)
     : LowLevelInputSource(parent)
     , d(new Private)
 {
-    d->releaseHold.setSingleShot(true);
-    d->releaseHold.setInterval(releaseHoldMs);
-    connect(&d->releaseHold, &QTimer::timeout, this, &X11RecordInputSource::onReleaseHoldEnded);
 }
 
 X11RecordInputSource::~X11RecordInputSource()
@@ -364,9 +357,7 @@ bool X11RecordInputSource::open()
 
 void X11RecordInputSource::close()
 {
-    d->releaseHold.stop();
     d->batch.clear();
-    d->hasPendingRelease = false;
     d->keyboardProc = nullptr;
     d->mouseProc = nullptr;
     if (d->notifier) {
@@ -411,42 +402,8 @@ void X11RecordInputSource::processBatch()
     if (d->dispatching)
         return;
     d->dispatching = true;
-    d->releaseHold.stop();
-    while (d->data && !d->batch.isEmpty()) {
-        const RawEvent e = d->batch.takeFirst();
-        if (d->hasPendingRelease) {
-            d->hasPendingRelease = false;
-            const RawEvent held = d->pendingRelease;
-            const bool repeat = e.type == evKeyPress && e.detail == held.detail
-                                && e.time - held.time <= quint32(repeatPairMs);
-            if (!repeat) {
-                d->deliver(held);
-                if (!d->data)
-                    break;
-            }
-        }
-        if (e.type == evKeyRelease) {
-            d->pendingRelease = e;
-            d->hasPendingRelease = true;
-            continue;
-        }
-        d->deliver(e);
-    }
-    if (d->data && d->hasPendingRelease)
-        d->releaseHold.start();
-    d->dispatching = false;
-}
-
-void X11RecordInputSource::onReleaseHoldEnded()
-{
-    if (!d->hasPendingRelease || !d->data)
-        return;
-    if (d->dispatching) {
-        d->releaseHold.start();
-        return;
-    }
-    d->hasPendingRelease = false;
-    d->dispatching = true;
-    d->deliver(d->pendingRelease);
+    // A receiver may also end the capture, which closes the connections.
+    while (d->data && !d->batch.isEmpty())
+        d->deliver(d->batch.takeFirst());
     d->dispatching = false;
 }

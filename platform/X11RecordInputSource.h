@@ -12,8 +12,8 @@
 //
 // X keys become Windows virtual-key codes with the low-level flags
 // (extended, Alt held, released); buttons and the wheel become the mouse
-// messages 512 to 522. The server's auto-repeat (a release and a press of
-// the same key at the same moment) is turned into a repeated press.
+// messages 512 to 522. The server's auto-repeat arrives as repeated
+// presses, which the hook procedure filters.
 class X11RecordInputSource : public LowLevelInputSource
 {
     Q_OBJECT
@@ -36,15 +36,8 @@ public:
     long lastError() const override;
     int virtualKeyFromNative(quint32 nativeScanCode, quint32 nativeVirtualKey) const override;
 
-    // A release followed within this time by a press of the same key is
-    // the server's auto-repeat.
-    static constexpr int repeatPairMs = 1;
-    // How long a release waits for a possible repeat press from the next read.
-    static constexpr int releaseHoldMs = 10;
-
 private slots:
     void onReadable();
-    void onReleaseHoldEnded();
 
 private:
     struct Private;

@@ -48,7 +48,7 @@ private:
     {
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), args), 0);
     }
-    // Lets the recorded stream arrive and any held release go out.
+    // Lets the rest of the recorded stream arrive, so extra events show.
     static void settle() { QTest::qWait(150); }
 };
 
@@ -127,7 +127,8 @@ void TestHooksX11::typedKeys()
 
 void TestHooksX11::heldKeyAutoRepeatsOnce()
 {
-    // Held well past the server's repeat delay.
+    // Held well past the server's repeat delay: the server sends a press
+    // about every 40 ms, which must not be reported.
     xdotool({"keydown", "a", "sleep", "1", "keyup", "a"});
     QTRY_VERIFY_WITH_TIMEOUT(keys.size() >= 6, 5000);
     settle();

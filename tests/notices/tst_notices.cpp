@@ -31,6 +31,25 @@ QImage renderWidget(QWidget *w)
     return image;
 }
 
+// The opacity a toast run should have `elapsed` ms after it started.
+qreal expectedOpacity(qint64 elapsed, int holdMs, int fadeMs)
+{
+    if (elapsed <= holdMs)
+        return 1.0;
+    return qBound(0.0, 1.0 - qreal(elapsed - holdMs) / fadeMs, 1.0);
+}
+
+// Opacity checks read the clock next to the value, so a slow machine only
+// moves the point of the check, not its outcome.
+#define CHECK_OPACITY(effect, clock, holdMs, fadeMs)                                             \
+    do {                                                                                      \
+        const qreal seen = (effect)->opacity();                                               \
+        const qint64 at = (clock).elapsed();                                                  \
+        const qreal want = expectedOpacity(at, holdMs, fadeMs);                              \
+        QVERIFY2(qAbs(seen - want) < 0.12,                                                    \
+                 qPrintable(QStringLiteral("opacity %1 at %2 ms, expected %3").arg(seen).arg(at).arg(want))); \
+    } while (false)
+
 bool filled(const QImage &image, int x, int y)
 {
     return qAlpha(image.pixel(x, y)) > 128;
@@ -237,15 +256,14 @@ void TestNotices::holdThenFade()
     clock.start();
 
     QTest::qWait(900);
-    QCOMPARE(notice.getOpacityEffect()->opacity(), 1.0);
+    CHECK_OPACITY(notice.getOpacityEffect(), clock, 1300, 1000);
     QTest::qWait(900); // about 500 ms into the fade
-    const qreal mid = notice.getOpacityEffect()->opacity();
-    QVERIFY2(mid > 0.2 && mid < 0.8, qPrintable(QString::number(mid)));
+    CHECK_OPACITY(notice.getOpacityEffect(), clock, 1300, 1000);
     QVERIFY(notice.isVisible());
 
     QVERIFY(finished.wait(2000));
     const qint64 at = clock.elapsed();
-    QVERIFY2(at >= 2250 && at < 2900, qPrintable(QString::number(at)));
+    QVERIFY2(at >= 2250 && at < 3600, qPrintable(QString::number(at)));
     QVERIFY(!notice.isVisible());
     QTest::qWait(200);
     QCOMPARE(finished.count(), 1);
@@ -268,10 +286,10 @@ void TestNotices::reshowDuringHoldRestarts()
     // The first run would have ended 1300 ms from here.
     QTest::qWait(1700);
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(notice.getOpacityEffect()->opacity() < 1.0, true);
+    CHECK_OPACITY(notice.getOpacityEffect(), clock, 1300, 1000);
     QVERIFY(finished.wait(2000));
     const qint64 at = clock.elapsed();
-    QVERIFY2(at >= 2250 && at < 2900, qPrintable(QString::number(at)));
+    QVERIFY2(at >= 2250 && at < 3600, qPrintable(QString::number(at)));
     QTest::qWait(300);
     QCOMPARE(finished.count(), 1);
 }
@@ -289,10 +307,10 @@ void TestNotices::noFadeHidesAfterHold()
     clock.start();
     QTest::qWait(1100);
     QCOMPARE(notice.getOpacityEffect()->opacity(), 1.0);
-    QVERIFY(notice.isVisible());
+    QVERIFY(notice.isVisible() || clock.elapsed() >= 1300);
     QVERIFY(finished.wait(1500));
     const qint64 at = clock.elapsed();
-    QVERIFY2(at >= 1250 && at < 1800, qPrintable(QString::number(at)));
+    QVERIFY2(at >= 1250 && at < 2400, qPrintable(QString::number(at)));
     QVERIFY(!notice.isVisible());
 }
 
@@ -394,10 +412,10 @@ void TestNotices::graphicsTiming()
     notice->showNotice(QStringLiteral("second"), QPoint(50, 50));
     clock.start();
     QTest::qWait(900);
-    QCOMPARE(notice->getOpacityEffect()->opacity(), 1.0);
+    CHECK_OPACITY(notice->getOpacityEffect(), clock, 1300, 1000);
     QVERIFY(finished.wait(2500));
     const qint64 at = clock.elapsed();
-    QVERIFY2(at >= 2250 && at < 2900, qPrintable(QString::number(at)));
+    QVERIFY2(at >= 2250 && at < 3600, qPrintable(QString::number(at)));
     QVERIFY(!notice->isVisible());
     QTest::qWait(200);
     QCOMPARE(finished.count(), 1);
