@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int keepAliveMs = 700;
-constexpr int tickMs = 1;
 // The longest a light queue may grow before it is dropped (31 or more).
 constexpr int lightQueueLimit = 30;
 // An idle transport sleeps in a read that new input, a newly queued report
@@ -95,9 +94,11 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject 
     m_shakeHandsTimer = new QTimer(this);
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
 
+    // The millisecond tick is kept but not started: its work has no effect
+    // (it only marks the millisecond it ran in), and at 1 kHz on the GUI
+    // thread it cost about 5 % of a core per transport, measured.
     m_timer = new Timer(this);
     connect(m_timer, &Timer::sigTimeout, this, &MainHidInterFace::onTimeout);
-    m_timer->start(tickMs);
 
     connect(this, &QThread::finished, this, &MainHidInterFace::onTransportFinished);
 }
@@ -123,6 +124,9 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
 {
     Q_UNUSED(vid);
     Q_UNUSED(pid);
+    // Opened again: the earlier handle and thread go first.
+    closeHid();
+    releaseHandle();
     m_hidPath = path;
     qDebug().noquote() << "________________________ MainHidInterFace hidOpenPath:" << path;
 

@@ -1,1 +1,149 @@
-int main() { return 0; }
+// Figures of the HID transport against the emulated devices: CPU time of
+// idle open devices, reports per second to a device that takes 1 ms per
+// report, and the time from queuing a report to its write.
+#include "DeviceTestSupport.h"
+
+#include "device/MainHidInterFace.h"
+#include "device/hidReport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double processCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// CPU seconds of every thread but the calling one (the transports').
+double otherThreadsCpuSeconds()
+{
+    const QString self = QString::number(static_cast<long>(syscall(SYS_gettid)));
+    double total = 0;
+    for (const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (tid == self)
+            continue;
+        QFile f(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+        if (f.open(QIODevice::ReadOnly))
+            total += f.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return total;
+}
+
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void idleCpu(int devices, int seconds)
+{
+    EmulatedDevices emu;
+    std::vector<std::unique_ptr<MainHidInterFace>> transports;
+    for (int i = 0; i < devices; ++i) {
+        HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+        transports.push_back(std::make_unique<MainHidInterFace>(i, QStringLiteral("VR43RGB")));
+        transports.back()->hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb));
+        transports.back()->start(QThread::TimeCriticalPriority);
+    }
+    runEvents(200);
+    const double cpu0 = processCpuSeconds();
+    const double threads0 = otherThreadsCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runEvents(seconds * 1000);
+    const double wallS = wall.elapsed() / 1000.0;
+    const double cpu = processCpuSeconds() - cpu0;
+    const double threads = otherThreadsCpuSeconds() - threads0;
+    int beats = 0;
+    for (int i = 0; i < devices; ++i)
+        beats += emu.records(i, 'W', 0x01).size();
+    std::printf("idle, %d open device(s), %.1f s: process %.3f %% of a core (%.4f %% per device), "
+                "transport threads %.4f %%, keep-alive reports written %d\n",
+                devices, wallS, 100 * cpu / wallS, 100 * cpu / wallS / devices, 100 * threads / wallS, beats);
+    for (auto &t : transports)
+        t->closeHid();
+}
+
+void throughput(int reports)
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+    kb->setWriteTimeMs(1);
+    MainHidInterFace t(0, QStringLiteral("VR43RGB"));
+    t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb));
+    t.start(QThread::TimeCriticalPriority);
+    runEvents(100);
+    hidReport r(0x07);
+    for (int i = 0; i < reports; ++i) {
+        r[2] = static_cast<unsigned char>(i);
+        t.sendHidData(r.data());
+    }
+    QElapsedTimer wall;
+    wall.start();
+    while (emu.records(0, 'W', 0x07).size() < reports && wall.elapsed() < 60000)
+        runEvents(250);
+    const QList<HidEmuRecord> written = emu.records(0, 'W', 0x07);
+    const double span = (written.last().ns - written.first().ns) / 1e9;
+    std::printf("throughput to a device taking 1 ms per report: %d reports in %.3f s = %.1f reports/s "
+                "(%.1f %% of 1000/s)\n",
+                written.size(), span, (written.size() - 1) / span, (written.size() - 1) / span / 10.0);
+    t.closeHid();
+}
+
+void latency(int samples)
+{
+    EmulatedDevices emu;
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+    MainHidInterFace t(0, QStringLiteral("VR43RGB"));
+    t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb));
+    t.start(QThread::TimeCriticalPriority);
+    runEvents(100);
+    std::vector<double> us;
+    hidReport r(0x07);
+    for (int i = 0; i < samples; ++i) {
+        // Long enough apart that every report finds the transport idle.
+        QThread::msleep(3);
+        const int before = emu.records(0, 'W', 0x07).size();
+        r[2] = static_cast<unsigned char>(i);
+        const qint64 queuedAt = emu.backend().recorder()->elapsedNs();
+        t.sendHidData(r.data());
+        QList<HidEmuRecord> written;
+        while ((written = emu.records(0, 'W', 0x07)).size() == before)
+            QThread::usleep(50);
+        us.push_back((written.last().ns - queuedAt) / 1000.0);
+    }
+    std::sort(us.begin(), us.end());
+    std::printf("sendHidData to write, idle transport, %d samples: median %.1f us, 95th percentile %.1f us, "
+                "max %.1f us\n",
+                samples, us[us.size() / 2], us[us.size() * 95 / 100], us.back());
+    t.closeHid();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    idleCpu(1, seconds);
+    idleCpu(4, seconds);
+    throughput(2000);
+    latency(300);
+    return 0;
+}

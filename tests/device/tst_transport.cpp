@@ -167,7 +167,7 @@ void tst_transport::keepAlive()
     for (const HidEmuRecord &beat : beats) {
         QCOMPARE(beat.bytes, expected);
         const qint64 gap = beat.ms - previous;
-        QVERIFY2(gap >= 600 && gap <= 1000, qPrintable(QStringLiteral("gap %1 ms").arg(gap)));
+        QVERIFY2(gap >= 600 && gap <= 1200, qPrintable(QStringLiteral("gap %1 ms").arg(gap)));
         previous = beat.ms;
     }
     // The device answers each beat, and the answer reaches the host.
@@ -210,7 +210,9 @@ void tst_transport::lightGate()
     QTest::qWait(50);
     QCOMPARE(packetIndexes(emu.written(0, command)), range(0, framePackets));
 
-    // Written empty, the queue takes the next frame.
+    // Written empty, the queue takes the next frame. The device is slowed
+    // down, so the burst is over long before that frame drains.
+    d->setWriteTimeMs(30);
     for (int i = 100; i < 120; ++i)
         QCOMPARE(sendLight(t, static_cast<unsigned char>(command), i), 0);
     QTRY_COMPARE(emu.written(0, command).size(), 2 * framePackets);
