@@ -681,8 +681,7 @@ void tst_keyboardpage::renderModels()
     // the page's light background.
     const QColor between = image.pixelColor(16, 16);
     QVERIFY2(between.lightness() < 100, qPrintable(between.name()));
-    const QColor margin = image.pixelColor(5, 5);
-    QVERIFY2(margin.lightness() > 200, qPrintable(margin.name()));
+    QCOMPARE(image.pixelColor(5, 5), QColor(249, 249, 249));
     // Esc wears its light colour over the picture.
     const QColor esc = image.pixelColor(capOf(page, 41)->geometry().center());
     QVERIFY2(esc.red() > 150 && esc.blue() < 100, qPrintable(esc.name()));

@@ -43,6 +43,9 @@ keyboardPage::keyboardPage(QWidget *parent)
     , ui(new Ui::keyboardPage)
 {
     ui->setupUi(this);
+    // The form's own sheet paints the margin round the picture; a QWidget
+    // subclass only draws sheet backgrounds when asked to.
+    setAttribute(Qt::WA_StyledBackground);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(defaultWidth, defaultHeight);
 
