@@ -4,6 +4,10 @@
 #include <QtTest>
 
 #include <tinyxml.h>
+#include <cJSON.h>
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -23,12 +27,12 @@ QStringList cells(const std::list<customLightItemInfo> &items)
 const QStringList letterRows = {
     "20 Q 2 1", "26 W 2 2", "8 E 2 3", "21 R 2 4", "23 T 2 5", "28 Y 2 6", "24 U 2 7", "12 I 2 8",
     "18 O 2 9", "19 P 2 10", "47 [{ 2 11", "48 ]} 2 12",
-    "4 A 3 2", "22 S 3 3", "7 D 3 4", "9 F 3 5", "10 G 3 6", "11 H 3 7", "13 J 3 8", "14 K 3 9",
-    "15 L 3 10", "51 ; : 3 11", "52 ' \" 3 12",
+    "4 A 3 1", "22 S 3 2", "7 D 3 3", "9 F 3 4", "10 G 3 5", "11 H 3 6", "13 J 3 7", "14 K 3 8",
+    "15 L 3 9", "51 ; : 3 10", "52 ' \" 3 11",
     "29 Z 4 2", "27 X 4 3", "6 C 4 4", "25 V 4 5", "5 B 4 6", "17 N 4 7", "16 M 4 8", "54 ,< 4 9",
     "55 .> 4 10", "56 /? 4 11",
 };
-const QStringList wasd = {"26 W 2 2", "4 A 3 2", "22 S 3 3", "7 D 3 4"};
+const QStringList wasd = {"26 W 2 2", "4 A 3 1", "22 S 3 2", "7 D 3 3"};
 
 } // namespace
 
@@ -49,6 +53,8 @@ private slots:
     void customLightDefaultLayoutHeaders_data();
     void customLightDefaultLayoutHeaders();
     void sameLayoutsForBothTenkeylessSizes();
+    void defaultsLightTheKeysOfEachModel_data();
+    void defaultsLightTheKeysOfEachModel();
 
 private:
     xmlInterface m_xml;
@@ -268,6 +274,52 @@ void TestXmlResources::sameLayoutsForBothTenkeylessSizes()
     QFile b(":/images/configDir/customLightDefaultConfig_98.xml");
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     QCOMPARE(a.readAll(), b.readAll());
+}
+
+void TestXmlResources::defaultsLightTheKeysOfEachModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("defaults");
+    QTest::newRow("VR43RGB") << "VR43RGB" << "customLightDefaultConfig.xml";
+    QTest::newRow("H661RGB") << "H661RGB" << "customLightDefaultConfig.xml";
+    QTest::newRow("PX52JDRGB") << "PX52JDRGB" << "customLightDefaultConfig_98.xml";
+    QTest::newRow("QL7730VRGB") << "QL7730VRGB" << "customLightDefaultConfig_84.xml";
+    QTest::newRow("LV2TQ_MRGB") << "LV2TQ_MRGB" << "customLightDefaultConfig_84.xml";
+    QTest::newRow("H318RGB") << "H318RGB" << "customLightDefaultConfig_61.xml";
+}
+
+// Every lit key of the default layouts sits in the cell where the model's
+// key layout puts that key, so the defaults paint the keys they name.
+void TestXmlResources::defaultsLightTheKeysOfEachModel()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, defaults);
+    QFile layoutFile(":/images/configDir/KeyInfo_" + model + ".config");
+    QVERIFY(layoutFile.open(QIODevice::ReadOnly));
+    const QByteArray json = layoutFile.readAll();
+    cJSON *root = cJSON_Parse(json.constData());
+    QVERIFY(root);
+    std::map<std::pair<int, int>, int> usageAt;
+    for (int row = 1; row <= 6; ++row) {
+        const cJSON *keys = cJSON_GetObjectItem(root, QByteArray("EveryKeyInfo_Row0" + QByteArray::number(row)).constData());
+        for (int column = 0; column < cJSON_GetArraySize(keys); ++column) {
+            const cJSON *dec = cJSON_GetObjectItem(cJSON_GetArrayItem(keys, column), "Dec");
+            usageAt[{row - 1, column}] = dec ? dec->valueint : 0;
+        }
+    }
+    cJSON_Delete(root);
+
+    xmlTestFiles files;
+    const std::string path = files.copyResource(":/images/configDir/" + defaults, defaults);
+    for (const char *layout : {"0", "1"}) {
+        std::list<customLightItemInfo> items;
+        m_xml.GetDefaultCustomLightItems(path, layout, &items);
+        QVERIFY(!items.empty());
+        for (const auto &item : items) {
+            const int usage = usageAt[std::make_pair(item.indexX, item.indexY)];
+            QVERIFY2(usage == QByteArray(item.keyCode).toInt(), qPrintable(cell(item)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXmlResources)
