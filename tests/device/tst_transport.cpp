@@ -89,6 +89,20 @@ QList<int> range(int from, int count)
     return out;
 }
 
+// Opens a transport on a new emulated device of the model; the caller
+// starts the thread.
+template <typename Transport = MainHidInterFace>
+std::unique_ptr<Transport> openTransport(EmulatedDevices &emu, HidEmuFirmware::Kind kind, const QString &model,
+                                         bool lightOn = false, int threadIndex = 0)
+{
+    HidEmuDevice *d = emu.add(kind, model);
+    auto t = std::make_unique<Transport>(threadIndex, model);
+    t->setLightDataEnable(lightOn);
+    if (t->hidOpenPath(0x0416, d->productId(), EmulatedDevices::vendorPath(d)) != 0)
+        return nullptr;
+    return t;
+}
+
 } // namespace
 
 class tst_transport : public QObject
@@ -224,9 +238,9 @@ void tst_transport::lightGate()
 void tst_transport::lightDroppedWhileStreamingOff()
 {
     EmulatedDevices emu;
-    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
-    MainHidInterFace t(0, QStringLiteral("H318RGB"));
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    const auto opened = openTransport(emu, HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    QVERIFY(opened);
+    auto &t = *opened;
     t.start();
     for (int i = 0; i < 12; ++i)
         QCOMPARE(sendLight(t, 0x0F, i), 0);
@@ -238,10 +252,9 @@ void tst_transport::lightDroppedWhileStreamingOff()
 void tst_transport::commandGoesBeforeLight()
 {
     EmulatedDevices emu;
-    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
-    MainHidInterFace t(0, QStringLiteral("H318RGB"));
-    t.setLightDataEnable(true);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    const auto opened = openTransport(emu, HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"), true);
+    QVERIFY(opened);
+    auto &t = *opened;
     for (int i = 0; i < 10; ++i)
         sendLight(t, 0x0F, i);
     QByteArray effect = reportHex("0107 000000 0e 01020304");
@@ -297,10 +310,9 @@ void tst_transport::lightQueueLimit()
     QFETCH(int, queued);
     QFETCH(int, expectedWritten);
     EmulatedDevices emu;
-    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
-    UngatedTransport t(0, QStringLiteral("H318RGB"));
-    t.setLightDataEnable(true);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    const auto opened = openTransport<UngatedTransport>(emu, HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"), true);
+    QVERIFY(opened);
+    auto &t = *opened;
     for (int i = 0; i < queued; ++i) {
         const QByteArray p = lightPacket(0x0F, i);
         t.queueLightPacketUngated(reinterpret_cast<const unsigned char *>(p.constData()));
@@ -315,10 +327,9 @@ void tst_transport::lightQueueLimit()
 void tst_transport::clearRequestDropsRestOfFrame()
 {
     EmulatedDevices emu;
-    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
-    MainHidInterFace t(0, QStringLiteral("H318RGB"));
-    t.setLightDataEnable(true);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    const auto opened = openTransport(emu, HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"), true);
+    QVERIFY(opened);
+    auto &t = *opened;
     for (int i = 0; i < 10; ++i)
         sendLight(t, 0x0F, i);
     t.requestClearLightData();
@@ -382,10 +393,11 @@ void tst_transport::serialReplyRaisesBothSignals()
 void tst_transport::shortReadLeavesNoOldBytes()
 {
     EmulatedDevices emu;
-    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
-    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    const auto opened = openTransport(emu, HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    QVERIFY(opened);
+    auto &t = *opened;
+    HidEmuDevice *kb = emu.backend().device(0);
     InputCollector input(&t);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
     t.start(QThread::TimeCriticalPriority);
     QTRY_COMPARE(input.withCommand(0x15).size(), 1);
     QByteArray full(64, static_cast<char>(0xAA));
@@ -417,10 +429,11 @@ void tst_transport::countByteIsBoundedToReport()
     QFETCH(int, countByte);
     QFETCH(int, delivered);
     EmulatedDevices emu;
-    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
-    MainHidInterFace t(0, QStringLiteral("H318RGB"));
+    const auto opened = openTransport(emu, HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    QVERIFY(opened);
+    auto &t = *opened;
+    HidEmuDevice *kb = emu.backend().device(0);
     InputCollector input(&t);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
     t.start(QThread::TimeCriticalPriority);
     QByteArray hostile = reportHex("010A000000");
     hostile[5] = static_cast<char>(countByte);
