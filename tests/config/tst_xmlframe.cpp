@@ -172,6 +172,10 @@ void TestXmlFrame::selectAllNodes_data()
     QTest::newRow("numeric order") << QByteArray("<macro index=\"1\" name=\"a\" /><macro index=\"10\" name=\"b\" />"
                                                  "<macro index=\"2\" name=\"c\" />")
                                    << QStringList({"1|a", "2|c", "10|b"});
+    QTest::newRow("profiles in numeric order")
+        << QByteArray("<config index=\"1\" name=\"P1\"><macro /></config><config index=\"10\" name=\"P10\" />"
+                      "<config index=\"2\" name=\"P2\" />")
+        << QStringList({"1|P1", "2|P2", "10|P10"});
     QTest::newRow("first of a duplicate index wins")
         << QByteArray("<macro index=\"3\" name=\"x\" /><macro index=\"3\" name=\"y\" /><macro index=\"1\" name=\"z\" />")
         << QStringList({"1|z", "3|x"});
