@@ -427,6 +427,8 @@ void tst_keyboardpage::band_data()
     QTest::newRow("one pixel short") << QRect(85, 107, 26, 0) << QList<int>{};
     QTest::newRow("Q, W and A") << QRect(80, 100, 35, 40) << QList<int>{20, 26, 4};
     QTest::newRow("nothing") << QRect(0, 0, 5, 5) << QList<int>{};
+    // The placeholders' point is (19, 19); they are not keys.
+    QTest::newRow("placeholder corner") << QRect(0, 0, 25, 25) << QList<int>{};
 }
 
 void tst_keyboardpage::band()

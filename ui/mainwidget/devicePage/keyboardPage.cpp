@@ -412,6 +412,9 @@ void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
     const int top = qMin(startY, endY);
     const int bottom = qMax(startY, endY);
     for (keyboardButCustom *cap : qAsConst(m_keyButtonMap)) {
+        // Placeholders are not keys: their cell must not enter a custom light.
+        if (cap->size().isEmpty())
+            continue;
         const int x = cap->getPosX() + margin;
         const int y = cap->getPosY() + margin;
         if (x < left || x > right || y < top || y > bottom)
