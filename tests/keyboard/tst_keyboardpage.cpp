@@ -41,6 +41,8 @@ private slots:
     void secondBandReplacesFirst();
     void selectedKeysColor();
     void lightColorNeedsEnabling();
+    void capPaint_data();
+    void capPaint();
     void customKeyView();
     void enterNotch_data();
     void enterNotch();
@@ -531,6 +533,79 @@ void tst_keyboardpage::lightColorNeedsEnabling()
     cap.setLightColorEnabled(false);
     cap.setLightColor(QColor(9, 9, 9));
     QCOMPARE(cap.getLightColor(), QColor(1, 2, 3));
+}
+
+void tst_keyboardpage::capPaint_data()
+{
+    QTest::addColumn<bool>("customLightView");
+    QTest::addColumn<bool>("keyView");
+    QTest::addColumn<QColor>("light");
+    QTest::addColumn<bool>("assigned");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<bool>("inBand");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("border");
+
+    const QColor none(0, 0, 0, 0);
+    const QColor custom(255, 49, 53);
+    const QColor customFill(255, 49, 53, 50);
+    const QColor clickedFill(255, 128, 0, 50);
+    const QColor blue(0, 0, 255, 180);
+    const QColor green(0, 255, 0);
+
+    QTest::newRow("editor, dark, idle") << true << true << QColor() << false << false << false << false << none << none;
+    QTest::newRow("editor, black, idle") << true << true << QColor(0, 0, 0) << false << false << false << false << none << none;
+    QTest::newRow("editor, dark, selected") << true << true << QColor() << false << true << false << false << none << custom;
+    QTest::newRow("editor, dark, hovered") << true << true << QColor() << false << false << true << false << none << custom;
+    QTest::newRow("editor, dark, caught only") << true << true << QColor() << false << false << false << true << none << none;
+    QTest::newRow("editor, lit, idle") << true << true << blue << false << false << false << false << blue << blue;
+    QTest::newRow("editor, lit, caught") << true << true << blue << false << false << false << true << blue << custom;
+    QTest::newRow("assignment view, idle") << false << true << green << false << false << false << false << none << none;
+    QTest::newRow("assignment view, assigned") << false << true << green << true << false << false << false << customFill << custom;
+    QTest::newRow("assignment view, picked") << false << true << green << false << true << false << false << clickedFill << QColor(255, 128, 0);
+    QTest::newRow("assignment view, picked, hovered") << false << true << green << false << true << true << false << customFill << custom;
+    QTest::newRow("lighting view") << false << false << green << false << false << false << false << green << green;
+}
+
+void tst_keyboardpage::capPaint()
+{
+    QFETCH(bool, customLightView);
+    QFETCH(bool, keyView);
+    QFETCH(QColor, light);
+    QFETCH(bool, assigned);
+    QFETCH(bool, selected);
+    QFETCH(bool, hovered);
+    QFETCH(bool, inBand);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, border);
+
+    keyboardButCustom cap;
+    cap.setSize(30, 30);
+    cap.setLightColorEnabled(true);
+    if (light.isValid())
+        cap.setLightColor(light);
+    cap.setCustomLightView(customLightView);
+    cap.setKeyView(keyView);
+    cap.setCustomStatus(assigned);
+    cap.setSelectStatus(selected, true);
+    cap.setInDragBand(inBand);
+    if (hovered) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&cap, &enter);
+    }
+
+    QImage image(cap.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    cap.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    auto near = [](const QColor &a, const QColor &b) {
+        if (a.alpha() == 0 && b.alpha() == 0)
+            return true;
+        return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3
+            && qAbs(a.alpha() - b.alpha()) <= 3;
+    };
+    QVERIFY2(near(image.pixelColor(15, 15), fill), qPrintable(image.pixelColor(15, 15).name(QColor::HexArgb)));
+    QVERIFY2(near(image.pixelColor(0, 15), border), qPrintable(image.pixelColor(0, 15).name(QColor::HexArgb)));
 }
 
 void tst_keyboardpage::customKeyView()
