@@ -1,0 +1,7 @@
+#include "platform/RecordingProgramLauncher.h"
+
+bool RecordingProgramLauncher::launch(const QString &path)
+{
+    m_launched.append(path);
+    return true;
+}
