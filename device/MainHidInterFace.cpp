@@ -128,7 +128,7 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     closeHid();
     releaseHandle();
     m_hidPath = path;
-    qDebug().noquote() << "________________________ MainHidInterFace hidOpenPath:" << path;
+    qDebug().noquote() << QStringLiteral("________________________ MainHidInterFace hidOpenPath:") + path;
 
     HidHandle *handle = m_backend->openPath(path);
     if (!handle) {
@@ -306,8 +306,9 @@ void MainHidInterFace::onShakeHandsRuning()
     report[5] = 0x01;
     report[6] = m_appMode ? 0x00 : 0x01;
     if (sendHidData(report.data(), hidReport::size) < 0) {
-        qDebug().noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
-                           << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+        qDebug().noquote() << QStringLiteral("---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:")
+                                  + m_strHidName + QStringLiteral("  Stop_m_ShakeHandsRunNum:")
+                                  + QString::number(m_ShakeHandsRunNum);
         return;
     }
     ++m_ShakeHandsRunNum;
@@ -463,8 +464,10 @@ void MainHidInterFace::getHidList(int type)
                 continue;
             if (!entry.path.contains(QLatin1String("mi_02")))
                 continue;
-            qDebug().noquote() << "-------------------------- ************** vidNum:" << entry.vendorId
-                               << " pidNum : " << entry.productId << "  nucName:" << fixedTextRead(row.nucName);
+            qDebug().noquote() << QStringLiteral("-------------------------- ************** vidNum:")
+                                      + QString::number(entry.vendorId) + QStringLiteral(" pidNum : ")
+                                      + QString::number(entry.productId) + QStringLiteral("  nucName:")
+                                      + fixedTextRead(row.nucName);
             runPaths.append(entry.path);
             const bool add = type == ListAll || (type == ListArrived && !m_hidPathList.contains(entry.path));
             if (add) {
@@ -602,7 +605,7 @@ QString MainHidInterFace::getHidDeviceInfo(QString path)
     const QString dateText = buildDateText(replyText(reply));
     const QString key = y.section(QLatin1Char(','), 0, -3).remove(QLatin1Char(',')) + QLatin1Char(',') + model;
     const QString value = y.section(QLatin1Char(','), -1) + QStringLiteral("---") + dateText;
-    qDebug().noquote() << "------------------------------- Key:" << key << "  Value:" << value;
+    qDebug().noquote() << QStringLiteral("------------------------------- Key:") + key + QStringLiteral("  Value:") + value;
     hidVersionEntry entry;
     fixedTextCopy(entry.key, key);
     fixedTextCopy(entry.value, value);

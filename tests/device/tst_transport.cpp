@@ -114,6 +114,7 @@ private slots:
     void firstReportIsSerialInquiry();
     void keepAlive_data();
     void keepAlive();
+    void keepAliveFollowsModeSwitch();
     void lightGate_data();
     void lightGate();
     void lightDroppedWhileStreamingOff();
@@ -186,6 +187,25 @@ void tst_transport::keepAlive()
     }
     // The device answers each beat, and the answer reaches the host.
     QTRY_VERIFY(emu.records(0, 'R', 0x01).size() >= 3);
+}
+
+void tst_transport::keepAliveFollowsModeSwitch()
+{
+    EmulatedDevices emu;
+    const auto opened = openTransport(emu, HidEmuFirmware::Keyboard, QStringLiteral("QL7730VRGB"));
+    QVERIFY(opened);
+    auto &t = *opened;
+    t.start();
+    QTRY_COMPARE_WITH_TIMEOUT(emu.written(0, 0x01).size(), 1, 1500);
+    t.setAppMode(false);
+    QTRY_COMPARE_WITH_TIMEOUT(emu.written(0, 0x01).size(), 2, 1500);
+    t.setAppMode(true);
+    QTRY_COMPARE_WITH_TIMEOUT(emu.written(0, 0x01).size(), 3, 1500);
+    const QList<QByteArray> beats = emu.written(0, 0x01);
+    QCOMPARE(beats.at(0), reportHex("010100000001 00"));
+    QCOMPARE(beats.at(1), reportHex("010100000001 01"));
+    QCOMPARE(beats.at(2), reportHex("010100000001 00"));
+    t.closeHid();
 }
 
 void tst_transport::lightGate_data()
