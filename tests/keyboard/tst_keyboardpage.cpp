@@ -288,7 +288,10 @@ void tst_keyboardpage::emptyCellsGetPlaceholders()
     QVERIFY(page.parseKeyboardInfo(
         "{\"EveryKeyInfo_Row01\": [{\"PosX\": 0, \"PosY\": 0, \"Width\": 20, \"Height\": 20, \"Dec\": 41, \"Character\": \"Esc\"},"
         " 7, {}],"
-        " \"EveryKeyInfo_Row03\": [{\"PosX\": 0, \"PosY\": 40, \"Width\": 20, \"Height\": 20, \"Dec\": 43, \"Character\": \"Tab\"}]}"));
+        " \"EveryKeyInfo_Row03\": [{\"PosX\": 0, \"PosY\": 40, \"Width\": 20, \"Height\": 20, \"Dec\": 43, \"Character\": \"Tab\"}],"
+        " \"EveryKeyInfo_Row07\": [{\"PosX\": 0, \"PosY\": 238, \"Width\": 20, \"Height\": 20, \"Dec\": 137, \"Character\": \"Y\"}]}"));
+    // Row 07 names keys that the picture does not show: no caps.
+    QVERIFY(!page.getKeyButtonMap().contains(137));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(page.findChildren<keyboardButCustom *>().size(), 132);
     for (int r = 0; r < keyboardPage::rowCount; ++r) {
