@@ -9,7 +9,7 @@ cd "$top"
 for pair in Zh_SM:zh_CN Zh_TR:zh_TW English:en Japanese:ja Korean:ko Russian:ru Arabic:ar Spanish:es Portugal:pt; do
   name=${pair%%:*}
   lang=${pair#*:}
-  lupdate -silent -no-obsolete -locations none -extensions cpp,h,ui -source-language en \
+  lupdate -silent -no-obsolete -locations none -extensions cpp,h,ui -I "$top" -source-language en \
     -target-language "$lang" app widgets device config ui platform -ts "translations/$name.ts"
 done
 python3 scripts/fill-translations.py
