@@ -100,9 +100,14 @@ void throughput(int reports)
         runEvents(250);
     const QList<HidEmuRecord> written = emu.records(0, 'W', 0x07);
     const double span = (written.last().ns - written.first().ns) / 1e9;
+    // A report that comes later than the slot after its predecessor's has
+    // left a slot of the device unused.
+    int late = 0;
+    for (int i = 1; i < written.size(); ++i)
+        late += written.at(i).ns - written.at(i - 1).ns > 1500000 ? 1 : 0;
     std::printf("throughput to a device taking 1 ms per report: %d reports in %.3f s = %.1f reports/s "
-                "(%.1f %% of 1000/s)\n",
-                written.size(), span, (written.size() - 1) / span, (written.size() - 1) / span / 10.0);
+                "(%.1f %% of 1000/s); %d reports missed the next slot\n",
+                written.size(), span, (written.size() - 1) / span, (written.size() - 1) / span / 10.0, late);
     t.closeHid();
 }
 
