@@ -1,38 +1,93 @@
 #pragma once
 
+#include "app/WindowsHookInterface.h"
 #include "device/hidStructInfo.h"
 
+#include <QColor>
+#include <QElapsedTimer>
 #include <QList>
+#include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class QLabel;
+class CbNotice;
+class ColorWheelTool;
+class DChangProfilePage;
+class DChangeKeyPage;
+class DCustomEventListPage;
+class DDeviceKeyboardLink;
+class DDeviceListItem;
+class DHotKeyPage;
+class DKeyCombinationPage;
+class DKeyDisablePage;
+class DKeyWithAppPage;
+class DKeyWithTextPage;
+class DMacroCmdPage;
+class DMouseKeyPage;
+class DMouseLightPage;
+class DMousePage;
+class DMousePerformanceView;
+class DMultimediaPage;
+class DOnboardPage;
+class DPerformancePage;
+class DResetDefaultPage;
+class DSoftKeyboardPage;
+class DTipInfoDia;
+class DmouseConfigView;
+class MainHidInterFace;
+class QButtonGroup;
+class QHBoxLayout;
+class QTimer;
+class Ui_DDevicePage;
+class keyboardButCustom;
+class keyboardPage;
+class lightDealMain;
+class mouseLightDealMain;
 class xmlInterface;
 
-// The device page. For now it keeps what the main window hands it (the
-// macro file, the enumerated devices) and relays the list to the home page;
-// the device list, device links and views come with the page itself.
+// The device configuration page: the strip of connected devices, the view of
+// the selected device (on-screen keyboard or mouse) and the work area for keys,
+// lighting and profiles. It keeps one list entry and one device link for
+// every connected supported device, keyed by the device's hid path.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
+    friend class TestDevicePage;
+    friend class TestMainWindow;
+
 public:
+    // Longest wait for a new link to report its light capabilities.
+    static constexpr int linkReadyWaitMs = 1500;
+
     explicit DDevicePage(QWidget *parent = nullptr);
+    ~DDevicePage() override;
 
     void setMacroFile(const char *macroFilePath, xmlInterface *xml);
     void setMainWidget(QWidget *mainWidget) { m_mainWidget = mainWidget; }
+    void setFirmwareUpgradeDevice(bool upgrading, const QString &hidPath, const QString &sn);
+
     bool setDeviceList(const QList<hidStructInfo> &list);
     void updateDeviceConnection(bool arrived, const QString &ignored);
-    void showFirstDevice() {}
+    void showFirstDevice();
     QList<hidStructInfo> getHidList() const { return m_deviceInfoList; }
-    void setFirmwareUpgradeDevice(bool upgrading, const QString &hidPath, const QString &sn);
+    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_deviceLinkMap; }
 
     bool getLightChangedStatus() const { return m_lightChanged; }
     void clearLightChangedStatus() { m_lightChanged = false; }
-    int askSaveLightMode() { return 2; }
-    void saveCurrentLightEffect() {}
+    int askSaveLightMode();
+    void saveCurrentLightEffect();
 
     void retranslate();
-    void applyTheme() {}
+    void applyTheme();
+
+    // What the page currently shows, for the main window and the other pages.
+    QList<DDeviceListItem *> getDeviceItems() const { return m_deviceItems; }
+    DDeviceListItem *getCurrentItem() const { return m_currentItem; }
+    DDeviceKeyboardLink *getCurrentLink() const { return m_currentLink; }
+    MainHidInterFace *getCurrentHid() const { return m_currentHid; }
+    hidStructInfo getCurrentDeviceInfo() const { return m_currentDeviceInfo; }
+    QString getMacroFilePath() const { return m_macroFilePath; }
 
 signals:
     void sigHidDeviceConnectChangingSend();
@@ -41,15 +96,204 @@ signals:
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
 
+private slots:
+    // Device list and selection.
+    void onDeviceItemPressed();
+    void onHomePageDeviceItemClicked(QString hidPath);
+    void onInitLoadHid(QString strHidName, int connectFrom);
+
+    // Navigation and the small slots of the page.
+    void onCurIndexChangedMainPage(int selIndex);
+    void onCurIndexChangedOperate(int selIndex);
+    void on_pushButton_CloseKeyCustom_clicked();
+    void on_pushButton_CloseLedCustom_clicked();
+    void on_pushButton_CloseProfile_clicked();
+    void on_pushButton_Test_clicked();
+    void onKeyboardAlreadyLoad_Over();
+    void onTipInfoDiaClose();
+    void onCloseMenuWidow();
+
+    // Lighting.
+    void onSendUpdataColorBuildUp(QList<double> positions, QList<QColor> colors);
+    void onInitColorOver();
+    void onSendSetKeyboardColorData();
+    void onSendSetSideColorData();
+    void onSelectKeyboardLightType(int lightType);
+    void onSelectSideLightType(int lightType);
+    void onLightOpenOrCloseType(int openOrClose);
+    void onSetLightEffectSuccessful();
+    void onLightCancelSettings(int zone);
+    void onLightConfigHaveChanged(int zone, int lightType);
+    void onUpdateCustomLight();
+    void onCurIndexChanged_LedSelect(int selIndex);
+    void onCurIndexChanged_Led(int selIndex);
+    void onCurIndexChanged_SideLed(int selIndex);
+    void onSendLight0x17Cmd();
+
+    // Key assignment.
+    void onShoudUpdateKeyboard(int keyDec);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onCustomKeyInfoSaveSuccessful();
+    void onClickedCancel();
+    void onChangKeyOrCombinationKeyFocusIn(bool focusIn);
+    void onSoftKeyboardClickedKeyReset();
+    void onResetSoftKeyStatusToDefault(int keyDec);
+    void onKeyboardClicked(int keyDec, QString keyCharacter);
+    void onSoftKeyboardAlreadyLoad();
+    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void onCurIndexChanged_Key(int selIndex);
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+
+    // Profiles and on-board memory.
+    void onCurIndexChangedSelMode(int selIndex);
+    void onCurIndexChangedOn_board(int selIndex);
+    void onOnboardProfileComboxCurrentIndexChanged(QString text);
+    void onResetoreCurrentProfile();
+    void onResetoreMouseCurrentProfile();
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+
+    // Mouse settings.
+    void onMouseDpiInfoSet();
+    void onCurIndexChanged_MouseRateNumIndex(int rateIndex);
+    void onMouseTriggeredDPIkey();
+    void onMouseActivatesSniperKey(bool active);
+    void onRuningMouse0x47Cmd();
+    void onMouseButtonClicked(int buttonCode);
+    void onMouseInfoAlreadyLoad();
+    void onScrollLinkStatus(int linked);
+    void onLogoLinkStatus(int linked);
+    void onSelectMouseLightType(int lightType);
+    void onSelectMouseAroundLightType(int lightType);
+    void onSelectMouseScrollLightType(int lightType);
+    void onSelectMouseLogoLightType(int lightType);
+    void onSendSetMouseColorData(int zone);
+    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+
 private:
-    QLabel *m_tip;
-    QWidget *m_mainWidget = nullptr;
-    xmlInterface *m_xml = nullptr;
-    QString m_macroFilePath;
-    QList<hidStructInfo> m_deviceInfoList;
-    bool m_deviceListBuilt = false;
+    void createSubPages();
+    void createButtonGroups();
+    void connectColorWheelTool();
+    QButtonGroup *createGroup(int group, const char *slot);
+
+    void clearDeviceListLayout();
+    DDeviceListItem *createDeviceItem(const hidStructInfo &info);
+    void createDeviceLink(const hidStructInfo &info);
+    bool waitForLinkReady(DDeviceKeyboardLink *link);
+    void releaseDeviceLink(DDeviceKeyboardLink *link);
+    void removeDeviceEntry(const QString &hidPath);
+    void applyDeviceArrival();
+    void applyDeviceRemoval();
+    void buildDeviceView(const hidStructInfo &info);
+    void deleteDeviceViews();
+    void createKeyboardView(const QString &model);
+    void createMouseViews(const QString &model);
+    void selectFromHomePage(const QString &hidPath);
+    void selectDevice(DDeviceListItem *item, int connectFrom);
+    void stopDeviceLighting();
+    void setUiUpdates(int kind, bool enabled);
+    void stopEngineOfKind(int kind);
+    bool hasEnumeratedKind(int kind) const;
+    void runPendingWork();
+    void initDpiCodeMap();
+
+    Ui_DDevicePage *m_form;
+    bool m_isKeyboardLightView = false;
+    QString m_desktopPath;
+    CbNotice *m_notice = nullptr;
+    int m_mainViewIndex = -1;
+    bool m_lightOn = false;
     bool m_lightChanged = false;
+    DTipInfoDia *m_tipDialog = nullptr;
+    QPointer<QWidget> m_maskWidget;
+    QWidget *m_mainWidget = nullptr;
+    QWidget *m_popupWidget = nullptr;
+    keyboardPage *m_keyboardView = nullptr;
+    keyboardButCustom *m_currentKeyButton = nullptr;
+    QMap<int, QString> m_keyNameMap;
+    QList<QString> m_customKeyCodes;
+    QElapsedTimer m_waitTimer;
+    bool m_keyboardLoaded = false;
+    int m_currentKeyDec = -1;
+    int m_currentMouseButton = 0;
+    // Paths are kept whole: a path cut to a fixed buffer would name another file.
+    QString m_macroFilePath;
+    QString m_profileFilePath;
+    xmlInterface *m_xml = nullptr;
+    QString m_onboardFilePaths[3];
+    QHBoxLayout *m_deviceListLayout = nullptr;
+    QTimer *m_light0x17Timer = nullptr;
+    QString m_currentDeviceSnInfo;
+    int m_keyPageKind = -1;
+    int m_profileIndex = 1;
+    int m_keyboardLightType = 2;
+    int m_sideLightType = 2;
+    int m_lightOpenStatus = 0;
+    int m_lightSynchronize = 0;
+    int m_mouseAroundLightType = 2;
+    int m_mouseScrollLightType = 2;
+    int m_mouseLogoLightType = 2;
+    QString m_profileIndexText;
+    QString m_profileName;
+    int m_linkCounter = 0;
+    bool m_deviceViewShown = false;
+    bool m_deviceSelected = false;
+
+    DMacroCmdPage *m_macroCmdPage = nullptr;
+    DResetDefaultPage *m_resetDefaultPage = nullptr;
+    DChangeKeyPage *m_changeKeyPage = nullptr;
+    DMouseKeyPage *m_mouseKeyPage = nullptr;
+    DKeyWithTextPage *m_keyWithTextPage = nullptr;
+    DKeyDisablePage *m_keyDisablePage = nullptr;
+    DMultimediaPage *m_multimediaPage = nullptr;
+    DKeyCombinationPage *m_keyCombinationPage = nullptr;
+    DHotKeyPage *m_hotKeyPage = nullptr;
+    DChangProfilePage *m_changProfilePage = nullptr;
+    DKeyWithAppPage *m_keyWithAppPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
+    DCustomEventListPage *m_customEventListPage = nullptr;
+    DSoftKeyboardPage *m_softKeyboardPage = nullptr;
+    DmouseConfigView *m_mouseConfigView = nullptr;
+    DMousePerformanceView *m_mousePerformanceView = nullptr;
+    ColorWheelTool *m_colorWheelTool = nullptr;
+    lightDealMain *m_lightDealMain = nullptr;
+
+    QList<DDeviceListItem *> m_deviceItems;
+    DDeviceListItem *m_currentItem = nullptr;
+    QList<hidStructInfo> m_deviceInfoList;
+    QMap<QString, DDeviceListItem *> m_deviceItemMap;
+    QMap<QString, hidStructInfo> m_deviceInfoMap;
+    bool m_deviceListBuilt = false;
+    QList<QString> m_shownHidPaths;
+    QList<QString> m_enumeratedHidPaths;
+    bool m_mouseLightReady = false;
+    MainHidInterFace *m_currentHid = nullptr;
+    DDeviceKeyboardLink *m_currentLink = nullptr;
+    QMap<QString, DDeviceKeyboardLink *> m_deviceLinkMap;
+    hidStructInfo m_currentDeviceInfo;
+    DMousePage *m_mousePage = nullptr;
+    DMouseLightPage *m_mouseLightPage = nullptr;
+    mouseLightDealMain *m_mouseLightDealMain = nullptr;
+    bool m_mouseSniperActive = false;
+    bool m_mouseKeyAcked = true;
+    bool m_onboardSupported = true;
+    int m_onboardStatus = 0;
+    DOnboardPage *m_onboardPage = nullptr;
+    bool m_onboardDownloadRunning = true;
+    WindowsHookInterface m_hookInterface;
     bool m_upgradeRelink = false;
     QString m_upgradeHidPath;
     QString m_upgradeSN;
+
+    // The readiness waits run nested event processing, so a device change or
+    // a selection can come in while one is applied. Such calls are noted and
+    // carried out once the running one has finished.
+    int m_busyDepth = 0;
+    bool m_pendingListValid = false;
+    QList<hidStructInfo> m_pendingList;
+    bool m_pendingConnectionChange = false;
+    QString m_pendingSelection;
+    int m_pendingSelectionFrom = 0;
 };

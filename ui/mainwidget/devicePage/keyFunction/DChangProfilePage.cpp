@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
+
+DChangProfilePage::DChangProfilePage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+
+DChangeKeyPage::DChangeKeyPage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
+
+DCustomEventListPage::DCustomEventListPage(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DHotKeyPage.h"
+
+DHotKeyPage::DHotKeyPage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
+
+#include <QMap>
+#include <QString>
+
+// The key page that gives a key a key combination.
+// For now it keeps the key names it is given and builds no combination, so
+// none of its signals is emitted yet.
+class DKeyCombinationPage : public DKeyFunctionPageBase
+{
+    Q_OBJECT
+public:
+    explicit DKeyCombinationPage(QWidget *parent = nullptr);
+
+    void setKeyNameMap(const QMap<int, QString> &map) { m_keyNameMap = map; }
+    QMap<int, QString> getKeyNameMap() const { return m_keyNameMap; }
+
+signals:
+    void sigChangKeyOrCombinationKeyFocusIn(bool focusIn);
+    void sigSoftKeyboardClickedKeyReset();
+    void sigResetSoftKeyStatusToDefault(int keyDec);
+
+private:
+    QMap<int, QString> m_keyNameMap;
+};

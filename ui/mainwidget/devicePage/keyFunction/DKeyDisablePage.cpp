@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
+
+DKeyDisablePage::DKeyDisablePage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
+
+DKeyFunctionPageBase::DKeyFunctionPageBase(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
+
+DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
+
+DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

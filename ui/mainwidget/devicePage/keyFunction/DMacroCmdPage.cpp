@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
+
+DMacroCmdPage::DMacroCmdPage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

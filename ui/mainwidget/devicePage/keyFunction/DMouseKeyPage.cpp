@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DMouseKeyPage.h"
+
+DMouseKeyPage::DMouseKeyPage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

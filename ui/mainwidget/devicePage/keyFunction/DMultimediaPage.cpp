@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
+
+DMultimediaPage::DMultimediaPage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+
+DResetDefaultPage::DResetDefaultPage(QWidget *parent)
+    : DKeyFunctionPageBase(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
+
+DMousePerformanceView::DMousePerformanceView(QWidget *parent)
+    : QWidget(parent)
+{
+}
