@@ -92,6 +92,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject 
     m_strHidName = strHidName;
 
     m_shakeHandsTimer = new QTimer(this);
+    m_shakeHandsTimer->setTimerType(Qt::PreciseTimer);
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
 
     // The millisecond tick is kept but not started: its work has no effect

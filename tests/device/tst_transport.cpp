@@ -173,20 +173,19 @@ void tst_transport::keepAlive()
     const qint64 openedAt = emu.backend().recorder()->elapsedMs();
     QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
     t.start(QThread::TimeCriticalPriority);
-    QTest::qWait(2400);
-    const QList<HidEmuRecord> beats = emu.records(0, 'W', 0x01);
-    t.closeHid();
-
-    QVERIFY2(beats.size() >= 3 && beats.size() <= 4, qPrintable(QString::number(beats.size())));
-    qint64 previous = openedAt;
-    for (const HidEmuRecord &beat : beats) {
-        QCOMPARE(beat.bytes, expected);
-        const qint64 gap = beat.ms - previous;
-        QVERIFY2(gap >= 600 && gap <= 1200, qPrintable(QStringLiteral("gap %1 ms").arg(gap)));
-        previous = beat.ms;
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(emu.records(0, 'W', 0x01).size() >= 3, 4000);
+    const QList<HidEmuRecord> beats = emu.records(0, 'W', 0x01).mid(0, 3);
     // The device answers each beat, and the answer reaches the host.
     QTRY_VERIFY(emu.records(0, 'R', 0x01).size() >= 3);
+    t.closeHid();
+
+    // Beat k is due 700 k ms after the open; a busy machine may make one late.
+    for (int k = 1; k <= beats.size(); ++k) {
+        const HidEmuRecord &beat = beats.at(k - 1);
+        QCOMPARE(beat.bytes, expected);
+        const qint64 at = beat.ms - openedAt;
+        QVERIFY2(at >= 700 * k - 20 && at <= 700 * k + 500, qPrintable(QStringLiteral("beat %1 at %2 ms").arg(k).arg(at)));
+    }
 }
 
 void tst_transport::keepAliveFollowsModeSwitch()
@@ -244,11 +243,12 @@ void tst_transport::lightGate()
     QTest::qWait(50);
     QCOMPARE(packetIndexes(emu.written(0, command)), range(0, framePackets));
 
-    // Written empty, the queue takes the next frame. The device is slowed
-    // down, so the burst is over long before that frame drains.
-    d->setWriteTimeMs(30);
+    // Written empty, the queue takes the next frame. The device holds the
+    // first packet of it, so the queue cannot drain during the burst.
+    d->holdWrites(true);
     for (int i = 100; i < 120; ++i)
         QCOMPARE(sendLight(t, static_cast<unsigned char>(command), i), 0);
+    d->holdWrites(false);
     QTRY_COMPARE(emu.written(0, command).size(), 2 * framePackets);
     QTest::qWait(50);
     QCOMPARE(packetIndexes(emu.written(0, command)), range(0, framePackets) + range(100, framePackets));
@@ -291,29 +291,26 @@ void tst_transport::commandGoesBeforeLight()
 void tst_transport::commandOvertakesWaitingFrame()
 {
     EmulatedDevices emu;
-    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
-    kb->setWriteTimeMs(20);
-    MainHidInterFace t(0, QStringLiteral("H318RGB"));
-    t.setLightDataEnable(true);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    const auto opened = openTransport(emu, HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"), true);
+    QVERIFY(opened);
+    auto &t = *opened;
+    HidEmuDevice *kb = emu.backend().device(0);
     t.start(QThread::TimeCriticalPriority);
     QTRY_COMPARE(emu.written(0).size(), 1);
+    // The first packet of the frame is on its way when the command comes.
+    kb->holdWrites(true);
     for (int i = 0; i < 10; ++i)
         sendLight(t, 0x0F, i);
-    // Polled finely: the frame drains one packet per 20 ms.
-    QElapsedTimer waited;
-    waited.start();
-    while (emu.written(0, 0x0F).isEmpty() && waited.elapsed() < 2000)
-        QThread::msleep(1);
+    QTRY_COMPARE(kb->heldWrites(), 1);
     QByteArray effect = reportHex("0108 000000 01 05");
     t.sendHidData(reinterpret_cast<unsigned char *>(effect.data()));
+    kb->holdWrites(false);
     QTRY_COMPARE(emu.written(0, 0x0F).size(), 10);
     const QList<QByteArray> all = emu.written(0);
-    const int at = all.indexOf(effect);
-    QVERIFY(at > 1);
-    // At most the packet being written when the command came goes before it.
-    QVERIFY2(at <= 3, qPrintable(QString::number(at)));
     QCOMPARE(all.size(), 12);
+    QCOMPARE(all.at(1), lightPacket(0x0F, 0));
+    QCOMPARE(all.at(2), effect);
+    QCOMPARE(packetIndexes(all.mid(3)), range(1, 9));
     t.closeHid();
 }
 

@@ -95,6 +95,8 @@ void HidEmuDevice::setRefuseOpen(bool refuse)
 void HidEmuDevice::setReplyDelayMs(int ms) { m_vendor->setReplyDelayMs(ms); }
 void HidEmuDevice::dropReplies(int n) { m_vendor->dropReplies(n); }
 void HidEmuDevice::setWriteTimeMs(int ms) { m_vendor->setWriteTimeMs(ms); }
+void HidEmuDevice::holdWrites(bool hold) { m_vendor->holdWrites(hold); }
+int HidEmuDevice::heldWrites() const { return m_vendor->heldWrites(); }
 
 void HidEmuDevice::setSerialMode(HidEmuFirmware::SerialMode mode)
 {

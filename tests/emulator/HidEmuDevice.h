@@ -47,6 +47,8 @@ public:
     void setReplyDelayMs(int ms);
     void dropReplies(int n);
     void setWriteTimeMs(int ms);
+    void holdWrites(bool hold);
+    int heldWrites() const;
 
     // Firmware settings (see HidEmuFirmware), safe while the host talks to it.
     void setSerialMode(HidEmuFirmware::SerialMode mode);

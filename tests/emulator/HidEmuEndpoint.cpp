@@ -61,7 +61,12 @@ int HidEmuEndpoint::write(const std::shared_ptr<Port> &port, const unsigned char
                                                   static_cast<int>(std::min<std::size_t>(length, 64))));
     Clock::time_point slotEnd;
     {
-        std::lock_guard<std::mutex> locker(m_lock);
+        std::unique_lock<std::mutex> locker(m_lock);
+        if (m_holdWrites) {
+            ++m_heldWrites;
+            m_wake.wait(locker, [&] { return !m_holdWrites || !alive(*port); });
+            --m_heldWrites;
+        }
         if (!alive(*port))
             return -1;
         m_recorder->record(m_deviceNumber, m_interfaceNumber, 'W', report);
@@ -218,4 +223,17 @@ void HidEmuEndpoint::withFirmware(const std::function<void(HidEmuFirmware *)> &f
 {
     std::lock_guard<std::mutex> locker(m_lock);
     f(m_firmware);
+}
+
+void HidEmuEndpoint::holdWrites(bool hold)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_holdWrites = hold;
+    m_wake.notify_all();
+}
+
+int HidEmuEndpoint::heldWrites() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_heldWrites;
 }

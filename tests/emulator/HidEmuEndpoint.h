@@ -60,6 +60,11 @@ public:
     // A written report occupies the device for one slot of this length, the
     // slots following each other like the frames of an interrupt endpoint.
     void setWriteTimeMs(int ms);
+    // While held, written reports wait before they reach the device (as a
+    // device that keeps refusing its endpoint); releasing lets them through.
+    void holdWrites(bool hold);
+    // Writes waiting on the hold.
+    int heldWrites() const;
 
     // Runs f on the firmware (null when the interface has none) under the
     // lock the answers are computed under.
@@ -85,6 +90,8 @@ private:
     int m_replyDelayMs = 0;
     int m_dropReplies = 0;
     int m_writeTimeMs = 0;
+    bool m_holdWrites = false;
+    int m_heldWrites = 0;
     Clock::time_point m_slotOrigin = Clock::now();
     // Serialises writers, so slots are handed out one after the other.
     std::mutex m_writeLock;
