@@ -42,6 +42,10 @@ void HidEmuRecorder::record(int device, int interfaceNumber, char direction, con
     r.bytes = bytes.left(64);
     r.bytes.append(QByteArray(64 - r.bytes.size(), '\0'));
     QMutexLocker locker(&m_lock);
+    // A long session (the program streaming light frames) must not grow
+    // without end; tests look at far fewer reports than this.
+    if (m_records.size() >= maxRecords)
+        m_records.erase(m_records.begin(), m_records.begin() + maxRecords / 10);
     m_records.append(r);
     if (m_log) {
         const QByteArray line = logLine(r.ms, device, direction, r.bytes);

@@ -33,7 +33,9 @@ public:
     bool setLogFile(const QString &path);
     void record(int device, int interfaceNumber, char direction, const QByteArray &bytes);
 
+    // The most recent reports (the oldest go once there are maxRecords).
     QList<HidEmuRecord> records() const;
+    static constexpr int maxRecords = 100000;
     void clear();
 
     static QByteArray logLine(qint64 ms, int device, char direction, const QByteArray &bytes);
