@@ -44,6 +44,8 @@ private slots:
     void unopenableDevice();
     void hostileRepliesStayInTheirFields();
     void arrivalAndRemoval();
+    void twoArrivalsInOneRun();
+    void informationWithoutBuildDate();
     void firstEnumerationAtStartUp();
 
 private:
@@ -271,6 +273,40 @@ void tst_enumeration::arrivalAndRemoval()
     enumerator.getHidList(MainHidInterFace::ListLeft);
     QCOMPARE(names(enumerator.getHidStructList()), QStringList{QStringLiteral("MQ70")});
     QCOMPARE(done.count(), 4);
+}
+
+void tst_enumeration::twoArrivalsInOneRun()
+{
+    m_emu->add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+    HidEmuDevice *second = m_emu->add(HidEmuFirmware::Keyboard, QStringLiteral("PX52JDRGB"));
+    HidEmuDevice *third = m_emu->add(HidEmuFirmware::Mouse, QStringLiteral("MQ70"));
+    second->unplug();
+    third->unplug();
+    MainHidInterFace enumerator(0, QStringLiteral("mainThread"));
+    enumerator.setSupportModelList(DDataManager::getInstance()->getModelNameList());
+    enumerator.getHidList(MainHidInterFace::ListAll);
+    second->plug();
+    third->plug();
+    enumerator.getHidList(MainHidInterFace::ListArrived);
+    // Both enter the list; only the first of them is asked for its model.
+    QCOMPARE(names(enumerator.getHidStructList()),
+             (QStringList{QStringLiteral("VR43RGB"), QStringLiteral("PX52JDRGB"), QStringLiteral("Hid Name")}));
+    QCOMPARE(m_emu->written(1, 0x0D).size(), 1);
+    QCOMPARE(m_emu->written(2, 0x0D).size(), 0);
+}
+
+void tst_enumeration::informationWithoutBuildDate()
+{
+    HidEmuDevice *kb = m_emu->add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+    kb->setSendBuildDate(false);
+    MainHidInterFace enumerator(0, QStringLiteral("mainThread"));
+    enumerator.setSupportModelList({QStringLiteral("VR43RGB")});
+    enumerator.getHidList(MainHidInterFace::ListAll);
+    const QList<hidStructInfo> list = enumerator.getHidStructList();
+    QCOMPARE(names(list), QStringList{QStringLiteral("VR43RGB")});
+    QCOMPARE(fixedTextRead(list.first().chipName), QString());
+    QVERIFY(enumerator.getVersionMap().isEmpty());
+    QCOMPARE(fixedTextRead(enumerator.getHidInfoList().value(0).model), QStringLiteral("VR43RGB"));
 }
 
 void tst_enumeration::firstEnumerationAtStartUp()

@@ -130,6 +130,11 @@ void HidEmuDevice::setBuildDate(const QByteArray &text)
     m_vendor->withFirmware([&text](HidEmuFirmware *f) { if (f) f->setBuildDate(text); });
 }
 
+void HidEmuDevice::setSendBuildDate(bool on)
+{
+    m_vendor->withFirmware([on](HidEmuFirmware *f) { if (f) f->setSendBuildDate(on); });
+}
+
 void HidEmuDevice::setStaleInfoReplies(int n)
 {
     m_vendor->withFirmware([n](HidEmuFirmware *f) { if (f) f->setStaleInfoReplies(n); });

@@ -57,6 +57,7 @@ public:
     void setWinLock(bool on);
     void setInfoText(const QByteArray &text);
     void setBuildDate(const QByteArray &text);
+    void setSendBuildDate(bool on);
     void setStaleInfoReplies(int n);
     void setHostile(bool on);
 

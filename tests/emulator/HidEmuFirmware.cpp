@@ -104,6 +104,8 @@ QList<QByteArray> HidEmuFirmware::informationReplies()
         info = (info + QByteArray(payloadSize, 'Z')).left(payloadSize);
         date = (date + QByteArray(payloadSize, '9')).left(payloadSize);
     }
+    if (!m_sendBuildDate)
+        return {finish(report(0x0D, info))};
     return {finish(report(0x0D, info)), finish(report(0x0D, date))};
 }
 

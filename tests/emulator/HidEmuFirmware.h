@@ -38,6 +38,8 @@ public:
     QByteArray infoText() const { return m_infoText; }
     // Second reply: build date and time, "Mmm dd yyyy,hh:mm:ss".
     void setBuildDate(const QByteArray &text) { m_buildDate = text; }
+    // Off: the information query gets its first reply only.
+    void setSendBuildDate(bool on) { m_sendBuildDate = on; }
     // The next n information queries get only a build-date reply, as if the
     // information reply had been lost and an old date reply were waiting.
     void setStaleInfoReplies(int n) { m_staleInfoReplies = n; }
@@ -65,6 +67,7 @@ private:
     QByteArray m_infoText;
     QByteArray m_buildDate = "Apr 27 2021,10:20:30";
     int m_staleInfoReplies = 0;
+    bool m_sendBuildDate = true;
     bool m_winLock = false;
     bool m_hostile = false;
 };
