@@ -68,10 +68,10 @@ HidEmuBackend *HidEmuBackend::fromEnvironment()
     return backend;
 }
 
-bool HidEmuBackend::addDevices(const QString &spec)
+bool HidEmuBackend::addDevices(const QString &devices)
 {
     bool allGood = true;
-    for (const QString &item : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &item : devices.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString entry = item.trimmed();
         const int colon = entry.indexOf(QLatin1Char(':'));
         HidEmuFirmware::Kind kind;

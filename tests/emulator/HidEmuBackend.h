@@ -25,7 +25,7 @@ public:
 
     // Adds the devices of a HIDEMU_DEVICES text; false when an entry names an
     // unknown kind or model (that entry is skipped, the rest are added).
-    bool addDevices(const QString &spec);
+    bool addDevices(const QString &devices);
     // A model of the device lists, with its identifiers.
     HidEmuDevice *addDevice(HidEmuFirmware::Kind kind, const QString &model);
     // Any model and identifiers, for devices the lists do not have.
