@@ -8,6 +8,7 @@
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "widgets/DTipInfoDia.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -57,6 +58,8 @@ private slots:
     void arrivalAndRemoval();
     void bootloaderArrival();
     void pageSwitching();
+    void leavingWithChangedLight_data();
+    void leavingWithChangedLight();
     void backgroundPictures();
     void closeButton_data();
     void closeButton();
@@ -230,6 +233,64 @@ void TestMainWindow::pageSwitching()
     QCOMPARE(window.currentPageIndex(), 11);
     QVERIFY(window.findChild<QPushButton *>("pushButton_Device")->isChecked());
     QCOMPARE(stack->currentWidget()->objectName(), QString("page_Device"));
+}
+
+void TestMainWindow::leavingWithChangedLight_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("stillChanged");
+    QTest::newRow("0 closed: stays, change kept") << "pushButton_Close" << "page_Device" << true;
+    QTest::newRow("1 save: stays, change saved") << "pushButton_SaveChanged" << "page_Device" << false;
+    QTest::newRow("2 discard: leaves") << "pushButton_Discard" << "page_Home" << false;
+}
+
+void TestMainWindow::leavingWithChangedLight()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, page);
+    QFETCH(bool, stillChanged);
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *stack = window.findChild<QStackedWidget *>("stackedWidget_Main");
+    window.findChild<QPushButton *>("pushButton_Device")->click();
+    QCOMPARE(window.currentPageIndex(), 11);
+    DDevicePage *devicePage = window.devicePage();
+
+    // Unchanged light: no prompt on the way out and back.
+    window.findChild<QPushButton *>("pushButton_Macro")->click();
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_Macro"));
+    window.findChild<QPushButton *>("pushButton_Device")->click();
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_Device"));
+
+    devicePage->m_lightChanged = true;
+    int prompts = 0;
+    bool overlayShown = false;
+    QTimer answerer;
+    answerer.setInterval(20);
+    connect(&answerer, &QTimer::timeout, [&]() {
+        auto *dialog = devicePage->findChild<DTipInfoDia *>();
+        if (!dialog || !dialog->isVisible())
+            return;
+        answerer.stop();
+        ++prompts;
+        QWidget *overlay = window.findChild<QWidget *>("widget");
+        overlayShown = overlay && overlay->isVisible() && overlay->size() == window.size();
+        dialog->findChild<QPushButton *>(answer)->click();
+    });
+    answerer.start();
+    window.findChild<QPushButton *>("pushButton_Home")->click();
+    QCOMPARE(prompts, 1);
+    QVERIFY(overlayShown);
+    QVERIFY(window.findChildren<QWidget *>("widget").isEmpty());
+    QCOMPARE(stack->currentWidget()->objectName(), page);
+    QCOMPARE(devicePage->getLightChangedStatus(), stillChanged);
+    const bool stayed = page == "page_Device";
+    QCOMPARE(window.currentPageIndex(), stayed ? 11 : 10);
+    QCOMPARE(window.findChild<QPushButton *>("pushButton_Device")->isChecked(), stayed);
+    QCOMPARE(window.findChild<QPushButton *>("pushButton_Home")->isChecked(), !stayed);
 }
 
 void TestMainWindow::backgroundPictures()
