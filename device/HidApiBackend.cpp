@@ -1,16 +1,47 @@
 #include "device/HidApiBackend.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QMutexLocker>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <hidapi.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
+// hidapi cannot wake a thread blocked in hid_read_timeout. So a handle also
+// watches its hidraw node on a read-only descriptor of its own (hidraw hands
+// every report to every reader) together with an eventfd that interruptRead
+// signals, and sleeps in poll() on both. Without the watch descriptor, long
+// waits are cut into slices and the interrupt flag is checked between them.
 class HidApiHandle : public HidHandle
 {
 public:
-    explicit HidApiHandle(hid_device *d) : device(d) {}
+    explicit HidApiHandle(hid_device *d, const QString &nativePath) : device(d)
+    {
+        watchFd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (watchFd >= 0) {
+            wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+            if (wakeFd < 0) {
+                ::close(watchFd);
+                watchFd = -1;
+            }
+        }
+    }
+    ~HidApiHandle() override
+    {
+        if (watchFd >= 0)
+            ::close(watchFd);
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+    }
     hid_device *device;
+    int watchFd = -1;
+    int wakeFd = -1;
     std::atomic<bool> interrupted{false};
     bool nonBlocking = false;
 };
@@ -22,9 +53,48 @@ QString fromWide(const wchar_t *text)
     return text ? QString::fromWCharArray(text) : QString();
 }
 
-// hidapi cannot wake a thread blocked in hid_read_timeout, so long waits are
-// cut into slices of this length and the interrupt flag is checked between them.
 constexpr int waitSliceMs = 1;
+
+void drain(int fd)
+{
+    char scratch[256];
+    while (::read(fd, scratch, sizeof scratch) > 0) {
+    }
+}
+
+int remainingMs(const QDeadlineTimer &deadline)
+{
+    return deadline.isForever() ? -1 : static_cast<int>(deadline.remainingTime());
+}
+
+// The wait of a handle with a watch descriptor.
+int watchedRead(HidApiHandle *h, unsigned char *data, std::size_t length, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
+    for (;;) {
+        // Reports that came with an earlier wake-up are read first.
+        const int n = hid_read_timeout(h->device, data, length, 0);
+        if (n != 0)
+            return n;
+        pollfd fds[2] = {{h->watchFd, POLLIN, 0}, {h->wakeFd, POLLIN, 0}};
+        const int ready = ::poll(fds, 2, remainingMs(deadline));
+        if (ready < 0 && errno != EINTR)
+            return -1;
+        if (fds[1].revents & POLLIN) {
+            drain(h->wakeFd);
+            return 0;
+        }
+        if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            // The node went away: hidapi says so too, or the read counts as failed.
+            const int last = hid_read_timeout(h->device, data, length, 0);
+            return last != 0 ? last : -1;
+        }
+        if (fds[0].revents & POLLIN)
+            drain(h->watchFd);
+        if (ready == 0 || deadline.hasExpired())
+            return hid_read_timeout(h->device, data, length, 0);
+    }
+}
 
 } // namespace
 
@@ -88,7 +158,7 @@ HidHandle *HidApiBackend::openPath(const QString &path)
     ++openCount;
     // hid_open_path initialises the library on its own when needed.
     libraryUp = true;
-    return new HidApiHandle(device);
+    return new HidApiHandle(device, nativePath(path));
 }
 
 void HidApiBackend::close(HidHandle *handle)
@@ -113,6 +183,8 @@ int HidApiBackend::readTimeout(HidHandle *handle, unsigned char *data, std::size
     HidApiHandle *h = cast(handle);
     if (timeoutMs == 0)
         return hid_read_timeout(h->device, data, length, 0);
+    if (h->watchFd >= 0)
+        return watchedRead(h, data, length, timeoutMs);
     int left = timeoutMs;
     for (;;) {
         if (h->interrupted.exchange(false))
@@ -142,7 +214,14 @@ int HidApiBackend::setNonBlocking(HidHandle *handle, int nonBlock)
 
 void HidApiBackend::interruptRead(HidHandle *handle)
 {
-    cast(handle)->interrupted = true;
+    HidApiHandle *h = cast(handle);
+    if (h->wakeFd >= 0) {
+        const uint64_t one = 1;
+        // A full counter already wakes the reader; nothing is lost then.
+        (void)!::write(h->wakeFd, &one, sizeof one);
+    } else {
+        h->interrupted = true;
+    }
 }
 
 QString HidApiBackend::error(HidHandle *handle)
