@@ -583,7 +583,9 @@ void DDeviceKeyboardLink::keyboardEvent(int command, int group, int code, unsign
 
     const quint32 held = command == hidCommand::Multimedia ? heldMediaKey(group, bit) : heldKeyboardKey(code);
     const keyAssignment a = assignmentFor(held, code, press);
-    actOnKeyboardAssignment(command, code, a, press);
+    // Keys of a key report pass through as themselves; the dispatcher
+    // answers once for the whole report.
+    actOnAssignment(a, press, command == hidCommand::SixKey ? code : -1, false);
 
     if (command == hidCommand::Multimedia && !a.isEmpty()) {
         if (unsigned char *mask = mediaMaskOf(group)) {
@@ -596,43 +598,49 @@ void DDeviceKeyboardLink::keyboardEvent(int command, int group, int code, unsign
     }
 }
 
-void DDeviceKeyboardLink::actOnKeyboardAssignment(int command, int code, const keyAssignment &a, bool press)
+void DDeviceKeyboardLink::actOnAssignment(const keyAssignment &a, bool press, int passThroughUsage, bool mouseButton)
 {
     switch (a.kind) {
     case OperateEmpty:
-        if (command == hidCommand::SixKey)
-            setKeyState(code, press);
-        break;
+        if (passThroughUsage > 0)
+            setKeyState(passThroughUsage, press);
+        return;
     case OperateRemapKey:
         setKeyState(a.intValue(), press);
         break;
     case OperateMacro:
         startPlayMacro(a.mode, a.repeatNum, a.intValue(), press);
-        break;
+        return;
     case OperateCombinationKey:
         sendKeyCombination(a.value, press);
         break;
     case OperateMultimedia:
         sendMultimedia(a.intValue(), press);
-        break;
+        return;
     case OperateMouse:
-        setKeyboardMouseKeyState(a.intValue(), press);
-        break;
+        if (mouseButton)
+            setMouseKeyState(a.intValue(), press);
+        else
+            setKeyboardMouseKeyState(a.intValue(), press);
+        return;
     case OperateText:
         sendTextByClipboard(a.value, press);
         break;
     case OperateSwitchProfile:
         changeProfile(a.intValue(), press);
-        break;
+        return;
     case OperateOpenApp:
         openProgram(a.value, press);
-        break;
+        return;
     case OperateShortcuts:
         sendSystemShortcut(a.intValue(), press);
         break;
-    default: // disabled and unknown kinds swallow the key
-        break;
+    default: // disabled and unknown kinds swallow the key or button
+        return;
     }
+    // Only the kinds that change the key state get here.
+    if (mouseButton)
+        sendKeyStateReport();
 }
 
 void DDeviceKeyboardLink::dealMouseCustomEvent(int buttonBit, bool press)
@@ -658,46 +666,7 @@ void DDeviceKeyboardLink::dealMouseCustomEvent(int buttonBit, bool press)
         m_temporaryNum |= bit;
     else
         m_temporaryNum &= static_cast<unsigned char>(~bit);
-    actOnMouseAssignment(a, press);
-}
-
-void DDeviceKeyboardLink::actOnMouseAssignment(const keyAssignment &a, bool press)
-{
-    switch (a.kind) {
-    case OperateRemapKey:
-        setKeyState(a.intValue(), press);
-        sendKeyStateReport();
-        break;
-    case OperateMacro:
-        startPlayMacro(a.mode, a.repeatNum, a.intValue(), press);
-        break;
-    case OperateCombinationKey:
-        sendKeyCombination(a.value, press);
-        sendKeyStateReport();
-        break;
-    case OperateMultimedia:
-        sendMultimedia(a.intValue(), press);
-        break;
-    case OperateMouse:
-        setMouseKeyState(a.intValue(), press);
-        break;
-    case OperateText:
-        sendTextByClipboard(a.value, press);
-        sendKeyStateReport();
-        break;
-    case OperateSwitchProfile:
-        changeProfile(a.intValue(), press);
-        break;
-    case OperateOpenApp:
-        openProgram(a.value, press);
-        break;
-    case OperateShortcuts:
-        sendSystemShortcut(a.intValue(), press);
-        sendKeyStateReport();
-        break;
-    default: // disabled and unknown kinds: the bit is only taken out
-        break;
-    }
+    actOnAssignment(a, press, -1, true);
 }
 
 void DDeviceKeyboardLink::setKeyState(int usage, bool press)

@@ -122,8 +122,9 @@ private:
 
     void keyboardEvent(int command, int group, int code, unsigned char bit, bool press);
     void triggerKeyLight(int code, bool press);
-    void actOnKeyboardAssignment(int command, int code, const keyAssignment &a, bool press);
-    void actOnMouseAssignment(const keyAssignment &a, bool press);
+    // Carries out an assignment. A mouse button sends the key
+    // state at once and takes mouse functions into the button report.
+    void actOnAssignment(const keyAssignment &a, bool press, int passThroughUsage, bool mouseButton);
     keyAssignment lookUpAssignment(int code);
     // The assignment a press took, or on a release the one its press took.
     keyAssignment assignmentFor(quint32 heldKey, int code, bool press);

@@ -47,6 +47,10 @@ private slots:
     void modifierBitToUsage();
 
 private:
+    // One row of an assignment table: the input reports against a profile
+    // with that one assignment, and exactly the answers written.
+    void runTableRow(HidEmuFirmware::Kind kind);
+
     RecordingProgramLauncher m_launcher;
 };
 
@@ -139,22 +143,7 @@ void tst_linkengine::keyboardAssignments_data()
 
 void tst_linkengine::keyboardAssignments()
 {
-    QFETCH(int, code);
-    QFETCH(int, operateType);
-    QFETCH(QString, value);
-    QFETCH(QList<QByteArray>, input);
-    QFETCH(QList<QByteArray>, answers);
-
-    LinkBench bench(HidEmuFirmware::Keyboard);
-    if (operateType != -2)
-        bench.assign(1, code, operateType, value);
-    QVERIFY(bench.open());
-    bench.clear();
-    for (const QByteArray &report : input)
-        bench.inject(report);
-    QVERIFY2(bench.waitWritten(answers.size()), qPrintable(describe(bench.written())));
-    QTest::qWait(30);
-    QVERIFY2(bench.written() == answers, qPrintable(describe(bench.written()) + QLatin1String("\nexpected ") + describe(answers)));
+    runTableRow(HidEmuFirmware::Keyboard);
 }
 
 void tst_linkengine::textGoesThroughTheClipboard()
@@ -284,13 +273,18 @@ void tst_linkengine::mouseButtonAnswers_data()
 
 void tst_linkengine::mouseButtonAnswers()
 {
+    runTableRow(HidEmuFirmware::Mouse);
+}
+
+void tst_linkengine::runTableRow(HidEmuFirmware::Kind kind)
+{
     QFETCH(int, code);
     QFETCH(int, operateType);
     QFETCH(QString, value);
     QFETCH(QList<QByteArray>, input);
     QFETCH(QList<QByteArray>, answers);
 
-    LinkBench bench(HidEmuFirmware::Mouse);
+    LinkBench bench(kind);
     if (operateType != -2)
         bench.assign(1, code, operateType, value);
     QVERIFY(bench.open());
@@ -298,6 +292,7 @@ void tst_linkengine::mouseButtonAnswers()
     for (const QByteArray &report : input)
         bench.inject(report);
     QVERIFY2(bench.waitWritten(answers.size()), qPrintable(describe(bench.written())));
+    // Nothing more may follow.
     QTest::qWait(30);
     QVERIFY2(bench.written() == answers, qPrintable(describe(bench.written()) + QLatin1String("\nexpected ") + describe(answers)));
 }

@@ -44,9 +44,22 @@ private:
     // A bench whose key 4 plays macro 1 of profile 1.
     static std::unique_ptr<LinkBench> benchWith(int mode, int repeat, const QList<macroItemInfo> &items);
     static int playedCount(const LinkBench &bench);
+    // Opens the bench and taps (or, without release, holds) the macro key.
+    static bool pressMacroKey(LinkBench &bench, bool release);
     // Polls closely, so a test reacts while a playback is still under way.
     static bool waitPlayed(const LinkBench &bench, int n, int timeoutMs = 3000);
 };
+
+bool tst_macroplayer::pressMacroKey(LinkBench &bench, bool release)
+{
+    if (!bench.open())
+        return false;
+    bench.clear();
+    bench.inject(sixKey(0, {macroKey}));
+    if (release)
+        bench.inject(sixKey(0));
+    return true;
+}
 
 bool tst_macroplayer::waitPlayed(const LinkBench &bench, int n, int timeoutMs)
 {
@@ -82,10 +95,7 @@ int tst_macroplayer::playedCount(const LinkBench &bench)
 void tst_macroplayer::playsOnce()
 {
     auto bench = benchWith(playOne, 1, tapPlayedKey(40, 40));
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
-    bench->inject(sixKey(0));
+    QVERIFY(pressMacroKey(*bench, true));
     QVERIFY(bench->waitWritten(4));
     QTRY_VERIFY(!bench->link()->isMacroPlaying());
     QTest::qWait(100);
@@ -105,10 +115,7 @@ void tst_macroplayer::playsOnce()
 void tst_macroplayer::playsCountTimesAndIgnoresItsKey()
 {
     auto bench = benchWith(playMany, 3, tapPlayedKey(60, 60));
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
-    bench->inject(sixKey(0));
+    QVERIFY(pressMacroKey(*bench, true));
     QVERIFY(waitPlayed(*bench, 1));
     // Pressing again during the playback neither restarts nor stops it.
     bench->inject(sixKey(0, {macroKey}));
@@ -122,10 +129,7 @@ void tst_macroplayer::playsCountTimesAndIgnoresItsKey()
 void tst_macroplayer::togglePlaysUntilNextPress()
 {
     auto bench = benchWith(playKeyPressRelStop, 1, tapPlayedKey(15, 15));
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
-    bench->inject(sixKey(0));
+    QVERIFY(pressMacroKey(*bench, true));
     // Still playing after several passes, with the key long released.
     QVERIFY(waitPlayed(*bench, 4));
     QVERIFY(bench->link()->isMacroPlaying());
@@ -146,9 +150,7 @@ void tst_macroplayer::togglePlaysUntilNextPress()
 void tst_macroplayer::holdPlaysWhileHeldAndStopsWithinOneItem()
 {
     auto bench = benchWith(playWhellKeyPress, 1, tapPlayedKey(40, 40));
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
+    QVERIFY(pressMacroKey(*bench, false));
     QVERIFY(waitPlayed(*bench, 3));
     QVERIFY(bench->link()->isMacroPlaying());
 
@@ -173,9 +175,7 @@ void tst_macroplayer::holdPlaysWhileHeldAndStopsWithinOneItem()
 void tst_macroplayer::holdCanStartAgainAtOnce()
 {
     auto bench = benchWith(playWhellKeyPress, 1, tapPlayedKey(20, 20));
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
+    QVERIFY(pressMacroKey(*bench, false));
     QVERIFY(waitPlayed(*bench, 1));
     // Released and pressed again before the player has wound down.
     bench->inject(sixKey(0));
@@ -191,10 +191,7 @@ void tst_macroplayer::holdCanStartAgainAtOnce()
 void tst_macroplayer::stopDuringLongDelayReturnsAtOnce()
 {
     auto bench = benchWith(playKeyPressRelStop, 1, tapPlayedKey(5000, 10));
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
-    bench->inject(sixKey(0));
+    QVERIFY(pressMacroKey(*bench, true));
     QVERIFY(bench->waitWritten(2));
     QTRY_VERIFY(bench->link()->isMacroPlaying());
     QTest::qWait(100);
@@ -214,10 +211,7 @@ void tst_macroplayer::stopDuringLongDelayReturnsAtOnce()
 void tst_macroplayer::keyReportsAnsweredWhilePlaying()
 {
     auto bench = benchWith(playKeyPressRelStop, 1, tapPlayedKey(5000, 10));
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
-    bench->inject(sixKey(0));
+    QVERIFY(pressMacroKey(*bench, true));
     QVERIFY(bench->waitWritten(2));
     QTRY_VERIFY(bench->link()->isMacroPlaying());
     bench->clear();
@@ -252,9 +246,7 @@ void tst_macroplayer::delays()
         items.append(item);
     }
     auto bench = benchWith(playOne, 1, items);
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
+    QVERIFY(pressMacroKey(*bench, false));
     QVERIFY(bench->waitWritten(11, 3000));
     const QList<HidEmuRecord> writes = bench->writtenRecords();
     // Nine waits lie between the first and the last item.
@@ -277,9 +269,7 @@ void tst_macroplayer::mouseItems()
                            {LinkBench::item(10, "mouse", 513, true), LinkBench::item(10, "mouse", 516, true),
                             LinkBench::item(10, "mouse", 514, false), LinkBench::item(10, "mouse", 517, false),
                             LinkBench::item(10, "mouse", 513, false)});
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
+    QVERIFY(pressMacroKey(*bench, false));
     QVERIFY(bench->waitWritten(6));
     QTest::qWait(50);
     QCOMPARE(bench->written(0x13), (QList<QByteArray>{mouseKeyState(1), mouseKeyState(3), mouseKeyState(2),
@@ -290,10 +280,7 @@ void tst_macroplayer::anotherModeStopsContinuousPlayback()
 {
     auto bench = benchWith(playKeyPressRelStop, 1, tapPlayedKey(15, 15));
     bench->assign(1, 6, OperateMacro, QStringLiteral("1"), playOne, 1);
-    QVERIFY(bench->open());
-    bench->clear();
-    bench->inject(sixKey(0, {macroKey}));
-    bench->inject(sixKey(0));
+    QVERIFY(pressMacroKey(*bench, true));
     QVERIFY(waitPlayed(*bench, 2));
     // A once-key pressed during the toggled playback stops it and starts nothing.
     bench->inject(sixKey(0, {6}));
