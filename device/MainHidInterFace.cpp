@@ -21,7 +21,7 @@ constexpr int keepAliveMs = 700;
 constexpr int lightQueueLimit = 30;
 // An idle transport sleeps in a read that new input, a newly queued report
 // or closing wakes; the timeout only bounds a lost wake-up.
-constexpr int idleWaitMs = 100;
+constexpr int idleWaitMs = 500;
 constexpr int infoReplyWaitMs = 250;
 constexpr int openAttempts = 4;
 

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <ctime>
 #include <sys/syscall.h>
@@ -111,6 +113,26 @@ void throughput(int reports)
     t.closeHid();
 }
 
+// The same slots kept by a bare thread that does nothing but sleep to the
+// next one: what this machine's scheduler allows at all.
+void slotBaseline(int count)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto slot = std::chrono::milliseconds(1);
+    const Clock::time_point origin = Clock::now();
+    Clock::time_point previous = origin;
+    int late = 0;
+    for (int i = 0; i < count; ++i) {
+        std::this_thread::sleep_until(origin + ((Clock::now() - origin) / slot + 1) * slot);
+        const Clock::time_point now = Clock::now();
+        late += i > 0 && now - previous > std::chrono::microseconds(1500) ? 1 : 0;
+        previous = now;
+    }
+    const double span = std::chrono::duration<double>(previous - origin).count();
+    std::printf("baseline, a bare thread sleeping to each 1 ms slot: %.1f slots/s; %d slots missed\n",
+                count / span, late);
+}
+
 void latency(int samples)
 {
     EmulatedDevices emu;
@@ -149,6 +171,7 @@ int main(int argc, char **argv)
     idleCpu(1, seconds);
     idleCpu(4, seconds);
     throughput(2000);
+    slotBaseline(2000);
     latency(300);
     return 0;
 }
