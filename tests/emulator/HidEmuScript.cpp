@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFile>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 HidEmuScript::HidEmuScript(HidEmuBackend *backend)
