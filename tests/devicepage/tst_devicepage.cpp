@@ -5,6 +5,7 @@
 #include "device/MainHidInterFace.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
+#include "tests/emulator/HidEmuRecorder.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
@@ -151,6 +152,7 @@ private slots:
     void replugHundredTimes();
     void repeatedArrivalReusesLink();
     void silentDeviceWaitKeepsEventsFlowing();
+    void keyReportsAnsweredDuringWait();
     void firmwareRelinkSerial();
     void selectionFromList();
     void screenshot();
@@ -507,6 +509,10 @@ void TestDevicePage::singleKeyboard()
     QCOMPARE(page.m_profileFilePath, DDataManager::getInstance()->getUserConfigDir() + "/VR43RGB/"
                                          + QString::fromLatin1(keyboard->serial()) + "/zandroProFile.xml");
     checkInvariants(page);
+    // A language change keeps the selected device's names over the form's placeholders.
+    page.retranslate();
+    QCOMPARE(page.m_form->label_DeviceName->text(), QString("VR43 RGB"));
+    QCOMPARE(page.m_form->label_ProductName->text(), QString());
 }
 
 void TestDevicePage::listRefreshKeepsEntries()
@@ -720,6 +726,42 @@ void TestDevicePage::silentDeviceWaitKeepsEventsFlowing()
     // No serial: the page holds no transport to act on.
     QVERIFY(!page.getCurrentHid());
     QCOMPARE(page.getDeviceItems().size(), 1);
+}
+
+void TestDevicePage::keyReportsAnsweredDuringWait()
+{
+    Bench bench;
+    HidEmuDevice *typing = bench.add("VR43RGB");
+    HidEmuDevice *silent = bench.add("PX52JDRGB");
+    silent->unplug();
+    silent->dropReplies(-1);
+    DDevicePage page;
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    auto answers = [&]() {
+        int count = 0;
+        for (const HidEmuRecord &r : bench.backend.recorder()->records()) {
+            if (r.device == typing->number() && r.interfaceNumber == 2 && r.direction == 'W'
+                && static_cast<unsigned char>(r.bytes[1]) == 0x04)
+                ++count;
+        }
+        return count;
+    };
+    const int before = answers();
+    // A key goes down and up while the page waits for the silent keyboard.
+    silent->plug();
+    typing->inject(HidEmuDevice::keyReport(0, {0x04}), 300);
+    typing->inject(HidEmuDevice::keyReport(0, {}), 400);
+    int answeredByThen = -1;
+    QTimer::singleShot(1000, [&]() { answeredByThen = answers() - before; });
+    QElapsedTimer clock;
+    clock.start();
+    applyChange(page, bench.plugged(), true);
+    QVERIFY(clock.elapsed() >= DDevicePage::linkReadyWaitMs);
+    // Both reports were read and answered during the wait, not after it.
+    QCOMPARE(answeredByThen, 2);
+    QCOMPARE(answers() - before, 2);
+    QCOMPARE(page.getDeviceItems().size(), 2);
+    QCOMPARE(page.getCurrentLink(), linkOf(page, typing));
 }
 
 void TestDevicePage::firmwareRelinkSerial()

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "app/DDataManager.h"
+#include "config/fixedText.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
@@ -47,14 +48,15 @@ const char *const kProfileFileName = "zandroProFile.xml";
 // How often the readiness wait looks at the link; far below a frame.
 const int kReadyPollMs = 5;
 
+// Record texts are read within their fields, terminated or not.
 QString hidPathOf(const hidStructInfo &info)
 {
-    return QString::fromUtf8(info.hidPath);
+    return fixedTextRead(info.hidPath);
 }
 
 QString hidNameOf(const hidStructInfo &info)
 {
-    return QString::fromUtf8(info.hidName);
+    return fixedTextRead(info.hidName);
 }
 
 // Adds a sub-page to the layout of the form page it was created on.
@@ -311,6 +313,13 @@ void DDevicePage::retranslate()
 {
     m_form->retranslateUi(this);
     DDeviceButtonCatalogue::setButtonTexts(*m_form);
+    // The form's texts are placeholders where the page shows the device and profile.
+    if (m_currentItem) {
+        m_form->label_ProductName->setText(m_currentItem->getProductName());
+        m_form->label_DeviceName->setText(m_currentItem->getDeviceName());
+    }
+    if (!m_profileName.isEmpty())
+        m_form->label_currentProfileName->setText(m_profileName);
 }
 
 void DDevicePage::applyTheme()
@@ -417,8 +426,8 @@ bool DDevicePage::setDeviceList(const QList<hidStructInfo> &list)
 DDeviceListItem *DDevicePage::createDeviceItem(const hidStructInfo &info)
 {
     auto *item = new DDeviceListItem(m_form->scrollAreaWidgetContents);
-    item->setInfo(info.vendorId, info.productId, hidPathOf(info), QString::fromUtf8(info.manufacturer),
-                  QString::fromUtf8(info.product), hidNameOf(info), info.type, QString::fromUtf8(info.chipName));
+    item->setInfo(info.vendorId, info.productId, hidPathOf(info), fixedTextRead(info.manufacturer),
+                  fixedTextRead(info.product), hidNameOf(info), info.type, fixedTextRead(info.chipName));
     m_deviceListLayout = m_form->horizontalLayout_24;
     // Before the trailing stretch, which stays last.
     m_deviceListLayout->insertWidget(qMax(0, m_deviceListLayout->count() - 1), item);
