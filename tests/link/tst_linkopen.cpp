@@ -285,7 +285,8 @@ void tst_linkopen::onboardModeAnswersNothing()
     QTest::qWait(50);
     QCOMPARE(bench.written(), QList<QByteArray>());
 
-    // Back in App mode the key held meanwhile is known, so its release is answered.
+    // Back in App mode, a key pressed in on-board mode did not enter the
+    // host's key state; only the new key is answered.
     bench.link()->setOnboardStatus(0);
     bench.inject(sixKey(0, {4, 5}));
     QVERIFY(bench.waitWritten(1));
