@@ -6,6 +6,7 @@
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/MainHidInterFace.h"
+#include "device/hidFirstEnumeration.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/PowerEventMonitor.h"
 #include "platform/UdevDeviceNotifier.h"
@@ -122,12 +123,14 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_devicePage->setMainWidget(this);
 
     // 14: the enumeration-only transport and the first enumeration, which
-    // fills the device page before the window is shown.
+    // fills the device page before the window is shown. It runs on a worker
+    // while this thread's events flow (a silent device takes a quarter
+    // second); its result slot still runs before the call returns.
     m_mainHidInterface = new MainHidInterFace(0, QStringLiteral("mainThread"), nullptr);
     m_mainHidInterface->setSupportModelList(dm->getModelNameList());
     connect(m_mainHidInterface, &MainHidInterFace::sigGetHidListSuccessful, this,
             &DMainWidget::onGetHidListSuccessful, Qt::AutoConnection);
-    m_mainHidInterface->getHidList(MainHidInterFace::ListAll);
+    runFirstHidEnumeration(m_mainHidInterface);
 
     // 15: device changes.
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
