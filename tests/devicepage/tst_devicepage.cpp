@@ -152,7 +152,10 @@ private slots:
     void replugHundredTimes();
     void repeatedArrivalReusesLink();
     void silentDeviceWaitKeepsEventsFlowing();
+    void lostDeviceLinkReplaced();
     void keyReportsAnsweredDuringWait();
+    void removalDuringWait_data();
+    void removalDuringWait();
     void firmwareRelinkSerial();
     void selectionFromList();
     void screenshot();
@@ -728,6 +731,31 @@ void TestDevicePage::silentDeviceWaitKeepsEventsFlowing()
     QCOMPARE(page.getDeviceItems().size(), 1);
 }
 
+void TestDevicePage::lostDeviceLinkReplaced()
+{
+    Bench bench;
+    HidEmuDevice *keyboard = bench.add("VR43RGB");
+    DDevicePage page;
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    DDeviceKeyboardLink *first = linkOf(page, keyboard);
+    QPointer<MainHidInterFace> lost = first->getHidInterface();
+    // Out and back in before the removal was applied: the old transport has
+    // lost its device, and the arrival finds the path still shown.
+    keyboard->unplug();
+    QTRY_VERIFY(!lost->isOpen());
+    keyboard->plug();
+    applyChange(page, bench.plugged(), true);
+    QVERIFY(!lost);
+    QCOMPARE(keyboard->openHandles(), 1);
+    QCOMPARE(page.m_linkCounter, 2);
+    DDeviceKeyboardLink *second = linkOf(page, keyboard);
+    QVERIFY(second->isLightTypeReady());
+    QCOMPARE(page.getCurrentLink(), second);
+    QCOMPARE(page.getCurrentHid(), second->getHidInterface());
+    QCOMPARE(page.m_currentDeviceSnInfo, QString::fromLatin1(keyboard->serial()));
+    checkInvariants(page);
+}
+
 void TestDevicePage::keyReportsAnsweredDuringWait()
 {
     Bench bench;
@@ -762,6 +790,48 @@ void TestDevicePage::keyReportsAnsweredDuringWait()
     QCOMPARE(answers() - before, 2);
     QCOMPARE(page.getDeviceItems().size(), 2);
     QCOMPARE(page.getCurrentLink(), linkOf(page, typing));
+}
+
+void TestDevicePage::removalDuringWait_data()
+{
+    QTest::addColumn<bool>("removeAwaited");
+    QTest::newRow("the selected device goes") << false;
+    QTest::newRow("the awaited device goes") << true;
+}
+
+void TestDevicePage::removalDuringWait()
+{
+    QFETCH(bool, removeAwaited);
+    Bench bench;
+    HidEmuDevice *ready = bench.add("VR43RGB");
+    HidEmuDevice *silent = bench.add("PX52JDRGB");
+    silent->unplug();
+    silent->dropReplies(-1);
+    DDevicePage page;
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    HidEmuDevice *leaving = removeAwaited ? silent : ready;
+    HidEmuDevice *staying = removeAwaited ? ready : silent;
+    QPointer<MainHidInterFace> leavingTransport;
+    bool removedDuringWait = false;
+    // The device change arrives while the page waits for the new keyboard.
+    QTimer::singleShot(500, [&]() {
+        leavingTransport = linkOf(page, leaving)->getHidInterface();
+        leaving->unplug();
+        applyChange(page, bench.plugged(), false);
+        removedDuringWait = true;
+    });
+    silent->plug();
+    applyChange(page, bench.plugged(), true);
+    QVERIFY(removedDuringWait);
+    // Applied once the arrival was done: one entry and one link left.
+    QCOMPARE(page.getDeviceItems().size(), 1);
+    QCOMPARE(page.getDeviceItems().first()->getHidPath(), pathOf(staying));
+    QVERIFY(!leavingTransport);
+    QCOMPARE(leaving->openHandles(), 0);
+    QCOMPARE(staying->openHandles(), 1);
+    QCOMPARE(page.getCurrentItem(), page.getDeviceItems().first());
+    QCOMPARE(page.getCurrentLink(), linkOf(page, staying));
+    checkInvariants(page);
 }
 
 void TestDevicePage::firmwareRelinkSerial()

@@ -803,11 +803,19 @@ void DDevicePage::applyDeviceArrival()
     if (m_enumeratedHidPaths.size() == 1 && m_deviceItemMap.contains(m_enumeratedHidPaths.first())) {
         const QString path = m_enumeratedHidPaths.first();
         m_isKeyboardLightView = false;
+        // A new index tells a new link (a new one may reuse the old one's address).
+        const int linksBefore = m_linkCounter;
         createDeviceLink(m_deviceInfoMap.value(path));
-        if (m_deviceItemMap.value(path) == m_currentItem) {
-            // Same entry: its link may be new, so the page takes it up again.
-            m_currentLink = m_deviceLinkMap.value(path);
-            m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
+        DDeviceListItem *item = m_deviceItemMap.value(path);
+        DDeviceKeyboardLink *after = m_deviceLinkMap.value(path);
+        if (item && item == m_currentItem && m_linkCounter != linksBefore) {
+            // The selected device got a new link: the page loads it again on
+            // that link instead of keeping the closed one.
+            m_currentLink = after;
+            m_currentHid = after ? after->getHidInterface() : nullptr;
+            if (m_currentHid)
+                m_currentHid->setDeviceType(m_currentDeviceInfo.type);
+            onInitLoadHid(item->getHidName(), 1);
         }
         selectFromHomePage(path);
         return;
