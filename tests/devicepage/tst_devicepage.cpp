@@ -613,8 +613,16 @@ void TestDevicePage::arrival()
     second->unplug();
     DDevicePage page;
     QVERIFY(page.setDeviceList(bench.plugged()));
+    const QString firstProfile = page.m_profileFilePath;
+    QVERIFY(firstProfile.endsWith("/VR43RGB/" + QString::fromLatin1(first->serial()) + "/zandroProFile.xml"));
     second->plug();
     applyChange(page, bench.plugged(), true);
+    // The page's profile file is the selected device's, whichever device was added.
+    QCOMPARE(page.m_profileFilePath, QString(page.getCurrentItem()->getHidPath() == pathOf(first)
+                                                 ? firstProfile
+                                                 : DDataManager::getInstance()->getUserConfigDir() + "/" + arriving
+                                                     + "/" + QString::fromLatin1(second->serial())
+                                                     + "/zandroProFile.xml"));
     QCOMPARE(page.getDeviceItems().size(), 2);
     QCOMPARE(page.getDeviceItems().last()->getHidPath(), pathOf(second));
     QCOMPARE(currentName(page), current);

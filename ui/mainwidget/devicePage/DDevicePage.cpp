@@ -484,9 +484,15 @@ void DDevicePage::createDeviceLink(const hidStructInfo &info)
     if (!waitForLinkReady(link) || !guard)
         return;
 
-    m_profileFilePath = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + hidNameOf(info)
-        + QLatin1Char('/') + link->getDeviceSN() + QLatin1Char('/') + QLatin1String(kProfileFileName);
-    link->setXmlInterface(m_xml, m_profileFilePath);
+    // The page's own profile path stays the selected device's: a device that
+    // is only added must not redirect the selected one's profile writes.
+    link->setXmlInterface(m_xml, profileFilePathOf(hidNameOf(info), link->getDeviceSN()));
+}
+
+QString DDevicePage::profileFilePathOf(const QString &hidName, const QString &serial)
+{
+    return DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + hidName + QLatin1Char('/') + serial
+        + QLatin1Char('/') + QLatin1String(kProfileFileName);
 }
 
 bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link)
@@ -752,7 +758,6 @@ void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
 // known. The profile load completes it.
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
-    Q_UNUSED(strHidName);
     qDebug().noquote() << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                           "--------------------------------- 001 connectFrom:"
                        << connectFrom;
@@ -768,6 +773,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         return;
     }
     qDebug().noquote() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_currentDeviceSnInfo;
+    m_profileFilePath = profileFilePathOf(strHidName, m_currentDeviceSnInfo);
 }
 
 bool DDevicePage::hasEnumeratedKind(int kind) const

@@ -181,6 +181,7 @@ private:
     void clearDeviceListLayout();
     DDeviceListItem *createDeviceItem(const hidStructInfo &info);
     void createDeviceLink(const hidStructInfo &info);
+    static QString profileFilePathOf(const QString &hidName, const QString &serial);
     bool waitForLinkReady(DDeviceKeyboardLink *link);
     void releaseDeviceLink(DDeviceKeyboardLink *link);
     void removeDeviceEntry(const QString &hidPath);
