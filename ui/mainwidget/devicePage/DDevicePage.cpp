@@ -922,11 +922,10 @@ void DDevicePage::applyDeviceRemoval()
             if (!next.isEmpty())
                 selectFromHomePage(next);
         } else {
-            deleteDeviceViews();
             m_currentHid = nullptr;
             m_currentLink = nullptr;
             m_deviceInfoList.clear();
-            m_form->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+            m_form->label_currentProfileName->setText(tr("Profile 1"));
             m_form->stackedWidget_KeyboardArea->setCurrentWidget(m_form->page_TipShow);
         }
         return;
