@@ -1,6 +1,331 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>المنتج</translation>
+    </message>
+    <message>
+        <source>RX730</source>
+        <translation>RX730</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>الملف الشخصي 1</translation>
+    </message>
+    <message>
+        <source>测试按键</source>
+        <translation>مفتاح اختبار</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>تخصيص المفاتيح</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>إعداد الإضاءة</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>الإضاءة الجانبية</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>تموج تلقائي</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>خطوط</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>تقاطع</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>ألعاب نارية</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>إيقاع الموسيقى</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>مجموعة الملفات الشخصية </translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>اسم الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>اسم الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>ربط الملف الشخصي ببرنامج</translation>
+    </message>
+    <message>
+        <source>App path：D:/Notawrix 3/Notawrix.exe</source>
+        <translation>مسار التطبيق：D:/Notawrix 3/Notawrix.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>اختر تطبيقًا</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>المنتج</translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation>اسم لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>APP mode</source>
+        <translation>وضع التطبيق</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>محرر الذاكرة الداخلية</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>الطبقة الافتراضية</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>طبقة FN1</translation>
+    </message>
+    <message>
+        <source>FN(无效)</source>
+        <translation>FN (غير صالح)</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>تعيين FN1</translation>
+    </message>
+    <message>
+        <source>Light Synchronize</source>
+        <translation>مزامنة الإضاءة</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>معلومات السجل</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>استعادة إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Lighting Effect</source>
+        <translation>تأثير الإضاءة</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>الأداء</translation>
+    </message>
+    <message>
+        <source>Custom List</source>
+        <translation>قائمة مخصصة</translation>
+    </message>
+    <message>
+        <source>DPI Config</source>
+        <translation>إعداد DPI</translation>
+    </message>
+    <message>
+        <source>Soft Keyboard</source>
+        <translation>لوحة مفاتيح افتراضية</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>الجهاز غير متصل</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>إعادة تعيين المفتاح</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط المتعددة</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>تشغيل تطبيق</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>تبديل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>نيون</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>تنفس</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>موجة</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>وميض</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>الثعبان</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>رادار</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>الشفق</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>تموج</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>استجابة السرعة</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>تفاعلي</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>تصادم</translation>
+    </message>
+</context>
+<context>
+    <name>DHomePage</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>الجهاز غير متصل</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Form</source>
@@ -23,6 +348,87 @@
     </message>
 </context>
 <context>
+    <name>DMainWidget</name>
+    <message>
+        <source>DMainWidget</source>
+        <translation>DMainWidget</translation>
+    </message>
+    <message>
+        <source>ZANDRO</source>
+        <translation>ZANDRO</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>الماكرو</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>الربط</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>تصغير(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>تكبير(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>استعادة(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>خروج(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>한자</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>한영</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>DTipInfoDia</source>
+        <translation>DTipInfoDia</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>تلميح</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>هل تريد حفظ وضع الإضاءة الحالي في الجهاز؟</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Exe Crash</source>
@@ -34,6 +440,24 @@
     </message>
 </context>
 <context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>الصينية</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>الكورية/الإنجليزية</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+</context>
+<context>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Form</source>
@@ -41,15 +465,15 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished" />
+        <translation>تعديل الاسم</translation>
     </message>
 </context>
 <context>
@@ -60,11 +484,11 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished" />
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>About Zandro</source>
-        <translation type="unfinished" />
+        <translation>حول Zandro</translation>
     </message>
 </context>
 <context>
@@ -75,15 +499,15 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished" />
+        <translation>تعديل الاسم</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,331 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Изделие</translation>
+    </message>
+    <message>
+        <source>RX730</source>
+        <translation>RX730</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Профиль 1</translation>
+    </message>
+    <message>
+        <source>测试按键</source>
+        <translation>Тестовая клавиша</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Настройка клавиш</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Настройка подсветки</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>Боковая подсветка</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Авторябь</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Полосы</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Крест</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Фейерверк</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Музыкальный ритм</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>Группа профилей </translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Имя профиля</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Имя профиля</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>Связать профиль с программой</translation>
+    </message>
+    <message>
+        <source>App path：D:/Notawrix 3/Notawrix.exe</source>
+        <translation>Путь к программе：D:/Notawrix 3/Notawrix.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Выбрать программу</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Изделие</translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation>Название клавиатуры</translation>
+    </message>
+    <message>
+        <source>APP mode</source>
+        <translation>Режим APP</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Редактор памяти</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Основной слой</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Слой FN1</translation>
+    </message>
+    <message>
+        <source>FN(无效)</source>
+        <translation>FN (недоступно)</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Назначить FN1</translation>
+    </message>
+    <message>
+        <source>Light Synchronize</source>
+        <translation>Синхронизация подсветки</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Сброс к заводским настройкам</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Lighting Effect</source>
+        <translation>Эффект подсветки</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Производительность</translation>
+    </message>
+    <message>
+        <source>Custom List</source>
+        <translation>Список пользователя</translation>
+    </message>
+    <message>
+        <source>DPI Config</source>
+        <translation>Настройка DPI</translation>
+    </message>
+    <message>
+        <source>Soft Keyboard</source>
+        <translation>Экранная клавиатура</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Устройство не подключено</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>Переназначить клавишу</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Запуск программы</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Ярлыки</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Сменить профиль</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Статичный</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Дыхание</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Волна</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Мерцание</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>Змейка</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Радар</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Аврора</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Рябь</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Отклик скорости</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Реакция</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Столкновение</translation>
+    </message>
+</context>
+<context>
+    <name>DHomePage</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Устройство не подключено</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Form</source>
@@ -23,6 +348,87 @@
     </message>
 </context>
 <context>
+    <name>DMainWidget</name>
+    <message>
+        <source>DMainWidget</source>
+        <translation>DMainWidget</translation>
+    </message>
+    <message>
+        <source>ZANDRO</source>
+        <translation>ZANDRO</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>ГЛАВНАЯ</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>УСТРОЙСТВО</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>МАКРОСЫ</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>СВЯЗЬ</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Свернуть(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Развернуть(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Восстановить(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Выход(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>한자</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>한영</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>DTipInfoDia</source>
+        <translation>DTipInfoDia</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>Сохранить текущий режим подсветки в устройстве?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Exe Crash</source>
@@ -34,6 +440,24 @@
     </message>
 </context>
 <context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайский</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Корейский/английский</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Form</source>
@@ -41,15 +465,15 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished" />
+        <translation>Переименовать</translation>
     </message>
 </context>
 <context>
@@ -60,11 +484,11 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>About Zandro</source>
-        <translation type="unfinished" />
+        <translation>О Zandro</translation>
     </message>
 </context>
 <context>
@@ -75,15 +499,15 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished" />
+        <translation>Переименовать</translation>
     </message>
 </context>
 </TS>

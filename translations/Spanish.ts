@@ -1,6 +1,331 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>RX730</source>
+        <translation>RX730</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Perfil 1</translation>
+    </message>
+    <message>
+        <source>测试按键</source>
+        <translation>Tecla de prueba</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Personalizar teclas</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Ajustes de iluminación</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>Luz lateral</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Onda automática</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Estrías</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Fuegos artificiales</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Ritmo musical</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>Grupo de perfiles </translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>Vincular perfil a un programa</translation>
+    </message>
+    <message>
+        <source>App path：D:/Notawrix 3/Notawrix.exe</source>
+        <translation>Ruta de la aplicación：D:/Notawrix 3/Notawrix.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Seleccionar aplicación</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation>Nombre del teclado</translation>
+    </message>
+    <message>
+        <source>APP mode</source>
+        <translation>Modo APP</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Editor integrado</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Capa predeterminada</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Capa FN1</translation>
+    </message>
+    <message>
+        <source>FN(无效)</source>
+        <translation>FN (no válido)</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Definir FN1</translation>
+    </message>
+    <message>
+        <source>Light Synchronize</source>
+        <translation>Sincronizar iluminación</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Información de registro</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Restaurar valores de fábrica</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Lighting Effect</source>
+        <translation>Efecto de iluminación</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Custom List</source>
+        <translation>Lista personalizada</translation>
+    </message>
+    <message>
+        <source>DPI Config</source>
+        <translation>Configuración DPI</translation>
+    </message>
+    <message>
+        <source>Soft Keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Dispositivo no conectado</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>Reasignar tecla</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>combinación de teclas</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Iniciar aplicación</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Accesos directos</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Cambiar perfil</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neón</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respiración</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Ola</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Destello</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>Serpiente</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Respuesta de velocidad</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reactivo</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Colisión</translation>
+    </message>
+</context>
+<context>
+    <name>DHomePage</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Dispositivo no conectado</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Form</source>
@@ -23,6 +348,87 @@
     </message>
 </context>
 <context>
+    <name>DMainWidget</name>
+    <message>
+        <source>DMainWidget</source>
+        <translation>DMainWidget</translation>
+    </message>
+    <message>
+        <source>ZANDRO</source>
+        <translation>ZANDRO</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>INICIO</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>MACRO</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>VINCULACIÓN</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimizar(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maximizar(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Restaurar(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Salir(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>한자</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>한영</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>DTipInfoDia</source>
+        <translation>DTipInfoDia</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>¿Desea guardar el modo de iluminación actual en el dispositivo?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Exe Crash</source>
@@ -34,6 +440,24 @@
     </message>
 </context>
 <context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Coreano/inglés</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Form</source>
@@ -41,15 +465,15 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished" />
+        <translation>Cambiar nombre</translation>
     </message>
 </context>
 <context>
@@ -60,11 +484,11 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished" />
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>About Zandro</source>
-        <translation type="unfinished" />
+        <translation>Acerca de Zandro</translation>
     </message>
 </context>
 <context>
@@ -75,15 +499,15 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished" />
+        <translation>Cambiar nombre</translation>
     </message>
 </context>
 </TS>
