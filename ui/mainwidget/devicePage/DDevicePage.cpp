@@ -2,11 +2,13 @@
 
 #include "app/DDataManager.h"
 #include "config/fixedText.h"
+#include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonGroups.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePageTheme.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
@@ -39,6 +41,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -317,15 +322,221 @@ void DDevicePage::retranslate()
     if (m_currentItem) {
         m_form->label_ProductName->setText(m_currentItem->getProductName());
         m_form->label_DeviceName->setText(m_currentItem->getDeviceName());
-    }
-    if (!m_profileName.isEmpty())
         m_form->label_currentProfileName->setText(m_profileName);
+    }
+    const struct
+    {
+        DDeviceButtonCatalogue::Menu menu;
+        int id;
+    } selections[] = {{DDeviceButtonCatalogue::KeyFunctions, m_selectedKeyId},
+                      {DDeviceButtonCatalogue::KeyboardLight, m_selectedLedId},
+                      {DDeviceButtonCatalogue::SideLight, m_selectedSideLedId},
+                      {DDeviceButtonCatalogue::ScrollAndLogoLight, m_selectedScrollAndLogoId}};
+    for (const auto &selection : selections) {
+        for (const DDeviceButtonCatalogue::Entry &entry : DDeviceButtonCatalogue::entries(selection.menu)) {
+            if (entry.groupId == selection.id)
+                DDeviceButtonCatalogue::button(*m_form, entry)->setSelected(true);
+        }
+    }
+
+    m_macroCmdPage->retranslate();
+    m_resetDefaultPage->retranslate();
+    m_changeKeyPage->retranslate();
+    m_mouseKeyPage->retranslate();
+    m_keyWithTextPage->retranslate();
+    m_keyDisablePage->retranslate();
+    m_multimediaPage->retranslate();
+    m_keyCombinationPage->retranslate();
+    m_hotKeyPage->retranslate();
+    m_changProfilePage->retranslate();
+    m_keyWithAppPage->retranslate();
+    m_performancePage->retranslate();
+    m_customEventListPage->retranslate();
+    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
+    m_customEventListPage->loadCustomEventList(m_xml, profilePath.constData(), m_profileIndex, m_keyNameMap);
+    m_colorWheelTool->retranslate();
+
+    if (m_currentDeviceInfo.type == 1) {
+        reloadMouseButtonCaptions();
+        if (m_mouseLightPage)
+            m_mouseLightPage->retranslate();
+        m_mousePerformanceView->retranslate();
+        m_mouseConfigView->retranslate();
+    }
+    if (m_onboardStatus == 1)
+        onCurIndexChangedOn_board(m_onboardLayer == 0 ? 0 : 1);
+}
+
+// The mouse buttons' captions back to their defaults, then the current
+// profile's assignments written on them again.
+void DDevicePage::reloadMouseButtonCaptions()
+{
+    if (m_mousePage)
+        m_mousePage->resetAllButtonText();
+    m_customKeyCodes.clear();
+    if (!m_xml)
+        return;
+    const std::string path = storePath();
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    for (const std::string &code : m_xml->SelectAllKeyCodes(path, key.constData())) {
+        customKeyInfo item;
+        fixedTextCopy(item.keyCode, "-1");
+        const QByteArray asNumber = QByteArray::number(QByteArray::fromStdString(code).toInt());
+        m_xml->GetKeyItem(path, key.constData(), asNumber.constData(), &item);
+        m_customKeyCodes.append(QString::fromStdString(code));
+        // The captions themselves are written by the mouse button view.
+    }
 }
 
 void DDevicePage::applyTheme()
 {
-    for (DDeviceListItem *item : qAsConst(m_deviceItems))
-        item->applyTheme();
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+
+    m_notice->setBackground(DDevicePageTheme::colourOf(theme.AllBgColor, 200));
+    m_notice->setForeground(DDevicePageTheme::colourOf(theme.TextCheckedColor, 255));
+    QFont noticeFont;
+    noticeFont.setFamily(theme.TextFont);
+    noticeFont.setPixelSize(14);
+    m_notice->setTextFont(noticeFont);
+
+    if (!m_deviceInfoMap.isEmpty()) {
+        for (DDeviceListItem *item : qAsConst(m_deviceItems))
+            item->applyTheme();
+    }
+    applyFormSheets();
+    // Custom-light rows (restyled while the custom light is the chosen
+    // mode) come with the lighting editor's list.
+    applyProfileSheets();
+    applySideMenuColors();
+    loadProfileList(0);
+
+    using T = DDevicePageTheme;
+    m_form->frame_16->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_16")));
+    m_colorWheelTool->applyTheme();
+    m_form->frame_3->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_3")));
+
+    m_resetDefaultPage->applyTheme();
+    m_macroCmdPage->applyTheme();
+    m_changeKeyPage->applyTheme();
+    m_mouseKeyPage->applyTheme();
+    m_keyWithTextPage->applyTheme();
+    m_keyDisablePage->applyTheme();
+    m_multimediaPage->applyTheme();
+    m_keyCombinationPage->applyTheme();
+    m_hotKeyPage->applyTheme();
+    m_changProfilePage->applyTheme();
+    m_keyWithAppPage->applyTheme();
+    m_performancePage->applyTheme();
+    m_customEventListPage->applyTheme();
+    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
+    m_customEventListPage->loadCustomEventList(m_xml, profilePath.constData(), m_profileIndex, m_keyNameMap);
+    m_softKeyboardPage->applyTheme();
+    if (m_onboardPage)
+        m_onboardPage->applyTheme();
+    if (m_keyboardView)
+        m_keyboardView->applyTheme();
+    if (m_mousePage) {
+        m_mousePage->applyTheme();
+        reloadMouseButtonCaptions();
+    }
+    if (m_mouseLightPage)
+        m_mouseLightPage->applyTheme();
+    m_mousePerformanceView->applyTheme();
+    m_mouseConfigView->applyTheme();
+}
+
+void DDevicePage::applyFormSheets()
+{
+    using T = DDevicePageTheme;
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+    const QString nearlyClear = QStringLiteral("0,0,0,1");
+    DDataManager *data = DDataManager::getInstance();
+    auto sized = [](QFont font, int points) {
+        font.setPointSize(points);
+        return font;
+    };
+    const QFont fontA = data->getFont(0);
+    const QFont fontB = data->getFont(1);
+
+    m_form->frame_10->setStyleSheet(T::sheet(T::ListArea, {theme.DeviceListAreaDefaultBgColor}));
+    m_form->scrollArea->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea")));
+    m_form->scrollAreaWidgetContents->setStyleSheet(T::sheet(T::Contents, {theme.DeviceListAreaDefaultBgColor}));
+    m_form->label_currentProfileName->setStyleSheet(T::sheet(T::ProfileNameLabel, {theme.TextDefaultColor}));
+    m_form->label_currentProfileName->setFont(sized(fontA, 12));
+    m_form->frame->setStyleSheet(T::sheet(T::LeftColumn, {theme.DeviceLeftBgColor, theme.DeviceBorderColor}));
+    for (QFrame *frame : {m_form->frame_2, m_form->frame_18, m_form->frame_20, m_form->frame_31})
+        frame->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceCenterBgColor}, frame->objectName()));
+    m_form->frame_9->setStyleSheet(T::sheet(
+        T::TitleBar, {theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextDefaultColor}));
+    m_form->label_ProductName->setFont(sized(fontA, 14));
+    m_form->label_DeviceName->setFont(sized(fontB, 14));
+    m_form->frame_19->setStyleSheet(T::sheet(T::TabButton, {theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
+                                                            theme.TextDefaultColor, theme.TextCheckedColor,
+                                                            theme.TextFont}));
+    m_form->lightOperateFrame->setStyleSheet(T::sheet(T::CheckBox, {theme.TextDefaultColor, theme.TextCheckedColor}));
+    m_form->label_2->setStyleSheet(T::sheet(T::Label2, {theme.TextDefaultColor}));
+    m_form->checkBox_LightSynchronize->setFont(sized(fontA, 11));
+    m_form->label_2->setFont(sized(fontA, 11));
+    m_form->widget_4->setStyleSheet(T::sheet(T::ThinScrollBar, {theme.HomeScrollBarBgColor}));
+    m_form->scrollArea_3->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea_3")));
+    m_form->scrollAreaWidgetContents_3->setStyleSheet(
+        T::sheet(T::ContentsNamed, {nearlyClear}, QStringLiteral("scrollAreaWidgetContents_3")));
+}
+
+void DDevicePage::applyProfileSheets()
+{
+    using T = DDevicePageTheme;
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+    const QString nearlyClear = QStringLiteral("0,0,0,1");
+
+    m_form->label_MacroGroup->setStyleSheet(T::sheet(T::GroupTitle, {theme.TextCheckedColor, theme.TextFont}));
+    m_form->frame_22->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceCenterBgColor}, QStringLiteral("frame_22")));
+    m_form->frame_27->setStyleSheet(T::sheet(T::Underline, {theme.DeviceBorderColor}));
+    m_form->widget_profile->setStyleSheet(T::sheet(T::ThinScrollBar, {theme.HomeScrollBarBgColor}));
+    m_form->scrollArea_2->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea_2")));
+    m_form->scrollAreaWidgetContents_2->setStyleSheet(
+        T::sheet(T::ContentsNamed, {nearlyClear}, QStringLiteral("scrollAreaWidgetContents_2")));
+    m_form->frame_13->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_13")));
+    m_form->page_profileModify->setStyleSheet(T::sheet(
+        T::EditPage, {theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont}));
+    m_form->lineEdit_OnboardModifyProfileName->setStyleSheet(T::sheet(
+        T::LineEdit, {theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont}));
+    const QStringList bordered = {theme.DeviceBorderColor, theme.DeviceControlDefaultColor,
+                                  theme.DeviceControlHoverColor, theme.TextDefaultColor,
+                                  theme.TextCheckedColor, theme.TextFont};
+    m_form->pushButton_selectAppPath->setStyleSheet(T::sheet(T::BorderedButton0, bordered));
+    m_form->frame_26->setStyleSheet(T::sheet(T::BorderedButton8, bordered));
+    const QString tabs = m_form->frame_19->styleSheet();
+    m_form->frame_7->setStyleSheet(tabs);
+    m_form->frame_ModeSelect->setStyleSheet(tabs);
+    m_form->frame_Onboard->setStyleSheet(tabs);
+    m_form->comboBox_OnboardProfile->setStyleSheet(
+        T::sheet(T::ComboBox, {theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor,
+                               theme.TextCheckedColor, theme.TextFont}));
+    const QStringList rounded = {theme.DeviceControlDefaultColor, theme.DeviceBorderColor, theme.TextDefaultColor,
+                                 theme.DeviceControlHoverColor, theme.TextCheckedColor, theme.TextFont};
+    m_form->pushButton_Fn1Key->setStyleSheet(T::sheet(T::RoundedPushButton, rounded));
+    const QString toolButtons = T::sheet(T::RoundedToolButton, rounded);
+    m_form->toolButton_OnboardDownload->setStyleSheet(toolButtons);
+    m_form->toolButton_RestoreFactorySettings->setStyleSheet(toolButtons);
+    m_form->label_Tip->setStyleSheet(T::sheet(T::Tip, {theme.TextCheckedColor}));
+    QFont tipFont = DDataManager::getInstance()->getFont(0);
+    tipFont.setPointSize(22);
+    m_form->label_Tip->setFont(tipFont);
+}
+
+void DDevicePage::applySideMenuColors()
+{
+    const DDevicePageTheme::SideMenuColors colors = DDevicePageTheme::sideMenuColors(
+        DDataManager::getInstance()->getThemeColor(), DDataManager::getInstance()->isBgImageUsing());
+    for (auto menu : {DDeviceButtonCatalogue::KeyFunctions, DDeviceButtonCatalogue::KeyboardLight,
+                      DDeviceButtonCatalogue::SideLight, DDeviceButtonCatalogue::ScrollAndLogoLight}) {
+        for (const DDeviceButtonCatalogue::Entry &entry : DDeviceButtonCatalogue::entries(menu)) {
+            DDeviceButtonCatalogue::button(*m_form, entry)
+                ->setButtonColors(colors.selectedBackground, colors.hoverBackground, colors.normalBackground,
+                                  colors.textColor, colors.selectedTextColor, colors.fontFamily);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -754,8 +965,10 @@ void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
     runPendingWork();
 }
 
-// The least of the load a selection needs: the link ready and the serial
-// known. The profile load completes it.
+// Turns a selected device into a working page: its link ready, its profile
+// folder and file in place (with default contents on first use), its
+// current profile handed to every view and engine, the lighting set up once
+// and the key-assignment view shown.
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
     qDebug().noquote() << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
@@ -767,13 +980,341 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
                           "--------------------------------- 002";
     // Members are read again: the wait may have let a removal through.
     m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
-    m_currentDeviceSnInfo = m_currentHid ? m_currentHid->getDeviceSN() : QString();
-    if (m_currentDeviceSnInfo.isEmpty()) {
+    const QString serial = m_currentHid ? m_currentHid->getDeviceSN() : QString();
+    // The serial names a folder: anything but a proper one would put the
+    // profile somewhere else. Such a device stays unloaded until its link
+    // has given it a proper serial.
+    if (!DDeviceKeyboardLink::isValidSerial(serial)) {
+        m_currentDeviceSnInfo.clear();
         m_currentHid = nullptr;
         return;
     }
+    m_currentDeviceSnInfo = serial;
     qDebug().noquote() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_currentDeviceSnInfo;
+
+    const int kind = m_currentDeviceInfo.type;
+    resetViewForLoad();
+    if (kind == 0)
+        prepareKeyboardLoad();
+    else if (kind == 1)
+        prepareMouseLoad();
+
+    const QString modelFolder = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + strHidName;
+    QDir().mkdir(modelFolder);
+    QDir().mkdir(modelFolder + QLatin1Char('/') + m_currentDeviceSnInfo);
     m_profileFilePath = profileFilePathOf(strHidName, m_currentDeviceSnInfo);
+    if (!QFileInfo(m_profileFilePath).isFile()) {
+        writeDefaultProfile(kind);
+        m_profileIndex = 1;
+    }
+    m_profileIndex = m_xml ? m_xml->GetProfileIndex(storePath()) : 1;
+    if (m_currentLink)
+        m_currentLink->setProfileIndex(m_profileIndex);
+
+    if (kind == 0)
+        loadKeyboardState();
+    else if (kind == 1)
+        loadMouseState();
+    showProfileHeader();
+    showOnboardControls(strHidName);
+}
+
+std::string DDevicePage::storePath() const
+{
+    return m_profileFilePath.toLocal8Bit().toStdString();
+}
+
+void DDevicePage::resetViewForLoad()
+{
+    m_form->frame_CustomLight->hide();
+    m_form->stackedWidget_DeviceChang->setCurrentWidget(m_form->page_deviceShow);
+    m_colorWheelTool->setDeviceType(m_currentDeviceInfo.type);
+    m_form->stackedWidget_Onboard->hide();
+    m_form->frame_OnboardProfile->hide();
+    m_form->frame_OnboardDownload->hide();
+    m_form->pushButton_AppMode->setChecked(true);
+    // Key functions that on-board mode hides.
+    m_form->toolButton_Text->show();
+    m_form->toolButton_Disable->show();
+    m_form->toolButton_Shortcuts->show();
+    m_form->toolButton_SwitchProfile->show();
+    m_form->toolButton_OpenApp->show();
+    m_currentKeyDec = -1;
+}
+
+void DDevicePage::prepareKeyboardLoad()
+{
+    m_onboardSupported = m_keyboardView && m_keyboardView->isSupportOnboard();
+    m_onboardStatus = 0;
+    m_currentLink->setOnboardStatus(0);
+    delete m_onboardPage;
+    m_onboardPage = nullptr;
+
+    m_form->pushButton_Performance->show();
+    m_form->pushButton_CustomList->show();
+    m_form->pushButton_Performance->setChecked(true);
+    m_form->pushButton_MousePerformance->hide();
+    m_form->pushButton_MouseDpiConfig->hide();
+    m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_Performance);
+
+    showSupportedLightModes();
+    m_currentLink->setLightDealMain(m_lightDealMain);
+    if (m_keyboardView)
+        m_currentLink->setKeyButtonMap(m_keyboardView->getKeyButtonMap());
+    const lightTypeInfo keys = m_currentLink->getKeyboardLightTypeInfo();
+    const lightTypeInfo side = m_currentLink->getSideLightTypeInfo();
+    onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
+                                                 side.brightnessMax);
+}
+
+void DDevicePage::prepareMouseLoad()
+{
+    if (m_mouseLightPage)
+        m_mouseLightPage->applyTheme();
+    m_onboardSupported = false;
+    m_onboardStatus = 0;
+    m_currentLink->setOnboardStatus(0);
+    m_mouseLightReady = false;
+    m_currentMouseButton = 0;
+
+    m_form->pushButton_MousePerformance->show();
+    m_form->pushButton_MouseDpiConfig->show();
+    m_form->pushButton_Performance->hide();
+    m_form->pushButton_CustomList->hide();
+    m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_MouseDpiConfig);
+
+    showSupportedMouseLightModes();
+    m_currentLink->setMouseLightDealMain(m_mouseLightDealMain);
+}
+
+// The first profile of a new device file.
+void DDevicePage::writeDefaultProfile(int kind)
+{
+    if (!m_xml)
+        return;
+    const std::string path = storePath();
+    m_xml->CreateXmlFile(path);
+    m_xml->AddConfigNode(path, "1", "Profile1", "", "", kind);
+    if (kind == 0) {
+        setDefaultKeyboardLights(1);
+        createDefaultCustomLights(1);
+    } else if (kind == 1) {
+        setDefaultMouseSettings(1);
+    }
+}
+
+void DDevicePage::setDefaultKeyboardLights(int profileIndex)
+{
+    if (!m_xml)
+        return;
+    const std::string path = storePath();
+    const QByteArray key = QByteArray::number(profileIndex);
+    for (int zone = 0; zone < 3; ++zone) {
+        colorInfoData light;
+        light.ledKeyboardOrSide = zone;
+        light.ledType = 2;
+        light.ledBrightness = 3;
+        light.ledSpeed = 3;
+        light.ledModeR = 255;
+        light.ledModeG = 0;
+        light.ledModeB = 0;
+        light.ledModeType = 1;
+        m_xml->AddLightItem(path, key.constData(), light);
+    }
+}
+
+void DDevicePage::setDefaultMouseSettings(int profileIndex)
+{
+    if (!m_xml)
+        return;
+    setDefaultKeyboardLights(profileIndex);
+    struct Level
+    {
+        int dpi, r, g, b;
+    };
+    // Level 6 is the sniper level, below the others.
+    static const Level levels[] = {{800, 255, 0, 0},   {1500, 255, 255, 0}, {2200, 0, 255, 0},
+                                   {2900, 0, 255, 255}, {3600, 0, 0, 255},   {600, 128, 0, 255}};
+    const std::string path = storePath();
+    const QByteArray key = QByteArray::number(profileIndex);
+    int index = 1;
+    for (const Level &level : levels) {
+        dpiConfigInfo dpi;
+        dpi.selectStatus = 1;
+        dpi.index = index++;
+        dpi.isXY = 0;
+        dpi.dpiX = level.dpi;
+        dpi.dpiY = level.dpi;
+        dpi.dpiColorR = level.r;
+        dpi.dpiColorG = level.g;
+        dpi.dpiColorB = level.b;
+        m_xml->AddDpiItem(path, key.constData(), dpi);
+    }
+    m_xml->SetDpiUsingIndex(path, key.constData(), 3);
+    // Report rate index 2: 500 Hz.
+    m_xml->SetFunctionFeature(path, key.constData(), 0, 2);
+}
+
+void DDevicePage::createDefaultCustomLights(int profileIndex)
+{
+    if (!m_xml)
+        return;
+    const std::string path = storePath();
+    const QByteArray key = QByteArray::number(profileIndex);
+    m_xml->AddCustomLed(path, key.constData(), "0", "Alphabets", "Using", 0);
+    loadDefaultCustomLightItems(profileIndex, 0);
+    m_xml->AddCustomLed(path, key.constData(), "1", "WASD+Arrows", "Using", 1);
+    loadDefaultCustomLightItems(profileIndex, 1);
+    for (int i = 2; i < 5; ++i) {
+        const QByteArray name = QStringLiteral("Custom %1").arg(i + 1).toUtf8();
+        m_xml->AddCustomLed(path, key.constData(), QByteArray::number(i).constData(), name.constData(), "UnUsing",
+                            -1);
+    }
+}
+
+void DDevicePage::loadDefaultCustomLightItems(int profileIndex, int ledIndex)
+{
+    if (!m_xml)
+        return;
+    QString name = QStringLiteral("customLightDefaultConfig.xml");
+    if (m_currentItem) {
+        switch (DDataManager::getInstance()->getKeyNumMap().value(m_currentItem->getHidName())) {
+        case 84: name = QStringLiteral("customLightDefaultConfig_84.xml"); break;
+        case 98: name = QStringLiteral("customLightDefaultConfig_98.xml"); break;
+        case 61: name = QStringLiteral("customLightDefaultConfig_61.xml"); break;
+        case 34: name = QStringLiteral("customLightDefaultConfig_34.xml"); break;
+        default: break;
+        }
+    }
+    // A copy of the resource in a folder of its own, gone when this returns.
+    QTemporaryDir folder;
+    QString copy;
+    if (folder.isValid()) {
+        copy = folder.path() + QLatin1Char('/') + name;
+        if (!QFile::copy(QStringLiteral(":/images/configDir/") + name, copy))
+            copy.clear();
+    }
+    std::list<customLightItemInfo> items;
+    const QByteArray led = QByteArray::number(ledIndex);
+    m_xml->GetDefaultCustomLightItems(copy.toLocal8Bit().toStdString(), led.constData(), &items);
+    const std::string path = storePath();
+    const QByteArray key = QByteArray::number(profileIndex);
+    for (const customLightItemInfo &item : items)
+        m_xml->AddCustomLightItems(path, key.constData(), led.constData(), item);
+}
+
+void DDevicePage::showLightOnOffPicture(int lightOpenStatus)
+{
+    m_form->pushButton_LightOnOff->setStyleSheet(
+        lightOpenStatus == 0 ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
+                             : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
+}
+
+void DDevicePage::loadKeyboardState()
+{
+    const std::string path = storePath();
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    m_lightDealMain->setHidInterface(m_currentHid);
+    if (m_xml) {
+        m_keyboardLightType = m_xml->GetLightUsingIndex(path, key.constData(), 0);
+        m_sideLightType = m_xml->GetLightUsingIndex(path, key.constData(), 1);
+        m_lightOpenStatus = m_xml->GetLightOpenStatus(path, key.constData());
+        m_lightSynchronize = m_xml->GetSynchronizeStatus(path, key.constData());
+    }
+    m_currentLink->setKeyboardLightType(m_keyboardLightType);
+    showLightOnOffPicture(m_lightOpenStatus);
+    m_form->checkBox_LightSynchronize->setChecked(m_lightSynchronize == 1);
+
+    const QByteArray macroPath = m_macroFilePath.toLocal8Bit();
+    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
+    m_performancePage->setDeviceAndStore(m_currentHid, m_xml);
+    m_performancePage->setProfileIndex(m_profileIndex);
+    m_performancePage->setXmlFiles(macroPath.constData(), profilePath.constData());
+    m_performancePage->loadFunctionSetting();
+
+    loadKeyboardProfile(m_profileIndex);
+    if (m_form->stackedWidget_Tool->currentWidget() == m_form->page_CustomList)
+        m_customEventListPage->loadCustomEventList(m_xml, profilePath.constData(), m_profileIndex, m_keyNameMap);
+
+    qDebug().noquote() << "------------------------------------------------------------ *** Light 01 *** "
+                          "------------------------";
+    onCurIndexChangedMainPage(1);
+    qDebug().noquote() << "------------------------------------------------------------ *** Light 02 *** "
+                          "------------------------";
+    onCurIndexChangedMainPage(0);
+}
+
+void DDevicePage::loadMouseState()
+{
+    const std::string path = storePath();
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
+    m_mouseLightDealMain->setHidInterface(m_currentHid);
+    if (m_mouseLightPage)
+        m_mouseLightDealMain->setLedButtonList(m_mouseLightPage->getLedButtonList());
+    m_mouseConfigView->setProfileFile(profilePath.constData(), m_xml);
+
+    if (m_xml) {
+        m_mouseAroundLightType = m_xml->GetLightUsingIndex(path, key.constData(), 0);
+        m_mouseScrollLightType = m_xml->GetLightUsingIndex(path, key.constData(), 1);
+        m_mouseLogoLightType = m_xml->GetLightUsingIndex(path, key.constData(), 2);
+    }
+    m_currentLink->setMouseAroundLightType(m_mouseAroundLightType);
+    m_currentLink->setMouseScrollLightType(m_mouseScrollLightType);
+    m_currentLink->setMouseLogoLightType(m_mouseLogoLightType);
+
+    if (m_mousePage)
+        m_mousePage->setProfileFile(profilePath.constData());
+    m_mousePerformanceView->setProfileIndex(m_profileIndex);
+    m_mouseConfigView->setProfileIndex(m_profileIndex);
+    if (m_mouseLightPage) {
+        m_mouseLightPage->setProfileFile(profilePath.constData(), m_xml);
+        m_mouseLightPage->setProfileIndex(m_profileIndex);
+    }
+
+    if (m_xml) {
+        m_lightOpenStatus = m_xml->GetLightOpenStatus(path, key.constData());
+        m_lightSynchronize = m_xml->GetSynchronizeStatus(path, key.constData());
+    }
+    showLightOnOffPicture(m_lightOpenStatus);
+    m_form->checkBox_LightSynchronize->setChecked(m_lightSynchronize == 1);
+
+    loadMouseProfile(m_profileIndex);
+    onCurIndexChangedMainPage(1);
+    onCurIndexChangedMainPage(0);
+    m_mouseLightReady = true;
+    if (m_mouseLightPage)
+        m_mouseLightPage->loadLinkStatus();
+}
+
+void DDevicePage::showProfileHeader()
+{
+    profileConfigInfo header;
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    if (m_xml)
+        m_xml->GetConfigInfo(storePath(), key.constData(), &header);
+    m_profileIndexText = QString::number(m_profileIndex);
+    m_profileName = fixedTextRead(header.name);
+    m_form->label_currentProfileName->setText(m_profileName);
+}
+
+void DDevicePage::showOnboardControls(const QString &hidName)
+{
+    if (!m_onboardSupported) {
+        m_form->frame_HidDeviceTypeChang->hide();
+        return;
+    }
+    m_form->frame_HidDeviceTypeChang->show();
+    if (hidName == QLatin1String("QL7730VRGB")) {
+        // This model offers a factory reset in place of the mode choice.
+        m_form->pushButton_AppMode->hide();
+        m_form->pushButton_OnboardMode->hide();
+        m_form->toolButton_RestoreFactorySettings->show();
+    } else {
+        m_form->pushButton_AppMode->show();
+        m_form->pushButton_OnboardMode->show();
+        m_form->toolButton_RestoreFactorySettings->hide();
+    }
 }
 
 bool DDevicePage::hasEnumeratedKind(int kind) const
@@ -964,10 +1505,278 @@ void DDevicePage::stopDeviceLighting()
 // ---------------------------------------------------------------------------
 // Navigation and small slots
 
-// The view switch comes with the page's navigation; until then it changes nothing.
-void DDevicePage::onCurIndexChangedMainPage(int) {}
-// The tool-area switch comes with the page's navigation; until then it changes nothing.
-void DDevicePage::onCurIndexChangedOperate(int) {}
+bool DDevicePage::isDeviceOpen() const
+{
+    return m_currentHid && m_currentHid->isOpen();
+}
+
+QPoint DDevicePage::getNoticePoint() const
+{
+    const int sidePanel = m_form->frame_Custom->isHidden() ? 0 : m_form->frame_Custom->width();
+    return QPoint(rect().center().x() + m_form->frame->width() / 2 + sidePanel / 2, noticeY);
+}
+
+void DDevicePage::onCurIndexChangedMainPage(int selIndex)
+{
+    if (!isDeviceOpen()) {
+        m_notice->showNotice(tr("Please open hid first!"), getNoticePoint());
+        return;
+    }
+    m_form->frame_6->show();
+    m_form->frame_Custom->show();
+    if (m_currentDeviceInfo.type == 0) {
+        if (selIndex == 0)
+            showKeyboardKeyView();
+        else
+            showKeyboardLightView();
+    } else if (m_currentDeviceInfo.type == 1) {
+        m_form->frame_HidDeviceTypeChang->hide();
+        m_form->frame_OnboardProfile->hide();
+        m_form->frame_OnboardDownload->hide();
+        if (selIndex == 0)
+            showMouseKeyView();
+        else
+            showMouseLightView();
+    }
+}
+
+// Every position of the key-cap table; a position may hold no cap.
+void DDevicePage::setKeyCapsLightDisplay(bool on)
+{
+    if (!m_keyboardView)
+        return;
+    for (int row = 0; row < keyboardPage::rowCount; ++row) {
+        for (int column = 0; column < keyboardPage::columnCount; ++column) {
+            if (keyboardButCustom *cap = m_keyboardView->keyButtonAt(row, column))
+                cap->setLightColorEnabled(on);
+        }
+    }
+}
+
+void DDevicePage::showKeyboardKeyView()
+{
+    m_isKeyboardLightView = false;
+    setKeyCapsLightDisplay(false);
+    m_form->lightOperateFrame->hide();
+    m_form->stackedWidget_CustomAll->setCurrentWidget(m_form->page_CustomKey);
+    if (m_keyboardView) {
+        m_keyboardView->setKeyClickDisabled(false);
+        m_keyboardView->setSideLightVisible(false);
+    }
+    m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_Performance);
+    m_form->pushButton_Performance->setChecked(true);
+    m_form->frame_7->show();
+    m_form->frame_6->setMaximumHeight(200);
+
+    m_mainViewIndex = 0;
+    if (m_keyboardView) {
+        m_keyboardView->setCustomLightMode(false);
+        m_keyboardView->clearSelectedKeys();
+        m_keyboardView->setCustomKeyView(true, true);
+    }
+    m_form->frame_HidDeviceTypeChang->setVisible(m_onboardSupported);
+    if (m_onboardStatus == 0) {
+        if (m_keyboardView) {
+            const QMap<int, keyboardButCustom *> caps = m_keyboardView->getKeyButtonMap();
+            for (const QString &code : qAsConst(m_customKeyCodes)) {
+                if (keyboardButCustom *cap = caps.value(code.toInt()))
+                    cap->setCustomStatus(true);
+            }
+        }
+        m_form->stackedWidget_Onboard->hide();
+        m_form->stackedWidget_DeviceChang->setCurrentWidget(m_form->page_deviceShow);
+        onCurIndexChangedOperate(1);
+        m_form->pushButton_CustomList->setChecked(true);
+    } else if (m_onboardStatus == 1) {
+        m_form->frame_OnboardProfile->show();
+        m_form->frame_OnboardDownload->show();
+        adjustContentsMargins();
+        m_form->stackedWidget_DeviceChang->setCurrentWidget(m_form->page_Onboard);
+        m_form->pushButton_SoftKeyboard->setChecked(true);
+        onCurIndexChangedOperate(2);
+    }
+}
+
+void DDevicePage::showKeyboardLightView()
+{
+    setKeyCapsLightDisplay(true);
+    m_isKeyboardLightView = true;
+    m_form->frame_HidDeviceTypeChang->hide();
+    m_form->frame_OnboardProfile->hide();
+    m_form->frame_OnboardDownload->hide();
+    clearLightChangedStatus();
+    const lightTypeInfo keys = m_currentLink ? m_currentLink->getKeyboardLightTypeInfo() : lightTypeInfo();
+    const lightTypeInfo side = m_currentLink ? m_currentLink->getSideLightTypeInfo() : lightTypeInfo();
+    onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
+                                                 side.brightnessMax);
+    showKeyboardLightPage();
+}
+
+void DDevicePage::showMouseKeyView()
+{
+    m_mainViewIndex = 0;
+    m_form->lightOperateFrame->hide();
+    m_form->stackedWidget_DeviceChang->setCurrentWidget(m_form->page_deviceShow);
+    m_form->stackedWidget_CustomAll->setCurrentWidget(m_form->page_CustomKey);
+    m_form->frame_Custom->show();
+    m_form->pushButton_Custom->setChecked(true);
+    m_form->pushButton_Led->setChecked(false);
+    m_form->pushButton_PerformanceChang->setChecked(false);
+    m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_MouseDpiConfig);
+    m_form->pushButton_MouseDpiConfig->setChecked(true);
+    m_form->frame_7->show();
+    m_form->frame_6->setMaximumHeight(240);
+}
+
+void DDevicePage::showMouseLightView()
+{
+    clearLightChangedStatus();
+    m_form->lightOperateFrame->show();
+    m_form->stackedWidget_DeviceChang->setCurrentWidget(m_form->page_MouseLight);
+    m_form->stackedWidget_CustomAll->setCurrentWidget(m_form->page_CustomLed);
+    m_form->frame_Custom->show();
+    m_form->pushButton_Led->setChecked(true);
+    m_form->pushButton_Custom->setChecked(false);
+    m_form->pushButton_PerformanceChang->setChecked(false);
+    m_form->stackedWidget->setCurrentWidget(m_form->page_KeyboardLed);
+    m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_LightOffOrOpen);
+    m_form->frame_7->hide();
+    m_form->frame_6->setMaximumHeight(100);
+
+    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
+    m_colorWheelTool->setProfileFile(profilePath.constData(), m_xml, m_profileIndex);
+    const std::string path = storePath();
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    if (m_xml)
+        m_mouseAroundLightType = m_xml->GetLightUsingIndex(path, key.constData(), 0);
+    if (m_currentLink)
+        m_currentLink->setMouseAroundLightType(m_mouseAroundLightType);
+    updateDpiLightColors();
+
+    if (m_xml)
+        m_lightOpenStatus = m_xml->GetLightOpenStatus(path, key.constData());
+    m_form->frame_Custom->setVisible(m_lightOpenStatus == 0);
+    showLightOnOffPicture(m_lightOpenStatus);
+
+    // Scroll, then logo, then around, so the editor ends on zone 0.
+    m_colorWheelTool->setLedSelMode(1, m_mouseScrollLightType, m_lightOpenStatus);
+    m_mouseLightDealMain->setScrollColorInfo(m_colorWheelTool->getLightConfig());
+    m_colorWheelTool->setLedSelMode(2, m_mouseLogoLightType, m_lightOpenStatus);
+    m_mouseLightDealMain->setLogoColorInfo(m_colorWheelTool->getLightConfig());
+    m_colorWheelTool->setLedSelMode(0, m_mouseAroundLightType, m_lightOpenStatus);
+    m_mouseLightDealMain->setAroundColorInfo(m_colorWheelTool->getLightConfig());
+
+    if (m_mouseLightPage)
+        m_mouseLightPage->loadLinkStatus();
+    m_mainViewIndex = 1;
+    m_form->frame_Custom->setVisible(m_lightOpenStatus == 0);
+    if (m_mouseLightPage)
+        m_mouseLightPage->setLightAreaDisabled(m_lightOpenStatus);
+}
+
+void DDevicePage::onCurIndexChangedOperate(int selIndex)
+{
+    if (selIndex == 2)
+        m_softKeyboardPage->setModel(m_currentItem ? m_currentItem->getHidName() : QString());
+    switch (selIndex) {
+    case 0:
+        m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_Performance);
+        break;
+    case 1: {
+        m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_CustomList);
+        const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
+        m_customEventListPage->loadCustomEventList(m_xml, profilePath.constData(), m_profileIndex, m_keyNameMap);
+        break;
+    }
+    case 2:
+        // Remap takes one key, a combination up to two modifiers and a key.
+        m_softKeyboardPage->setSelectMode(m_keyPageKind == 1 ? 0 : m_keyPageKind == 2 ? 1 : 2);
+        m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_SoftKeyboard);
+        break;
+    case 3:
+        m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_MousePerformance);
+        break;
+    case 4:
+        m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_MouseDpiConfig);
+        break;
+    default:
+        break;
+    }
+}
+
+bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form->label_currentProfileName) {
+        if (event->type() != QEvent::MouseButtonPress
+            || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        if (!isDeviceOpen()) {
+            m_notice->showNotice(tr("Please open hid first!"), getNoticePoint());
+            return false;
+        }
+        if (m_onboardStatus == 1) {
+            m_notice->showNotice(tr("Currently in On-board mode, please exit first"), getNoticePoint());
+            return false;
+        }
+        openProfileList();
+        return true;
+    }
+    if (watched == m_form->toolButton_Explain) {
+        if (event->type() == QEvent::Enter)
+            showOnboardExplain();
+        else if (event->type() == QEvent::Leave && m_popupWidget)
+            m_popupWidget->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DDevicePage::openProfileList()
+{
+    m_form->lightOperateFrame->hide();
+    qDebug().noquote() << "-------------- Label [profile name] Clicked ---------------";
+    m_form->stackedWidget_CustomAll->setCurrentWidget(m_form->page_ProfileOperate);
+    m_form->stackedWidget_DeviceChang->setCurrentWidget(m_form->page_deviceShow);
+    m_mainViewIndex = 2;
+    m_form->frame_Custom->show();
+    // The hidden third view button marks the profile list.
+    m_form->pushButton_Custom->setChecked(false);
+    m_form->pushButton_Led->setChecked(false);
+    m_form->pushButton_PerformanceChang->setChecked(true);
+    if (m_currentDeviceInfo.type == 0) {
+        if (m_keyboardView) {
+            m_keyboardView->setKeyClickDisabled(false);
+            m_keyboardView->setSideLightVisible(false);
+            m_keyboardView->setCustomLightMode(false);
+            m_keyboardView->clearSelectedKeys();
+            m_keyboardView->setCustomKeyView(false, true);
+        }
+        m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_Performance);
+        m_form->pushButton_Performance->setChecked(true);
+        m_form->frame_7->show();
+        m_form->frame_6->setMaximumHeight(200);
+    } else if (m_currentDeviceInfo.type == 1) {
+        m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_MouseDpiConfig);
+        m_form->pushButton_MouseDpiConfig->setChecked(true);
+        m_form->frame_7->show();
+        m_form->frame_6->setMaximumHeight(240);
+    }
+    loadProfileList(0);
+}
+
+void DDevicePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    adjustContentsMargins();
+}
+
+// Centres the on-board key area; a page narrower than 760 pixels gives a
+// negative margin, which the layout applies as it is.
+void DDevicePage::adjustContentsMargins()
+{
+    const int left = m_form->stackedWidget_KeyboardArea->width() / 2 - 380;
+    m_form->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
+    m_form->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
+}
 
 void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
 {
@@ -979,16 +1788,22 @@ void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
         m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_MouseDpiConfig);
         m_form->pushButton_MouseDpiConfig->setChecked(true);
     }
+    if (m_onboardStatus == 1)
+        adjustContentsMargins();
 }
 
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 {
     m_form->frame_Custom->hide();
+    if (m_onboardStatus == 1)
+        adjustContentsMargins();
 }
 
 void DDevicePage::on_pushButton_CloseProfile_clicked()
 {
     m_form->frame_Custom->hide();
+    if (m_onboardStatus == 1)
+        adjustContentsMargins();
 }
 
 void DDevicePage::on_pushButton_Test_clicked() {}
@@ -1031,14 +1846,16 @@ void DDevicePage::onLightConfigHaveChanged(int, int) {}
 void DDevicePage::onUpdateCustomLight() {}
 void DDevicePage::onCurIndexChanged_LedSelect(int) {}
 
-void DDevicePage::onCurIndexChanged_Led(int)
+void DDevicePage::onCurIndexChanged_Led(int selIndex)
 {
+    m_selectedLedId = selIndex;
     if (m_mainViewIndex == 1)
         m_lightChanged = true;
 }
 
-void DDevicePage::onCurIndexChanged_SideLed(int)
+void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
 {
+    m_selectedSideLedId = selIndex;
     if (m_mainViewIndex == 1)
         m_lightChanged = true;
 }
@@ -1058,6 +1875,7 @@ void DDevicePage::onSoftKeyboardClicked(int, QString) {}
 
 void DDevicePage::onCurIndexChanged_Key(int selIndex)
 {
+    m_selectedKeyId = selIndex;
     m_keyPageKind = selIndex;
 }
 
@@ -1065,7 +1883,10 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString, QString) {}
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int, int, int) {}
 
 void DDevicePage::onCurIndexChangedSelMode(int) {}
-void DDevicePage::onCurIndexChangedOn_board(int) {}
+void DDevicePage::onCurIndexChangedOn_board(int selIndex)
+{
+    m_onboardLayer = selIndex;
+}
 void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString) {}
 void DDevicePage::onResetoreCurrentProfile() {}
 void DDevicePage::onResetoreMouseCurrentProfile() {}
@@ -1101,11 +1922,36 @@ void DDevicePage::onSelectMouseScrollLightType(int) {}
 void DDevicePage::onSelectMouseLogoLightType(int) {}
 void DDevicePage::onSendSetMouseColorData(int) {}
 
-void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int)
+void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 {
+    m_selectedScrollAndLogoId = selIndex;
     if (m_mainViewIndex == 1)
         m_lightChanged = true;
 }
 
 // The DPI-to-sensor-code table comes with the mouse settings.
 void DDevicePage::initDpiCodeMap() {}
+
+// ---------------------------------------------------------------------------
+// Services of the lighting, profile and mouse views used by the load and the
+// navigation. The views behind them are not built yet; each keeps only what
+// its caller relies on of the page.
+
+void DDevicePage::showSupportedLightModes() {}
+void DDevicePage::showSupportedMouseLightModes() {}
+void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int, int, int, int) {}
+
+void DDevicePage::showKeyboardLightPage()
+{
+    m_form->stackedWidget_CustomAll->setCurrentWidget(m_form->page_CustomLed);
+    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
+    m_colorWheelTool->setProfileFile(profilePath.constData(), m_xml, m_profileIndex);
+    m_mainViewIndex = 1;
+}
+
+void DDevicePage::loadKeyboardProfile(int) {}
+void DDevicePage::loadMouseProfile(int) {}
+void DDevicePage::loadProfileList(int) {}
+void DDevicePage::updateDpiLightColors() {}
+void DDevicePage::showOnboardExplain() {}
+

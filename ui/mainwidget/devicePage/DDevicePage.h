@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 class CbNotice;
 class ColorWheelTool;
 class DChangProfilePage;
@@ -88,6 +90,13 @@ public:
     MainHidInterFace *getCurrentHid() const { return m_currentHid; }
     hidStructInfo getCurrentDeviceInfo() const { return m_currentDeviceInfo; }
     QString getMacroFilePath() const { return m_macroFilePath; }
+    QString getProfileFilePath() const { return m_profileFilePath; }
+    int getProfileIndex() const { return m_profileIndex; }
+
+    // Where the page's toasts are centred: between the side panels, 125
+    // pixels from the top.
+    QPoint getNoticePoint() const;
+    static constexpr int noticeY = 125;
 
 signals:
     void sigHidDeviceConnectChangingSend();
@@ -95,6 +104,10 @@ signals:
     void sigHomePageDeviceItemClicked(QString hidPath);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     // Device list and selection.
@@ -200,6 +213,52 @@ private:
     void runPendingWork();
     void initDpiCodeMap();
 
+    // Device load.
+    std::string storePath() const;
+    void resetViewForLoad();
+    void prepareKeyboardLoad();
+    void prepareMouseLoad();
+    void writeDefaultProfile(int kind);
+    void loadKeyboardState();
+    void loadMouseState();
+    void showProfileHeader();
+    void showOnboardControls(const QString &hidName);
+    void showLightOnOffPicture(int lightOpenStatus);
+    void setDefaultKeyboardLights(int profileIndex);
+    void setDefaultMouseSettings(int profileIndex);
+    void createDefaultCustomLights(int profileIndex);
+    void loadDefaultCustomLightItems(int profileIndex, int ledIndex);
+
+    // Navigation.
+    bool isDeviceOpen() const;
+    void showKeyboardKeyView();
+    void showKeyboardLightView();
+    void showMouseKeyView();
+    void showMouseLightView();
+    void openProfileList();
+    void setKeyCapsLightDisplay(bool on);
+    void adjustContentsMargins();
+
+    // Theme and language.
+    void applyFormSheets();
+    void applyProfileSheets();
+    void applySideMenuColors();
+    void reloadMouseButtonCaptions();
+
+    // Services of the lighting, profile and mouse views that the load and
+    // the navigation call; each holds only the page state its caller needs
+    // until its view is built.
+    void showSupportedLightModes();
+    void showSupportedMouseLightModes();
+    void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                      int sideSpeedMax, int sideBrightnessMax);
+    void showKeyboardLightPage();
+    void loadKeyboardProfile(int profileIndex);
+    void loadMouseProfile(int profileIndex);
+    void loadProfileList(int noKeyRefresh);
+    void updateDpiLightColors();
+    void showOnboardExplain();
+
     Ui_DDevicePage *m_form;
     bool m_isKeyboardLightView = false;
     QString m_desktopPath;
@@ -297,4 +356,12 @@ private:
     bool m_pendingConnectionChange = false;
     QString m_pendingSelection;
     int m_pendingSelectionFrom = 0;
+
+    // The buttons last chosen in the side menus (-1 none), which a language
+    // change puts back, and the on-board layer shown.
+    int m_selectedKeyId = -1;
+    int m_selectedLedId = -1;
+    int m_selectedSideLedId = -1;
+    int m_selectedScrollAndLogoId = -1;
+    int m_onboardLayer = 0;
 };
