@@ -57,6 +57,7 @@ class DDevicePage : public QWidget
     Q_OBJECT
     friend class TestDevicePage;
     friend class TestMainWindow;
+    friend class TestDeviceLoad;
 
 public:
     // Longest wait for a new link to report its light capabilities.

@@ -1,0 +1,444 @@
+#include "app/DDataManager.h"
+#include "config/fixedText.h"
+#include "config/xmlInterface.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/HidBackend.h"
+#include "device/MainHidInterFace.h"
+#include "deviceform/markingTranslator.h"
+#include "tests/emulator/HidEmuBackend.h"
+#include "tests/emulator/HidEmuDevice.h"
+#include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DDevicePageTheme.h"
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui_DDevicePage.h"
+#include "widgets/CbNotice.h"
+#include "widgets/CustomButton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+const char *const kSerialA = "A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
+const char *const kSerialB = "Zz9Yy8Xx7Ww6Vv5Uu4Tt3Ss2Rr1Qq0Pp";
+
+QString pathOf(const HidEmuDevice *device)
+{
+    return HidBackend::canonicalPath(HidEmuBackend::nativePathOf(device->number(), 2), device->vendorId(),
+                                     device->productId(), 2);
+}
+
+hidStructInfo infoOf(const HidEmuDevice *device)
+{
+    hidStructInfo info;
+    info.vendorId = device->vendorId();
+    info.productId = device->productId();
+    fixedTextCopy(info.hidPath, pathOf(device));
+    fixedTextCopy(info.manufacturer, "Braxolt");
+    fixedTextCopy(info.product, device->product());
+    fixedTextCopy(info.hidName, device->model());
+    fixedTextCopy(info.chipName, "NUC121");
+    info.type = device->kind() == HidEmuFirmware::Mouse ? 1 : 0;
+    return info;
+}
+
+// Emulated devices behind HidBackend, created before and destroyed after
+// the page that talks to them.
+class Bench
+{
+public:
+    Bench() { HidBackend::setInstance(&backend); }
+    ~Bench() { HidBackend::setInstance(nullptr); }
+
+    HidEmuDevice *add(const QString &code, const char *serial)
+    {
+        HidEmuDevice *device = backend.addDevice(
+            code == QLatin1String("MQ70") ? HidEmuFirmware::Mouse : HidEmuFirmware::Keyboard, code);
+        device->setSerial(serial);
+        return device;
+    }
+    QList<hidStructInfo> plugged() const
+    {
+        QList<hidStructInfo> list;
+        for (int n = 0; n < backend.deviceCount(); ++n)
+            list.append(infoOf(backend.device(n)));
+        return list;
+    }
+
+    HidEmuBackend backend;
+};
+
+QString userConfigDir()
+{
+    return DDataManager::getInstance()->getUserConfigDir();
+}
+
+QString profileFileOf(const QString &model, const QString &serial)
+{
+    return userConfigDir() + "/" + model + "/" + serial + "/zandroProFile.xml";
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The profile every new device starts with, as the store writes it.
+QByteArray lightItems()
+{
+    QByteArray text;
+    for (int zone = 0; zone < 3; ++zone) {
+        text += QByteArray("        <light") + QByteArray::number(zone) + " usingIndex=\"2\"";
+        if (zone == 0)
+            text += " ledOpenOrClose=\"0\" SynchronizeStatus=\"0\"";
+        text += "LINK>\n";
+        text += "            <item ledKeyboardOrSide=\"" + QByteArray::number(zone)
+            + "\" ledType=\"2\" ledBrightness=\"3\" ledSpeed=\"3\" ledModeR=\"255\" ledModeG=\"0\" "
+              "ledModeB=\"0\" ledBgR=\"0\" ledBgG=\"0\" ledBgB=\"0\" ledDirection=\"0\" ledModeType=\"1\" "
+              "ledOpenOrClose=\"0\" ledUpdate=\"0\" />\n";
+        text += "        </light" + QByteArray::number(zone) + ">\n";
+    }
+    return text;
+}
+
+QString noticeText(const DDevicePage &page)
+{
+    auto *notice = page.findChild<CbNotice *>();
+    return notice ? notice->getNoticeText() : QString();
+}
+
+QString currentPage(const DDevicePage &page, const char *stack)
+{
+    return page.findChild<QStackedWidget *>(stack)->currentWidget()->objectName();
+}
+
+} // namespace
+
+class TestDeviceLoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    // Load.
+    void firstKeyboardLoad();
+    void firstMouseLoad();
+    void secondLoadWritesNothing_data();
+    void secondLoadWritesNothing();
+    void sameModelSeparateFolders();
+    void improperSerialLoadsNothing_data();
+    void improperSerialLoadsNothing();
+    void onboardControls_data();
+    void onboardControls();
+    void lightOffPicture();
+
+private:
+    xmlInterface m_xml;
+    QString m_macroPath;
+};
+
+void TestDeviceLoad::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    DDataManager::getInstance()->setLikeNameMap({{"VR43RGB", "VR43 RGB"}, {"QL7730VRGB", "QL7730 RGB"},
+                                                 {"H318RGB", "H318 RGB"}, {"MQ70", "MQ70 Mouse"}});
+    m_macroPath = userConfigDir() + "/zandroMacro.xml";
+}
+
+// Every case starts without profile files.
+void TestDeviceLoad::init()
+{
+    QDir(userConfigDir()).removeRecursively();
+    QDir().mkpath(userConfigDir());
+}
+
+void TestDeviceLoad::firstKeyboardLoad()
+{
+    Bench bench;
+    bench.add("VR43RGB", kSerialA);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    QVERIFY(page.setDeviceList(bench.plugged()));
+
+    const QString file = profileFileOf("VR43RGB", kSerialA);
+    QCOMPARE(page.getProfileFilePath(), file);
+    const QByteArray text = readFile(file);
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                            "<Parameters profileIndex=\"1\">\n"
+                            "    <config index=\"1\" name=\"Profile1\" proFileAppName=\"\" proFileAppIco=\"\">\n"
+        + QByteArray(lightItems()).replace("LINK", "");
+    QVERIFY2(text.startsWith(head), text.constData());
+    QVERIFY(text.contains("        <customColor />\n        <customLight>\n"));
+    QVERIFY(text.contains("        <dpi />\n"));
+    QCOMPARE(text.count("<config "), 1);
+    QVERIFY(text.endsWith("        <bindMacro />\n    </config>\n</Parameters>\n"));
+    QVERIFY(text.contains("<Setting feature1=\"0\" feature2=\"0\" feature3=\"0\" feature4=\"1\" />"));
+
+    // The five layouts: two in use with their keys, three empty.
+    std::list<customLedInfo> layouts;
+    m_xml.GetCustomLeds(file.toStdString(), "1", &layouts);
+    QStringList shown;
+    for (const customLedInfo &led : layouts)
+        shown << QString("%1 %2 %3 %4").arg(fixedTextRead(led.index), fixedTextRead(led.name),
+                                            fixedTextRead(led.isUsing)).arg(led.usingFlagIndex);
+    QCOMPARE(shown, QStringList({"0 Alphabets Using 0", "1 WASD+Arrows Using 1", "2 Custom 3 UnUsing -1",
+                                 "3 Custom 4 UnUsing -1", "4 Custom 5 UnUsing -1"}));
+    // Layout 0 holds the keys of the resource's first layout, every value as it stands there.
+    QTemporaryDir folder;
+    const QString resource = folder.path() + "/defaults.xml";
+    QVERIFY(QFile::copy(":/images/configDir/customLightDefaultConfig.xml", resource));
+    auto describe = [](const customLightItemInfo &key) {
+        return QString("%1 %2 %3,%4 %5,%6,%7 %8")
+            .arg(fixedTextRead(key.keyCode), fixedTextRead(key.codeName))
+            .arg(key.indexX)
+            .arg(key.indexY)
+            .arg(key.colorR)
+            .arg(key.colorG)
+            .arg(key.colorB)
+            .arg(key.transparentNum);
+    };
+    QStringList names[2];
+    for (int led = 0; led < 2; ++led) {
+        const QByteArray index = QByteArray::number(led);
+        std::list<customLightItemInfo> defaults;
+        m_xml.GetDefaultCustomLightItems(resource.toStdString(), index.constData(), &defaults);
+        std::list<customLightItemInfo> keys;
+        m_xml.GetCustomLightItems(file.toStdString(), "1", index.constData(), &keys);
+        QCOMPARE(keys.size(), defaults.size());
+        for (auto a = keys.begin(), b = defaults.begin(); a != keys.end(); ++a, ++b) {
+            QCOMPARE(describe(*a), describe(*b));
+            names[led] << fixedTextRead(a->codeName);
+        }
+    }
+    QCOMPARE(names[0].mid(0, 3), QStringList({"Q", "W", "E"}));
+    QVERIFY(names[0].size() >= 33);
+    QCOMPARE(names[1], QStringList({"W", "A", "S", "D", "Up", "Left", "Down", "Right"}));
+    std::list<customLightItemInfo> keys;
+    for (int led = 2; led < 5; ++led) {
+        keys.clear();
+        m_xml.GetCustomLightItems(file.toStdString(), "1", QByteArray::number(led).constData(), &keys);
+        QVERIFY(keys.empty());
+    }
+
+    auto *label = page.findChild<QLabel *>("label_currentProfileName");
+    QCOMPARE(label->text(), QString("Profile1"));
+    QCOMPARE(page.getProfileIndex(), 1);
+    QCOMPARE(page.m_profileName, QString("Profile1"));
+    QCOMPARE(page.m_profileIndexText, QString("1"));
+    // The load ends on the key view with the custom key list.
+    QCOMPARE(page.m_mainViewIndex, 0);
+    QCOMPARE(currentPage(page, "stackedWidget_CustomAll"), QString("page_CustomKey"));
+    QVERIFY(page.findChild<QPushButton *>("pushButton_AppMode")->isChecked());
+}
+
+void TestDeviceLoad::firstMouseLoad()
+{
+    Bench bench;
+    bench.add("MQ70", kSerialB);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    QVERIFY(page.setDeviceList(bench.plugged()));
+
+    const QByteArray expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+        "<Parameters profileIndex=\"1\">\n"
+        "    <config index=\"1\" name=\"Profile1\" proFileAppName=\"\" proFileAppIco=\"\">\n"
+        + QByteArray(lightItems())
+              .replace("<light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"0\"LINK>",
+                       "<light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"0\">")
+              .replace("LINK", " linkStatus=\"0\"")
+        + "        <customColor />\n"
+          "        <customLight />\n"
+          "        <ribbon />\n"
+          "        <onboardBinding />\n"
+          "        <macro />\n"
+          "        <dpi usingIndex=\"3\">\n"
+          "            <item index=\"1\" selectStatus=\"1\" isXY=\"0\" dpiX=\"800\" dpiY=\"800\" dpiColorR=\"255\" dpiColorG=\"0\" dpiColorB=\"0\" />\n"
+          "            <item index=\"2\" selectStatus=\"1\" isXY=\"0\" dpiX=\"1500\" dpiY=\"1500\" dpiColorR=\"255\" dpiColorG=\"255\" dpiColorB=\"0\" />\n"
+          "            <item index=\"3\" selectStatus=\"1\" isXY=\"0\" dpiX=\"2200\" dpiY=\"2200\" dpiColorR=\"0\" dpiColorG=\"255\" dpiColorB=\"0\" />\n"
+          "            <item index=\"4\" selectStatus=\"1\" isXY=\"0\" dpiX=\"2900\" dpiY=\"2900\" dpiColorR=\"0\" dpiColorG=\"255\" dpiColorB=\"255\" />\n"
+          "            <item index=\"5\" selectStatus=\"1\" isXY=\"0\" dpiX=\"3600\" dpiY=\"3600\" dpiColorR=\"0\" dpiColorG=\"0\" dpiColorB=\"255\" />\n"
+          "            <item index=\"6\" selectStatus=\"1\" isXY=\"0\" dpiX=\"600\" dpiY=\"600\" dpiColorR=\"128\" dpiColorG=\"0\" dpiColorB=\"255\" />\n"
+          "        </dpi>\n"
+          "        <function>\n"
+          "            <Setting feature1=\"2\" feature2=\"0\" feature3=\"0\" feature4=\"1\" />\n"
+          "        </function>\n"
+          "        <bindMacro />\n"
+          "    </config>\n"
+          "</Parameters>\n";
+    QCOMPARE(readFile(profileFileOf("MQ70", kSerialB)), expected);
+    QCOMPARE(page.findChild<QLabel *>("label_currentProfileName")->text(), QString("Profile1"));
+    QVERIFY(page.m_mouseLightReady);
+    QCOMPARE(currentPage(page, "stackedWidget_Tool"), QString("page_MouseDpiConfig"));
+}
+
+void TestDeviceLoad::secondLoadWritesNothing_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("keyboard") << "VR43RGB" << 0;
+    QTest::newRow("mouse") << "MQ70" << 1;
+}
+
+// A device seen before keeps its file as it is, and its stored profile is
+// the one loaded.
+void TestDeviceLoad::secondLoadWritesNothing()
+{
+    QFETCH(QString, model);
+    QFETCH(int, kind);
+    const QString file = profileFileOf(model, kSerialA);
+    QDir().mkpath(QFileInfo(file).path());
+    const std::string path = file.toStdString();
+    m_xml.CreateXmlFile(path);
+    m_xml.AddConfigNode(path, "1", "Profile1", "", "", kind);
+    m_xml.AddConfigNode(path, "3", "Games", "", "", kind);
+    m_xml.SetLightUsingIndex(path, "3", 0, 5);
+    m_xml.SetProfileIndex(path, 3);
+    const QByteArray before = readFile(file);
+    const QDateTime written = QFileInfo(file).lastModified();
+    QTest::qWait(20);
+
+    Bench bench;
+    bench.add(model, kSerialA);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    QVERIFY(page.setDeviceList(bench.plugged()));
+
+    QCOMPARE(readFile(file), before);
+    QCOMPARE(QFileInfo(file).lastModified(), written);
+    QCOMPARE(page.getProfileIndex(), 3);
+    QCOMPARE(page.findChild<QLabel *>("label_currentProfileName")->text(), QString("Games"));
+    if (kind == 0)
+        QCOMPARE(page.m_keyboardLightType, 5);
+    else
+        QCOMPARE(page.m_mouseAroundLightType, 5);
+}
+
+void TestDeviceLoad::sameModelSeparateFolders()
+{
+    Bench bench;
+    HidEmuDevice *first = bench.add("VR43RGB", kSerialA);
+    HidEmuDevice *second = bench.add("VR43RGB", kSerialB);
+    Q_UNUSED(first);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    QVERIFY(QFileInfo(profileFileOf("VR43RGB", kSerialA)).isFile());
+    QVERIFY(!QFileInfo(profileFileOf("VR43RGB", kSerialB)).exists());
+
+    emit page.sigHomePageDeviceItemClicked(pathOf(second));
+    QCOMPARE(page.getProfileFilePath(), profileFileOf("VR43RGB", kSerialB));
+    QVERIFY(QFileInfo(profileFileOf("VR43RGB", kSerialB)).isFile());
+    QCOMPARE(QDir(userConfigDir() + "/VR43RGB").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList({kSerialA, kSerialB}));
+}
+
+void TestDeviceLoad::improperSerialLoadsNothing_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("31 characters") << QString(kSerialB).left(31);
+    QTest::newRow("33 characters") << QString(kSerialB) + "Q";
+    QTest::newRow("path climb") << "../../../../x/../../..//evil/../Q";
+    QTest::newRow("separator") << "AAAAAAAAAAAAAAAA/BBBBBBBBBBBBBBB";
+    QTest::newRow("non-ASCII letter") << QString::fromUtf8("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\xc3\xa9");
+}
+
+// The serial names a folder: a load on anything but a proper serial writes
+// nothing anywhere, and the page then asks for an open device.
+void TestDeviceLoad::improperSerialLoadsNothing()
+{
+    QFETCH(QString, serial);
+    Bench bench;
+    HidEmuDevice *keyboard = bench.add("VR43RGB", kSerialA);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    QDir(userConfigDir()).removeRecursively();
+    QDir().mkpath(userConfigDir());
+
+    page.getCurrentHid()->setDeviceSN(serial);
+    QVERIFY(QMetaObject::invokeMethod(&page, "onInitLoadHid", Q_ARG(QString, "VR43RGB"), Q_ARG(int, 2)));
+    QVERIFY(!page.getCurrentHid());
+    QVERIFY(page.m_currentDeviceSnInfo.isEmpty());
+    QCOMPARE(QDir(userConfigDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QVERIFY(!QFileInfo(userConfigDir() + "/../evil").exists());
+
+    const QString stack = currentPage(page, "stackedWidget_CustomAll");
+    page.findChild<QPushButton *>("pushButton_Led")->click();
+    QCOMPARE(noticeText(page), QString("Please open hid first!"));
+    auto *notice = page.findChild<CbNotice *>();
+    QCOMPARE(QPoint(notice->x() + notice->width() / 2, notice->y() + notice->height() / 2),
+             page.getNoticePoint());
+    QCOMPARE(currentPage(page, "stackedWidget_CustomAll"), stack);
+    Q_UNUSED(keyboard);
+}
+
+void TestDeviceLoad::onboardControls_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("frameShown");
+    QTest::addColumn<bool>("modesShown");
+    QTest::addColumn<bool>("resetShown");
+    QTest::newRow("factory reset model") << "QL7730VRGB" << true << false << true;
+    QTest::newRow("mode choice") << "VR43RGB" << true << true << false;
+    QTest::newRow("mouse") << "MQ70" << false << false << false;
+}
+
+void TestDeviceLoad::onboardControls()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, frameShown);
+    QFETCH(bool, modesShown);
+    QFETCH(bool, resetShown);
+    Bench bench;
+    bench.add(model, kSerialA);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    page.resize(1200, 790);
+    page.show();
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    QCOMPARE(page.findChild<QWidget *>("frame_HidDeviceTypeChang")->isVisible(), frameShown);
+    if (frameShown) {
+        QCOMPARE(!page.findChild<QWidget *>("pushButton_AppMode")->isHidden(), modesShown);
+        QCOMPARE(!page.findChild<QWidget *>("pushButton_OnboardMode")->isHidden(), modesShown);
+        QCOMPARE(!page.findChild<QWidget *>("toolButton_RestoreFactorySettings")->isHidden(), resetShown);
+    }
+}
+
+void TestDeviceLoad::lightOffPicture()
+{
+    const QString file = profileFileOf("VR43RGB", kSerialA);
+    {
+        Bench bench;
+        bench.add("VR43RGB", kSerialA);
+        DDevicePage page;
+        page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+        QVERIFY(page.setDeviceList(bench.plugged()));
+        QCOMPARE(page.findChild<QPushButton *>("pushButton_LightOnOff")->styleSheet(),
+                 QString("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}"));
+    }
+    m_xml.SetLightOpenStatus(file.toStdString(), "1", 1);
+    m_xml.SetSynchronizeStatus(file.toStdString(), "1", 1);
+    Bench bench;
+    bench.add("VR43RGB", kSerialA);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    QCOMPARE(page.findChild<QPushButton *>("pushButton_LightOnOff")->styleSheet(),
+             QString("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
+    QVERIFY(page.findChild<QAbstractButton *>("checkBox_LightSynchronize")->isChecked());
+}
+
+QTEST_MAIN(TestDeviceLoad)
+#include "tst_deviceload.moc"
