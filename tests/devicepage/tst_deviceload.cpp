@@ -12,17 +12,23 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DDevicePageTheme.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/CustomButton.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -141,7 +147,42 @@ private slots:
     void onboardControls();
     void lightOffPicture();
 
+    // Navigation.
+    void noticePoint_data();
+    void noticePoint();
+    void onboardMargins_data();
+    void onboardMargins();
+    void keyboardViews();
+    void keyboardKeyViewOnboard();
+    void mouseViews_data();
+    void mouseViews();
+    void profileLabel_data();
+    void profileLabel();
+    void toolArea_data();
+    void toolArea();
+    void closeButtonsAndPopups();
+
+    // Theme.
+    void themeSheets_data();
+    void themeSheets();
+    void hoverColourKeepsThreeComponents();
+    void sideMenuColors_data();
+    void sideMenuColors();
+    void sideMenuPainted();
+    void mouseKeyCodesRebuilt();
+
+    // Language.
+    void languageKeepsDeviceAndSelections();
+    void languageWithoutDevice();
+
 private:
+    // A page showing one emulated device, loaded on its own store.
+    struct Loaded
+    {
+        Bench bench;
+        DDevicePage page;
+    };
+    std::unique_ptr<Loaded> load(const QString &model, bool show = true);
     xmlInterface m_xml;
     QString m_macroPath;
 };
@@ -438,6 +479,570 @@ void TestDeviceLoad::lightOffPicture()
     QCOMPARE(page.findChild<QPushButton *>("pushButton_LightOnOff")->styleSheet(),
              QString("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
     QVERIFY(page.findChild<QAbstractButton *>("checkBox_LightSynchronize")->isChecked());
+}
+
+std::unique_ptr<TestDeviceLoad::Loaded> TestDeviceLoad::load(const QString &model, bool show)
+{
+    auto loaded = std::make_unique<Loaded>();
+    loaded->bench.add(model, kSerialA);
+    loaded->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    if (show) {
+        loaded->page.resize(1200, 790);
+        loaded->page.show();
+    }
+    loaded->page.setDeviceList(loaded->bench.plugged());
+    return loaded;
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+void TestDeviceLoad::noticePoint_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sidePanel");
+    QTest::newRow("1200, panel hidden") << 1200 << false;
+    QTest::newRow("1200, panel shown") << 1200 << true;
+    QTest::newRow("1500, panel shown") << 1500 << true;
+    QTest::newRow("1001, panel hidden") << 1001 << false;
+}
+
+// The toast is centred 125 pixels down, at the page centre moved right by
+// half the left column and, when it is shown, half the side panel.
+void TestDeviceLoad::noticePoint()
+{
+    QFETCH(int, width);
+    QFETCH(bool, sidePanel);
+    DDevicePage page;
+    page.resize(width, 790);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QWidget *panel = page.findChild<QWidget *>("frame_Custom");
+    panel->setVisible(sidePanel);
+    QCoreApplication::processEvents();
+    const int column = page.findChild<QWidget *>("frame")->width();
+    const int expectedX = (width - 1) / 2 + column / 2 + (sidePanel ? panel->width() / 2 : 0);
+    QCOMPARE(page.getNoticePoint(), QPoint(expectedX, 125));
+
+    // Without a device the view buttons answer with a toast there.
+    page.findChild<QPushButton *>("pushButton_Led")->click();
+    auto *notice = page.findChild<CbNotice *>();
+    QCOMPARE(notice->getNoticeText(), QString("Please open hid first!"));
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->y() + notice->height() / 2, 125);
+    QVERIFY(qAbs(notice->x() + notice->width() / 2 - expectedX) <= 1);
+    QCOMPARE(page.m_mainViewIndex, -1);
+}
+
+void TestDeviceLoad::onboardMargins_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("wide") << 1800;
+    QTest::newRow("usual") << 1200;
+    QTest::newRow("odd") << 1333;
+    QTest::newRow("narrow") << 900;
+}
+
+// The on-board key rows are centred: their left margin is half the key
+// area less 380, recomputed on every resize, whatever the mode.
+void TestDeviceLoad::onboardMargins()
+{
+    QFETCH(int, width);
+    DDevicePage page;
+    page.resize(1000, 790);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.resize(width, 790);
+    QCoreApplication::processEvents();
+    const int area = page.findChild<QWidget *>("stackedWidget_KeyboardArea")->width();
+    QVERIFY(area > 0);
+    const int left = area / 2 - 380;
+    auto text = [](const QMargins &m) { return QString("%1 %2 %3 %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom()); };
+    QCOMPARE(text(page.findChild<QHBoxLayout *>("horizontalLayout_32")->contentsMargins()),
+             text(QMargins(left, 0, 9, 0)));
+    QCOMPARE(text(page.findChild<QHBoxLayout *>("horizontalLayout_35")->contentsMargins()),
+             text(QMargins(left, 0, 36, 0)));
+    // Narrower than 760 pixels of key area: the margin goes negative as computed.
+    if (area < 760)
+        QVERIFY(left < 0);
+}
+
+void TestDeviceLoad::keyboardViews()
+{
+    auto loaded = load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    QVERIFY(page.getCurrentHid());
+    page.m_lightChanged = true;
+
+    page.findChild<QPushButton *>("pushButton_Led")->click();
+    QCOMPARE(page.m_mainViewIndex, 1);
+    QVERIFY(page.m_isKeyboardLightView);
+    QVERIFY(!page.getLightChangedStatus());
+    QCOMPARE(currentPage(page, "stackedWidget_CustomAll"), QString("page_CustomLed"));
+    QVERIFY(!page.findChild<QWidget *>("frame_Custom")->isHidden());
+    QVERIFY(page.findChild<QWidget *>("frame_HidDeviceTypeChang")->isHidden());
+
+    // Keys carrying a function are marked when the key view comes back.
+    page.m_customKeyCodes = {"4", "22"};
+    page.findChild<QPushButton *>("pushButton_Custom")->click();
+    QCOMPARE(page.m_mainViewIndex, 0);
+    QVERIFY(!page.m_isKeyboardLightView);
+    QCOMPARE(currentPage(page, "stackedWidget_CustomAll"), QString("page_CustomKey"));
+    QCOMPARE(currentPage(page, "stackedWidget_Tool"), QString("page_CustomList"));
+    QCOMPARE(currentPage(page, "stackedWidget_DeviceChang"), QString("page_deviceShow"));
+    QVERIFY(page.findChild<QPushButton *>("pushButton_CustomList")->isChecked());
+    QCOMPARE(page.findChild<QWidget *>("frame_6")->maximumHeight(), 200);
+    QVERIFY(page.findChild<QWidget *>("lightOperateFrame")->isHidden());
+    QVERIFY(!page.findChild<QWidget *>("frame_HidDeviceTypeChang")->isHidden());
+    const QMap<int, keyboardButCustom *> caps = page.m_keyboardView->getKeyButtonMap();
+    QVERIFY(caps.value(4)->isCustomStatus());
+    QVERIFY(caps.value(22)->isCustomStatus());
+    QVERIFY(!caps.value(7)->isCustomStatus());
+}
+
+void TestDeviceLoad::keyboardKeyViewOnboard()
+{
+    auto loaded = load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    page.m_onboardStatus = 1;
+    page.findChild<QHBoxLayout *>("horizontalLayout_32")->setContentsMargins(1, 2, 3, 4);
+    page.findChild<QPushButton *>("pushButton_Custom")->click();
+    QCOMPARE(currentPage(page, "stackedWidget_DeviceChang"), QString("page_Onboard"));
+    QCOMPARE(currentPage(page, "stackedWidget_Tool"), QString("page_SoftKeyboard"));
+    QVERIFY(page.findChild<QPushButton *>("pushButton_SoftKeyboard")->isChecked());
+    QVERIFY(!page.findChild<QWidget *>("frame_OnboardProfile")->isHidden());
+    QVERIFY(!page.findChild<QWidget *>("frame_OnboardDownload")->isHidden());
+    QCOMPARE(page.findChild<QHBoxLayout *>("horizontalLayout_32")->contentsMargins().right(), 9);
+    QCOMPARE(page.m_softKeyboardPage->getModel(), QString("VR43RGB"));
+}
+
+void TestDeviceLoad::mouseViews_data()
+{
+    QTest::addColumn<int>("lightOpen");
+    QTest::newRow("lights on") << 0;
+    QTest::newRow("lights off") << 1;
+}
+
+void TestDeviceLoad::mouseViews()
+{
+    QFETCH(int, lightOpen);
+    auto loaded = load("MQ70");
+    DDevicePage &page = loaded->page;
+    m_xml.SetLightOpenStatus(page.getProfileFilePath().toStdString(), "1", lightOpen);
+    m_xml.SetLightUsingIndex(page.getProfileFilePath().toStdString(), "1", 0, 4);
+
+    page.findChild<QPushButton *>("pushButton_Led")->click();
+    QCOMPARE(page.m_mainViewIndex, 1);
+    QCOMPARE(page.m_mouseAroundLightType, 4);
+    QCOMPARE(currentPage(page, "stackedWidget_DeviceChang"), QString("page_MouseLight"));
+    QCOMPARE(currentPage(page, "stackedWidget_CustomAll"), QString("page_CustomLed"));
+    QCOMPARE(currentPage(page, "stackedWidget_Tool"), QString("page_LightOffOrOpen"));
+    QCOMPARE(currentPage(page, "stackedWidget"), QString("page_KeyboardLed"));
+    QVERIFY(page.findChild<QPushButton *>("pushButton_Led")->isChecked());
+    QVERIFY(page.findChild<QWidget *>("frame_7")->isHidden());
+    QCOMPARE(page.findChild<QWidget *>("frame_6")->maximumHeight(), 100);
+    QCOMPARE(page.findChild<QWidget *>("frame_Custom")->isHidden(), lightOpen == 1);
+    QCOMPARE(page.findChild<DMouseLightPage *>()->isLightAreaDisabled(), lightOpen == 1);
+    QCOMPARE(page.findChild<QPushButton *>("pushButton_LightOnOff")->styleSheet(),
+             lightOpen ? QString("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}")
+                       : QString("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}"));
+
+    page.findChild<QPushButton *>("pushButton_Custom")->click();
+    QCOMPARE(page.m_mainViewIndex, 0);
+    QCOMPARE(currentPage(page, "stackedWidget_DeviceChang"), QString("page_deviceShow"));
+    QCOMPARE(currentPage(page, "stackedWidget_Tool"), QString("page_MouseDpiConfig"));
+    QVERIFY(page.findChild<QPushButton *>("pushButton_MouseDpiConfig")->isChecked());
+    QVERIFY(!page.findChild<QWidget *>("frame_7")->isHidden());
+    QVERIFY(!page.findChild<QWidget *>("frame_Custom")->isHidden());
+    QCOMPARE(page.findChild<QWidget *>("frame_6")->maximumHeight(), 240);
+}
+
+void TestDeviceLoad::profileLabel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("onboard");
+    QTest::addColumn<bool>("consumed");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("no device") << QString() << int(Qt::LeftButton) << 0 << false << "Please open hid first!"
+                               << QString();
+    QTest::newRow("right button") << "VR43RGB" << int(Qt::RightButton) << 0 << false << QString() << QString();
+    QTest::newRow("on-board mode") << "VR43RGB" << int(Qt::LeftButton) << 1 << false
+                                   << "Currently in On-board mode, please exit first" << QString();
+    QTest::newRow("keyboard") << "VR43RGB" << int(Qt::LeftButton) << 0 << true << QString()
+                              << "page_ProfileOperate";
+    QTest::newRow("mouse") << "MQ70" << int(Qt::LeftButton) << 0 << true << QString() << "page_ProfileOperate";
+}
+
+void TestDeviceLoad::profileLabel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, button);
+    QFETCH(int, onboard);
+    QFETCH(bool, consumed);
+    QFETCH(QString, notice);
+    QFETCH(QString, panel);
+    std::unique_ptr<Loaded> loaded = model.isEmpty() ? std::make_unique<Loaded>() : load(model);
+    DDevicePage &page = loaded->page;
+    page.m_onboardStatus = onboard;
+    QLabel *label = page.findChild<QLabel *>("label_currentProfileName");
+    // An empty panel name: the side panel stays as it was.
+    if (panel.isEmpty())
+        panel = currentPage(page, "stackedWidget_CustomAll");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), Qt::MouseButton(button), Qt::MouseButton(button),
+                      Qt::NoModifier);
+    QCOMPARE(page.eventFilter(label, &press), consumed);
+    QCOMPARE(noticeText(page), notice);
+    QCOMPARE(currentPage(page, "stackedWidget_CustomAll"), panel);
+    if (consumed) {
+        QCOMPARE(page.m_mainViewIndex, 2);
+        QVERIFY(page.findChild<QPushButton *>("pushButton_PerformanceChang")->isChecked());
+        QVERIFY(!page.findChild<QPushButton *>("pushButton_Custom")->isChecked());
+        QCOMPARE(currentPage(page, "stackedWidget_DeviceChang"), QString("page_deviceShow"));
+        const bool mouse = model == "MQ70";
+        QCOMPARE(currentPage(page, "stackedWidget_Tool"), mouse ? QString("page_MouseDpiConfig")
+                                                                 : QString("page_Performance"));
+        QCOMPARE(page.findChild<QWidget *>("frame_6")->maximumHeight(), mouse ? 240 : 200);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QVERIFY(!page.eventFilter(label, &release));
+}
+
+void TestDeviceLoad::toolArea_data()
+{
+    QTest::addColumn<int>("keyPageKind");
+    QTest::addColumn<int>("selectMode");
+    QTest::newRow("remap") << 1 << 0;
+    QTest::newRow("combination") << 2 << 1;
+    QTest::newRow("text") << 4 << 2;
+    QTest::newRow("none") << -1 << 2;
+}
+
+void TestDeviceLoad::toolArea()
+{
+    QFETCH(int, keyPageKind);
+    QFETCH(int, selectMode);
+    auto loaded = load("VR43RGB", false);
+    DDevicePage &page = loaded->page;
+    page.m_keyPageKind = keyPageKind;
+    page.findChild<QPushButton *>("pushButton_SoftKeyboard")->click();
+    QCOMPARE(currentPage(page, "stackedWidget_Tool"), QString("page_SoftKeyboard"));
+    QCOMPARE(page.m_softKeyboardPage->getSelectMode(), selectMode);
+    QCOMPARE(page.m_softKeyboardPage->getModel(), QString("VR43RGB"));
+    const QStringList pages = {"page_Performance", "page_CustomList", "page_SoftKeyboard", "page_MousePerformance",
+                               "page_MouseDpiConfig"};
+    for (int id = 0; id < pages.size(); ++id) {
+        QVERIFY(QMetaObject::invokeMethod(&page, "onCurIndexChangedOperate", Q_ARG(int, id)));
+        QCOMPARE(currentPage(page, "stackedWidget_Tool"), pages.at(id));
+    }
+    QVERIFY(QMetaObject::invokeMethod(&page, "onCurIndexChangedOperate", Q_ARG(int, 5)));
+    QCOMPARE(currentPage(page, "stackedWidget_Tool"), pages.last());
+}
+
+void TestDeviceLoad::closeButtonsAndPopups()
+{
+    auto loaded = load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    QHBoxLayout *rows = page.findChild<QHBoxLayout *>("horizontalLayout_35");
+    for (const char *button : {"pushButton_CloseKeyCustom", "pushButton_CloseLedCustom", "pushButton_CloseProfile"}) {
+        for (int onboard : {0, 1}) {
+            page.m_onboardStatus = onboard;
+            page.findChild<QWidget *>("frame_Custom")->show();
+            rows->setContentsMargins(1, 2, 3, 4);
+            QVERIFY(QMetaObject::invokeMethod(&page, QByteArray("on_").append(button).append("_clicked").constData()));
+            QVERIFY2(page.findChild<QWidget *>("frame_Custom")->isHidden(), button);
+            QCOMPARE(rows->contentsMargins().right(), onboard ? 36 : 3);
+        }
+    }
+    // Leaving the Explain button and a close request hide the page's pop-up.
+    QWidget popup(&page);
+    popup.show();
+    page.m_popupWidget = &popup;
+    QEvent leave(QEvent::Leave);
+    page.eventFilter(page.findChild<QWidget *>("toolButton_Explain"), &leave);
+    QVERIFY(popup.isHidden());
+    popup.show();
+    QVERIFY(QMetaObject::invokeMethod(&page, "onCloseMenuWidow"));
+    QVERIFY(popup.isHidden());
+    page.m_popupWidget = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Theme
+
+namespace {
+
+// The sheets as the theme is meant to fill them, written out here on their own.
+const char *const kTitleBarSheet =
+    "\t\tQFrame#frame_9\t\t{\t\t\tbackground-color: rgb(%1);\t\t\tborder: none;\t\t\tborder-bottom: 3px solid "
+    "rgb(%2);\t\t}\t\t\tQLabel#label_ProductName{ color: rgb(%3); }\t\t\tQLabel#label_DeviceName{  color: "
+    "rgb(%4); }\t\t";
+const char *const kLineEditSheet =
+    "\t\tQLineEdit {\tcolor: rgb(%2);\tfont: 75 10pt \"%4\"; background-color: rgb(%1); border: 1px solid "
+    "rgb(%2); }\t\tQLineEdit:hover{ border: 1px solid rgb(%3); }\t\tQLineEdit:pressed {\tborder: 1px solid "
+    "rgb(%3); }\t";
+const char *const kTabButtonSheet =
+    "\t\t\t\tQPushButton\t\t\t\t{\t\t\t\t\tborder-radius:0px;\t\t\t\t\tborder: 0px solid rgb(195, 160, 129);"
+    "\t\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: 75 12pt \"%5\";\t\t\t\t}"
+    "\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgb(%6, 130);\t\t\t\t}\t\t\t\t"
+    "\t\t\t\tQPushButton:pressed\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\tbackground-color: rgb(%2);\t\t\t"
+    "\t}\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: 75 12pt "
+    "\"%5\";\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\t"
+    "background-color: rgb(%2);\t\t\t\t}\t\t";
+
+QString filled(QString text, const QStringList &values)
+{
+    for (const QString &value : values)
+        text = text.arg(value);
+    return text;
+}
+
+QString firstThree(const QString &colour)
+{
+    return colour.section(QLatin1Char(','), 0, 2);
+}
+
+QString sheetOf(const DDevicePage &page, const char *name)
+{
+    return page.findChild<QWidget *>(name)->styleSheet();
+}
+
+} // namespace
+
+void TestDeviceLoad::themeSheets_data()
+{
+    QTest::addColumn<int>("themeIndex");
+    QTest::addColumn<bool>("bgImage");
+    QTest::newRow("dark") << 0 << false;
+    QTest::newRow("light") << 1 << false;
+    QTest::newRow("dark, background image") << 0 << true;
+    QTest::newRow("pink, background image") << 3 << true;
+}
+
+void TestDeviceLoad::themeSheets()
+{
+    QFETCH(int, themeIndex);
+    QFETCH(bool, bgImage);
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageUsing(bgImage);
+    data->loadThemeConfig(themeIndex);
+    const themeColorInfo t = data->getThemeColor();
+    QVERIFY(!t.DeviceBorderColor.isEmpty());
+    DDevicePage page;
+    page.applyTheme();
+
+    QCOMPARE(sheetOf(page, "frame_9"), filled(kTitleBarSheet, {t.MainWidgetBgColor, t.DeviceBorderColor,
+                                                               t.TextCheckedColor, t.TextDefaultColor}));
+    QCOMPARE(sheetOf(page, "lineEdit_OnboardModifyProfileName"),
+             filled(kLineEditSheet, {t.MacroLeftBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont}));
+    // The hover rule adds its own alpha to the control colour's red, green and blue.
+    QCOMPARE(sheetOf(page, "frame_19"),
+             filled(kTabButtonSheet, {t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
+                                      t.TextCheckedColor, t.TextFont, firstThree(t.DeviceControlHoverColor)}));
+    QCOMPARE(sheetOf(page, "label_Tip"), QString("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor));
+    QCOMPARE(sheetOf(page, "frame_16"), QString("QFrame#frame_16{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
+    QCOMPARE(sheetOf(page, "frame_31"), QString("QFrame#frame_31{ background-color: rgb(%1); }").arg(t.DeviceCenterBgColor));
+    QCOMPARE(sheetOf(page, "scrollArea_2"), QString("QScrollArea#scrollArea_2{ background-color: rgb(0,0,0,1);\t}"));
+    QCOMPARE(sheetOf(page, "scrollAreaWidgetContents"),
+             QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(t.DeviceListAreaDefaultBgColor));
+    QCOMPARE(sheetOf(page, "scrollAreaWidgetContents_3"),
+             QString("QWidget#scrollAreaWidgetContents_3{\tbackground-color: rgb(0,0,0,1); }"));
+    QCOMPARE(sheetOf(page, "label_MacroGroup"),
+             QString("\t\tQLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"%2\";\t\t}\t")
+                 .arg(t.TextCheckedColor, t.TextFont));
+    const QString tipSheet = sheetOf(page, "toolButton_OnboardDownload");
+    QVERIFY(tipSheet.startsWith("\t\t\tQToolButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb("
+                                + t.DeviceBorderColor + ");\t\t\t\tbackground-color: rgb("
+                                + t.DeviceControlDefaultColor + ");"));
+    QVERIFY(!tipSheet.contains("QPushButton"));
+    QVERIFY(sheetOf(page, "pushButton_selectAppPath").contains("border-radius:0px;"));
+    QCOMPARE(sheetOf(page, "frame_26"),
+             QString(sheetOf(page, "pushButton_selectAppPath")).replace("border-radius:0px;", "border-radius:8px;"));
+
+    // Shared sheets.
+    for (const char *name : {"frame_7", "frame_ModeSelect", "frame_Onboard"})
+        QCOMPARE(sheetOf(page, name), sheetOf(page, "frame_19"));
+    QCOMPARE(sheetOf(page, "toolButton_RestoreFactorySettings"), tipSheet);
+    QCOMPARE(sheetOf(page, "widget_profile"), sheetOf(page, "widget_4"));
+    QVERIFY(sheetOf(page, "widget_4").contains("background:rgb(" + t.HomeScrollBarBgColor + ");"));
+    // Four components stay four wherever no alpha is added.
+    QVERIFY(sheetOf(page, "frame_9").contains("background-color: rgb(" + t.MainWidgetBgColor + ");"));
+    QVERIFY(!QRegularExpression("rgb\\([^()]*,[^()]*,[^()]*,[^()]*, 130\\)").match(
+        sheetOf(page, "frame_19") + tipSheet + sheetOf(page, "frame_26")).hasMatch());
+
+    // Fonts.
+    QCOMPARE(page.findChild<QWidget *>("label_currentProfileName")->font().pointSize(), 12);
+    QCOMPARE(page.findChild<QWidget *>("label_ProductName")->font().pointSize(), 14);
+    QCOMPARE(page.findChild<QWidget *>("label_2")->font().pointSize(), 11);
+    QCOMPARE(page.findChild<QWidget *>("checkBox_LightSynchronize")->font().pointSize(), 11);
+    QCOMPARE(page.findChild<QWidget *>("label_Tip")->font().pointSize(), 22);
+
+    // The toast: theme colours at fixed alphas, the theme's font at 14 pixels.
+    auto *notice = page.findChild<CbNotice *>();
+    const QStringList bg = t.AllBgColor.split(',');
+    QCOMPARE(notice->getBackground(), QColor(bg.at(0).toInt(), bg.at(1).toInt(), bg.at(2).toInt(), 200));
+    QCOMPARE(notice->getForeground().alpha(), 255);
+    QCOMPARE(notice->getForeground().red(), t.TextCheckedColor.section(',', 0, 0).toInt());
+    QCOMPARE(notice->font().pixelSize(), 14);
+    QCOMPARE(notice->font().family(), t.TextFont);
+
+    data->setBgImageUsing(false);
+    data->loadThemeConfig(0);
+}
+
+void TestDeviceLoad::hoverColourKeepsThreeComponents()
+{
+    const QStringList values = {"10,11,12,13", "40,41,42,200", "1,2,3", "4,5,6", "Sans"};
+    const QString tab = DDevicePageTheme::sheet(DDevicePageTheme::TabButton, values);
+    QVERIFY(tab.contains("background-color: rgb(40,41,42, 130);"));
+    QVERIFY(tab.contains("background-color: rgb(40,41,42,200);"));
+    QVERIFY(tab.contains("background-color: rgb(10,11,12,13);"));
+    const QString rounded = DDevicePageTheme::sheet(DDevicePageTheme::RoundedPushButton,
+                                                    {"1,1,1", "2,2,2", "3,3,3", "4,4,4", "5,5,5", "F"});
+    QVERIFY(rounded.contains("background-color: rgb(4,4,4, 130);"));
+}
+
+void TestDeviceLoad::sideMenuColors_data()
+{
+    QTest::addColumn<bool>("bgImage");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("hover");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QColor>("expectedSelected");
+    QTest::addColumn<QColor>("expectedHover");
+    QTest::newRow("image, four components") << true << "25,25,25,90" << "40,41,42,128" << "30,30,30,200"
+                                            << QColor(25, 25, 25, 90) << QColor(40, 41, 42, 128);
+    QTest::newRow("image, three components") << true << "25,25,25" << "40,41,42" << "30,30,30"
+                                             << QColor(25, 25, 25, 0) << QColor(40, 41, 42, 0);
+    QTest::newRow("no image") << false << "25,25,25,90" << "40,41,42" << "30,30,30"
+                              << QColor(25, 25, 25, 255) << QColor(40, 41, 42, 255);
+    QTest::newRow("unreadable") << false << "x,300,-5" << "" << "1" << QColor(0, 255, 0, 255)
+                                << QColor(0, 0, 0, 255);
+}
+
+void TestDeviceLoad::sideMenuColors()
+{
+    QFETCH(bool, bgImage);
+    QFETCH(QString, selected);
+    QFETCH(QString, hover);
+    QFETCH(QString, left);
+    QFETCH(QColor, expectedSelected);
+    QFETCH(QColor, expectedHover);
+    themeColorInfo theme;
+    theme.DeviceLeftAreaItemSelectedColor = selected;
+    theme.DeviceLeftAreaItemHoverColor = hover;
+    theme.DeviceLeftBgColor = left;
+    theme.DeviceLeftAreaItemTextDefaultColor = "200,201,202,10";
+    theme.DeviceLeftAreaItemTextSelectedColor = "255,49,53";
+    theme.TextFont = "Noto Sans";
+    const DDevicePageTheme::SideMenuColors colors = DDevicePageTheme::sideMenuColors(theme, bgImage);
+    QCOMPARE(colors.selectedBackground, expectedSelected);
+    QCOMPARE(colors.hoverBackground, expectedHover);
+    QCOMPARE(colors.normalBackground.alpha(), 1);
+    QCOMPARE(colors.normalBackground.red(), left.section(',', 0, 0).toInt());
+    QCOMPARE(colors.textColor, QColor(200, 201, 202, 255));
+    QCOMPARE(colors.selectedTextColor, QColor(255, 49, 53, 255));
+    QCOMPARE(colors.fontFamily, QString("Noto Sans"));
+}
+
+// A selected side-menu button is filled with the theme's colour, a plain one
+// all but transparently.
+void TestDeviceLoad::sideMenuPainted()
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageUsing(false);
+    data->loadThemeConfig(0);
+    const QStringList sel = data->getThemeColor().DeviceLeftAreaItemSelectedColor.split(',');
+    DDevicePage page;
+    page.applyTheme();
+    for (const char *name : {"toolButton_Macro", "toolButton_Wave", "toolButton_SideNeon",
+                             "toolButton_MouseScrollAndLogoDPI"}) {
+        auto *button = page.findChild<CustomButton *>(name);
+        button->resize(180, 40);
+        // Painted on a clear image, without the window background under it.
+        auto paint = [button]() {
+            QImage image(button->size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        button->setSelected(true);
+        QImage shot = paint();
+        QCOMPARE(shot.pixelColor(3, 3), QColor(sel.at(0).toInt(), sel.at(1).toInt(), sel.at(2).toInt()));
+        button->setSelected(false);
+        shot = paint();
+        QVERIFY2(shot.pixelColor(3, 3).alpha() <= 1, qPrintable(QString(name) + " " + shot.pixelColor(3, 3).name(QColor::HexArgb)));
+    }
+}
+
+void TestDeviceLoad::mouseKeyCodesRebuilt()
+{
+    auto mouse = load("MQ70", false);
+    const std::string path = mouse->page.getProfileFilePath().toStdString();
+    m_xml.AddKeyItem(path, "1", "4", "Right", "2", "1", "1", "20");
+    m_xml.AddKeyItem(path, "1", "1", "Left", "0", "1", "1", "4");
+    mouse->page.m_customKeyCodes = {"9"};
+    mouse->page.applyTheme();
+    QCOMPARE(mouse->page.m_customKeyCodes, QList<QString>({"4", "1"}));
+    mouse->page.m_customKeyCodes = {"9"};
+    mouse->page.retranslate();
+    QCOMPARE(mouse->page.m_customKeyCodes, QList<QString>({"4", "1"}));
+
+    // A keyboard page leaves its list to the key pages.
+    mouse.reset();
+    auto keyboard = load("VR43RGB", false);
+    keyboard->page.m_customKeyCodes = {"9"};
+    keyboard->page.applyTheme();
+    keyboard->page.retranslate();
+    QCOMPARE(keyboard->page.m_customKeyCodes, QList<QString>({"9"}));
+}
+
+// ---------------------------------------------------------------------------
+// Language
+
+void TestDeviceLoad::languageKeepsDeviceAndSelections()
+{
+    auto loaded = load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    page.findChild<CustomButton *>("toolButton_Macro")->click();
+    page.findChild<CustomButton *>("toolButton_Aurora")->click();
+    page.findChild<CustomButton *>("toolButton_SideBreath")->click();
+
+    MarkingTranslator marks;
+    QCoreApplication::installTranslator(&marks);
+    page.retranslate();
+    QCoreApplication::removeTranslator(&marks);
+
+    QCOMPARE(page.findChild<QWidget *>("pushButton_Performance")->property("text").toString(),
+             QString("<Performance>"));
+    QCOMPARE(page.findChild<QLabel *>("label_DeviceName")->text(), QString("VR43 RGB"));
+    QCOMPARE(page.findChild<QLabel *>("label_currentProfileName")->text(), QString("Profile1"));
+    QCOMPARE(page.findChild<CustomButton *>("toolButton_Macro")->getCaption(), QString("<Macro>"));
+
+    QStringList selected;
+    for (auto menu : {DDeviceButtonCatalogue::KeyFunctions, DDeviceButtonCatalogue::KeyboardLight,
+                      DDeviceButtonCatalogue::SideLight, DDeviceButtonCatalogue::ScrollAndLogoLight}) {
+        for (const DDeviceButtonCatalogue::Entry &entry : DDeviceButtonCatalogue::entries(menu)) {
+            CustomButton *button = DDeviceButtonCatalogue::button(*page.m_form, entry);
+            if (button->isSelected())
+                selected << button->objectName();
+        }
+    }
+    QCOMPARE(selected, QStringList({"toolButton_Macro", "toolButton_Aurora", "toolButton_SideBreath"}));
+}
+
+void TestDeviceLoad::languageWithoutDevice()
+{
+    DDevicePage page;
+    page.findChild<QLabel *>("label_DeviceName")->setText("old");
+    page.findChild<QLabel *>("label_currentProfileName")->setText("old");
+    page.retranslate();
+    QCOMPARE(page.findChild<QLabel *>("label_ProductName")->text(), QString("Product"));
+    QCOMPARE(page.findChild<QLabel *>("label_DeviceName")->text(), QString("Keyboard Name"));
+    QCOMPARE(page.findChild<QLabel *>("label_currentProfileName")->text(), QString("Profile 1"));
+    for (const DDeviceButtonCatalogue::Entry &entry : DDeviceButtonCatalogue::entries(DDeviceButtonCatalogue::KeyFunctions))
+        QVERIFY(!DDeviceButtonCatalogue::button(*page.m_form, entry)->isSelected());
 }
 
 QTEST_MAIN(TestDeviceLoad)
