@@ -13,7 +13,51 @@ private slots:
 
 private:
     static QString bin(const QString &name) { return QCoreApplication::applicationDirPath() + "/" + name; }
+    static bool screenshot(const QString &name);
+    static QByteArray profileOf(const QString &modelFolder);
+    static QString windowOf(qint64 pid);
+    static bool click(const QString &window, const QPoint &at);
+
+    // Places in the main window (1280 x 715 at the form's sizes).
+    static constexpr QPoint kDeviceButton{422, 20};
+    static constexpr QPoint kFirstListEntry{353, 73};
+    static constexpr QPoint kSecondListEntry{550, 73};
 };
+
+bool TestEndToEnd::screenshot(const QString &name)
+{
+    QProcess shot;
+    shot.start(bin("screenshot"), {QDir::currentPath() + "/" + name});
+    return shot.waitForFinished(20000) && shot.exitCode() == 0;
+}
+
+// The profile file of the one device of a model: its only serial folder.
+QByteArray TestEndToEnd::profileOf(const QString &modelFolder)
+{
+    const QStringList serials = QDir(modelFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (serials.size() != 1 || !QRegularExpression("^[0-9A-Za-z]{32}$").match(serials.first()).hasMatch())
+        return "serial folders: " + serials.join(' ').toUtf8();
+    QFile file(modelFolder + "/" + serials.first() + "/zandroProFile.xml");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no profile file");
+}
+
+QString TestEndToEnd::windowOf(qint64 pid)
+{
+    QProcess search;
+    search.start("xdotool", {"search", "--sync", "--onlyvisible", "--pid", QString::number(pid)});
+    if (!search.waitForFinished(10000))
+        return QString();
+    const QList<QByteArray> windows = search.readAllStandardOutput().trimmed().split('\n');
+    return QString::fromLatin1(windows.first());
+}
+
+bool TestEndToEnd::click(const QString &window, const QPoint &at)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
+                              "click", "1"});
+    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
 
 void TestEndToEnd::keyboardAndMouse()
 {
@@ -29,7 +73,8 @@ void TestEndToEnd::keyboardAndMouse()
 
     QProcess program;
     program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The debug stream tells which device each load was for.
+    program.setProcessChannelMode(QProcess::SeparateChannels);
     program.start(bin("braxolt"), QStringList());
     QVERIFY(program.waitForStarted());
 
@@ -44,13 +89,45 @@ void TestEndToEnd::keyboardAndMouse()
         30000);
     QTest::qWait(1500); // let the window paint
 
-    QProcess shot;
-    shot.start(bin("screenshot"), {QDir::currentPath() + "/e2e-main-window.png"});
-    QVERIFY(shot.waitForFinished(20000));
-    QCOMPARE(shot.exitCode(), 0);
+    QVERIFY(screenshot("e2e-main-window.png"));
+
+    // Both devices were loaded into profile files of their own, with the
+    // first profile's defaults.
+    const QString userConfig = home.path() + "/data/braxolt/UserConfig/";
+    const QByteArray keyboardProfile = profileOf(userConfig + "VR43RGB");
+    QVERIFY2(keyboardProfile.contains("<config index=\"1\" name=\"Profile1\""), keyboardProfile.constData());
+    QVERIFY(keyboardProfile.contains("<customLed index=\"0\" name=\"Alphabets\" isUsing=\"Using\""));
+    const QByteArray mouseProfile = profileOf(userConfig + "MQ70");
+    QVERIFY2(mouseProfile.contains("<config index=\"1\" name=\"Profile1\""), mouseProfile.constData());
+    QVERIFY(mouseProfile.contains("<dpi usingIndex=\"3\">"));
+    QVERIFY(mouseProfile.contains("feature1=\"2\""));
+
+    // The device page, then a click on each list entry.
+    const QString window = windowOf(program.processId());
+    QVERIFY(!window.isEmpty());
+    QVERIFY(click(window, kDeviceButton));
+    QTest::qWait(1500);
+    QVERIFY(screenshot("e2e-device-page.png"));
+    QVERIFY(click(window, kFirstListEntry));
+    QTest::qWait(2000);
+    QVERIFY(screenshot("e2e-device-keyboard.png"));
+    QVERIFY(click(window, kSecondListEntry));
+    QTest::qWait(2000);
+    QVERIFY(screenshot("e2e-device-mouse.png"));
 
     program.kill();
     program.waitForFinished(5000);
+    const QByteArray debug = program.readAllStandardError();
+    // Loads in order: the keyboard at the list build, the mouse as the first
+    // device of the other kind, then the two entries as clicked.
+    QStringList loads;
+    for (const QByteArray &line : debug.split('\n')) {
+        const int at = line.indexOf("001 connectFrom:");
+        if (at >= 0)
+            loads << QString::fromLatin1(line.mid(at + 16).trimmed());
+    }
+    QVERIFY2(loads == QStringList({"0", "1", "2", "2"}), debug.right(4000).constData());
+    QCOMPARE(debug.count("onInitLoadHid m_currentDeviceSnInfo:"), 4);
 
     QVERIFY2(!log.contains("Unable to open Hid"), log.constData());
     QFile reports(reportLog);
