@@ -5,6 +5,7 @@
 #include "device/HidBackend.h"
 #include "device/MainHidInterFace.h"
 #include "deviceform/markingTranslator.h"
+#include "devicepage/emulatedDevices.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
@@ -34,52 +35,6 @@ namespace {
 
 const char *const kSerialA = "A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
 const char *const kSerialB = "Zz9Yy8Xx7Ww6Vv5Uu4Tt3Ss2Rr1Qq0Pp";
-
-QString pathOf(const HidEmuDevice *device)
-{
-    return HidBackend::canonicalPath(HidEmuBackend::nativePathOf(device->number(), 2), device->vendorId(),
-                                     device->productId(), 2);
-}
-
-hidStructInfo infoOf(const HidEmuDevice *device)
-{
-    hidStructInfo info;
-    info.vendorId = device->vendorId();
-    info.productId = device->productId();
-    fixedTextCopy(info.hidPath, pathOf(device));
-    fixedTextCopy(info.manufacturer, "Braxolt");
-    fixedTextCopy(info.product, device->product());
-    fixedTextCopy(info.hidName, device->model());
-    fixedTextCopy(info.chipName, "NUC121");
-    info.type = device->kind() == HidEmuFirmware::Mouse ? 1 : 0;
-    return info;
-}
-
-// Emulated devices behind HidBackend, created before and destroyed after
-// the page that talks to them.
-class Bench
-{
-public:
-    Bench() { HidBackend::setInstance(&backend); }
-    ~Bench() { HidBackend::setInstance(nullptr); }
-
-    HidEmuDevice *add(const QString &code, const char *serial)
-    {
-        HidEmuDevice *device = backend.addDevice(
-            code == QLatin1String("MQ70") ? HidEmuFirmware::Mouse : HidEmuFirmware::Keyboard, code);
-        device->setSerial(serial);
-        return device;
-    }
-    QList<hidStructInfo> plugged() const
-    {
-        QList<hidStructInfo> list;
-        for (int n = 0; n < backend.deviceCount(); ++n)
-            list.append(infoOf(backend.device(n)));
-        return list;
-    }
-
-    HidEmuBackend backend;
-};
 
 QString userConfigDir()
 {
@@ -205,7 +160,7 @@ void TestDeviceLoad::init()
 void TestDeviceLoad::firstKeyboardLoad()
 {
     Bench bench;
-    bench.add("VR43RGB", kSerialA);
+    bench.add("VR43RGB")->setSerial(kSerialA);
     DDevicePage page;
     page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     QVERIFY(page.setDeviceList(bench.plugged()));
@@ -284,7 +239,7 @@ void TestDeviceLoad::firstKeyboardLoad()
 void TestDeviceLoad::firstMouseLoad()
 {
     Bench bench;
-    bench.add("MQ70", kSerialB);
+    bench.add("MQ70")->setSerial(kSerialB);
     DDevicePage page;
     page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     QVERIFY(page.setDeviceList(bench.plugged()));
@@ -349,7 +304,7 @@ void TestDeviceLoad::secondLoadWritesNothing()
     QTest::qWait(20);
 
     Bench bench;
-    bench.add(model, kSerialA);
+    bench.add(model)->setSerial(kSerialA);
     DDevicePage page;
     page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     QVERIFY(page.setDeviceList(bench.plugged()));
@@ -367,9 +322,9 @@ void TestDeviceLoad::secondLoadWritesNothing()
 void TestDeviceLoad::sameModelSeparateFolders()
 {
     Bench bench;
-    HidEmuDevice *first = bench.add("VR43RGB", kSerialA);
-    HidEmuDevice *second = bench.add("VR43RGB", kSerialB);
-    Q_UNUSED(first);
+    bench.add("VR43RGB")->setSerial(kSerialA);
+    HidEmuDevice *second = bench.add("VR43RGB");
+    second->setSerial(kSerialB);
     DDevicePage page;
     page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     QVERIFY(page.setDeviceList(bench.plugged()));
@@ -386,21 +341,27 @@ void TestDeviceLoad::sameModelSeparateFolders()
 void TestDeviceLoad::improperSerialLoadsNothing_data()
 {
     QTest::addColumn<QString>("serial");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("31 characters") << QString(kSerialB).left(31);
-    QTest::newRow("33 characters") << QString(kSerialB) + "Q";
-    QTest::newRow("path climb") << "../../../../x/../../..//evil/../Q";
-    QTest::newRow("separator") << "AAAAAAAAAAAAAAAA/BBBBBBBBBBBBBBB";
-    QTest::newRow("non-ASCII letter") << QString::fromUtf8("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\xc3\xa9");
+    QTest::addColumn<QString>("model");
+    const QString vr43 = "VR43RGB";
+    QTest::newRow("empty") << QString() << vr43;
+    QTest::newRow("31 characters") << QString(kSerialB).left(31) << vr43;
+    QTest::newRow("33 characters") << QString(kSerialB) + "Q" << vr43;
+    QTest::newRow("path climb") << "../../../../x/../../..//evil/../Q" << vr43;
+    QTest::newRow("separator") << "AAAAAAAAAAAAAAAA/BBBBBBBBBBBBBBB" << vr43;
+    QTest::newRow("non-ASCII letter") << QString::fromUtf8("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\xc3\xa9") << vr43;
+    QTest::newRow("model code climbing out") << QString(kSerialA) << "../../evil";
+    QTest::newRow("empty model code") << QString(kSerialA) << QString();
 }
 
-// The serial names a folder: a load on anything but a proper serial writes
-// nothing anywhere, and the page then asks for an open device.
+// The serial and the model code name folders: a load on anything but a
+// proper serial and a plain model code writes nothing anywhere, and the page
+// then asks for an open device.
 void TestDeviceLoad::improperSerialLoadsNothing()
 {
     QFETCH(QString, serial);
+    QFETCH(QString, model);
     Bench bench;
-    HidEmuDevice *keyboard = bench.add("VR43RGB", kSerialA);
+    bench.add("VR43RGB")->setSerial(kSerialA);
     DDevicePage page;
     page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     QVERIFY(page.setDeviceList(bench.plugged()));
@@ -408,12 +369,13 @@ void TestDeviceLoad::improperSerialLoadsNothing()
     QDir().mkpath(userConfigDir());
 
     page.getCurrentHid()->setDeviceSN(serial);
-    QVERIFY(QMetaObject::invokeMethod(&page, "onInitLoadHid", Q_ARG(QString, "VR43RGB"), Q_ARG(int, 2)));
+    QVERIFY(QMetaObject::invokeMethod(&page, "onInitLoadHid", Q_ARG(QString, model), Q_ARG(int, 2)));
     QVERIFY(!page.getCurrentHid());
     QVERIFY(page.m_currentDeviceSnInfo.isEmpty());
     QCOMPARE(QDir(userConfigDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
-    QVERIFY(!QFileInfo(userConfigDir() + "/../evil").exists());
+    QVERIFY(!QFileInfo(userConfigDir() + "/" + model).exists() || model == "VR43RGB" || model.isEmpty());
+    QVERIFY(!QFileInfo(userConfigDir() + "/" + model + "/" + serial).exists());
 
     const QString stack = currentPage(page, "stackedWidget_CustomAll");
     page.findChild<QPushButton *>("pushButton_Led")->click();
@@ -422,7 +384,6 @@ void TestDeviceLoad::improperSerialLoadsNothing()
     QCOMPARE(QPoint(notice->x() + notice->width() / 2, notice->y() + notice->height() / 2),
              page.getNoticePoint());
     QCOMPARE(currentPage(page, "stackedWidget_CustomAll"), stack);
-    Q_UNUSED(keyboard);
 }
 
 void TestDeviceLoad::onboardControls_data()
@@ -443,7 +404,7 @@ void TestDeviceLoad::onboardControls()
     QFETCH(bool, modesShown);
     QFETCH(bool, resetShown);
     Bench bench;
-    bench.add(model, kSerialA);
+    bench.add(model)->setSerial(kSerialA);
     DDevicePage page;
     page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     page.resize(1200, 790);
@@ -462,7 +423,7 @@ void TestDeviceLoad::lightOffPicture()
     const QString file = profileFileOf("VR43RGB", kSerialA);
     {
         Bench bench;
-        bench.add("VR43RGB", kSerialA);
+        bench.add("VR43RGB")->setSerial(kSerialA);
         DDevicePage page;
         page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
         QVERIFY(page.setDeviceList(bench.plugged()));
@@ -472,7 +433,7 @@ void TestDeviceLoad::lightOffPicture()
     m_xml.SetLightOpenStatus(file.toStdString(), "1", 1);
     m_xml.SetSynchronizeStatus(file.toStdString(), "1", 1);
     Bench bench;
-    bench.add("VR43RGB", kSerialA);
+    bench.add("VR43RGB")->setSerial(kSerialA);
     DDevicePage page;
     page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     QVERIFY(page.setDeviceList(bench.plugged()));
@@ -484,7 +445,7 @@ void TestDeviceLoad::lightOffPicture()
 std::unique_ptr<TestDeviceLoad::Loaded> TestDeviceLoad::load(const QString &model, bool show)
 {
     auto loaded = std::make_unique<Loaded>();
-    loaded->bench.add(model, kSerialA);
+    loaded->bench.add(model)->setSerial(kSerialA);
     loaded->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     if (show) {
         loaded->page.resize(1200, 790);

@@ -6,6 +6,7 @@
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
 #include "tests/emulator/HidEmuRecorder.h"
+#include "devicepage/emulatedDevices.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
@@ -42,58 +43,6 @@ const Model kModels[] = {
     {"H318RGB", "H318 RGB", HidEmuFirmware::Keyboard}, {"QL7730VRGB", "QL7730 RGB", HidEmuFirmware::Keyboard},
     {"H661RGB", "H661 RGB", HidEmuFirmware::Keyboard}, {"LV2TQ_MRGB", "LV2TQ RGB", HidEmuFirmware::Keyboard},
     {"MQ70", "MQ70 Mouse", HidEmuFirmware::Mouse},
-};
-
-HidEmuFirmware::Kind kindOf(const QString &code)
-{
-    for (const Model &m : kModels) {
-        if (code == QLatin1String(m.code))
-            return m.kind;
-    }
-    return HidEmuFirmware::Keyboard;
-}
-
-QString pathOf(const HidEmuDevice *device)
-{
-    return HidBackend::canonicalPath(HidEmuBackend::nativePathOf(device->number(), 2), device->vendorId(),
-                                     device->productId(), 2);
-}
-
-// The record the enumeration gives for an emulated device.
-hidStructInfo infoOf(const HidEmuDevice *device)
-{
-    hidStructInfo info;
-    info.vendorId = device->vendorId();
-    info.productId = device->productId();
-    fixedTextCopy(info.hidPath, pathOf(device));
-    fixedTextCopy(info.manufacturer, "Braxolt");
-    fixedTextCopy(info.product, device->product());
-    fixedTextCopy(info.hidName, device->model());
-    fixedTextCopy(info.chipName, "NUC121");
-    info.type = device->kind() == HidEmuFirmware::Mouse ? 1 : 0;
-    return info;
-}
-
-// The emulated devices behind HidBackend for one test; created before and
-// destroyed after the page that talks to them.
-class Bench
-{
-public:
-    Bench() { HidBackend::setInstance(&backend); }
-    ~Bench() { HidBackend::setInstance(nullptr); }
-
-    HidEmuDevice *add(const QString &code) { return backend.addDevice(kindOf(code), code); }
-    QList<hidStructInfo> plugged() const
-    {
-        QList<hidStructInfo> list;
-        for (int n = 0; n < backend.deviceCount(); ++n) {
-            if (backend.device(n)->isPlugged())
-                list.append(infoOf(backend.device(n)));
-        }
-        return list;
-    }
-
-    HidEmuBackend backend;
 };
 
 // Does what the main window does after an enumeration that follows a device change.

@@ -981,10 +981,10 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     // Members are read again: the wait may have let a removal through.
     m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
     const QString serial = m_currentHid ? m_currentHid->getDeviceSN() : QString();
-    // The serial names a folder: anything but a proper one would put the
-    // profile somewhere else. Such a device stays unloaded until its link
-    // has given it a proper serial.
-    if (!DDeviceKeyboardLink::isValidSerial(serial)) {
+    // The model code and the serial, both from the device, name folders:
+    // anything but plain names would put the profile somewhere else. Such a
+    // device stays unloaded until its link has given it a proper serial.
+    if (!DDeviceKeyboardLink::isValidSerial(serial) || !keyboardPage::isValidModelCode(strHidName)) {
         m_currentDeviceSnInfo.clear();
         m_currentHid = nullptr;
         return;
@@ -1094,6 +1094,8 @@ void DDevicePage::writeDefaultProfile(int kind)
         return;
     const std::string path = storePath();
     m_xml->CreateXmlFile(path);
+    if (kind != 0 && kind != 1)
+        return;
     m_xml->AddConfigNode(path, "1", "Profile1", "", "", kind);
     if (kind == 0) {
         setDefaultKeyboardLights(1);
