@@ -317,6 +317,14 @@
         <source>Collision</source>
         <translation>تصادم</translation>
     </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>يرجى فتح الجهاز أولاً!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>الوضع الحالي هو وضع الذاكرة الداخلية، يرجى الخروج منه أولاً</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

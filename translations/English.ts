@@ -317,6 +317,14 @@
         <source>Collision</source>
         <translation>Collision</translation>
     </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>Please open hid first!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>Currently in On-board mode, please exit first</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

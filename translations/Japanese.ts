@@ -317,6 +317,14 @@
         <source>Collision</source>
         <translation>衝突</translation>
     </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>先にデバイスを開いてください！</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>現在オンボードモードです。先に終了してください</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

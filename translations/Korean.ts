@@ -317,6 +317,14 @@
         <source>Collision</source>
         <translation>충돌</translation>
     </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>먼저 장치를 여십시오!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>현재 온보드 모드입니다. 먼저 종료하십시오</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -317,6 +317,14 @@
         <source>Collision</source>
         <translation>Colisão</translation>
     </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>Abra o dispositivo primeiro!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>Atualmente no modo integrado, saia primeiro</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -317,6 +317,14 @@
         <source>Collision</source>
         <translation>Столкновение</translation>
     </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>Сначала откройте устройство!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>Сейчас включён встроенный режим, сначала выйдите из него</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -317,6 +317,14 @@
         <source>Collision</source>
         <translation>Colisión</translation>
     </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>¡Abra primero el dispositivo!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>Actualmente en modo integrado, salga primero</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -317,6 +317,14 @@
         <source>Collision</source>
         <translation>碰撞</translation>
     </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>请先打开设备！</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>当前处于板载模式，请先退出</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -317,6 +317,14 @@
         <source>Collision</source>
         <translation>碰撞</translation>
     </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>請先打開裝置！</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>目前處於板載模式，請先退出</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>
