@@ -67,7 +67,9 @@ std::shared_ptr<const TiXmlDocument> xmlFileCache::load(const QString &path)
         return nullptr;
     if (file.size() > maxFileBytes)
         return nullptr;
-    const QByteArray bytes = file.read(maxFileBytes + 1);
+    // read(maxFileBytes + 1) would reserve the whole limit on every call;
+    // the size check above already bounds what readAll takes.
+    const QByteArray bytes = file.readAll();
     if (bytes.size() > maxFileBytes)
         return nullptr;
 
