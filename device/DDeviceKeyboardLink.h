@@ -38,6 +38,7 @@ public:
 
     void setXmlInterface(xmlInterface *xml, const QString &xmlPath);
     void setProfileIndex(int profileIndex);
+    int currentProfileIndex() const;
     void setOnboardStatus(int status);
     void setKeyboardLightType(int ledType);
     void setMouseAroundLightType(int ledType);
@@ -134,7 +135,6 @@ private:
     void startPlayback(const macroRequest &request);
     void releaseMacroKeys();
     std::string profilePath() const;
-    int currentProfileIndex() const;
 
     int m_linkIndex = 0;
     MainHidInterFace *m_hidInterface = nullptr;

@@ -15,7 +15,10 @@
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/CustomButton.h"
@@ -121,6 +124,7 @@ private slots:
     void themeSheets_data();
     void themeSheets();
     void hoverColourKeepsThreeComponents();
+    void themeValuesFilledOnce();
     void sideMenuColors_data();
     void sideMenuColors();
     void sideMenuPainted();
@@ -313,10 +317,18 @@ void TestDeviceLoad::secondLoadWritesNothing()
     QCOMPARE(QFileInfo(file).lastModified(), written);
     QCOMPARE(page.getProfileIndex(), 3);
     QCOMPARE(page.findChild<QLabel *>("label_currentProfileName")->text(), QString("Games"));
-    if (kind == 0)
+    // The stored profile reaches the link, which answers key reports from it,
+    // and the views that read and write it.
+    QCOMPARE(page.getCurrentLink()->currentProfileIndex(), 3);
+    if (kind == 0) {
         QCOMPARE(page.m_keyboardLightType, 5);
-    else
+        QCOMPARE(page.m_performancePage->getProfileIndex(), 3);
+    } else {
         QCOMPARE(page.m_mouseAroundLightType, 5);
+        QCOMPARE(page.m_mouseConfigView->getProfileIndex(), 3);
+        QCOMPARE(page.m_mousePerformanceView->getProfileIndex(), 3);
+        QCOMPARE(page.m_mouseLightPage->getProfileIndex(), 3);
+    }
 }
 
 void TestDeviceLoad::sameModelSeparateFolders()
@@ -752,6 +764,44 @@ const char *const kTabButtonSheet =
     "\"%5\";\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\t"
     "background-color: rgb(%2);\t\t\t\t}\t\t";
 
+const char *const kListAreaSheet =
+    "\t\tQFrame#frame_ConfigSelect\t\t{\t\t\tbackground-color: rgb(%1);\t\t}\t\tQFrame#frame_DeviceList\t"
+    "\t{\t\t\tbackground-color: rgb(%1);\t\t}\t";
+const char *const kLeftColumnSheet =
+    "\t\t\tQFrame#frame\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tborder: none;\t\t\t\tborder-right"
+    ": 2px solid rgb(%2);\t\t\t}\t\t\t";
+const char *const kCheckBoxSheet =
+    "\t\t\tQCheckBox\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t\t\t\t\t}\t\t\t\t\t\tQCheckBox:unchecked\t\t\t{\t"
+    "\t\t\tcolor: rgb(%1);\t\t\t}\t\t\t\t\t\tQCheckBox:checked\t\t\t{\t\t\t\tcolor: rgb(%2);\t\t\t}\t\t\t"
+    "\t\t\tQCheckBox::indicator {\t\t\t\twidth: 13px;\t\t\t\theight: 13px;\t\t\t}\t\t\t\t\t\tQCheckBox::i"
+    "ndicator:unchecked {\t\t\t\timage: url(:/images/publicIco/checkBoxDef.png);\t\t\t}\t\t\t\t\t\tQCheck"
+    "Box::indicator:checked {\t\t\t\timage: url(:/images/publicIco/checkBoxSel.png);\t\t\t}\t\t";
+const char *const kUnderlineSheet =
+    "\t\tQFrame#frame_27\t\t{\t\t\tborder: none;\t\t\tborder-bottom: 2px solid rgb(%1);\t\t}\t\t";
+const char *const kComboBoxSheet =
+    "\t\t\tQComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tpadding-left:5px ;\t\t\t\tborder: 1p"
+    "x solid rgb(%2);\t\t\t\tfont: 75 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}\t\t\tQComboBox:hover\t\t"
+    "\t{\t\t\t\tborder: 1px solid rgb(%4);\t\t\t}\t\t\tQComboBox QAbstractItemView::item\t\t\t{\t\t\t\the"
+    "ight:40px;\t\t\t\tleft:10px;\t\t\t}\t\t\tQComboBox::down-arrow\t\t\t{\t\t\t\tborder-image: url(:/ima"
+    "ges/publicIco/comboxDef.png);\t\t\t\twidth:  10px;\t\t\t\theight: 10px;\t\t\t}\t\t\tQComboBox::down-"
+    "arrow:hover\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxDef.png);\t\t\t}\t\t\tQComboBox"
+    "::down-arrow:on\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxSel.png);\t\t\t\tselection-"
+    "background-color: rgb(255, 35, 76);\t\t\t}\t\t\tQComboBox::drop-down\t\t\t{\t\t\t\twidth:20px;\t\t\t"
+    "\tpadding-right:3px;\t\t\t\tbackground:transparent;\t\t\t\tposition: relative;\t\t\t\ttop: 0px; righ"
+    "t: 0px;\t\t\t}\t\t\tQComboBox QAbstractItemView {\t\t\t\toutline:0px;\t\t\t}\t\t";
+const char *const kBorderedButtonSheet =
+    "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius:0px;\t\t\t\tborder: 1px solid rgb(%1);\t\t\t\tbackgrou"
+    "nd-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}\t\t\tQPushButton:hover"
+    "\t\t\t{\t\t\t\tbackground-color: rgb(%3, 130);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\tQPushBu"
+    "tton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%3);\t\t\t\tborder: 1px soli"
+    "d rgb(%5);\t\t\t}\t\t";
+const char *const kRoundedButtonSheet =
+    "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb(%2);\t\t\t\tbackgro"
+    "und-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}\t\t\t\t\t\tQPushButto"
+    "n:hover\t\t\t{\t\t\t\tbackground-color: rgb(%4, 130);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\t"
+    "\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%4);\t\t\t\tbor"
+    "der: 1px solid rgb(%5);\t\t\t}\t\t";
+
 QString filled(QString text, const QStringList &values)
 {
     for (const QString &value : values)
@@ -762,6 +812,12 @@ QString filled(QString text, const QStringList &values)
 QString firstThree(const QString &colour)
 {
     return colour.section(QLatin1Char(','), 0, 2);
+}
+
+// A hover rule adds its own alpha to a colour's red, green and blue.
+QString hoverCut(QString text, const QString &hover)
+{
+    return text.replace("rgb(" + hover + ", 130)", "rgb(" + firstThree(hover) + ", 130)");
 }
 
 QString sheetOf(const DDevicePage &page, const char *name)
@@ -812,6 +868,29 @@ void TestDeviceLoad::themeSheets()
     QCOMPARE(sheetOf(page, "label_MacroGroup"),
              QString("\t\tQLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"%2\";\t\t}\t")
                  .arg(t.TextCheckedColor, t.TextFont));
+    const QStringList buttonValues = {t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor,
+                                      t.TextDefaultColor, t.TextCheckedColor, t.TextFont};
+    const QStringList roundedValues = {t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
+                                       t.DeviceControlHoverColor, t.TextCheckedColor, t.TextFont};
+    const struct
+    {
+        const char *widget;
+        QString expected;
+    } templated[] = {
+        {"frame_10", filled(kListAreaSheet, {t.DeviceListAreaDefaultBgColor})},
+        {"frame", filled(kLeftColumnSheet, {t.DeviceLeftBgColor, t.DeviceBorderColor})},
+        {"lightOperateFrame", filled(kCheckBoxSheet, {t.TextDefaultColor, t.TextCheckedColor})},
+        {"frame_27", filled(kUnderlineSheet, {t.DeviceBorderColor})},
+        {"comboBox_OnboardProfile", filled(kComboBoxSheet, {t.DeviceControlDefaultColor, t.TextDefaultColor,
+                                                            t.TextDefaultColor, t.TextCheckedColor, t.TextFont})},
+        {"pushButton_selectAppPath", hoverCut(filled(kBorderedButtonSheet, buttonValues), t.DeviceControlHoverColor)},
+        {"pushButton_Fn1Key", hoverCut(filled(kRoundedButtonSheet, roundedValues), t.DeviceControlHoverColor)},
+        {"toolButton_OnboardDownload",
+         hoverCut(filled(kRoundedButtonSheet, roundedValues), t.DeviceControlHoverColor)
+             .replace("QPushButton", "QToolButton")},
+    };
+    for (const auto &row : templated)
+        QVERIFY2(sheetOf(page, row.widget) == row.expected, row.widget);
     const QString tipSheet = sheetOf(page, "toolButton_OnboardDownload");
     QVERIFY(tipSheet.startsWith("\t\t\tQToolButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb("
                                 + t.DeviceBorderColor + ");\t\t\t\tbackground-color: rgb("
@@ -862,6 +941,16 @@ void TestDeviceLoad::hoverColourKeepsThreeComponents()
     const QString rounded = DDevicePageTheme::sheet(DDevicePageTheme::RoundedPushButton,
                                                     {"1,1,1", "2,2,2", "3,3,3", "4,4,4", "5,5,5", "F"});
     QVERIFY(rounded.contains("background-color: rgb(4,4,4, 130);"));
+}
+
+// Theme values come from files a user may edit; a value holding "%2" must
+// not take the next value's place.
+void TestDeviceLoad::themeValuesFilledOnce()
+{
+    QCOMPARE(DDevicePageTheme::fill("a:rgb(%1);b:rgb(%2);c:%3;a:%1", {"%2", "7,8,9", "F"}),
+             QString("a:rgb(%2);b:rgb(7,8,9);c:F;a:%2"));
+    // Numbers count from the lowest present; missing values leave the rest.
+    QCOMPARE(DDevicePageTheme::fill("%2-%4-%9", {"x", "y"}), QString("x-y-%9"));
 }
 
 void TestDeviceLoad::sideMenuColors_data()

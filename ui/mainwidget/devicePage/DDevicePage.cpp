@@ -318,7 +318,9 @@ void DDevicePage::retranslate()
 {
     m_form->retranslateUi(this);
     DDeviceButtonCatalogue::setButtonTexts(*m_form);
-    // The form's texts are placeholders where the page shows the device and profile.
+    // The form's texts are placeholders where the page shows the device and
+    // profile. With no device they stay: the page has no profile name to
+    // show then, and the one kept from a removed device would be stale.
     if (m_currentItem) {
         m_form->label_ProductName->setText(m_currentItem->getProductName());
         m_form->label_DeviceName->setText(m_currentItem->getDeviceName());
@@ -384,7 +386,12 @@ void DDevicePage::reloadMouseButtonCaptions()
         const QByteArray asNumber = QByteArray::number(QByteArray::fromStdString(code).toInt());
         m_xml->GetKeyItem(path, key.constData(), asNumber.constData(), &item);
         m_customKeyCodes.append(QString::fromStdString(code));
-        // The captions themselves are written by the mouse button view.
+        if (m_mousePage && fixedTextRead(item.keyCode).toInt() != -1) {
+            mouseCustomKeyInfo button;
+            button.buttonCode = asNumber.toInt();
+            button.info = item;
+            m_mousePage->setButtonFunctionText(button);
+        }
     }
 }
 

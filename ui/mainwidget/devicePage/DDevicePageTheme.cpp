@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // The sheet texts; "<name>" stands for the object a sheet names.
@@ -148,9 +150,27 @@ QString DDevicePageTheme::sheetTemplate(Sheet sheet, const QString &objectName)
 
 QString DDevicePageTheme::fill(const QString &text, const QStringList &values)
 {
-    QString filled = text;
-    for (const QString &value : values)
-        filled = filled.arg(value);
+    // One pass, numbered as successive arg() calls would number them (the
+    // lowest placeholder takes the first value), but a value that itself
+    // holds "%1" from a hand-edited theme file is never substituted again.
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d{1,2})"));
+    QList<int> numbers;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const int number = it.next().captured(1).toInt();
+        if (number > 0 && !numbers.contains(number))
+            numbers.append(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QString filled;
+    int done = 0;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const int slot = numbers.indexOf(match.captured(1).toInt());
+        filled += text.midRef(done, match.capturedStart() - done);
+        filled += slot >= 0 && slot < values.size() ? values.at(slot) : match.captured();
+        done = match.capturedEnd();
+    }
+    filled += text.midRef(done);
     // A hover rule adds its own alpha to a control colour. A colour that
     // already has four components (background image on) would make
     // "rgb(r,g,b,a, 130)", which the style engine rejects; it keeps its

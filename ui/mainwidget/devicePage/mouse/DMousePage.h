@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/mouseCustomKeyInfo.h"
+
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -22,6 +24,8 @@ public:
     void setXmlInterface(xmlInterface *xml) { m_xml = xml; }
     void setProfileFile(const char *profileFilePath);
     void resetAllButtonText() {}
+    // No buttons are drawn yet, so a caption has nowhere to go.
+    void setButtonFunctionText(const mouseCustomKeyInfo &) {}
     void applyTheme() {}
 
     QString getModel() const { return m_model; }
