@@ -230,12 +230,19 @@ QString DDataManager::copyResourceToTemp(const QString &name)
     static std::vector<std::unique_ptr<QTemporaryDir>> folders;
     QMutexLocker locker(&lock);
     auto dir = std::make_unique<QTemporaryDir>();
-    if (!dir->isValid())
+    const QString target = copyResourceToTemp(name, *dir);
+    if (!target.isEmpty())
+        folders.push_back(std::move(dir));
+    return target;
+}
+
+QString DDataManager::copyResourceToTemp(const QString &name, const QTemporaryDir &folder)
+{
+    if (!folder.isValid())
         return QString();
-    const QString target = dir->path() + QLatin1Char('/') + QFileInfo(name).fileName();
+    const QString target = folder.path() + QLatin1Char('/') + QFileInfo(name).fileName();
     if (!QFile::copy(QStringLiteral(":/images/configDir/") + name, target))
         return QString();
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    folders.push_back(std::move(dir));
     return target;
 }

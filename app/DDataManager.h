@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class QTemporaryDir;
 class LogCollectClass;
 class QWidget;
 
@@ -72,6 +73,9 @@ public:
     // Files.
     static bool loadStyleSheet(const QString &path, QWidget *widget);
     static QString copyResourceToTemp(const QString &name);
+    // The same copy into a folder the caller owns (and removes); empty when
+    // the folder is unusable or the resource is missing.
+    static QString copyResourceToTemp(const QString &name, const QTemporaryDir &folder);
 
     static QString settingsFilePath(const QString &userConfigDir);
     static constexpr const char *defaultConfigPath = ":/images/configDir/ZandroDefaultConfig.ini";

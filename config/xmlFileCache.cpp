@@ -65,7 +65,9 @@ std::shared_ptr<const TiXmlDocument> xmlFileCache::load(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return nullptr;
-    if (file.size() > maxFileBytes)
+    // Only regular files: a pipe or device reports no size and would be
+    // read without end.
+    if (file.isSequential() || file.size() > maxFileBytes)
         return nullptr;
     // read(maxFileBytes + 1) would reserve the whole limit on every call;
     // the size check above already bounds what readAll takes.

@@ -135,12 +135,6 @@ void xmlRecordCodec::setText(TiXmlElement *element, const char *name, const char
         element->SetAttribute(name, xmlAttributeValue::toUtf8(value));
 }
 
-void xmlRecordCodec::setInt(TiXmlElement *element, const char *name, int value)
-{
-    if (element)
-        element->SetAttribute(name, value);
-}
-
 void xmlRecordCodec::write(TiXmlElement *e, const macroItemInfo &r) { writeFields(e, r, macroItemFields); }
 void xmlRecordCodec::write(TiXmlElement *e, const colorInfoData &r) { writeFields(e, r, colorFields); }
 void xmlRecordCodec::write(TiXmlElement *e, const customColorInfo &r) { writeFields(e, r, customColorFields); }

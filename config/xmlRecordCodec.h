@@ -46,5 +46,4 @@ public:
 
     // Sets a text attribute from a caller's text, stored as UTF-8.
     static void setText(TiXmlElement *element, const char *name, const char *value);
-    static void setInt(TiXmlElement *element, const char *name, int value);
 };

@@ -32,7 +32,6 @@ constexpr int serialLength = 32;
 constexpr int mouseButtonBits = 6;
 constexpr int tabUsage = 43;
 constexpr int f4Usage = 61;
-constexpr int ctrlUsage = 224;
 constexpr int vUsage = 25;
 constexpr int dpiButton = 32;
 constexpr int shortestMacroDelayMs = 10;
@@ -161,6 +160,16 @@ std::string DDeviceKeyboardLink::profilePath() const
 {
     QMutexLocker locker(&m_profileLock);
     return m_xmlPath;
+}
+
+xmlInterface *DDeviceKeyboardLink::profileStore(std::string *path, QByteArray *profileKey) const
+{
+    QMutexLocker locker(&m_profileLock);
+    if (!m_xml || m_xmlPath.empty())
+        return nullptr;
+    *path = m_xmlPath;
+    *profileKey = QByteArray::number(m_profileIndex);
+    return m_xml;
 }
 
 int DDeviceKeyboardLink::currentProfileIndex() const
@@ -398,10 +407,12 @@ void DDeviceKeyboardLink::diffMediaReport(const unsigned char *report)
 void DDeviceKeyboardLink::applyKeyLocks()
 {
     functionSettingInfo features;
-    const std::string path = profilePath();
-    if (!m_xml || path.empty())
+    std::string path;
+    QByteArray profile;
+    xmlInterface *xml = profileStore(&path, &profile);
+    if (!xml)
         return;
-    m_xml->GetFunctionSetting(path, QByteArray::number(currentProfileIndex()).constData(), &features);
+    xml->GetFunctionSetting(path, profile.constData(), &features);
 
     const unsigned char modifiers = m_keyState.modifiers();
     if (modifiers == LeftWin || modifiers == RightWin) {
@@ -513,11 +524,10 @@ keyAssignment DDeviceKeyboardLink::lookUpAssignment(int code)
     for (char *field : {record.keyCode, record.keyChar, record.operateType, record.repeatNum, record.mode})
         std::strcpy(field, "-1");
     std::strcpy(record.Value, "-1");
-    const std::string path = profilePath();
-    if (m_xml && !path.empty()) {
-        m_xml->GetKeyItem(path, QByteArray::number(currentProfileIndex()).constData(),
-                          QByteArray::number(code).constData(), &record);
-    }
+    std::string path;
+    QByteArray profile;
+    if (xmlInterface *xml = profileStore(&path, &profile))
+        xml->GetKeyItem(path, profile.constData(), QByteArray::number(code).constData(), &record);
     return keyAssignment::fromRecord(record);
 }
 
@@ -894,11 +904,12 @@ void DDeviceKeyboardLink::releaseMacroKeys()
 void DDeviceKeyboardLink::playMacro(int mode, int, int macroIndex)
 {
     std::list<macroItemInfo> items;
-    const std::string path = profilePath();
-    if (m_xml && !path.empty()) {
+    std::string path;
+    QByteArray profile;
+    if (xmlInterface *xml = profileStore(&path, &profile)) {
         const QByteArray index = QByteArray::number(macroIndex);
-        m_xml->SelectBindMacroItems(path, QByteArray::number(currentProfileIndex()).constData(), index.constData(),
-                                    ("Macro" + index).constData(), &items);
+        xml->SelectBindMacroItems(path, profile.constData(), index.constData(), ("Macro" + index).constData(),
+                                  &items);
     }
     if (items.empty()) {
         // A missing macro would otherwise make a continuous playback spin

@@ -39,6 +39,10 @@ public:
     void setXmlInterface(xmlInterface *xml, const QString &xmlPath);
     void setProfileIndex(int profileIndex);
     int currentProfileIndex() const;
+    std::string profilePath() const;
+    // The store, the profile file and the current profile's key, read
+    // together under the lock; null when the link has no profile file.
+    xmlInterface *profileStore(std::string *path, QByteArray *profileKey) const;
     void setOnboardStatus(int status);
     void setKeyboardLightType(int ledType);
     void setMouseAroundLightType(int ledType);
@@ -134,7 +138,6 @@ private:
     void stopPlayback();
     void startPlayback(const macroRequest &request);
     void releaseMacroKeys();
-    std::string profilePath() const;
 
     int m_linkIndex = 0;
     MainHidInterFace *m_hidInterface = nullptr;

@@ -538,8 +538,10 @@ void MainHidInterFace::getHidList(int type)
         m_hidPathList = runPaths;
     }
 
-    emit sigGetHidListSuccessful();
+    // Free again before anyone hears of the result, so a device change
+    // handled in answer to it is not refused as still running.
     m_enumerating = false;
+    emit sigGetHidListSuccessful();
     qDebug().noquote() << "\n\n---------------------------------------------------- ***** [ Main_thread Get hid list over ] ****** ----------------------------------------------------\n\n";
 }
 

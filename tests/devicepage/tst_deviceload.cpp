@@ -99,6 +99,7 @@ private slots:
     void secondLoadWritesNothing_data();
     void secondLoadWritesNothing();
     void sameModelSeparateFolders();
+    void linkReadsTheLoadedFile();
     void improperSerialLoadsNothing_data();
     void improperSerialLoadsNothing();
     void onboardControls_data();
@@ -348,6 +349,25 @@ void TestDeviceLoad::sameModelSeparateFolders()
     QVERIFY(QFileInfo(profileFileOf("VR43RGB", kSerialB)).isFile());
     QCOMPARE(QDir(userConfigDir() + "/VR43RGB").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList({kSerialA, kSerialB}));
+}
+
+// A serial that arrives after the link was made (a slow device, or one
+// that was given a new serial) still reaches the link: it answers key
+// reports from the file the load wrote, not from a folder of the old serial.
+void TestDeviceLoad::linkReadsTheLoadedFile()
+{
+    Bench bench;
+    bench.add("VR43RGB")->setSerial(kSerialA);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    DDeviceKeyboardLink *link = page.getCurrentLink();
+    QCOMPARE(QString::fromStdString(link->profilePath()), profileFileOf("VR43RGB", kSerialA));
+
+    page.getCurrentHid()->setDeviceSN(kSerialB);
+    QVERIFY(QMetaObject::invokeMethod(&page, "onInitLoadHid", Q_ARG(QString, "VR43RGB"), Q_ARG(int, 2)));
+    QCOMPARE(page.getProfileFilePath(), profileFileOf("VR43RGB", kSerialB));
+    QCOMPARE(QString::fromStdString(link->profilePath()), page.getProfileFilePath());
 }
 
 void TestDeviceLoad::improperSerialLoadsNothing_data()

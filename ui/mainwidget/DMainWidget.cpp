@@ -97,7 +97,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     // 6: the macro file and the store every page shares.
     m_macroFilePath = (dm->getUserConfigDir() + QStringLiteral("/zandroMacro.xml")).toLocal8Bit();
-    m_xmlInterface = new xmlInterface();
+    m_xmlInterface = new xmlInterface(this);
     if (!QFileInfo(QString::fromLocal8Bit(m_macroFilePath)).isFile())
         m_xmlInterface->CreateXmlFile(m_macroFilePath.toStdString());
 
@@ -106,7 +106,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     // 9-11: first-run settings, tray, device notifications.
     m_userConfigIniPath = DDataManager::settingsFilePath(dm->getUserConfigDir());
-    m_userSettings = new QSettings(m_userConfigIniPath, QSettings::IniFormat);
+    m_userSettings = new QSettings(m_userConfigIniPath, QSettings::IniFormat, this);
     writeFirstRunSettings();
     createTrayIcon();
     registerDeviceNotify();
@@ -127,7 +127,6 @@ DMainWidget::DMainWidget(QWidget *parent)
     // while this thread's events flow (a silent device takes a quarter
     // second); its result slot still runs before the call returns.
     m_mainHidInterface = new MainHidInterFace(0, QStringLiteral("mainThread"), nullptr);
-    m_mainHidInterface->setSupportModelList(dm->getModelNameList());
     connect(m_mainHidInterface, &MainHidInterFace::sigGetHidListSuccessful, this,
             &DMainWidget::onGetHidListSuccessful, Qt::AutoConnection);
     runFirstHidEnumeration(m_mainHidInterface);
@@ -143,6 +142,10 @@ DMainWidget::DMainWidget(QWidget *parent)
 
 DMainWidget::~DMainWidget()
 {
+    // A re-enumeration still running uses the enumerator; it goes after it.
+    if (m_reEnumerateWorker)
+        m_reEnumerateWorker->wait();
+    delete m_mainHidInterface;
     delete ui;
 }
 
@@ -170,12 +173,7 @@ QString DMainWidget::resourceCopy(const QString &name, QTemporaryDir &dir)
 {
     if (DDataManager::getInstance()->isUserConfig())
         return DDataManager::getInstance()->getAppDirPath() + QStringLiteral("/configDir/") + name;
-    if (!dir.isValid())
-        return QString();
-    const QString target = dir.path() + QLatin1Char('/') + name;
-    if (!QFile::copy(QStringLiteral(":/images/configDir/") + name, target))
-        return QString();
-    return target;
+    return DDataManager::copyResourceToTemp(name, dir);
 }
 
 void DMainWidget::readDeviceLists()
@@ -540,7 +538,6 @@ void DMainWidget::mousePressEvent(QMouseEvent *event)
 {
     m_isDragging = false;
     if (event->button() == Qt::LeftButton) {
-        m_isLeftPressed = true;
         if (m_resizeDirection != None) {
             grabMouse();
             return;
@@ -608,7 +605,6 @@ void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_isLeftPressed = false;
     m_isDragging = false;
     if (m_resizeDirection != None) {
         releaseMouse();
@@ -703,6 +699,7 @@ void DMainWidget::reEnumerateHidList(int type)
     MainHidInterFace *enumerator = m_mainHidInterface;
     QThread *worker = QThread::create([enumerator, type] { enumerator->getHidList(type); });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    m_reEnumerateWorker = worker;
     worker->start();
 }
 

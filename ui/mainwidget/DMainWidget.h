@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
+#include <QThread>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -112,10 +114,10 @@ private:
 
     Ui::DMainWidget *ui;
     std::atomic<bool> m_isReEnumerating{false};
+    QPointer<QThread> m_reEnumerateWorker;
     int m_reEnumerateType = 10;
     QPoint m_dragPosition;
     bool m_isDragging = false;
-    bool m_isLeftPressed = false;
     int m_resizeDirection = None;
     int m_curPageIndex = 10;
     QWidget *m_settingsMask = nullptr;

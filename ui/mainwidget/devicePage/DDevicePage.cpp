@@ -703,8 +703,12 @@ void DDevicePage::createDeviceLink(const hidStructInfo &info)
         return;
 
     // The page's own profile path stays the selected device's: a device that
-    // is only added must not redirect the selected one's profile writes.
-    link->setXmlInterface(m_xml, profileFilePathOf(hidNameOf(info), link->getDeviceSN()));
+    // is only added must not redirect the selected one's profile writes. A
+    // serial or model code that cannot name a folder gives the link no file
+    // until a load has found the proper one.
+    const QString serial = link->getDeviceSN();
+    if (DDeviceKeyboardLink::isValidSerial(serial) && keyboardPage::isValidModelCode(hidNameOf(info)))
+        link->setXmlInterface(m_xml, profileFilePathOf(hidNameOf(info), serial));
 }
 
 QString DDevicePage::profileFilePathOf(const QString &hidName, const QString &serial)
@@ -853,33 +857,18 @@ void DDevicePage::setUiUpdates(int kind, bool enabled)
 
 void DDevicePage::buildDeviceView(const hidStructInfo &info)
 {
-    if (!m_currentItem) {
-        deleteDeviceViews();
-    } else if (m_currentItem->getType() != info.type) {
+    // Every view is made again for the device about to be shown; the engines
+    // stop streaming and only the new kind's engine updates the screen.
+    if (m_currentItem && m_currentItem->getType() != info.type) {
         m_mouseLightDealMain->setLightSynchronize(false);
-        if (info.type == 0) {
-            delete m_mousePage;
-            m_mousePage = nullptr;
-            delete m_mouseLightPage;
-            m_mouseLightPage = nullptr;
-            m_lightDealMain->setUiUpdateEnabled(true);
-            m_mouseLightDealMain->setUiUpdateEnabled(false);
-        } else {
-            delete m_keyboardView;
-            m_keyboardView = nullptr;
-            m_lightDealMain->setUiUpdateEnabled(false);
-            m_mouseLightDealMain->setUiUpdateEnabled(true);
-        }
-        // Views of a third kind (none today) must not survive a change either.
-        deleteDeviceViews();
-    } else if (info.type == 0) {
+        m_lightDealMain->setUiUpdateEnabled(info.type == 0);
+        m_mouseLightDealMain->setUiUpdateEnabled(info.type != 0);
+    } else if (m_currentItem && info.type == 0) {
         m_lightDealMain->setLightSynchronize(false);
-        delete m_keyboardView;
-        m_keyboardView = nullptr;
-    } else {
+    } else if (m_currentItem) {
         m_mouseLightDealMain->setLightSynchronize(false);
-        deleteDeviceViews();
     }
+    deleteDeviceViews();
 
     const QString model = hidNameOf(info);
     if (info.type == 0)
@@ -1010,13 +999,15 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     QDir().mkdir(modelFolder);
     QDir().mkdir(modelFolder + QLatin1Char('/') + m_currentDeviceSnInfo);
     m_profileFilePath = profileFilePathOf(strHidName, m_currentDeviceSnInfo);
-    if (!QFileInfo(m_profileFilePath).isFile()) {
+    if (!QFileInfo(m_profileFilePath).isFile())
         writeDefaultProfile(kind);
-        m_profileIndex = 1;
-    }
     m_profileIndex = m_xml ? m_xml->GetProfileIndex(storePath()) : 1;
-    if (m_currentLink)
+    if (m_currentLink) {
+        // The serial may have come after the link was made: the link answers
+        // key reports from the file loaded here.
+        m_currentLink->setXmlInterface(m_xml, m_profileFilePath);
         m_currentLink->setProfileIndex(m_profileIndex);
+    }
 
     if (kind == 0)
         loadKeyboardState();
@@ -1197,12 +1188,7 @@ void DDevicePage::loadDefaultCustomLightItems(int profileIndex, int ledIndex)
     }
     // A copy of the resource in a folder of its own, gone when this returns.
     QTemporaryDir folder;
-    QString copy;
-    if (folder.isValid()) {
-        copy = folder.path() + QLatin1Char('/') + name;
-        if (!QFile::copy(QStringLiteral(":/images/configDir/") + name, copy))
-            copy.clear();
-    }
+    const QString copy = DDataManager::copyResourceToTemp(name, folder);
     std::list<customLightItemInfo> items;
     const QByteArray led = QByteArray::number(ledIndex);
     m_xml->GetDefaultCustomLightItems(copy.toLocal8Bit().toStdString(), led.constData(), &items);
