@@ -33,3 +33,26 @@ QString themeColorInfo::value(const QString &key) const
     const QString *f = field(keys().indexOf(key));
     return f ? *f : QString();
 }
+
+namespace {
+
+int componentAt(const QStringList &parts, int n)
+{
+    bool ok = false;
+    const int value = parts.value(n).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+QColor themeColorInfo::colourOf(const QString &text, int alpha)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    return QColor(qBound(0, componentAt(parts, 0), 255), qBound(0, componentAt(parts, 1), 255),
+                  qBound(0, componentAt(parts, 2), 255), qBound(0, alpha, 255));
+}
+
+int themeColorInfo::alphaOf(const QString &text)
+{
+    return componentAt(text.split(QLatin1Char(',')), 3);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -90,4 +91,11 @@ struct themeColorInfo
     QString *field(int index);
     const QString *field(int index) const;
     QString value(const QString &key) const;
+
+    // A colour text ("r,g,b" or "r,g,b,a") read as a colour: the first three
+    // components are red, green and blue, each bounded to 0-255; a missing
+    // or unreadable one reads as 0. The alpha is the caller's.
+    static QColor colourOf(const QString &text, int alpha = 255);
+    // The fourth component, 0 when there is none.
+    static int alphaOf(const QString &text);
 };

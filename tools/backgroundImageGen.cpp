@@ -17,24 +17,16 @@
 
 namespace {
 
-QColor colour(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() < 3)
-        return QColor(30, 30, 30);
-    return QColor(qBound(0, parts[0].toInt(), 255), qBound(0, parts[1].toInt(), 255), qBound(0, parts[2].toInt(), 255));
-}
-
 QImage titlePicture(const themeColorInfo &t)
 {
     QImage image(1920, 45, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient g(0, 45, 0, 0);
-    g.setColorAt(0, colour(t.MainWidgetTitleColorStart));
-    g.setColorAt(1, colour(t.MainWidgetTitleColorStop));
+    g.setColorAt(0, themeColorInfo::colourOf(t.MainWidgetTitleColorStart));
+    g.setColorAt(1, themeColorInfo::colourOf(t.MainWidgetTitleColorStop));
     p.fillRect(image.rect(), g);
     // A thin accent line along the bottom edge.
-    p.fillRect(QRect(0, 43, 1920, 2), colour(t.AllThemeColor).darker(160));
+    p.fillRect(QRect(0, 43, 1920, 2), themeColorInfo::colourOf(t.AllThemeColor).darker(160));
     return image;
 }
 
@@ -43,10 +35,10 @@ QImage mainPicture(const themeColorInfo &t)
     QImage image(1920, 1080, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor base = colour(t.MainWidgetBgColor);
+    const QColor base = themeColorInfo::colourOf(t.MainWidgetBgColor);
     p.fillRect(image.rect(), base);
     QRadialGradient glow(QPointF(1500, 900), 1100);
-    QColor accent = colour(t.AllThemeColor);
+    QColor accent = themeColorInfo::colourOf(t.AllThemeColor);
     accent.setAlpha(55);
     glow.setColorAt(0, accent);
     glow.setColorAt(1, QColor(0, 0, 0, 0));

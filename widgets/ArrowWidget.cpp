@@ -17,13 +17,6 @@ constexpr int arrowWidth = 15;
 constexpr int arrowTipOffset = 7;
 constexpr int cornerRadius = 5;
 
-int colourComponent(const QStringList &parts, int index)
-{
-    bool ok = false;
-    const int value = parts.value(index).trimmed().toInt(&ok);
-    return ok ? qBound(0, value, 255) : 0;
-}
-
 } // namespace
 
 ArrowWidget::ArrowWidget(int direction, QWidget *parent)
@@ -44,8 +37,7 @@ ArrowWidget::ArrowWidget(int direction, QWidget *parent)
 
     // A theme text with missing or broken components gives 0 for them
     // rather than an invalid colour.
-    const QStringList parts = DDataManager::getInstance()->getThemeColor().AllBgColor.split(QLatin1Char(','));
-    bgColor = QColor(colourComponent(parts, 0), colourComponent(parts, 1), colourComponent(parts, 2), 255);
+    bgColor = themeColorInfo::colourOf(DDataManager::getInstance()->getThemeColor().AllBgColor);
 }
 
 void ArrowWidget::setFixedSize(int width, int height)

@@ -399,8 +399,8 @@ void DDevicePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
 
-    m_notice->setBackground(DDevicePageTheme::colourOf(theme.AllBgColor, 200));
-    m_notice->setForeground(DDevicePageTheme::colourOf(theme.TextCheckedColor, 255));
+    m_notice->setBackground(themeColorInfo::colourOf(theme.AllBgColor, 200));
+    m_notice->setForeground(themeColorInfo::colourOf(theme.TextCheckedColor, 255));
     QFont noticeFont;
     noticeFont.setFamily(theme.TextFont);
     noticeFont.setPixelSize(14);

@@ -94,20 +94,6 @@ const char *const kRoundedPushButton =
 
 const char *const kNamePlaceholder = "<name>";
 
-QStringList componentsOf(const QString &text)
-{
-    return text.split(QLatin1Char(','));
-}
-
-int componentAt(const QStringList &parts, int n)
-{
-    if (n >= parts.size())
-        return 0;
-    bool ok = false;
-    const int value = parts.at(n).trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 } // namespace
 
 QString DDevicePageTheme::sheetTemplate(Sheet sheet, const QString &objectName)
@@ -186,29 +172,17 @@ QString DDevicePageTheme::sheet(Sheet sheet, const QStringList &values, const QS
     return fill(sheetTemplate(sheet, objectName), values);
 }
 
-QColor DDevicePageTheme::colourOf(const QString &text, int alpha)
-{
-    const QStringList parts = componentsOf(text);
-    return QColor(qBound(0, componentAt(parts, 0), 255), qBound(0, componentAt(parts, 1), 255),
-                  qBound(0, componentAt(parts, 2), 255), qBound(0, alpha, 255));
-}
-
-int DDevicePageTheme::alphaOf(const QString &text)
-{
-    return componentAt(componentsOf(text), 3);
-}
-
 DDevicePageTheme::SideMenuColors DDevicePageTheme::sideMenuColors(const themeColorInfo &theme, bool bgImageUsing)
 {
     SideMenuColors colors;
     const QString &selected = theme.DeviceLeftAreaItemSelectedColor;
     const QString &hover = theme.DeviceLeftAreaItemHoverColor;
-    colors.selectedBackground = colourOf(selected, bgImageUsing ? alphaOf(selected) : 255);
-    colors.hoverBackground = colourOf(hover, bgImageUsing ? alphaOf(hover) : 255);
+    colors.selectedBackground = themeColorInfo::colourOf(selected, bgImageUsing ? themeColorInfo::alphaOf(selected) : 255);
+    colors.hoverBackground = themeColorInfo::colourOf(hover, bgImageUsing ? themeColorInfo::alphaOf(hover) : 255);
     // All but transparent, so the column's own background shows through.
-    colors.normalBackground = colourOf(theme.DeviceLeftBgColor, 1);
-    colors.textColor = colourOf(theme.DeviceLeftAreaItemTextDefaultColor, 255);
-    colors.selectedTextColor = colourOf(theme.DeviceLeftAreaItemTextSelectedColor, 255);
+    colors.normalBackground = themeColorInfo::colourOf(theme.DeviceLeftBgColor, 1);
+    colors.textColor = themeColorInfo::colourOf(theme.DeviceLeftAreaItemTextDefaultColor, 255);
+    colors.selectedTextColor = themeColorInfo::colourOf(theme.DeviceLeftAreaItemTextSelectedColor, 255);
     colors.fontFamily = theme.TextFont;
     return colors;
 }

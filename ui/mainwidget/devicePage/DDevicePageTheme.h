@@ -55,11 +55,6 @@ public:
     static QString sheet(Sheet sheet, const QStringList &values, const QString &objectName = QString());
     static QString fill(const QString &text, const QStringList &values);
 
-    // A theme colour text read as a colour: the first three components are
-    // red, green and blue (a missing or unreadable one reads as 0).
-    static QColor colourOf(const QString &text, int alpha);
-    // The fourth component, 0 when there is none.
-    static int alphaOf(const QString &text);
 
     static SideMenuColors sideMenuColors(const themeColorInfo &theme, bool bgImageUsing);
 };

@@ -206,20 +206,11 @@ keyboardButCustom *keyboardPage::keyButtonAt(int row, int column) const
     return m_keyButtons[row][column];
 }
 
-QColor keyboardPage::themeColor(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    int rgb[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < parts.size(); ++i)
-        rgb[i] = qBound(0, parts.at(i).trimmed().toInt(), 255);
-    return QColor(rgb[0], rgb[1], rgb[2], 255);
-}
-
 void keyboardPage::applyThemeToKeys()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    const QColor clicked = themeColor(theme.DeviceKeyClickedColor);
-    const QColor custom = themeColor(theme.DeviceKeyHaveCustomColor);
+    const QColor clicked = themeColorInfo::colourOf(theme.DeviceKeyClickedColor);
+    const QColor custom = themeColorInfo::colourOf(theme.DeviceKeyHaveCustomColor);
     for (auto &row : m_keyButtons) {
         for (keyboardButCustom *cap : row) {
             if (cap)
@@ -232,7 +223,7 @@ void keyboardPage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     m_fontFamily = theme.TextFont;
-    const QColor band = themeColor(theme.DeviceKeyHaveCustomColor);
+    const QColor band = themeColorInfo::colourOf(theme.DeviceKeyHaveCustomColor);
     m_dragArea->setDragAreaColor(band.red(), band.green(), band.blue());
     if (!m_keyButtonMap.isEmpty())
         applyThemeToKeys();

@@ -84,7 +84,6 @@ private:
     void clearLayout();
     keyboardButCustom *createKeyButton(const keyInfoData &key, int row, int column);
     void applyThemeToKeys();
-    static QColor themeColor(const QString &text);
     void destroyKeyTip();
 
     Ui::keyboardPage *ui;
