@@ -51,7 +51,7 @@ void DAppllication::init()
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
     // Lives until the process ends, as the language setting is written through it.
     static QSettings *settings =
-        new QSettings(userConfigDir + QStringLiteral("/ZandroConfig.ini"), QSettings::IniFormat);
+        new QSettings(DDataManager::settingsFilePath(userConfigDir), QSettings::IniFormat);
     if (QDir(userConfigDir).exists()) {
         const int stored = settings->value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
         if (stored != -1)

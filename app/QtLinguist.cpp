@@ -6,7 +6,7 @@
 #include <QTranslator>
 
 QtLinguist::QtLinguist()
-    : QObject(nullptr), translator(new QTranslator()), currentLanguageIndex(English)
+    : QObject(nullptr), translator(new QTranslator(this)), currentLanguageIndex(English)
 {
     initLanguageMap();
     currentLanguageIndex = systemLanguage();
@@ -54,9 +54,17 @@ int QtLinguist::systemLanguage()
 
 bool QtLinguist::loadFile(const QString &path)
 {
-    if (!translator->load(path))
+    // A failed load empties the translator it was made on: load into a new
+    // one, so that the texts shown so far stay when the file is missing.
+    auto *loaded = new QTranslator(this);
+    if (!loaded->load(path)) {
+        delete loaded;
         return false;
-    QCoreApplication::installTranslator(translator);
+    }
+    QCoreApplication::installTranslator(loaded);
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = loaded;
     return true;
 }
 

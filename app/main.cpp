@@ -1,4 +1,5 @@
 #include "app/DAppllication.h"
+#include "app/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "platform/CrashHandler.h"
 #include "platform/SingleInstanceGuard.h"
@@ -46,8 +47,8 @@ int showCrashNotice(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QtLinguist linguist;
-    QSettings settings(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                           + QStringLiteral("/UserConfig/ZandroConfig.ini"),
+    QSettings settings(DDataManager::settingsFilePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                                      + QStringLiteral("/UserConfig")),
                        QSettings::IniFormat);
     linguist.loadLanguage(settings.value(QStringLiteral("Language/selectLanguageIndex"), linguist.currentLanguage()).toInt());
     QMessageBox::critical(nullptr, QObject::tr("Exe Crash"),

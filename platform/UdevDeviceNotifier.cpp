@@ -1,5 +1,7 @@
 #include "platform/UdevDeviceNotifier.h"
 
+#include "device/HidBackend.h"
+
 #include <QRegularExpression>
 #include <QSocketNotifier>
 
@@ -52,13 +54,13 @@ QString UdevDeviceNotifier::canonicalPath(const QString &devNode, const QByteArr
     const QRegularExpressionMatch hid = hidName.match(path);
     if (devNode.isEmpty() || !hid.hasMatch())
         return QString();
-    int interfaceNumber = 0;
+    // The same path the enumeration reports for the device, so the two can
+    // be compared; a device not on USB has no interface number.
     const QRegularExpressionMatch usb = usbInterface.match(path);
-    if (usb.hasMatch())
-        interfaceNumber = qBound(0, usb.captured(1).toInt(), 255);
-    return QStringLiteral("%1#vid_%2&pid_%3&mi_%4")
-        .arg(devNode, hid.captured(2).toUpper(), hid.captured(3).toUpper())
-        .arg(interfaceNumber, 2, 10, QLatin1Char('0'));
+    const int interfaceNumber = usb.hasMatch() ? usb.captured(1).toInt() : -1;
+    return HidBackend::canonicalPath(devNode, static_cast<unsigned short>(hid.captured(2).toUInt(nullptr, 16)),
+                                     static_cast<unsigned short>(hid.captured(3).toUInt(nullptr, 16)),
+                                     interfaceNumber);
 }
 
 void UdevDeviceNotifier::onReadable()

@@ -4,18 +4,6 @@
 
 #include "app/DDataManager.h"
 
-namespace {
-
-// The first three numbers of a theme colour, for rules that add their own
-// alpha: a colour that already carries one would make the rule invalid.
-QString rgbPart(const QString &colour)
-{
-    const QStringList parts = colour.split(QLatin1Char(','));
-    return parts.size() > 3 ? QStringList(parts.mid(0, 3)).join(QLatin1Char(',')) : colour;
-}
-
-} // namespace
-
 DTipInfoDia::DTipInfoDia(QWidget *parent)
     : QDialog(parent)
     , form(new Ui::DTipInfoDia)
@@ -52,7 +40,7 @@ QString DTipInfoDia::themeStyleSheet(const QString &objectName)
                               "QPushButton:pressed{color: rgb(%6); background-color: rgb(%7); "
                               "border: 1px solid rgb(%6);}")
             .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextFont,
-                 rgbPart(t.DeviceControlHoverColor), t.TextCheckedColor, t.DeviceControlHoverColor);
+                 DDataManager::filterAlpha(t.DeviceControlHoverColor, false), t.TextCheckedColor, t.DeviceControlHoverColor);
     return QString();
 }
 

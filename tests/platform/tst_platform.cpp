@@ -68,7 +68,11 @@ void TestPlatform::canonicalPath_data()
         << "/dev/hidraw0#vid_0C45&pid_6565&mi_00";
     QTest::newRow("not under USB") << "/dev/hidraw1"
                                    << QByteArray("/devices/virtual/misc/uhid/0003:1234:5678.0002/hidraw/hidraw1")
-                                   << "/dev/hidraw1#vid_1234&pid_5678&mi_00";
+                                   << "/dev/hidraw1#vid_1234&pid_5678";
+    QTest::newRow("USB interface 10, written as the enumeration writes it")
+        << "/dev/hidraw4"
+        << QByteArray("/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.10/0003:0416:B23C.0009/hidraw/hidraw4")
+        << "/dev/hidraw4#vid_0416&pid_B23C&mi_0A";
     QTest::newRow("no HID name") << "/dev/hidraw2" << QByteArray("/devices/virtual/hidraw/hidraw2") << "";
     QTest::newRow("no node") << "" << QByteArray("/devices/x/1-1:1.2/0003:0416:B23C.0007/hidraw/hidraw3") << "";
 }

@@ -111,6 +111,9 @@ void TestStartup::languageFileMap()
     QVERIFY(linguist.switchLanguage(4));
     QCOMPARE(linguist.currentLanguage(), 4);
     QCOMPARE(QCoreApplication::translate("DLinkagePage", "Linkage"), QString::fromUtf8("連動"));
+    // A file that cannot be loaded leaves the language shown so far.
+    QVERIFY(!linguist.loadFile(QtLinguist::translationDir() + "Missing.qm"));
+    QCOMPARE(QCoreApplication::translate("DLinkagePage", "Linkage"), QString::fromUtf8("連動"));
     QVERIFY(linguist.loadLanguage(3));
     QCOMPARE(linguist.currentLanguage(), 4); // loadLanguage leaves the index alone
     QCOMPARE(QCoreApplication::translate("DLinkagePage", "Linkage"), QString("Linkage"));
