@@ -654,6 +654,9 @@ void tst_keyboardpage::enterNotch()
     QCOMPARE(page.m_keyButtons[3][0], enter);
     QCOMPARE(enter->isSpecialEnter(), specialEnterKey == 1);
     QCOMPARE(QSize(enter->getNotchWidth(), enter->getNotchHeight()), notch);
+    // The key in the notch takes clicks before the Enter is ever painted.
+    QCOMPARE(enter->mask().contains(QPoint(2, notch.height() + 10)), false);
+    QCOMPARE(enter->mask().isEmpty(), specialEnterKey != 1);
 
     // The two-level cap is full width down to the notch, and only right of
     // the notch below it. The shape is drawn in the lighting view.
@@ -669,6 +672,11 @@ void tst_keyboardpage::enterNotch()
     } else {
         QVERIFY(enter->mask().isEmpty());
     }
+
+    // A layout read next starts from no switches of its own.
+    QVERIFY(page.parseKeyboardInfo(enterLayout(0)));
+    QVERIFY(!capOf(page, 40)->isSpecialEnter());
+    QVERIFY(capOf(page, 40)->mask().isEmpty());
 }
 
 void tst_keyboardpage::hoverBubble_data()

@@ -37,7 +37,6 @@ void keyboardButCustom::setPosition(int x, int y)
 {
     m_x = x;
     m_y = y;
-    m_position = QPoint(x, y);
 }
 
 void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
@@ -66,8 +65,20 @@ void keyboardButCustom::setEnterNotch(int notchWidth, int notchHeight)
 {
     m_notchWidth = notchWidth;
     m_notchHeight = notchHeight;
-    m_restWidth = m_width - notchWidth;
-    m_restHeight = m_height - notchHeight;
+    // The shape takes clicks and hover from the first paint on, so the key
+    // in the notch below is reachable even before this cap is drawn.
+    if (m_specialEnter && m_specialEnterShape == 1)
+        setMask(twoLevelShape());
+}
+
+QRegion keyboardButCustom::twoLevelShape() const
+{
+    const int w = m_width;
+    const int h = m_height;
+    const int a = m_notchWidth;
+    const int b = m_notchHeight;
+    return QRegion(QPolygon({QPoint(0, b + 3), QPoint(a - 3, b + 3), QPoint(a - 3, h), QPoint(w, h), QPoint(w, 0),
+                             QPoint(0, 0), QPoint(0, b)}));
 }
 
 void keyboardButCustom::setThemeColors(const QColor &clickedColor, const QColor &customColor)
@@ -228,8 +239,7 @@ void keyboardButCustom::drawTwoLevel(QPainter *painter, const QColor &fill, cons
     painter->drawRoundedRect(QRect(2, 2, w - 4, b - 3), 6, 6, Qt::RelativeSize);
     painter->drawRoundedRect(QRect(a + 1, b - 1, (w - a) - 3, h - b - 1), 6, 6, Qt::RelativeSize);
 
-    const QRegion shape(QPolygon({QPoint(0, b + 3), QPoint(a - 3, b + 3), QPoint(a - 3, h),
-                              QPoint(w, h), QPoint(w, 0), QPoint(0, 0), QPoint(0, b)}));
+    const QRegion shape = twoLevelShape();
     if (mask() != shape)
         setMask(shape);
 }

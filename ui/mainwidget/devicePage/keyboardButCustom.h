@@ -56,6 +56,7 @@ private:
     void drawKey(QPainter *painter, const QColor &fill, const QColor &border);
     void drawRounded(QPainter *painter, const QColor &fill, const QColor &border);
     void drawTwoLevel(QPainter *painter, const QColor &fill, const QColor &border);
+    QRegion twoLevelShape() const;
 
     bool m_hovered = false;
     int m_width = 34;
@@ -64,7 +65,6 @@ private:
     bool m_selected = false;
     int m_x = 0;
     int m_y = 0;
-    QPoint m_position;
     int m_row = 0;
     int m_column = 0;
     int m_keyDec = 0;
@@ -73,8 +73,6 @@ private:
     bool m_specialEnter = false;
     int m_notchWidth = 0;
     int m_notchHeight = 0;
-    int m_restWidth = 0;
-    int m_restHeight = 0;
     bool m_keyView = true;
     bool m_customLightView = false;
     bool m_lightColorEnabled = false;

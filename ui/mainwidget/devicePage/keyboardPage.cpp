@@ -129,8 +129,12 @@ void keyboardPage::clearLayout()
 
 bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
 {
+    // A second layout starts from no switches, as the first did.
     m_hasSideLight = false;
     m_supportOnboard = false;
+    m_specialEnter = false;
+    m_specialEnterShape = 0;
+    m_showOnboardSelect = false;
     clearLayout();
 
     keyLayoutInfo layout;
