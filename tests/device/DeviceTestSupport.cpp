@@ -39,12 +39,6 @@ QList<QByteArray> EmulatedDevices::written(int device, int command) const
     return out;
 }
 
-QString EmulatedDevices::vendorPath(const HidEmuDevice *device)
-{
-    return HidBackend::canonicalPath(HidEmuBackend::nativePathOf(device->number(), 2), device->vendorId(),
-                                     device->productId(), 2);
-}
-
 QByteArray reportHex(const char *hex)
 {
     QByteArray r = QByteArray::fromHex(QByteArray(hex).replace(' ', ""));

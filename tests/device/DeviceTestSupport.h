@@ -25,8 +25,6 @@ public:
     QList<HidEmuRecord> records(int device, char direction, int command = 0) const;
     QList<QByteArray> written(int device, int command = 0) const;
 
-    static QString vendorPath(const HidEmuDevice *device);
-
 private:
     HidEmuBackend m_backend;
 };

@@ -60,7 +60,7 @@ void idleCpu(int devices, int seconds)
     for (int i = 0; i < devices; ++i) {
         HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
         transports.push_back(std::make_unique<MainHidInterFace>(i, QStringLiteral("VR43RGB")));
-        transports.back()->hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb));
+        transports.back()->hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb));
         transports.back()->start(QThread::TimeCriticalPriority);
     }
     runEvents(200);
@@ -88,7 +88,7 @@ void throughput(int reports)
     HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
     kb->setWriteTimeMs(1);
     MainHidInterFace t(0, QStringLiteral("VR43RGB"));
-    t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb));
+    t.hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb));
     t.start(QThread::TimeCriticalPriority);
     runEvents(100);
     hidReport r(0x07);
@@ -138,7 +138,7 @@ void latency(int samples)
     EmulatedDevices emu;
     HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
     MainHidInterFace t(0, QStringLiteral("VR43RGB"));
-    t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb));
+    t.hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb));
     t.start(QThread::TimeCriticalPriority);
     runEvents(100);
     std::vector<double> us;

@@ -46,7 +46,7 @@ void tst_cmdsend::init()
     m_emu = std::make_unique<EmulatedDevices>();
     HidEmuDevice *kb = m_emu->add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
     m_transport = std::make_unique<MainHidInterFace>(0, QStringLiteral("VR43RGB"));
-    QCOMPARE(m_transport->hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb)), 0);
+    QCOMPARE(m_transport->hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb)), 0);
     m_transport->start();
     m_cmd.setHidInterface(m_transport.get());
     QTRY_COMPARE(m_emu->written(0, 0x15).size(), 1);

@@ -160,7 +160,7 @@ void tst_enumeration::informationReplies()
                           fixedTextRead(record.vendorCode), fixedTextRead(record.model), fixedTextRead(record.extra),
                           fixedTextRead(record.version)};
     QCOMPARE(got, fields);
-    QCOMPARE(fixedTextRead(record.hidPath), EmulatedDevices::vendorPath(kb));
+    QCOMPARE(fixedTextRead(record.hidPath), HidEmuBackend::pathOf(kb));
     QCOMPARE(fixedTextRead(record.newVersion), QString());
     QCOMPARE(fixedTextRead(enumerator.getHidStructList().value(0).chipName), chipName);
 }
@@ -189,7 +189,7 @@ void tst_enumeration::endlesslyStaleDeviceIsDropped()
     kb->setStaleInfoReplies(1000);
     MainHidInterFace enumerator(0, QStringLiteral("mainThread"));
     enumerator.setSupportModelList({QStringLiteral("VR43RGB")});
-    QCOMPARE(enumerator.getHidDeviceInfo(EmulatedDevices::vendorPath(kb)), QStringLiteral("Keyboard Name"));
+    QCOMPARE(enumerator.getHidDeviceInfo(HidEmuBackend::pathOf(kb)), QStringLiteral("Keyboard Name"));
     QCOMPARE(m_emu->written(0, 0x0D).size(), 1 + MainHidInterFace::infoRetryBound);
     enumerator.getHidList(MainHidInterFace::ListAll);
     QVERIFY(enumerator.getHidStructList().isEmpty());
@@ -219,7 +219,7 @@ void tst_enumeration::unopenableDevice()
     const int logLines = logFileText().count(QStringLiteral("__Get hid device info start: [Open_path - Unable to open Hid]"));
     MainHidInterFace enumerator(0, QStringLiteral("mainThread"));
     enumerator.setSupportModelList({QStringLiteral("VR43RGB")});
-    QCOMPARE(enumerator.getHidDeviceInfo(EmulatedDevices::vendorPath(kb)), QStringLiteral("Open error"));
+    QCOMPARE(enumerator.getHidDeviceInfo(HidEmuBackend::pathOf(kb)), QStringLiteral("Open error"));
     QCOMPARE(logFileText().count(QStringLiteral("__Get hid device info start: [Open_path - Unable to open Hid]")),
              logLines + 1);
     enumerator.getHidList(MainHidInterFace::ListAll);

@@ -98,7 +98,7 @@ std::unique_ptr<Transport> openTransport(EmulatedDevices &emu, HidEmuFirmware::K
     HidEmuDevice *d = emu.add(kind, model);
     auto t = std::make_unique<Transport>(threadIndex, model);
     t->setLightDataEnable(lightOn);
-    if (t->hidOpenPath(0x0416, d->productId(), EmulatedDevices::vendorPath(d)) != 0)
+    if (t->hidOpenPath(0x0416, d->productId(), HidEmuBackend::pathOf(d)) != 0)
         return nullptr;
     return t;
 }
@@ -145,7 +145,7 @@ void tst_transport::firstReportIsSerialInquiry()
     HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
     MainHidInterFace t(3, QStringLiteral("VR43RGB"));
     QSignalSpy opened(&t, &MainHidInterFace::sigOpenHidSuccessful);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb)), 0);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb)), 0);
     QCOMPARE(opened.count(), 1);
     QVERIFY(t.isOpen());
     t.start(QThread::TimeCriticalPriority);
@@ -171,7 +171,7 @@ void tst_transport::keepAlive()
     MainHidInterFace t(0, QStringLiteral("H318RGB"));
     t.setAppMode(appMode);
     const qint64 openedAt = emu.backend().recorder()->elapsedMs();
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, HidEmuBackend::pathOf(kb)), 0);
     t.start(QThread::TimeCriticalPriority);
     QTRY_VERIFY_WITH_TIMEOUT(emu.records(0, 'W', 0x01).size() >= 3, 4000);
     const QList<HidEmuRecord> beats = emu.records(0, 'W', 0x01).mid(0, 3);
@@ -233,7 +233,7 @@ void tst_transport::lightGate()
     MainHidInterFace t(0, model);
     t.setDeviceType(deviceType);
     t.setLightDataEnable(true);
-    QCOMPARE(t.hidOpenPath(0x0416, d->productId(), EmulatedDevices::vendorPath(d)), 0);
+    QCOMPARE(t.hidOpenPath(0x0416, d->productId(), HidEmuBackend::pathOf(d)), 0);
 
     // A burst before the thread runs: one frame is taken, the rest dropped.
     for (int i = 0; i < 20; ++i)
@@ -379,7 +379,7 @@ void tst_transport::openFailureLeavesTransportClosed()
     kb->setRefuseOpen(true);
     MainHidInterFace t(0, QStringLiteral("H318RGB"));
     QSignalSpy opened(&t, &MainHidInterFace::sigOpenHidSuccessful);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), -1);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, HidEmuBackend::pathOf(kb)), -1);
     QCOMPARE(opened.count(), 0);
     QVERIFY(!t.isOpen());
     QTest::qWait(800);
@@ -393,7 +393,7 @@ void tst_transport::serialReplyRaisesBothSignals()
     MainHidInterFace t(7, QStringLiteral("VR43RGB"));
     InputCollector input(&t);
     QSignalSpy arrived(&t, &MainHidInterFace::sigHidDataArrived);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb)), 0);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb)), 0);
     t.start(QThread::TimeCriticalPriority);
     QTRY_COMPARE(input.serialReplies.size(), 1);
     QTRY_COMPARE(input.withCommand(0x15).size(), 1);
@@ -470,7 +470,7 @@ void tst_transport::closeHidStopsThreadFirst()
     // catches any use of the closed handle).
     for (int round = 0; round < 15; ++round) {
         MainHidInterFace t(0, QStringLiteral("H318RGB"));
-        QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, EmulatedDevices::vendorPath(kb)), 0);
+        QCOMPARE(t.hidOpenPath(0x0416, 0xB23E, HidEmuBackend::pathOf(kb)), 0);
         t.start(QThread::TimeCriticalPriority);
         QByteArray r = reportHex("0107");
         for (int i = 0; i < (round % 3) * 20; ++i)
@@ -492,7 +492,7 @@ void tst_transport::unplugWhileWritingStopsThread()
     kb->setWriteTimeMs(2);
     MainHidInterFace t(0, QStringLiteral("VR43RGB"));
     t.setLightDataEnable(true);
-    QCOMPARE(t.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb)), 0);
+    QCOMPARE(t.hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb)), 0);
     t.start(QThread::TimeCriticalPriority);
 
     std::atomic<bool> stop{false};
@@ -520,7 +520,7 @@ void tst_transport::unplugWhileWritingStopsThread()
     // Plugged in again, a new transport works as before.
     kb->plug();
     MainHidInterFace again(0, QStringLiteral("VR43RGB"));
-    QCOMPARE(again.hidOpenPath(0x0416, 0xB23C, EmulatedDevices::vendorPath(kb)), 0);
+    QCOMPARE(again.hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb)), 0);
     again.start();
     const int before = emu.written(0, 0x15).size();
     QTRY_COMPARE(emu.written(0, 0x15).size(), before + 1);

@@ -9,20 +9,13 @@
 
 #include <QList>
 
-// The path the enumeration gives an emulated device's interface 2.
-inline QString pathOf(const HidEmuDevice *device)
-{
-    return HidBackend::canonicalPath(HidEmuBackend::nativePathOf(device->number(), 2), device->vendorId(),
-                                     device->productId(), 2);
-}
-
 // The record the enumeration gives for an emulated device.
 inline hidStructInfo infoOf(const HidEmuDevice *device)
 {
     hidStructInfo info;
     info.vendorId = device->vendorId();
     info.productId = device->productId();
-    fixedTextCopy(info.hidPath, pathOf(device));
+    fixedTextCopy(info.hidPath, HidEmuBackend::pathOf(device));
     fixedTextCopy(info.manufacturer, "Braxolt");
     fixedTextCopy(info.product, device->product());
     fixedTextCopy(info.hidName, device->model());

@@ -344,7 +344,7 @@ void TestDeviceLoad::sameModelSeparateFolders()
     QVERIFY(QFileInfo(profileFileOf("VR43RGB", kSerialA)).isFile());
     QVERIFY(!QFileInfo(profileFileOf("VR43RGB", kSerialB)).exists());
 
-    emit page.sigHomePageDeviceItemClicked(pathOf(second));
+    emit page.sigHomePageDeviceItemClicked(HidEmuBackend::pathOf(second));
     QCOMPARE(page.getProfileFilePath(), profileFileOf("VR43RGB", kSerialB));
     QVERIFY(QFileInfo(profileFileOf("VR43RGB", kSerialB)).isFile());
     QCOMPARE(QDir(userConfigDir() + "/VR43RGB").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
@@ -743,7 +743,8 @@ void TestDeviceLoad::closeButtonsAndPopups()
             page.m_onboardStatus = onboard;
             page.findChild<QWidget *>("frame_Custom")->show();
             rows->setContentsMargins(1, 2, 3, 4);
-            QVERIFY(QMetaObject::invokeMethod(&page, QByteArray("on_").append(button).append("_clicked").constData()));
+            // Clicked, so the slot is reached through its name-made connection.
+            page.findChild<QPushButton *>(button)->click();
             QVERIFY2(page.findChild<QWidget *>("frame_Custom")->isHidden(), button);
             QCOMPARE(rows->contentsMargins().right(), onboard ? 36 : 3);
         }

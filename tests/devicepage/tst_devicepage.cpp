@@ -112,7 +112,7 @@ private slots:
 private:
     static DDeviceKeyboardLink *linkOf(const DDevicePage &page, const HidEmuDevice *device)
     {
-        return page.getDeviceLinkMap().value(pathOf(device));
+        return page.getDeviceLinkMap().value(HidEmuBackend::pathOf(device));
     }
     static QWidget *formPage(const DDevicePage &page, const char *name) { return page.findChild<QWidget *>(name); }
     static QString areaPage(const DDevicePage &page)
@@ -516,8 +516,8 @@ void TestDevicePage::removal()
         devices << bench.add(model);
     DDevicePage page;
     QVERIFY(page.setDeviceList(bench.plugged()));
-    emit page.sigHomePageDeviceItemClicked(pathOf(devices.at(select)));
-    QCOMPARE(page.getCurrentItem()->getHidPath(), pathOf(devices.at(select)));
+    emit page.sigHomePageDeviceItemClicked(HidEmuBackend::pathOf(devices.at(select)));
+    QCOMPARE(page.getCurrentItem()->getHidPath(), HidEmuBackend::pathOf(devices.at(select)));
     QPointer<MainHidInterFace> transport = linkOf(page, devices.at(remove))->getHidInterface();
 
     devices.at(remove)->unplug();
@@ -526,7 +526,7 @@ void TestDevicePage::removal()
     // The removed device's link is gone with its transport and thread.
     QVERIFY(!transport);
     QCOMPARE(devices.at(remove)->openHandles(), 0);
-    QVERIFY(!page.getDeviceLinkMap().contains(pathOf(devices.at(remove))));
+    QVERIFY(!page.getDeviceLinkMap().contains(HidEmuBackend::pathOf(devices.at(remove))));
     QCOMPARE(page.getDeviceItems().size(), models.size() - 1);
     checkInvariants(page);
     if (current < 0) {
@@ -538,7 +538,7 @@ void TestDevicePage::removal()
         QVERIFY(page.getHidList().isEmpty());
         return;
     }
-    QCOMPARE(page.getCurrentItem()->getHidPath(), pathOf(devices.at(current)));
+    QCOMPARE(page.getCurrentItem()->getHidPath(), HidEmuBackend::pathOf(devices.at(current)));
     QCOMPARE(page.getCurrentLink(), linkOf(page, devices.at(current)));
     QVERIFY(page.getCurrentItem()->isMarkerVisible());
     QCOMPARE(areaPage(page), QString("page_KeyboardShow"));
@@ -567,13 +567,13 @@ void TestDevicePage::arrival()
     second->plug();
     applyChange(page, bench.plugged(), true);
     // The page's profile file is the selected device's, whichever device was added.
-    QCOMPARE(page.m_profileFilePath, QString(page.getCurrentItem()->getHidPath() == pathOf(first)
+    QCOMPARE(page.m_profileFilePath, QString(page.getCurrentItem()->getHidPath() == HidEmuBackend::pathOf(first)
                                                  ? firstProfile
                                                  : DDataManager::getInstance()->getUserConfigDir() + "/" + arriving
                                                      + "/" + QString::fromLatin1(second->serial())
                                                      + "/zandroProFile.xml"));
     QCOMPARE(page.getDeviceItems().size(), 2);
-    QCOMPARE(page.getDeviceItems().last()->getHidPath(), pathOf(second));
+    QCOMPARE(page.getDeviceItems().last()->getHidPath(), HidEmuBackend::pathOf(second));
     QCOMPARE(currentName(page), current);
     QCOMPARE(first->openHandles(), 1);
     QCOMPARE(second->openHandles(), 1);
@@ -782,7 +782,7 @@ void TestDevicePage::removalDuringWait()
     QVERIFY(removedDuringWait);
     // Applied once the arrival was done: one entry and one link left.
     QCOMPARE(page.getDeviceItems().size(), 1);
-    QCOMPARE(page.getDeviceItems().first()->getHidPath(), pathOf(staying));
+    QCOMPARE(page.getDeviceItems().first()->getHidPath(), HidEmuBackend::pathOf(staying));
     QVERIFY(!leavingTransport);
     QCOMPARE(leaving->openHandles(), 0);
     QCOMPARE(staying->openHandles(), 1);
@@ -800,7 +800,7 @@ void TestDevicePage::firmwareRelinkSerial()
     other->setSerialMode(HidEmuFirmware::SerialShort);
     const QString kept = QStringLiteral("0123456789abcdefABCDEF0123456789");
     DDevicePage page;
-    page.setFirmwareUpgradeDevice(true, pathOf(upgraded), kept);
+    page.setFirmwareUpgradeDevice(true, HidEmuBackend::pathOf(upgraded), kept);
     // Nothing happens until a link for that path is made.
     QCOMPARE(upgraded->openHandles(), 0);
     QVERIFY(page.setDeviceList(bench.plugged()));
@@ -835,7 +835,7 @@ void TestDevicePage::selectionFromList()
     // Selecting the current device again does nothing.
     page.m_lightChanged = true;
     QTest::mousePress(second, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    emit page.sigHomePageDeviceItemClicked(pathOf(k2));
+    emit page.sigHomePageDeviceItemClicked(HidEmuBackend::pathOf(k2));
     emit page.sigHomePageDeviceItemClicked("no such path");
     QVERIFY(page.getLightChangedStatus());
     QCOMPARE(page.getCurrentLink(), linkOf(page, k2));
@@ -853,7 +853,7 @@ void TestDevicePage::screenshot()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QVERIFY(page.setDeviceList(bench.plugged()));
-    emit page.sigHomePageDeviceItemClicked(pathOf(bench.backend.device(0)));
+    emit page.sigHomePageDeviceItemClicked(HidEmuBackend::pathOf(bench.backend.device(0)));
     QTest::qWait(100);
     const QImage shot = page.grab().toImage();
     QCOMPARE(shot.size(), QSize(1200, 790));

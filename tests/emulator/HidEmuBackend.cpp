@@ -137,6 +137,12 @@ QString HidEmuBackend::nativePathOf(int device, int interfaceNumber)
     return QStringLiteral("hidemu:%1:%2").arg(device).arg(interfaceNumber);
 }
 
+QString HidEmuBackend::pathOf(const HidEmuDevice *device, int interfaceNumber)
+{
+    return canonicalPath(nativePathOf(device->number(), interfaceNumber), device->vendorId(), device->productId(),
+                         interfaceNumber);
+}
+
 QList<HidDeviceEntry> HidEmuBackend::enumerate(unsigned short vendorId, unsigned short productId)
 {
     QList<HidDeviceEntry> list;
@@ -152,7 +158,7 @@ QList<HidDeviceEntry> HidEmuBackend::enumerate(unsigned short vendorId, unsigned
             entry.vendorId = d->vendorId();
             entry.productId = d->productId();
             entry.interfaceNumber = i;
-            entry.path = canonicalPath(nativePathOf(n, i), d->vendorId(), d->productId(), i);
+            entry.path = pathOf(d, i);
             entry.manufacturer = QString::fromLatin1(manufacturer);
             entry.product = d->product();
             list.append(entry);

@@ -39,6 +39,9 @@ public:
     bool runScript(const QString &path);
 
     static QString nativePathOf(int device, int interfaceNumber);
+    // The path the enumeration reports for one of a device's interfaces
+    // (the vendor interface 2 unless told otherwise).
+    static QString pathOf(const HidEmuDevice *device, int interfaceNumber = 2);
 
     int init() override { return 0; }
     int exit() override { return 0; }

@@ -39,9 +39,7 @@ std::string LinkBench::storePath() const
 bool LinkBench::open(int timeoutMs)
 {
     hidStructInfo info;
-    const QString path = HidBackend::canonicalPath(HidEmuBackend::nativePathOf(m_device->number(), 2),
-                                                   m_device->vendorId(), m_device->productId(), 2);
-    fixedTextCopy(info.hidPath, path);
+    fixedTextCopy(info.hidPath, HidEmuBackend::pathOf(m_device));
     fixedTextCopy(info.hidName, m_device->model());
     info.vendorId = m_device->vendorId();
     info.productId = m_device->productId();
