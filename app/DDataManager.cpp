@@ -123,6 +123,12 @@ QString DDataManager::getAppDirPath() const
     return QCoreApplication::applicationDirPath();
 }
 
+QString DDataManager::themeName(int themeIndex)
+{
+    static const char *const names[] = {"Black", "Light", "Blue", "Pink", "Other"};
+    return themeIndex >= 0 && themeIndex < 5 ? QString::fromLatin1(names[themeIndex]) : QString();
+}
+
 QString DDataManager::themeFilePath(int themeIndex, bool userConfigOn, const QString &appDir)
 {
     if (themeIndex >= 0 && themeIndex < 4)

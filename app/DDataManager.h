@@ -62,6 +62,8 @@ public:
     void setNormalFont();
     static QString getElidedText(const QFont &font, const QString &text, int width);
     static QString themeFilePath(int themeIndex, bool userConfig, const QString &appDir);
+    // The theme's name in picture file names ("Black" … "Other"); empty out of range.
+    static QString themeName(int themeIndex);
     static QString filterAlpha(const QString &colour, bool keepAlpha);
     static themeColorInfo readThemeFile(const QString &path, bool keepAlpha);
 

@@ -64,11 +64,10 @@ int main(int argc, char **argv)
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    const char *const names[] = {"Black", "Light", "Blue", "Pink", "Other"};
     for (int i = 0; i < 5; ++i) {
         const themeColorInfo theme = DDataManager::readThemeFile(DDataManager::themeFilePath(i, false, QString()), false);
-        if (!titlePicture(theme).save(out + QStringLiteral("/bgImageTitle_%1.png").arg(QLatin1String(names[i])))
-            || !mainPicture(theme).save(out + QStringLiteral("/bgImageMain_%1.png").arg(QLatin1String(names[i]))))
+        if (!titlePicture(theme).save(out + QStringLiteral("/bgImageTitle_%1.png").arg(DDataManager::themeName(i)))
+            || !mainPicture(theme).save(out + QStringLiteral("/bgImageMain_%1.png").arg(DDataManager::themeName(i))))
             return 1;
     }
     return 0;

@@ -161,12 +161,6 @@ QSize DMainWidget::minimumSizeFor(const QSize &availableScreen)
     return QSize(1280, 715);
 }
 
-QString DMainWidget::themeName(int themeIndex)
-{
-    static const char *const names[] = {"Black", "Light", "Blue", "Pink", "Other"};
-    return themeIndex >= 0 && themeIndex < 5 ? QString::fromLatin1(names[themeIndex]) : QString();
-}
-
 // The device lists come from beside the program when the user configuration
 // is switched on, otherwise from a private copy of the resource.
 QString DMainWidget::resourceCopy(const QString &name, QTemporaryDir &dir)
@@ -376,9 +370,9 @@ void DMainWidget::applyTheme(int themeIndex)
     if (dm->isBgImageUsing()) {
         const QString images = dm->getAppDirPath() + QStringLiteral("/images/");
         ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}")
-                                           .arg(images + QStringLiteral("bgImageTitle_%1.png").arg(themeName(themeIndex))));
+                                           .arg(images + QStringLiteral("bgImageTitle_%1.png").arg(DDataManager::themeName(themeIndex))));
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}")
-                                          .arg(images + QStringLiteral("bgImageMain_%1.png").arg(themeName(themeIndex))));
+                                          .arg(images + QStringLiteral("bgImageMain_%1.png").arg(DDataManager::themeName(themeIndex))));
     } else {
         ui->frame_Title->setStyleSheet(
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "

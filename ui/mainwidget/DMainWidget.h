@@ -41,7 +41,6 @@ public:
     // The window's minimum size for a screen's available geometry.
     static QSize minimumSizeFor(const QSize &availableScreen);
     // The theme name of the background pictures for a theme index.
-    static QString themeName(int themeIndex);
     // The first supported-device row whose Vid and Pid both occur in the
     // path (case-insensitive); -1 when none.
     static int matchSupportedDevice(const QString &path);
