@@ -40,15 +40,22 @@ function(braxolt_link target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# braxolt_test(<name> SOURCES <files...> [LABELS <labels...>] [TIMEOUT <s>] [XVFB])
+# braxolt_test(<name> SOURCES <files...> [LABELS <labels...>] [TIMEOUT <s>] [XVFB] [UI_FORMS])
 # A QtTest executable registered with CTest. Widgets run offscreen unless
-# XVFB is given (then the test wrapper starts its own X server).
+# XVFB is given (then the test wrapper starts its own X server). UI_FORMS:
+# the test includes the ui library's generated form headers instead of
+# generating second copies.
 function(braxolt_test name)
-  cmake_parse_arguments(T "XVFB" "TIMEOUT" "SOURCES;LABELS" ${ARGN})
+  cmake_parse_arguments(T "XVFB;UI_FORMS" "TIMEOUT" "SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   braxolt_link(${name})
   target_link_libraries(${name} PRIVATE Qt5::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(T_UI_FORMS)
+    set_target_properties(${name} PROPERTIES AUTOUIC OFF)
+    target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/ui/braxolt_ui_autogen/include)
+    add_dependencies(${name} braxolt_ui)
+  endif()
   if(T_XVFB)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-xvfb.sh $<TARGET_FILE:${name}>)
   else()
