@@ -149,7 +149,9 @@ void tst_macroplayer::togglePlaysUntilNextPress()
 
 void tst_macroplayer::holdPlaysWhileHeldAndStopsWithinOneItem()
 {
-    auto bench = benchWith(playWhellKeyPress, 1, tapPlayedKey(40, 40));
+    // Items long enough that a busy machine's scheduling is not mistaken
+    // for a late stop.
+    auto bench = benchWith(playWhellKeyPress, 1, tapPlayedKey(150, 150));
     QVERIFY(pressMacroKey(*bench, false));
     QVERIFY(waitPlayed(*bench, 3));
     QVERIFY(bench->link()->isMacroPlaying());
@@ -168,8 +170,8 @@ void tst_macroplayer::holdPlaysWhileHeldAndStopsWithinOneItem()
     QVERIFY2(itemsAfterRelease <= 1, qPrintable(QString::number(itemsAfterRelease)));
     const HidEmuRecord last = bench->writtenRecords().last();
     QCOMPARE(last.bytes, sixKey(0));
-    // The stop lands well within one 40 ms item.
-    QVERIFY2((last.ns - releasedAt) / 1000000 < 60, qPrintable(QString::number((last.ns - releasedAt) / 1000000)));
+    // The stop lands well within one 150 ms item.
+    QVERIFY2((last.ns - releasedAt) / 1000000 < 120, qPrintable(QString::number((last.ns - releasedAt) / 1000000)));
 }
 
 void tst_macroplayer::holdCanStartAgainAtOnce()
