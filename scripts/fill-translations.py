@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Fills unfinished entries of translations/*.ts from translations/glossary.json.
+"""Fills unfinished entries of translations/*.ts from translations/glossary.json
+and the fragments in translations/glossary/*.json (one per area, so that work
+on different areas never edits the same glossary file).
 
 The glossary maps an English source text to its translation per language file
 name ("Zh_SM", "Japanese", ...). English.ts gets every text as itself.
@@ -15,9 +17,22 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS_DIR = os.path.join(TOP, "translations")
 
 
+def load_glossary():
+    paths = [os.path.join(TS_DIR, "glossary.json")]
+    frag_dir = os.path.join(TS_DIR, "glossary")
+    if os.path.isdir(frag_dir):
+        paths += [os.path.join(frag_dir, n) for n in sorted(os.listdir(frag_dir))
+                  if n.endswith(".json")]
+    glossary = {}
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            for source, langs in json.load(f).items():
+                glossary.setdefault(source, {}).update(langs)
+    return glossary
+
+
 def main():
-    with open(os.path.join(TS_DIR, "glossary.json"), encoding="utf-8") as f:
-        glossary = json.load(f)
+    glossary = load_glossary()
     missing = set()
     for name in sorted(os.listdir(TS_DIR)):
         if not name.endswith(".ts"):
