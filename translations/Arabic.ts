@@ -325,6 +325,26 @@
         <source>Currently in On-board mode, please exit first</source>
         <translation>الوضع الحالي هو وضع الذاكرة الداخلية، يرجى الخروج منه أولاً</translation>
     </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>تمت إضافة الملف الشخصي بنجاح</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>اختر البرنامج</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>برنامج(*)</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>لا يمكن أن يكون اسم الملف الشخصي فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>تم تعديل معلومات الملف الشخصي بنجاح</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

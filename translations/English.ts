@@ -325,6 +325,26 @@
         <source>Currently in On-board mode, please exit first</source>
         <translation>Currently in On-board mode, please exit first</translation>
     </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Add profile successful</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Select exe</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>App(*)</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>Profile name can't empty</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Modify profile info successful</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -325,6 +325,26 @@
         <source>Currently in On-board mode, please exit first</source>
         <translation>現在オンボードモードです。先に終了してください</translation>
     </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>プロファイルを追加しました</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>プログラムを選択</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>アプリ(*)</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>プロファイル名は空にできません</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>プロファイル情報を変更しました</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

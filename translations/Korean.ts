@@ -325,6 +325,26 @@
         <source>Currently in On-board mode, please exit first</source>
         <translation>현재 온보드 모드입니다. 먼저 종료하십시오</translation>
     </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>프로필을 추가했습니다</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>프로그램 선택</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>앱(*)</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>프로필 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>프로필 정보를 수정했습니다</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

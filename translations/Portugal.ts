@@ -325,6 +325,26 @@
         <source>Currently in On-board mode, please exit first</source>
         <translation>Atualmente no modo integrado, saia primeiro</translation>
     </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Perfil adicionado com sucesso</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Selecionar programa</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>Aplicação(*)</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>O nome do perfil não pode ficar vazio</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Informações do perfil alteradas com sucesso</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -325,6 +325,26 @@
         <source>Currently in On-board mode, please exit first</source>
         <translation>Сейчас включён встроенный режим, сначала выйдите из него</translation>
     </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Профиль успешно добавлен</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Выберите программу</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>Приложение(*)</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>Имя профиля не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Данные профиля успешно изменены</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

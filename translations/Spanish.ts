@@ -325,6 +325,26 @@
         <source>Currently in On-board mode, please exit first</source>
         <translation>Actualmente en modo integrado, salga primero</translation>
     </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Perfil añadido correctamente</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Seleccionar programa</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>Aplicación(*)</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>El nombre del perfil no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Información del perfil modificada correctamente</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -325,6 +325,26 @@
         <source>Currently in On-board mode, please exit first</source>
         <translation>当前处于板载模式，请先退出</translation>
     </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>添加配置文件成功</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>选择程序</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>程序(*)</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>配置文件名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>修改配置文件信息成功</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -325,6 +325,26 @@
         <source>Currently in On-board mode, please exit first</source>
         <translation>目前處於板載模式，請先退出</translation>
     </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>新增設定檔成功</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>選擇程式</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>程式(*)</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>設定檔名稱不能為空</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>修改設定檔資訊成功</translation>
+    </message>
 </context>
 <context>
     <name>DHomePage</name>

@@ -32,7 +32,9 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
+#include "ui/mainwidget/devicePage/profiles/DKeyboardProfileLoader.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DTipInfoDia.h"
@@ -99,6 +101,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_form->label_DeviceName->setFont(nameFont);
 
     createSubPages();
+    m_profilePanel = new DProfileListPanel(*this);
+    m_keyboardProfileLoader = new DKeyboardProfileLoader(*this);
 
     m_softKeyboardPage->loadKeyboardInfo();
     m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
@@ -163,6 +167,7 @@ DDevicePage::~DDevicePage()
     m_deviceLinkMap.clear();
     for (DDeviceKeyboardLink *link : links)
         releaseDeviceLink(link);
+    delete m_keyboardProfileLoader;
     delete m_lightDealMain;
     delete m_mouseLightDealMain;
     delete m_form;
@@ -1888,6 +1893,17 @@ void DDevicePage::onResetoreMouseCurrentProfile() {}
 void DDevicePage::onCustomEventChangProfile(int) {}
 void DDevicePage::onRuningOnboard0x19Cmd() {}
 void DDevicePage::onRuningOnboard0x18Cmd() {}
+void DDevicePage::on_pushButton_MoreOperate_clicked() { m_profilePanel->showMoreOperateMenu(); }
+void DDevicePage::onProfileItemMouseClicked(QString, QString) {}
+void DDevicePage::onExportProfileChildList(QString, QString) {}
+void DDevicePage::onDeleteProfile(QString, QString) {}
+void DDevicePage::on_pushButton_Add_clicked() { m_profilePanel->addProfile(); }
+void DDevicePage::on_pushButton_selectAppPath_clicked() { m_profilePanel->selectAppPath(); }
+void DDevicePage::on_pushButton_OK_clicked() { m_profilePanel->saveNameAndLink(); }
+void DDevicePage::on_checkBox_LightSynchronize_clicked()
+{
+    m_lightSynchronize = m_form->checkBox_LightSynchronize->isChecked() ? 1 : 0;
+}
 
 void DDevicePage::onMouseDpiInfoSet() {}
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int) {}
@@ -1944,9 +1960,10 @@ void DDevicePage::showKeyboardLightPage()
     m_mainViewIndex = 1;
 }
 
-void DDevicePage::loadKeyboardProfile(int) {}
+void DDevicePage::loadKeyboardProfile(int profileIndex) { m_keyboardProfileLoader->load(profileIndex); }
 void DDevicePage::loadMouseProfile(int) {}
-void DDevicePage::loadProfileList(int) {}
+void DDevicePage::loadProfileList(int noKeyRefresh) { m_profilePanel->loadProfileList(noKeyRefresh); }
+void DDevicePage::clearProfileList() { m_profilePanel->clearProfileList(); }
 void DDevicePage::updateDpiLightColors() {}
 void DDevicePage::showOnboardExplain() {}
 

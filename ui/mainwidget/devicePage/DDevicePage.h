@@ -23,6 +23,7 @@ class DDeviceListItem;
 class DHotKeyPage;
 class DKeyCombinationPage;
 class DKeyDisablePage;
+class DKeyboardProfileLoader;
 class DKeyWithAppPage;
 class DKeyWithTextPage;
 class DMacroCmdPage;
@@ -33,6 +34,7 @@ class DMousePerformanceView;
 class DMultimediaPage;
 class DOnboardPage;
 class DPerformancePage;
+class DProfileListPanel;
 class DResetDefaultPage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
@@ -58,6 +60,9 @@ class DDevicePage : public QWidget
     friend class TestDevicePage;
     friend class TestMainWindow;
     friend class TestDeviceLoad;
+    friend class TestProfiles;
+    friend class DProfileListPanel;
+    friend class DKeyboardProfileLoader;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -168,6 +173,14 @@ private slots:
     void onCustomEventChangProfile(int changeProfileIndex);
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
+    void on_pushButton_MoreOperate_clicked();
+    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
+    void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
+    void onDeleteProfile(QString strProfileIndex, QString strProfileName);
+    void on_pushButton_Add_clicked();
+    void on_pushButton_selectAppPath_clicked();
+    void on_pushButton_OK_clicked();
+    void on_checkBox_LightSynchronize_clicked();
 
     // Mouse settings.
     void onMouseDpiInfoSet();
@@ -257,6 +270,7 @@ private:
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
     void loadProfileList(int noKeyRefresh);
+    void clearProfileList();
     void updateDpiLightColors();
     void showOnboardExplain();
 
@@ -342,6 +356,8 @@ private:
     bool m_onboardSupported = true;
     int m_onboardStatus = 0;
     DOnboardPage *m_onboardPage = nullptr;
+    DProfileListPanel *m_profilePanel = nullptr;
+    DKeyboardProfileLoader *m_keyboardProfileLoader = nullptr;
     bool m_onboardDownloadRunning = true;
     WindowsHookInterface m_hookInterface;
     bool m_upgradeRelink = false;

@@ -14,6 +14,9 @@ public:
 
     void setProfileIndex(int profileIndex) { m_profileIndex = profileIndex; }
     int getProfileIndex() const { return m_profileIndex; }
+    // Shows the page's assignment of the current key in its profile; the
+    // pages read none yet.
+    virtual void loadKeyFunction() {}
 
     // Nothing of the page is styled or captioned yet.
     virtual void applyTheme() {}

@@ -29,6 +29,8 @@ public:
     QString getProfileFile() const { return m_profileFilePath; }
     int getProfileIndex() const { return m_profileIndex; }
 
+    // Empties the custom colour swatches; none are kept yet.
+    void clearCustomColors() {}
     // Loads no effect yet.
     void setLedSelMode(int, int, int) {}
     // Saves and sends nothing yet.
