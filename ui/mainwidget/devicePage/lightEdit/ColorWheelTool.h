@@ -8,16 +8,27 @@
 #include <QWidget>
 
 class xmlInterface;
+class SVColorArea;
+class SliderToolArea;
+namespace Ui {
+class ColorWheelTool;
+}
 
 // The lighting effect editor.
-// For now it only keeps what the device page gives it (device kind, zone,
-// effect record, profile): it shows no control, loads and saves no effect
+// For now it shows its controls and keeps what the device page gives it
+// (device kind, zone, effect record, profile): it loads and saves no effect
 // and sends nothing, so none of its signals is emitted yet.
 class ColorWheelTool : public QWidget
 {
     Q_OBJECT
 public:
     explicit ColorWheelTool(QWidget *parent = nullptr);
+    ~ColorWheelTool() override;
+
+    Ui::ColorWheelTool *form() const { return m_form; }
+    SVColorArea *wheel() const { return m_wheel; }
+    SliderToolArea *brightnessSlider() const { return m_brightnessSlider; }
+    SliderToolArea *speedSlider() const { return m_speedSlider; }
 
     void setDeviceType(int deviceType) { m_deviceType = deviceType; }
     int getDeviceType() const { return m_deviceType; }
@@ -55,6 +66,10 @@ signals:
     void sigSendSetMouseColorData(int zone);
 
 private:
+    Ui::ColorWheelTool *m_form = nullptr;
+    SVColorArea *m_wheel = nullptr;
+    SliderToolArea *m_brightnessSlider = nullptr;
+    SliderToolArea *m_speedSlider = nullptr;
     int m_deviceType = 0;
     bool m_sideLightSelected = false;
     colorInfoData m_lightConfig;
