@@ -6,6 +6,7 @@
 #include "device/MainHidInterFace.h"
 #include "deviceform/markingTranslator.h"
 #include "devicepage/emulatedDevices.h"
+#include "devicepage/pageChild.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
@@ -513,7 +514,7 @@ void TestDeviceLoad::noticePoint()
     QWidget *panel = page.findChild<QWidget *>("frame_Custom");
     panel->setVisible(sidePanel);
     QCoreApplication::processEvents();
-    const int column = page.findChild<QWidget *>("frame")->width();
+    const int column = pageChild<QWidget>(page, "frame")->width();
     const int expectedX = (width - 1) / 2 + column / 2 + (sidePanel ? panel->width() / 2 : 0);
     QCOMPARE(page.getNoticePoint(), QPoint(expectedX, 125));
 
@@ -584,7 +585,7 @@ void TestDeviceLoad::keyboardViews()
     QCOMPARE(currentPage(page, "stackedWidget_Tool"), QString("page_CustomList"));
     QCOMPARE(currentPage(page, "stackedWidget_DeviceChang"), QString("page_deviceShow"));
     QVERIFY(page.findChild<QPushButton *>("pushButton_CustomList")->isChecked());
-    QCOMPARE(page.findChild<QWidget *>("frame_6")->maximumHeight(), 200);
+    QCOMPARE(pageChild<QWidget>(page, "frame_6")->maximumHeight(), 200);
     QVERIFY(page.findChild<QWidget *>("lightOperateFrame")->isHidden());
     QVERIFY(!page.findChild<QWidget *>("frame_HidDeviceTypeChang")->isHidden());
     const QMap<int, keyboardButCustom *> caps = page.m_keyboardView->getKeyButtonMap();
@@ -632,8 +633,8 @@ void TestDeviceLoad::mouseViews()
     QCOMPARE(currentPage(page, "stackedWidget_Tool"), QString("page_LightOffOrOpen"));
     QCOMPARE(currentPage(page, "stackedWidget"), QString("page_KeyboardLed"));
     QVERIFY(page.findChild<QPushButton *>("pushButton_Led")->isChecked());
-    QVERIFY(page.findChild<QWidget *>("frame_7")->isHidden());
-    QCOMPARE(page.findChild<QWidget *>("frame_6")->maximumHeight(), 100);
+    QVERIFY(pageChild<QWidget>(page, "frame_7")->isHidden());
+    QCOMPARE(pageChild<QWidget>(page, "frame_6")->maximumHeight(), 100);
     QCOMPARE(page.findChild<QWidget *>("frame_Custom")->isHidden(), lightOpen == 1);
     QCOMPARE(page.findChild<DMouseLightPage *>()->isLightAreaDisabled(), lightOpen == 1);
     QCOMPARE(page.findChild<QPushButton *>("pushButton_LightOnOff")->styleSheet(),
@@ -645,9 +646,9 @@ void TestDeviceLoad::mouseViews()
     QCOMPARE(currentPage(page, "stackedWidget_DeviceChang"), QString("page_deviceShow"));
     QCOMPARE(currentPage(page, "stackedWidget_Tool"), QString("page_MouseDpiConfig"));
     QVERIFY(page.findChild<QPushButton *>("pushButton_MouseDpiConfig")->isChecked());
-    QVERIFY(!page.findChild<QWidget *>("frame_7")->isHidden());
+    QVERIFY(!pageChild<QWidget>(page, "frame_7")->isHidden());
     QVERIFY(!page.findChild<QWidget *>("frame_Custom")->isHidden());
-    QCOMPARE(page.findChild<QWidget *>("frame_6")->maximumHeight(), 240);
+    QCOMPARE(pageChild<QWidget>(page, "frame_6")->maximumHeight(), 240);
 }
 
 void TestDeviceLoad::profileLabel_data()
@@ -696,7 +697,7 @@ void TestDeviceLoad::profileLabel()
         const bool mouse = model == "MQ70";
         QCOMPARE(currentPage(page, "stackedWidget_Tool"), mouse ? QString("page_MouseDpiConfig")
                                                                  : QString("page_Performance"));
-        QCOMPARE(page.findChild<QWidget *>("frame_6")->maximumHeight(), mouse ? 240 : 200);
+        QCOMPARE(pageChild<QWidget>(page, "frame_6")->maximumHeight(), mouse ? 240 : 200);
     }
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QVERIFY(!page.eventFilter(label, &release));
@@ -843,7 +844,7 @@ QString hoverCut(QString text, const QString &hover)
 
 QString sheetOf(const DDevicePage &page, const char *name)
 {
-    return page.findChild<QWidget *>(name)->styleSheet();
+    return pageChild<QWidget>(page, name)->styleSheet();
 }
 
 } // namespace
@@ -935,7 +936,7 @@ void TestDeviceLoad::themeSheets()
     // Fonts.
     QCOMPARE(page.findChild<QWidget *>("label_currentProfileName")->font().pointSize(), 12);
     QCOMPARE(page.findChild<QWidget *>("label_ProductName")->font().pointSize(), 14);
-    QCOMPARE(page.findChild<QWidget *>("label_2")->font().pointSize(), 11);
+    QCOMPARE(pageChild<QWidget>(page, "label_2")->font().pointSize(), 11);
     QCOMPARE(page.findChild<QWidget *>("checkBox_LightSynchronize")->font().pointSize(), 11);
     QCOMPARE(page.findChild<QWidget *>("label_Tip")->font().pointSize(), 22);
 
