@@ -207,6 +207,12 @@ int MainHidInterFace::sendLightData(unsigned char *data, int length)
     return 0;
 }
 
+int MainHidInterFace::lightQueueSize() const
+{
+    QMutexLocker locker(&m_lightLock);
+    return m_lightQueue.size();
+}
+
 void MainHidInterFace::appendLightLocked(const unsigned char *data)
 {
     if (unsigned char *copy = heapCopy(data))

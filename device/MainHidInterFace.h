@@ -45,6 +45,8 @@ public:
     QString getDeviceSN() const;
     void requestClearLightData() { m_clearLightRequest = true; }
     void clearLightData();
+    // Light packets waiting to be written.
+    int lightQueueSize() const;
 
     // Enumeration (the main window's instance).
     void getHidList(int type);

@@ -69,12 +69,16 @@ int HidEmuEndpoint::write(const std::shared_ptr<Port> &port, const unsigned char
         }
         if (!alive(*port))
             return -1;
-        m_recorder->record(m_deviceNumber, m_interfaceNumber, 'W', report);
+        const Clock::time_point now = Clock::now();
         if (m_writeTimeMs > 0) {
             const auto slot = std::chrono::milliseconds(m_writeTimeMs);
-            const auto since = Clock::now() - m_slotOrigin;
-            slotEnd = m_slotOrigin + (since / slot + 1) * slot;
+            slotEnd = m_slotOrigin + ((now - m_slotOrigin) / slot + 1) * slot;
         }
+        // The report counts as delivered when its write slot ends.
+        const qint64 slotNs = slotEnd == Clock::time_point()
+                                  ? 0
+                                  : std::chrono::duration_cast<std::chrono::nanoseconds>(slotEnd - now).count();
+        m_recorder->record(m_deviceNumber, m_interfaceNumber, 'W', report, slotNs);
     }
     if (slotEnd != Clock::time_point())
         std::this_thread::sleep_until(slotEnd);

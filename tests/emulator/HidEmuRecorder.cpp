@@ -31,10 +31,11 @@ QByteArray HidEmuRecorder::logLine(qint64 ms, int device, char direction, const 
            + padded.toHex() + '\n';
 }
 
-void HidEmuRecorder::record(int device, int interfaceNumber, char direction, const QByteArray &bytes)
+void HidEmuRecorder::record(int device, int interfaceNumber, char direction, const QByteArray &bytes, qint64 slotNs)
 {
     HidEmuRecord r;
     r.ns = m_clock.nsecsElapsed();
+    r.slotEndNs = r.ns + slotNs;
     r.ms = r.ns / 1000000;
     r.device = device;
     r.interfaceNumber = interfaceNumber;

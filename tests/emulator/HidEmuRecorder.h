@@ -12,6 +12,7 @@ struct HidEmuRecord
 {
     qint64 ms = 0;      // since the emulation started
     qint64 ns = 0;      // the same, finer
+    qint64 slotEndNs = 0; // when a paced write's slot ended (delivery); else ns
     int device = 0;     // position of the device, from 0
     int interfaceNumber = 0;
     char direction = 'W';  // 'W' host to device, 'R' device to host
@@ -31,7 +32,8 @@ public:
     qint64 elapsedNs() const { return m_clock.nsecsElapsed(); }
     // False when the file cannot be opened for appending.
     bool setLogFile(const QString &path);
-    void record(int device, int interfaceNumber, char direction, const QByteArray &bytes);
+    // slotNs: how long after now the report's write slot ends.
+    void record(int device, int interfaceNumber, char direction, const QByteArray &bytes, qint64 slotNs = 0);
 
     // The most recent reports (the oldest go once there are maxRecords).
     QList<HidEmuRecord> records() const;

@@ -1,13 +1,207 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
+#include "device/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyPlainEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
+#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
+#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
+#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadUI.h"
+#include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int synchronizeRepeatMs = 3000;
+
+} // namespace
+
 lightDealMain::lightDealMain(QObject *parent)
     : QObject(parent)
+    , m_sender(m_state)
 {
+    m_keyThread = new updateLightMainThread;
+    m_sideThread = new updateLightMainThreadSide;
+    m_uiThread = new updateLightMainThreadUI;
+    m_sendThread = new sendLightUpdataThread(this);
+    connect(m_keyThread, SIGNAL(sigDviceUpdateAllKeyColor()), this, SLOT(onDviceUpdateAllKeyColor()));
+    connect(m_sideThread, SIGNAL(sigDviceUpdateAllKeyColorSide()), this, SLOT(onDviceUpdateAllSideLightColor()));
+    connect(m_uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllKeyColorUI()));
+    connect(m_uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllSideLightColorUI()));
+    connect(m_sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
+            SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
+
+    m_synchronizeTimer = new QTimer(this);
+    connect(m_synchronizeTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
+
+    addKeyEffects(new keyPlainEffects(m_state));
+}
+
+lightDealMain::~lightDealMain()
+{
+    // A running QThread must not be destroyed: each one is stopped and
+    // waited for before it goes.
+    delete m_keyThread;
+    delete m_sideThread;
+    delete m_uiThread;
+    delete m_sendThread;
+}
+
+void lightDealMain::addKeyEffects(lightEffectFamily *family)
+{
+    m_families.emplace_back(family);
+    for (int id : family->effectIds())
+        m_keyEffects.insert(id, family);
+}
+
+void lightDealMain::addSideEffects(lightEffectFamily *family)
+{
+    m_families.emplace_back(family);
+    for (int id : family->effectIds())
+        m_sideEffects.insert(id, family);
 }
 
 void lightDealMain::setHidInterface(MainHidInterFace *hid)
 {
     m_hid = hid;
+}
+
+void lightDealMain::storeKeyRecord(const colorInfoData &info)
+{
+    m_state.keyRecord = lightWorkingRecord::fromColorInfo(info);
+    m_state.keyLevels.updateBrightnessStep();
+    m_keyThread->setInterval(lightZoneLevels::keyIntervalMs(m_state.keyLevels.speedMax(), info.ledSpeed));
+}
+
+void lightDealMain::storeSideRecord(const colorInfoData &info)
+{
+    m_state.sideRecord = lightWorkingRecord::fromColorInfo(info);
+    m_state.sideLevels.updateBrightnessStep();
+    m_sideThread->setInterval(lightZoneLevels::sideIntervalMs(m_state.sideLevels.speedMax(), info.ledSpeed));
+}
+
+void lightDealMain::setKeyboardColorInfo(const colorInfoData &info)
+{
+    storeKeyRecord(info);
+    if (info.ledType != 10) {
+        const QColor blank(0, 0, 0, 250);
+        for (int r = 0; r < lightEngineState::rows; ++r)
+            for (int c = 0; c < lightEngineState::columns; ++c) {
+                m_state.keyColor[r][c] = blank;
+                if (keyboardButCustom *cap = m_state.caps[r][c].data())
+                    cap->setLightColor(blank);
+            }
+    }
+    m_state.keyEffect = info.ledType;
+    if (lightEffectFamily *family = m_keyEffects.value(info.ledType))
+        family->init(info.ledType);
+    startStepThreads();
+    m_uiThread->startPacing();
+}
+
+void lightDealMain::updateKeyboardColorInfo(const colorInfoData &info)
+{
+    storeKeyRecord(info);
+}
+
+void lightDealMain::setSideColorInfo(const colorInfoData &info)
+{
+    storeSideRecord(info);
+    const QColor blank(0, 0, 0, 180);
+    const int count = std::min<int>(m_state.sideButtons.size(), lightEngineState::sideLeds);
+    for (int i = 0; i < count; ++i) {
+        m_state.sideColor[i] = blank;
+        if (sideLightButtonCustom *segment = m_state.sideButtons[i].data())
+            segment->setColor(blank);
+    }
+    m_state.sideEffect = info.ledType;
+    if (lightEffectFamily *family = m_sideEffects.value(info.ledType))
+        family->init(info.ledType);
+}
+
+void lightDealMain::updateSideColorInfo(const colorInfoData &info)
+{
+    storeSideRecord(info);
+}
+
+void lightDealMain::startStepThreads()
+{
+    if (!m_keyThread->isPacing()) {
+        m_keyStepRunning = true;
+        m_keyThread->startPacing();
+    }
+    if (!m_sideThread->isPacing()) {
+        m_sideStepRunning = true;
+        m_sideThread->startPacing();
+    }
+}
+
+void lightDealMain::loadCustomLightFromKeys()
+{
+    if (lightEffectFamily *family = m_keyEffects.value(10))
+        family->init(10);
+}
+
+void lightDealMain::updateCustomLightKeys(const QList<keyboardButCustom *> &caps)
+{
+    for (keyboardButCustom *cap : caps) {
+        if (!cap || !lightEngineState::inMatrix(cap->getRow(), cap->getColumn()))
+            continue;
+        const QColor light = cap->getLightColor();
+        m_state.key[cap->getRow()][cap->getColumn()] =
+            keyLedData::make(ledRgb(light.red(), light.green(), light.blue()), 255, 0, 0);
+    }
+    m_state.applyKeyLedData(10);
+}
+
+void lightDealMain::setKeyButtons(const QList<keyboardButCustom *> &caps)
+{
+    for (auto &row : m_state.caps)
+        for (QPointer<keyboardButCustom> &cap : row)
+            cap.clear();
+    for (keyboardButCustom *cap : caps)
+        if (cap && lightEngineState::inMatrix(cap->getRow(), cap->getColumn()))
+            m_state.caps[cap->getRow()][cap->getColumn()] = cap;
+}
+
+void lightDealMain::setKeyCount(int keyCount)
+{
+    m_state.keyCount = keyCount;
+    switch (keyCount) {
+    case 61:
+    case 63:
+    case 84:
+    case 87:
+    case 98:
+    case 104:
+    case 108:
+        m_state.snakeLength = ledColorTable::snakePath(keyCount).size() - 1;
+        break;
+    default:
+        break; // other layouts keep the walk they had
+    }
+}
+
+void lightDealMain::setChipName(const QString &chipName)
+{
+    m_state.m252 = chipName.contains(QLatin1String("M252"), Qt::CaseInsensitive);
+}
+
+void lightDealMain::setModelName(const QString &modelName)
+{
+    m_state.modelName = modelName;
+}
+
+void lightDealMain::setKeyboardAndSideLightSpeedAndBrightnessMaxNum(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                                    int sideSpeedMax, int sideBrightnessMax)
+{
+    m_state.keyLevels.setMaxima(keyboardSpeedMax, keyboardBrightnessMax);
+    m_state.sideLevels.setMaxima(sideSpeedMax, sideBrightnessMax);
 }
 
 void lightDealMain::setSideLightStatus(bool present)
@@ -17,7 +211,17 @@ void lightDealMain::setSideLightStatus(bool present)
 
 void lightDealMain::setSideLightButtonList(const QList<sideLightButtonCustom *> &buttons)
 {
-    m_sideButtons = buttons;
+    m_state.sideButtons.clear();
+    for (sideLightButtonCustom *button : buttons.mid(0, lightEngineState::sideLeds))
+        m_state.sideButtons.append(button);
+}
+
+QList<sideLightButtonCustom *> lightDealMain::sideLightButtonList() const
+{
+    QList<sideLightButtonCustom *> list;
+    for (const QPointer<sideLightButtonCustom> &button : m_state.sideButtons)
+        list.append(button.data());
+    return list;
 }
 
 void lightDealMain::setUiUpdateEnabled(bool enabled)
@@ -25,9 +229,159 @@ void lightDealMain::setUiUpdateEnabled(bool enabled)
     m_uiUpdate = enabled;
 }
 
+int lightDealMain::keyStepIntervalMs() const
+{
+    return m_keyThread->intervalMs();
+}
+
+int lightDealMain::sideStepIntervalMs() const
+{
+    return m_sideThread->intervalMs();
+}
+
+bool lightDealMain::isRefreshRunning() const
+{
+    return m_uiThread->isPacing();
+}
+
+bool lightDealMain::isSendRunning() const
+{
+    return m_sendThread->isPacing();
+}
+
+bool lightDealMain::isSynchronizeTimerActive() const
+{
+    return m_synchronizeTimer->isActive();
+}
+
+void lightDealMain::onDviceUpdateAllKeyColor()
+{
+    if (!m_keyStepRunning)
+        return;
+    if (lightEffectFamily *family = m_keyEffects.value(m_state.keyEffect))
+        family->step(m_state.keyEffect);
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColor()
+{
+    if (!m_sideStepRunning || !m_sideLight)
+        return;
+    if (lightEffectFamily *family = m_sideEffects.value(m_state.sideEffect))
+        family->step(m_state.sideEffect);
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorUI()
+{
+    if (!m_keyStepRunning || !m_uiUpdate)
+        return;
+    for (int r = 0; r < lightEngineState::rows; ++r)
+        for (int c = 0; c < lightEngineState::columns; ++c) {
+            keyboardButCustom *cap = m_state.caps[r][c].data();
+            // An unchanged cap is not repainted.
+            if (cap && cap->getLightColor() != m_state.keyColor[r][c])
+                cap->setLightColor(m_state.keyColor[r][c]);
+        }
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColorUI()
+{
+    if (!m_sideStepRunning || !m_sideLight || !m_uiUpdate)
+        return;
+    const int count = std::min<int>(m_state.sideButtons.size(), lightEngineState::sideLeds);
+    for (int i = 0; i < count; ++i) {
+        sideLightButtonCustom *segment = m_state.sideButtons[i].data();
+        if (segment && segment->getColor() != m_state.sideColor[i])
+            segment->setColor(m_state.sideColor[i]);
+    }
+}
+
+void lightDealMain::triggerKeyPressLight(int row, int column)
+{
+    if (!m_keyStepRunning || !lightEngineState::inMatrix(row, column))
+        return;
+    m_state.pressedRow = row;
+    m_state.pressedColumn = column;
+    switch (m_state.keyEffect) {
+    case 12:
+        if (lightEffectFamily *family = m_keyEffects.value(12))
+            family->keyPress(12, row, column);
+        break;
+    case 6:
+        lightReaction(row, column);
+        break;
+    case 11:
+        for (int r = 0; r < lightEngineState::rows; ++r)
+            lightReaction(r, column);
+        for (int c = 0; c < lightEngineState::columns; ++c)
+            if (c != column)
+                lightReaction(row, c);
+        break;
+    case 7:
+    case 8:
+    case 16:
+        insertRipple(row, column);
+        break;
+    default:
+        break;
+    }
+}
+
+void lightDealMain::lightReaction(int row, int column)
+{
+    keyLedData &d = m_state.key[row][column];
+    d.level = 255;
+    if (m_state.keyRecord.fullColor) {
+        d.setColour(ledColorTable::randomPalette.at(9));
+        d.phase = 1;
+        d.counter = 9;
+    } else {
+        d.setColour(m_state.keyRecord.foreground());
+        d.phase = 2;
+        // Reactive marks its key in both modes; a single-colour Cross key
+        // keeps the counter it had.
+        if (m_state.keyEffect == 6)
+            d.counter = 9;
+    }
+}
+
+void lightDealMain::insertRipple(int row, int column)
+{
+    rippleQueue &q = m_state.ripples;
+    if (q.freeSlots == 0 && !q.isEmpty(0))
+        return;
+    const int s = std::clamp(q.freeSlots, 0, rippleQueue::slotCount - 1);
+    q.row[s] = static_cast<unsigned char>(row);
+    q.column[s] = static_cast<unsigned char>(column);
+    q.colourIndex[s] = static_cast<unsigned char>(m_state.random() % 7);
+    const bool even = m_state.keyRecord.ledDirection % 2 == 0;
+    q.radius[s] = static_cast<unsigned char>(even || m_state.keyEffect == 16 ? 0 : std::max(column, 21 - column));
+    q.order[s] = static_cast<unsigned char>(s);
+    if (q.freeSlots != 0)
+        --q.freeSlots;
+}
+
+void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
+{
+    for (auto &row : m_state.keyColor)
+        for (QColor &c : row)
+            c = QColor(0, 0, 0, 0);
+    qDebug() << "--------------------------------------- ************ "
+                "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
+                "---------------------------------------";
+}
+
 void lightDealMain::stopAllThread()
 {
-    // No effect threads exist yet, so there is nothing to stop.
+    if (m_uiThread->isPacing())
+        m_uiThread->stopPacing();
+    if (m_keyThread->isPacing() || m_sideThread->isPacing()) {
+        m_keyStepRunning = false;
+        m_sideStepRunning = false;
+        m_keyThread->stopPacing();
+        m_sideThread->stopPacing();
+    }
+    if (m_sendThread->isPacing())
+        m_sendThread->stopPacing();
 }
 
 void lightDealMain::setMusicalRhythmStatus(bool)
@@ -37,12 +391,48 @@ void lightDealMain::setMusicalRhythmStatus(bool)
 
 void lightDealMain::setLightSynchronize(bool on)
 {
-    // Only remembered: the re-send timer and the synchronize report come with
-    // the light frames.
-    m_synchronize = on;
+    if (on) {
+        m_synchronize = true;
+        onSendLightSynchronize0x17Cmd();
+        m_synchronizeTimer->start(synchronizeRepeatMs);
+    } else {
+        if (m_synchronizeTimer->isActive())
+            m_synchronizeTimer->stop();
+        m_synchronize = false;
+        onSendLightSynchronize0x17Cmd();
+    }
 }
 
-void lightDealMain::triggerKeyPressLight(int, int)
+void lightDealMain::onSendLightSynchronize0x17Cmd()
 {
-    // Without a running key-step thread a key press has no reaction.
+    if (!m_hid)
+        return;
+    QByteArray report = keyLightFrameSender::synchronizeReport(m_synchronize);
+    if (m_hid->sendHidData(reinterpret_cast<unsigned char *>(report.data()), report.size()) < 0)
+        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+    else
+        qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
+}
+
+void lightDealMain::startSendLightThread(bool on)
+{
+    if (on)
+        m_sendThread->startPacing();
+    else
+        m_sendThread->stopPacing();
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
+{
+    sendKeyColorFrame();
+}
+
+void lightDealMain::sendKeyColorFrame()
+{
+    m_sender.sendKeyColorFrame(m_hid);
+}
+
+void lightDealMain::writeColorPacket(int zone, int packetIndex, const QByteArray &bytes)
+{
+    m_sender.writeColorPacket(m_hid, zone, packetIndex, bytes);
 }

@@ -1,43 +1,126 @@
 #pragma once
 
+#include "config/colorInfoData.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyLightFrameSender.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
+
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <memory>
+#include <vector>
 
 class MainHidInterFace;
+class QTimer;
+class keyboardButCustom;
+class lightEffectFamily;
+class sendLightUpdataThread;
 class sideLightButtonCustom;
+class updateLightMainThread;
+class updateLightMainThreadSide;
+class updateLightMainThreadUI;
 
-// Keyboard lighting engine, reduced for now to the calls that the device page
-// and the device link make of it. The effect threads, the light frames and the
-// music effect do not exist yet: the setters only keep their values, and the
-// key-press reaction does nothing because no key-step thread is running.
+// The lighting engine of a keyboard: runs the chosen effect of the key matrix
+// and of the side light frame by frame, paints the frames onto the on-screen
+// keyboard, reacts to key presses and, with light synchronize on, streams the
+// frames to the device. Its threads only pace; every frame runs on the GUI
+// thread. The effects live in families of their own (see lightEffectFamily).
 class lightDealMain : public QObject
 {
     Q_OBJECT
 public:
     explicit lightDealMain(QObject *parent = nullptr);
+    ~lightDealMain() override;
 
     void setHidInterface(MainHidInterFace *hid);
     MainHidInterFace *hidInterface() const { return m_hid; }
 
+    void setKeyboardColorInfo(const colorInfoData &info);
+    void updateKeyboardColorInfo(const colorInfoData &info);
+    void setSideColorInfo(const colorInfoData &info);
+    void updateSideColorInfo(const colorInfoData &info);
+    void loadCustomLightFromKeys();
+    void updateCustomLightKeys(const QList<keyboardButCustom *> &caps);
+
+    // The on-screen caps, placed by their row and column; caps outside the
+    // matrix are left out. Positions without a cap are not painted.
+    void setKeyButtons(const QList<keyboardButCustom *> &caps);
+    void setKeyCount(int keyCount);
+    int keyCount() const { return m_state.keyCount; }
+    int snakeLength() const { return m_state.snakeLength; }
+    void setChipName(const QString &chipName);
+    bool isM252() const { return m_state.m252; }
+    void setModelName(const QString &modelName);
+    void setKeyboardAndSideLightSpeedAndBrightnessMaxNum(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                         int sideSpeedMax, int sideBrightnessMax);
+
     void setSideLightStatus(bool present);
     bool sideLightStatus() const { return m_sideLight; }
+    // At most 49 segments are kept, the side light's length.
     void setSideLightButtonList(const QList<sideLightButtonCustom *> &buttons);
-    QList<sideLightButtonCustom *> sideLightButtonList() const { return m_sideButtons; }
+    QList<sideLightButtonCustom *> sideLightButtonList() const;
 
     void setUiUpdateEnabled(bool enabled);
     bool isUiUpdateEnabled() const { return m_uiUpdate; }
 
+    void triggerKeyPressLight(int row, int column);
+    void clearLed_WaveFullColor_TabSaveUpdateAll();
     void stopAllThread();
     void setMusicalRhythmStatus(bool on);
+
     void setLightSynchronize(bool on);
     bool lightSynchronize() const { return m_synchronize; }
+    void startSendLightThread(bool on);
+    void sendKeyColorFrame();
+    void writeColorPacket(int zone, int packetIndex, const QByteArray &bytes);
 
-    void triggerKeyPressLight(int row, int column);
+    // What the effects and the tests read: records, colours, levels.
+    lightEngineState &state() { return m_state; }
+    const lightEngineState &state() const { return m_state; }
+    int currentKeyEffect() const { return m_state.keyEffect; }
+    int currentSideEffect() const { return m_state.sideEffect; }
+    bool isKeyStepRunning() const { return m_keyStepRunning; }
+    bool isSideStepRunning() const { return m_sideStepRunning; }
+    int keyStepIntervalMs() const;
+    int sideStepIntervalMs() const;
+    bool isRefreshRunning() const;
+    bool isSendRunning() const;
+    bool isSynchronizeTimerActive() const;
+
+    // The families that serve effect ids; an id without one runs nothing.
+    void addKeyEffects(lightEffectFamily *family);
+    void addSideEffects(lightEffectFamily *family);
+
+public slots:
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
+    void onSendLightSynchronize0x17Cmd();
 
 private:
+    void storeKeyRecord(const colorInfoData &info);
+    void storeSideRecord(const colorInfoData &info);
+    void startStepThreads();
+    void insertRipple(int row, int column);
+    void lightReaction(int row, int column);
+
+    lightEngineState m_state;
+    keyLightFrameSender m_sender;
     MainHidInterFace *m_hid = nullptr;
-    QList<sideLightButtonCustom *> m_sideButtons;
-    bool m_sideLight = false;
-    bool m_uiUpdate = true;
+    QTimer *m_synchronizeTimer = nullptr;
+    updateLightMainThread *m_keyThread = nullptr;
+    updateLightMainThreadSide *m_sideThread = nullptr;
+    updateLightMainThreadUI *m_uiThread = nullptr;
+    sendLightUpdataThread *m_sendThread = nullptr;
+    std::vector<std::unique_ptr<lightEffectFamily>> m_families;
+    QHash<int, lightEffectFamily *> m_keyEffects;
+    QHash<int, lightEffectFamily *> m_sideEffects;
+
     bool m_synchronize = false;
+    bool m_uiUpdate = true;
+    bool m_keyStepRunning = false;
+    bool m_sideStepRunning = false;
+    bool m_sideLight = false;
 };

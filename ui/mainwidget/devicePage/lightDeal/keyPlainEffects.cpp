@@ -1,0 +1,169 @@
+#include "ui/mainwidget/devicePage/lightDeal/keyPlainEffects.h"
+
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
+#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
+
+#include <algorithm>
+
+using ledLevelFunctions::blend;
+using ledLevelFunctions::hueStep;
+using ledLevelFunctions::stepLevel;
+
+keyPlainEffects::keyPlainEffects(lightEngineState &state)
+    : m_state(state)
+{
+}
+
+void keyPlainEffects::init(int effect)
+{
+    switch (effect) {
+    case 0: initKeyStatic(); break;
+    case 1: initKeyBreath(); break;
+    case 3: initKeyNeon(); break;
+    case 10: initKeyCustom(); break;
+    default: break;
+    }
+}
+
+void keyPlainEffects::step(int effect)
+{
+    switch (effect) {
+    case 0: stepKeyStatic(); break;
+    case 1: stepKeyBreath(); break;
+    case 3: stepKeyNeon(); break;
+    case 10: stepKeyCustom(); break;
+    default: break;
+    }
+}
+
+void keyPlainEffects::initKeyStatic()
+{
+    m_state.fillKeys(keyLedData::make(m_state.keyRecord.foreground(), 255, 0, 0));
+    m_state.applyKeyLedData(0);
+}
+
+void keyPlainEffects::stepKeyStatic()
+{
+    const int alpha = m_state.keyRecord.foreground().isBlack() ? 0 : 180;
+    for (int r = 0; r < lightEngineState::rows; ++r)
+        for (int c = 0; c < lightEngineState::columns; ++c)
+            m_state.finishKey(r, c, m_state.key[r][c].colour(), alpha);
+}
+
+void keyPlainEffects::initKeyCustom()
+{
+    for (int r = 0; r < lightEngineState::rows; ++r)
+        for (int c = 0; c < lightEngineState::columns; ++c) {
+            // A position without a cap (no layout yet, or no key there) stays dark.
+            const keyboardButCustom *cap = m_state.caps[r][c].data();
+            const QColor light = cap ? cap->getLightColor() : QColor();
+            const ledRgb colour = light.isValid() ? ledRgb(light.red(), light.green(), light.blue()) : ledRgb();
+            m_state.key[r][c] = keyLedData::make(colour, 255, 0, 0);
+        }
+    m_state.applyKeyLedData(10);
+}
+
+void keyPlainEffects::stepKeyCustom()
+{
+    for (int r = 0; r < lightEngineState::rows; ++r)
+        for (int c = 0; c < lightEngineState::columns; ++c) {
+            const ledRgb colour = m_state.key[r][c].colour();
+            m_state.finishKey(r, c, colour, colour.isBlack() ? 0 : 180);
+        }
+}
+
+void keyPlainEffects::initKeyBreath()
+{
+    colorCycleState &cycle = m_state.cycle;
+    cycle.index = 0;
+    cycle.holdCounter = 0;
+    cycle.setHolding(false);
+    const lightWorkingRecord &record = m_state.keyRecord;
+    if (record.fullColor) {
+        cycle.count = 7;
+        for (int i = 0; i < 7; ++i)
+            cycle.colors[i] = ledColorTable::breathPalette.at(i);
+    } else {
+        cycle.count = 2;
+        cycle.colors[0] = record.foreground();
+        cycle.colors[1] = record.backgroundSet() ? record.background() : record.foreground();
+    }
+    m_state.fillKeys(keyLedData::make(cycle.colors[0], 255, 2, 0));
+    m_state.applyKeyLedData(1);
+}
+
+void keyPlainEffects::stepKeyBreath()
+{
+    colorCycleState &cycle = m_state.cycle;
+    if (cycle.holding()) {
+        if (++cycle.holdCounter > 6) {
+            cycle.holdCounter = 0;
+            cycle.setHolding(false);
+            cycle.index = cycle.index + 1 >= cycle.count ? 0 : cycle.index + 1;
+            m_state.fillKeys(keyLedData::make(cycle.current(), 0, 1, 0));
+        }
+        return;
+    }
+    const bool backgroundNone = !m_state.keyRecord.backgroundSet();
+    for (int r = 0; r < lightEngineState::rows; ++r)
+        for (int c = 0; c < lightEngineState::columns; ++c) {
+            keyLedData &d = m_state.key[r][c];
+            if (stepLevel(d.level, 2, d.phase)) {
+                if (d.phase == 1) {
+                    d.phase = 2;
+                } else if (d.phase == 2) {
+                    cycle.setHolding(true);
+                    d.phase = 1;
+                }
+            }
+            const ledRgb colour = blend(d.colour(), ledRgb(), d.level);
+            const int alpha = backgroundNone && colour.isBlack() ? 0 : std::min(d.level, 200);
+            m_state.finishKey(r, c, colour, alpha);
+            if (cycle.holding())
+                return;
+        }
+}
+
+void keyPlainEffects::initKeyNeon()
+{
+    if (m_state.keyRecord.fullColor)
+        m_state.fillKeys(keyLedData::make(ledRgb(255, 0, 0), 255, 0, 0));
+    else
+        m_state.fillKeys(keyLedData::make(m_state.keyRecord.foreground(), 0, 1, 0));
+    m_state.applyKeyLedData(3);
+}
+
+void keyPlainEffects::stepKeyNeon()
+{
+    if (m_state.keyRecord.fullColor) {
+        for (int r = 0; r < lightEngineState::rows; ++r)
+            for (int c = 0; c < lightEngineState::columns; ++c) {
+                keyLedData &d = m_state.key[r][c];
+                d.setColour(hueStep(d.colour(), 1, 6));
+                m_state.finishKey(r, c, d.colour(), lightEngineState::solidAlpha);
+            }
+        return;
+    }
+    colorCycleState &cycle = m_state.cycle;
+    const ledRgb background = m_state.keyRecord.background();
+    for (int r = 0; r < lightEngineState::rows; ++r)
+        for (int c = 0; c < lightEngineState::columns; ++c) {
+            // The hold is counted in positions: the ones after the key that
+            // reached the bottom wait, so all keys rise again together.
+            if (!cycle.holding()) {
+                keyLedData &d = m_state.key[r][c];
+                if (stepLevel(d.level, 1, d.phase)) {
+                    if (d.phase == 1) {
+                        d.phase = 2;
+                    } else if (d.phase == 2) {
+                        cycle.setHolding(true);
+                        d.phase = 1;
+                    }
+                }
+                m_state.finishKey(r, c, blend(d.colour(), background, d.level), m_state.fadeAlpha(d));
+            }
+            cycle.stepHoldCounter();
+        }
+}

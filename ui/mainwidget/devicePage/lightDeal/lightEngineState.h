@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ui/mainwidget/devicePage/lightDeal/colorCycleState.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyLedData.h"
+#include "ui/mainwidget/devicePage/lightDeal/ledDarkenCache.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightWorkingRecord.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
+#include "ui/mainwidget/devicePage/lightDeal/rippleQueue.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <random>
+
+class keyboardButCustom;
+class sideLightButtonCustom;
+
+// What the keyboard engine's effects read and write: the per-LED records and
+// shown colours of the key matrix and the side light, both zones' records
+// and levels, and the state the effects share. Effects compute plain colours
+// here; only the engine's refresh touches widgets.
+class lightEngineState
+{
+public:
+    static constexpr int rows = 6;
+    static constexpr int columns = 22;
+    static constexpr int sideLeds = 49;
+
+    lightEngineState();
+
+    keyLedData key[rows][columns];
+    QColor keyColor[rows][columns];
+    keyLedData side[sideLeds];
+    QColor sideColor[sideLeds];
+
+    lightWorkingRecord keyRecord;
+    lightWorkingRecord sideRecord;
+    lightZoneLevels keyLevels;
+    lightZoneLevels sideLevels;
+    colorCycleState cycle;
+    ledDarkenCache darken;
+    rippleQueue ripples;
+    // The engine's own generator, so no other user of rand() can change the
+    // sequence of an effect's random choices.
+    std::minstd_rand random;
+
+    int keyEffect = -1;
+    int sideEffect = -1;
+    int pressedRow = -10;
+    int pressedColumn = -10;
+    int keyCount = 104;
+    int snakeLength = 131;
+    bool m252 = false;
+    QString modelName;
+
+    // On-screen key caps by matrix cell and side-light segments in LED order;
+    // guarded, as the keyboard view may be rebuilt while the engine runs.
+    QPointer<keyboardButCustom> caps[rows][columns];
+    QList<QPointer<sideLightButtonCustom>> sideButtons;
+
+    static bool inMatrix(int row, int column)
+    {
+        return row >= 0 && row < rows && column >= 0 && column < columns;
+    }
+
+    // The shown colour of a key: colour with alpha, darkened by the key
+    // zone's brightness.
+    void finishKey(int row, int column, const ledRgb &colour, int alpha);
+    void finishSide(int index, const ledRgb &colour, int alpha);
+
+    // Alphas of the effect frames.
+    int fadeAlpha(const keyLedData &record) const;
+    int trailAlpha(const keyLedData &record) const;
+    static constexpr int solidAlpha = 180;
+
+    // A key's record blended, opaque, toward the background or, for the
+    // trail effects in full colour, toward the trail colour of its counter.
+    ledRgb keyDisplayColor(int row, int column) const;
+
+    void fillKeys(const keyLedData &record);
+    // Makes the effect current and shows the starting records.
+    void applyKeyLedData(int effect);
+    void applySideLedData(int effect);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QThread>
+#include <atomic>
+
+// A thread that only paces frames: it sleeps its interval and announces a
+// tick, while its running flag is set. The receivers live on the GUI thread,
+// so every frame runs there. A start that comes while the previous run is
+// still in its last sleep is not lost: the run goes on, or starts again once
+// it has ended.
+class lightPaceThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit lightPaceThread(int intervalMs, QObject *parent = nullptr);
+    ~lightPaceThread() override;
+
+    void setIntervalMs(int ms) { m_intervalMs = ms; }
+    int intervalMs() const { return m_intervalMs; }
+    bool isPacing() const { return m_running; }
+    void startPacing();
+    // Ends the loop after its current sleep; nobody waits for it.
+    void stopPacing();
+    // Ends the loop and waits for the thread (before its owner goes).
+    void stopAndWait();
+
+signals:
+    void sigTick();
+
+protected:
+    void run() override;
+
+private slots:
+    void onRunEnded();
+
+private:
+    std::atomic<bool> m_running{false};
+    std::atomic<int> m_intervalMs;
+};
