@@ -28,10 +28,12 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
+#include "ui/mainwidget/devicePage/mouse/DDeviceMouseDpi.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
+#include "ui/mainwidget/devicePage/mouse/mouseReports.h"
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfileLoader.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
@@ -841,7 +843,7 @@ void DDevicePage::createMouseViews(const QString &model)
     connect(m_mousePage, SIGNAL(sigMouseInfoAlreadyLoad()), this, SLOT(onMouseInfoAlreadyLoad()));
     m_form->horizontalLayout_17->addWidget(m_mousePage);
     m_mousePage->setKeyNameMap(m_keyNameMap);
-    m_mousePage->setXmlInterface(m_xml);
+    m_mousePage->setXmlStore(m_xml);
     m_mousePage->loadMouseInfo(model);
 
     m_mouseLightPage = new DMouseLightPage(model, m_form->mouseLightFrame);
@@ -1905,13 +1907,35 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
     m_lightSynchronize = m_form->checkBox_LightSynchronize->isChecked() ? 1 : 0;
 }
 
-void DDevicePage::onMouseDpiInfoSet() {}
-void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int) {}
-void DDevicePage::onMouseTriggeredDPIkey() {}
+// DPI reports go to a mouse only: the editor keeps its last mouse file and
+// reloads it on a language or theme change while a keyboard is shown.
+void DDevicePage::onMouseDpiInfoSet()
+{
+    if (m_currentDeviceInfo.type == 1)
+        DDeviceMouseDpi::sendDpiReport(m_currentHid, m_mouseDpi->buildDpiReport(m_xml, storePath(), m_profileIndex,
+                                                                                 m_mouseSniperActive));
+}
+
+// A rate the mouse cannot take is stored and sent as the nearest one.
+void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int rateIndex)
+{
+    if (!m_currentHid || m_currentDeviceInfo.type != 1)
+        return;
+    const int rate = mouseReports::boundedRateIndex(rateIndex);
+    m_xml->SetFunctionFeature(storePath(), QByteArray::number(m_profileIndex).constData(), 0, rate);
+    mouseReports::send(m_currentHid, mouseReports::rateReport(rate), "Mouse RateReturn");
+}
+
+void DDevicePage::onMouseTriggeredDPIkey()
+{
+    if (m_currentDeviceInfo.type == 1)
+        m_mouseConfigView->stepDpiLoop();
+}
 
 void DDevicePage::onMouseActivatesSniperKey(bool active)
 {
     m_mouseSniperActive = active;
+    onMouseDpiInfoSet();
 }
 
 void DDevicePage::onRuningMouse0x47Cmd()
@@ -1924,7 +1948,10 @@ void DDevicePage::onMouseButtonClicked(int buttonCode)
     m_currentMouseButton = buttonCode;
 }
 
-void DDevicePage::onMouseInfoAlreadyLoad() {}
+void DDevicePage::onMouseInfoAlreadyLoad()
+{
+    m_mouseConfigView->setEnableXYVisible(m_mousePage && m_mousePage->getSupportEnableXY() == 1);
+}
 void DDevicePage::onScrollLinkStatus(int) {}
 void DDevicePage::onLogoLinkStatus(int) {}
 void DDevicePage::onSelectMouseLightType(int) {}
@@ -1940,8 +1967,11 @@ void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
         m_lightChanged = true;
 }
 
-// The DPI-to-sensor-code table comes with the mouse settings.
-void DDevicePage::initDpiCodeMap() {}
+void DDevicePage::initDpiCodeMap()
+{
+    m_mouseDpi = std::make_unique<DDeviceMouseDpi>();
+    m_mouseDpi->initDpiCodeMap();
+}
 
 // ---------------------------------------------------------------------------
 // Services of the lighting, profile and mouse views used by the load and the
@@ -1961,9 +1991,19 @@ void DDevicePage::showKeyboardLightPage()
 }
 
 void DDevicePage::loadKeyboardProfile(int profileIndex) { m_keyboardProfileLoader->load(profileIndex); }
-void DDevicePage::loadMouseProfile(int) {}
+void DDevicePage::loadMouseProfile(int profileIndex)
+{
+    m_mouseConfigView->setProfileIndex(profileIndex);
+    m_mouseConfigView->loadDpiConfig();
+}
 void DDevicePage::loadProfileList(int noKeyRefresh) { m_profilePanel->loadProfileList(noKeyRefresh); }
 void DDevicePage::clearProfileList() { m_profilePanel->clearProfileList(); }
-void DDevicePage::updateDpiLightColors() {}
+void DDevicePage::updateDpiLightColors()
+{
+    int usingIndex = 1;
+    const QList<QColor> colors = DDeviceMouseDpi::dpiColors(m_xml, storePath(), m_profileIndex, &usingIndex);
+    if (!colors.isEmpty())
+        m_mouseLightDealMain->setDpiColorList(colors, usingIndex);
+}
 void DDevicePage::showOnboardExplain() {}
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class CbNotice;
@@ -18,6 +19,7 @@ class ColorWheelTool;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
+class DDeviceMouseDpi;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DHotKeyPage;
@@ -63,6 +65,9 @@ class DDevicePage : public QWidget
     friend class TestProfiles;
     friend class DProfileListPanel;
     friend class DKeyboardProfileLoader;
+    friend class TestMouseDpi;
+    friend class TestMouseViews;
+    friend class TestMouseProfiles;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -352,6 +357,7 @@ private:
     DMouseLightPage *m_mouseLightPage = nullptr;
     mouseLightDealMain *m_mouseLightDealMain = nullptr;
     bool m_mouseSniperActive = false;
+    std::unique_ptr<DDeviceMouseDpi> m_mouseDpi;
     bool m_mouseKeyAcked = true;
     bool m_onboardSupported = true;
     int m_onboardStatus = 0;

@@ -58,6 +58,12 @@ void mouseLightDealMain::setLogoColorInfo(const colorInfoData &info)
     m_logo = info;
 }
 
+void mouseLightDealMain::setDpiColorList(const QList<QColor> &dpiColors, int currentStage)
+{
+    m_dpiColors = dpiColors;
+    m_dpiStage = currentStage - 1;
+}
+
 void mouseLightDealMain::nextDpiStage()
 {
     // The DPI stage only advances while the around-zone thread runs.

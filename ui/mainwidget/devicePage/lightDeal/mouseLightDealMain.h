@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 
@@ -41,6 +42,11 @@ public:
     colorInfoData scrollColorInfo() const { return m_scroll; }
     colorInfoData logoColorInfo() const { return m_logo; }
 
+    // The DPI colour effect's stage colours and the stage shown (the active
+    // level, from 1). Nothing is sent to the mouse.
+    void setDpiColorList(const QList<QColor> &dpiColors, int currentStage);
+    QList<QColor> dpiColorList() const { return m_dpiColors; }
+    int dpiStage() const { return m_dpiStage; }
     void nextDpiStage();
     void triggerClickLight();
 
@@ -54,4 +60,6 @@ private:
     bool m_logoLinked = false;
     bool m_uiUpdate = true;
     bool m_synchronize = false;
+    QList<QColor> m_dpiColors;
+    int m_dpiStage = 0;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/DDataManager.h"
+#include "devicepage/emulatedDevices.h"
+#include "tests/emulator/HidEmuRecorder.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+
+// What the host wrote to the emulated devices with the given command byte,
+// oldest first.
+inline QList<QByteArray> writtenReports(const Bench &bench, int command)
+{
+    QList<QByteArray> reports;
+    for (const HidEmuRecord &record : bench.backend.recorder()->records()) {
+        if (record.direction == 'W' && record.bytes.size() == 64
+            && static_cast<unsigned char>(record.bytes.at(1)) == command)
+            reports.append(record.bytes);
+    }
+    return reports;
+}
+
+// A 64-byte report from the hex text of its first bytes; the rest is zero.
+inline QByteArray reportOf(const QByteArray &hexHead)
+{
+    QByteArray bytes = QByteArray::fromHex(QByteArray(hexHead).replace(' ', ""));
+    bytes.append(QByteArray(64 - bytes.size(), '\0'));
+    return bytes;
+}
+
+inline QByteArray readWholeFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writeWholeFile(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
