@@ -93,10 +93,13 @@ private:
     xmlInterface m_xml;
     QString m_macroPath;
     QTemporaryDir m_dir;
+    QTemporaryDir m_home;
 };
 
 void TestMouseViews::initTestCase()
 {
+    // A home of this run's own: other test programs clear the shared test folder.
+    qputenv("HOME", m_home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     DDataManager::getInstance()->setLikeNameMap({{"MQ70", "MQ70 Mouse"}});
     m_macroPath = userConfigDir() + "/zandroMacro.xml";
