@@ -60,7 +60,11 @@ function(braxolt_test name)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-xvfb.sh $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # A home of the test's own: test mode keeps files under the home, and
+    # other checkouts on the machine run tests of the same name.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                         "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/testhome/${name}")
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)

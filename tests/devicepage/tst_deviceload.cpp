@@ -879,7 +879,8 @@ void TestDeviceLoad::themeSheets()
     QCOMPARE(sheetOf(page, "frame_19"),
              filled(kTabButtonSheet, {t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
                                       t.TextCheckedColor, t.TextFont, firstThree(t.DeviceControlHoverColor)}));
-    QCOMPARE(sheetOf(page, "label_Tip"), QString("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor));
+    // The list of assigned keys has a label_Tip of its own.
+    QCOMPARE(page.m_form->label_Tip->styleSheet(), QString("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor));
     QCOMPARE(sheetOf(page, "frame_16"), QString("QFrame#frame_16{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
     QCOMPARE(sheetOf(page, "frame_31"), QString("QFrame#frame_31{ background-color: rgb(%1); }").arg(t.DeviceCenterBgColor));
     QCOMPARE(sheetOf(page, "scrollArea_2"), QString("QScrollArea#scrollArea_2{ background-color: rgb(0,0,0,1);\t}"));
@@ -938,7 +939,7 @@ void TestDeviceLoad::themeSheets()
     QCOMPARE(page.findChild<QWidget *>("label_ProductName")->font().pointSize(), 14);
     QCOMPARE(pageChild<QWidget>(page, "label_2")->font().pointSize(), 11);
     QCOMPARE(page.findChild<QWidget *>("checkBox_LightSynchronize")->font().pointSize(), 11);
-    QCOMPARE(page.findChild<QWidget *>("label_Tip")->font().pointSize(), 22);
+    QCOMPARE(page.m_form->label_Tip->font().pointSize(), 22);
 
     // The toast: theme colours at fixed alphas, the theme's font at 14 pixels.
     auto *notice = page.findChild<CbNotice *>();
@@ -1077,6 +1078,8 @@ void TestDeviceLoad::languageKeepsDeviceAndSelections()
 {
     auto loaded = load("VR43RGB");
     DDevicePage &page = loaded->page;
+    // A key menu choice needs a key.
+    page.onKeyboardClicked(4, "A");
     page.findChild<CustomButton *>("toolButton_Macro")->click();
     page.findChild<CustomButton *>("toolButton_Aurora")->click();
     page.findChild<CustomButton *>("toolButton_SideBreath")->click();

@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui_DDevicePage.h"
+#include "widgets/CbNotice.h"
 #include "widgets/DTipInfoDia.h"
 
 #include <QAbstractButton>
@@ -185,9 +186,10 @@ void TestDevicePage::construction()
         QCOMPARE(button->group()->id(button), id.second);
     }
 
-    // Clicking a key-menu button reaches the key slot with the button's id.
+    // Clicking a key-menu button reaches the key slot, which asks for a
+    // device first.
     page.findChild<QAbstractButton *>("toolButton_Shortcuts")->click();
-    QCOMPARE(page.m_keyPageKind, 9);
+    QCOMPARE(page.findChild<CbNotice *>()->getNoticeText(), QString("Please open hid first!"));
 }
 
 void TestDevicePage::wiring_data()

@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DHotKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
+#include "ui/mainwidget/devicePage/DKeyFunctionController.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
@@ -102,6 +103,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     nameFont.setPointSize(14);
     m_form->label_DeviceName->setFont(nameFont);
 
+    m_keyFunctions = new DKeyFunctionController(*this);
     createSubPages();
     m_profilePanel = new DProfileListPanel(*this);
     m_keyboardProfileLoader = new DKeyboardProfileLoader(*this);
@@ -172,6 +174,7 @@ DDevicePage::~DDevicePage()
     delete m_keyboardProfileLoader;
     delete m_lightDealMain;
     delete m_mouseLightDealMain;
+    delete m_keyFunctions;
     delete m_form;
 }
 
@@ -1867,22 +1870,19 @@ void DDevicePage::onSendLight0x17Cmd() {}
 void DDevicePage::onShoudUpdateKeyboard(int) {}
 void DDevicePage::onKeyboardAlreadyLoad(int) {}
 void DDevicePage::onCustomKeyInfoSaveSuccessful() {}
-void DDevicePage::onClickedCancel() {}
-void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool) {}
+void DDevicePage::onClickedCancel() { m_keyFunctions->onClickedCancel(); }
+void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool focusIn) { m_keyFunctions->onChangKeyOrCombinationKeyFocusIn(focusIn); }
 void DDevicePage::onSoftKeyboardClickedKeyReset() {}
 void DDevicePage::onResetSoftKeyStatusToDefault(int) {}
-void DDevicePage::onKeyboardClicked(int, QString) {}
-void DDevicePage::onSoftKeyboardAlreadyLoad() {}
-void DDevicePage::onSoftKeyboardClicked(int, QString) {}
-
-void DDevicePage::onCurIndexChanged_Key(int selIndex)
-{
-    m_selectedKeyId = selIndex;
-    m_keyPageKind = selIndex;
-}
-
+void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter) { m_keyFunctions->onKeyboardClicked(keyDec, keyCharacter); }
+void DDevicePage::onSoftKeyboardAlreadyLoad() { m_keyFunctions->onSoftKeyboardAlreadyLoad(); }
+void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter) { m_keyFunctions->onSoftKeyboardClicked(keyDec, keyCharacter); }
+void DDevicePage::onCurIndexChanged_Key(int selIndex) { m_keyFunctions->onCurIndexChanged_Key(selIndex); }
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString, QString) {}
-void DDevicePage::onHookKeyboardRecviveStreamToDevice(int, int, int) {}
+void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
+{
+    m_keyFunctions->onHookKeyboardRecviveStreamToDevice(dataFrom, keyCode, flag);
+}
 
 void DDevicePage::onCurIndexChangedSelMode(int) {}
 void DDevicePage::onCurIndexChangedOn_board(int selIndex)
@@ -1995,6 +1995,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
 {
     m_mouseConfigView->setProfileIndex(profileIndex);
     m_mouseConfigView->loadDpiConfig();
+    m_keyFunctions->loadProfile(profileIndex);
 }
 void DDevicePage::loadProfileList(int noKeyRefresh) { m_profilePanel->loadProfileList(noKeyRefresh); }
 void DDevicePage::clearProfileList() { m_profilePanel->clearProfileList(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowsHookInterface.h"
+#include "config/customKeyInfo.h"
 #include "device/hidStructInfo.h"
 
 #include <QColor>
@@ -26,6 +27,7 @@ class DHotKeyPage;
 class DKeyCombinationPage;
 class DKeyDisablePage;
 class DKeyboardProfileLoader;
+class DKeyFunctionController;
 class DKeyWithAppPage;
 class DKeyWithTextPage;
 class DMacroCmdPage;
@@ -68,6 +70,8 @@ class DDevicePage : public QWidget
     friend class TestMouseDpi;
     friend class TestMouseViews;
     friend class TestMouseProfiles;
+    friend class TestKeyFunction;
+    friend class DKeyFunctionController;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -387,4 +391,17 @@ private:
     int m_selectedSideLedId = -1;
     int m_selectedScrollAndLogoId = -1;
     int m_onboardLayer = 0;
+
+    // Key assignment: the caption of the key being assigned, the menu id
+    // last asked for, whether a capture line edit has focus, the on-board
+    // key being assigned and its configuration, and the item last read for
+    // a key. The controller holds the logic.
+    QString m_currentKeyCharacter;
+    int m_keyMenuIndex = -1;
+    bool m_isKeyCaptureFocus = false;
+    int m_onboardKeyDec = -1;
+    QString m_onboardKeyCharacter;
+    int m_onboardConfigIndex = 1;
+    customKeyInfo m_curKeyInfo;
+    DKeyFunctionController *m_keyFunctions = nullptr;
 };

@@ -1,32 +1,90 @@
 #pragma once
 
+#include "config/customKeyInfo.h"
+
+#include <QString>
+#include <string>
 #include <QWidget>
 
-// What every key-function page of the key menu has in common: the profile
-// it edits and the three signals the device page listens to. The pages are
-// still empty: none of them edits or saves an assignment yet, so none of
-// them emits anything.
+class MainHidInterFace;
+class xmlInterface;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// What every key page shares: the key being assigned, the store and files
+// it edits, the profile (or on-board configuration) whose items it reads and
+// writes, and the one way an assignment is saved. The device page drives the
+// pages only through these operations.
 class DKeyFunctionPageBase : public QWidget
 {
     Q_OBJECT
 public:
     explicit DKeyFunctionPageBase(QWidget *parent = nullptr);
 
+    virtual void setDeviceAndStore(MainHidInterFace *hid, xmlInterface *xml);
+    virtual void setKeyInfo(int keyDec, const QString &keyCharacter);
+    void setXmlFiles(const QString &macroXmlPath, const QString &profileXmlPath);
     void setProfileIndex(int profileIndex) { m_profileIndex = profileIndex; }
-    int getProfileIndex() const { return m_profileIndex; }
-    // Shows the page's assignment of the current key in its profile; the
-    // pages read none yet.
+    // Shows the key's stored function when it is this page's kind, else
+    // the page's default choice. Loading never saves.
     virtual void loadKeyFunction() {}
+    // 1: the OK/Cancel frame is hidden and every choice is saved at once.
+    virtual void setOnboardMode(int onboard);
 
-    // Nothing of the page is styled or captioned yet.
     virtual void applyTheme() {}
     virtual void retranslate() {}
+
+    int getProfileIndex() const { return m_profileIndex; }
+    int getKeyDec() const { return m_keyDec; }
+    QString getKeyCharacter() const { return m_keyCharacter; }
+    MainHidInterFace *getHid() const { return m_hid; }
+    xmlInterface *getXml() const { return m_xml; }
+    QString getMacroXmlPath() const { return m_macroXmlPath; }
+    QString getProfileXmlPath() const { return m_profileXmlPath; }
+    int getOnboardMode() const { return m_onboardMode; }
+
+    // The sheet of the OK and Cancel buttons that every key page shares.
+    static QString buttonFrameSheet();
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
     void sigCustomKeyInfoSaveSuccessful();
     void sigClickedCancel();
 
-private:
+protected:
+    // The key's item of the current profile; keyCode reads "-1" when the
+    // key has none (or there is no store or file).
+    customKeyInfo readKeyItem() const;
+    // Replaces the key's item with one of this kind and announces it:
+    // sigShoudUpdateKeyboard, then sigCustomKeyInfoSaveSuccessful.
+    void saveKeyItem(int operateType, const QString &value, int repeatNum = 1, int mode = 1);
+    // The profile text and store path every store call gets.
+    QByteArray profileText() const { return QByteArray::number(m_profileIndex); }
+    std::string profilePath() const { return m_profileXmlPath.toLocal8Bit().toStdString(); }
+    std::string macroPath() const { return m_macroXmlPath.toLocal8Bit().toStdString(); }
+    // The OK/Cancel frame of the page's form, hidden in on-board mode.
+    QFrame *createButtonFrame(QPushButton **ok, QPushButton **cancel);
+    QFrame *m_buttonFrame = nullptr;
+    // The confirmation form of the default and disable pages: a title, the
+    // key's caption in a box (kept up to date by setKeyInfo), OK and Cancel,
+    // a spacer.
+    void buildCaptionForm(int spacerHeight);
+    // Its texts in the current language; the caption box shows the
+    // placeholder until the next key is handed in.
+    void retranslateCaptionForm(const QString &title, const QString &placeholder);
+    void applyCaptionFormTheme();
+    QLabel *m_title = nullptr;
+    QLabel *m_keyCharLabel = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+
+    int m_keyDec = -1;
+    QString m_keyCharacter;
+    MainHidInterFace *m_hid = nullptr;
+    xmlInterface *m_xml = nullptr;
+    QString m_macroXmlPath;
+    QString m_profileXmlPath;
     int m_profileIndex = 1;
+    int m_onboardMode = 0;
 };

@@ -9,4 +9,11 @@ class DMouseKeyPage : public DKeyFunctionPageBase
     Q_OBJECT
 public:
     explicit DMouseKeyPage(QWidget *parent = nullptr);
+
+    // The sniper key is offered for a mouse (device type 1) only.
+    void setSniperKeyVisible(int deviceType) { m_sniperKeyVisible = deviceType == 1; }
+    bool isSniperKeyVisible() const { return m_sniperKeyVisible; }
+
+private:
+    bool m_sniperKeyVisible = false;
 };

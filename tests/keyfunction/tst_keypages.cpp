@@ -1,0 +1,309 @@
+#include "config/fixedText.h"
+#include "keyfunction/keyPageFixture.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventWidget.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+#include "widgets/FlowLayout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+QMap<int, QString> keyNames()
+{
+    return {{4, "A"}, {5, "B"}, {30, "1"}, {224, "L_CTRL"}, {225, "L_SHIFT"}, {-20, "FN1"}};
+}
+
+template<typename Page>
+void prepare(Page &page, KeyPageFixture &f, int keyDec, const QString &caption)
+{
+    page.setDeviceAndStore(nullptr, &f.xml);
+    page.setKeyInfo(keyDec, caption);
+    page.setXmlFiles(f.macroPath, f.profilePath);
+}
+
+QStringList rowTexts(const DCustomEventListPage &page)
+{
+    QStringList rows;
+    DCustomEventWidget *widget = page.getCustomEventWidget();
+    for (int n = 0; widget && n < widget->getFlowLayout()->count(); ++n) {
+        auto *row = qobject_cast<DCustomEventListItem *>(widget->getFlowLayout()->itemAt(n)->widget());
+        rows << row->findChild<QLabel *>("label_Key")->text() + "|"
+                    + row->findChild<QLabel *>("label_CustomEvent")->text();
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestKeyPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void disableWritesOneItem();
+    void disableTwiceAndCancel();
+    void disableKeepsTranslatedCaption();
+    void resetRemovesCopyOfLastUser();
+    void resetWithoutKeyWritesNothing();
+    void listRows_data();
+    void listRows();
+    void listEmptyAndBadInput();
+    void listSavedAgainMovesLast();
+    void listProfileSwitchMissingTarget();
+    void listCaptionElided();
+    void listRowClickRebuildsSafely();
+};
+
+void TestKeyPages::disableWritesOneItem()
+{
+    KeyPageFixture f;
+    f.addItem("4", "A", "0", "5");
+    DKeyDisablePage page;
+    prepare(page, f, 4, "A");
+    QCOMPARE(page.findChild<QLabel *>("label_KeyChar")->text(), QString("A"));
+    QSignalSpy update(&page, SIGNAL(sigShoudUpdateKeyboard(int)));
+    QSignalSpy saved(&page, SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+
+    const QByteArray text = f.profileText();
+    const QByteArray profile1 = text.left(text.indexOf("<config index=\"2\""));
+    QVERIFY(profile1.contains("<macro>\n            <item keyCode=\"4\" keyChar=\"A\" operateType=\"5\" repeatNum=\"1\" "
+                              "mode=\"1\" Value=\"-1\" />\n        </macro>"));
+    QCOMPARE(text.count("keyCode=\"4\""), 1);
+    QCOMPARE(update.count(), 1);
+    QCOMPARE(update.at(0).at(0).toInt(), 4);
+    QCOMPARE(saved.count(), 1);
+}
+
+void TestKeyPages::disableTwiceAndCancel()
+{
+    KeyPageFixture f;
+    DKeyDisablePage page;
+    prepare(page, f, 4, "A");
+    page.setProfileIndex(2);
+    QSignalSpy saved(&page, SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+    QSignalSpy cancel(&page, SIGNAL(sigClickedCancel()));
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+    const QByteArray text = f.profileText();
+    QCOMPARE(text.count("<item "), 1);
+    QVERIFY(text.indexOf("operateType=\"5\"") > text.indexOf("<config index=\"2\""));
+    QCOMPARE(saved.count(), 2);
+
+    page.findChild<QPushButton *>("pushButton_Cancel")->click();
+    QCOMPARE(f.profileText(), text);
+    QCOMPARE(cancel.count(), 1);
+    QCOMPARE(saved.count(), 2);
+}
+
+// Captions are written as UTF-8, so a translated caption reads back whole.
+void TestKeyPages::disableKeepsTranslatedCaption()
+{
+    KeyPageFixture f;
+    DKeyDisablePage page;
+    prepare(page, f, 40, QString::fromUtf8("Ввод"));
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+    customKeyInfo info;
+    f.xml.GetKeyItem(f.profile(), "1", "40", &info);
+    QCOMPARE(fixedTextRead(info.keyChar), QString::fromUtf8("Ввод"));
+}
+
+void TestKeyPages::resetRemovesCopyOfLastUser()
+{
+    KeyPageFixture f;
+    f.addItem("30", "1", "1", "3");
+    f.addItem("31", "2", "1", "3");
+    f.addItem("32", "3", "0", "3"); // a remap to usage 3 plays no macro
+    std::list<macroItemInfo> events(1);
+    fixedTextCopy(events.front().mark, "abc");
+    f.xml.AddBindMacro(f.profile(), "1", events, "3", "Macro3");
+    DResetDefaultPage page;
+    QSignalSpy update(&page, SIGNAL(sigShoudUpdateKeyboard(int)));
+    QSignalSpy saved(&page, SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+
+    prepare(page, f, 30, "1");
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+    QVERIFY(f.profileText().contains("<macro index=\"3\" name=\"Macro3\">"));
+    QVERIFY(!f.profileText().contains("keyCode=\"30\""));
+
+    prepare(page, f, 31, "2");
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+    const QByteArray text = f.profileText();
+    QVERIFY(!text.contains("name=\"Macro3\""));
+    QVERIFY(!text.contains("keyCode=\"31\""));
+    QVERIFY(text.contains("keyCode=\"32\""));
+    QCOMPARE(update.count(), 2);
+    QCOMPARE(saved.count(), 2);
+}
+
+void TestKeyPages::resetWithoutKeyWritesNothing()
+{
+    KeyPageFixture f;
+    f.addItem("30", "1", "5", "-1");
+    const QByteArray before = f.profileText();
+    DResetDefaultPage page;
+    page.setDeviceAndStore(nullptr, &f.xml);
+    page.setXmlFiles(f.macroPath, f.profilePath);
+    QSignalSpy saved(&page, SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(f.profileText(), before);
+    QCOMPARE(saved.count(), 0);
+    // After a change of language the caption box shows its placeholder.
+    page.setKeyInfo(30, "1");
+    page.retranslate();
+    QCOMPARE(page.findChild<QLabel *>("label_KeyChar")->text(), QString("A"));
+}
+
+void TestKeyPages::listRows_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("remap") << "0" << "4" << "1" << "A";
+    QTest::newRow("remap unknown target") << "0" << "99" << "1" << "A";
+    QTest::newRow("remap to FN1") << "0" << "-20" << "1" << "FN1";
+    QTest::newRow("macro mode 2") << "1" << "7" << "2" << "Macro:Play multiple times";
+    QTest::newRow("macro mode 9") << "1" << "7" << "9" << "Macro:";
+    QTest::newRow("combination 3,4") << "2" << "3,4" << "1" << "L_CTRL+L_SHIFT+A";
+    QTest::newRow("combination 0,4") << "2" << "0,4" << "1" << "A";
+    QTest::newRow("combination unknown key") << "2" << "3,99" << "1" << "L_CTRL+L_SHIFT";
+    QTest::newRow("combination no comma") << "2" << "34" << "1" << "";
+    QTest::newRow("combination 256") << "2" << "256,4" << "1" << "";
+    QTest::newRow("multimedia 11") << "3" << "11" << "1" << "Browser";
+    QTest::newRow("multimedia 7") << "3" << "7" << "1" << "";
+    QTest::newRow("mouse 5") << "4" << "5" << "1" << "Mouse left side key-Go";
+    QTest::newRow("mouse 7") << "4" << "7" << "1" << "";
+    QTest::newRow("disable") << "5" << "-1" << "1" << "Disable";
+    QTest::newRow("text") << "6" << QString::fromUtf8("héllo wörld") << "1" << QString::fromUtf8("héllo wörld");
+    QTest::newRow("profile") << "7" << "2" << "1" << "Profile:Work";
+    QTest::newRow("program") << "8" << "/usr/bin/xterm" << "1" << "/usr/bin/xterm";
+    QTest::newRow("shortcut 7") << "9" << "7" << "1" << "Stick";
+    QTest::newRow("shortcut 1") << "9" << "1" << "1" << "";
+    QTest::newRow("kind 12") << "12" << "1" << "1" << "A";
+    QTest::newRow("kind x") << "x" << "1" << "1" << "A";
+}
+
+void TestKeyPages::listRows()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+    QFETCH(QString, mode);
+    QFETCH(QString, text);
+    KeyPageFixture f;
+    f.addItem("30", "1", type.toUtf8().constData(), value.toUtf8().constData(), mode.toUtf8().constData());
+    DCustomEventListPage page;
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    QCOMPARE(rowTexts(page), QStringList({"1|" + text}));
+}
+
+void TestKeyPages::listEmptyAndBadInput()
+{
+    KeyPageFixture f;
+    DCustomEventListPage page;
+    auto *stack = page.findChild<QStackedWidget *>("stackedWidget");
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_NoHave"));
+    QCOMPARE(page.findChild<QLabel *>("label_Tip")->text(), QString("No custom features added"));
+
+    // A key code that is no number gives no row, and no empty text.
+    f.addItem("x4", "A", "5", "-1");
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_CustomList"));
+    QVERIFY(rowTexts(page).isEmpty());
+
+    // A null store or an empty path changes nothing.
+    f.addItem("4", "A", "5", "-1");
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    DCustomEventWidget *shown = page.getCustomEventWidget();
+    page.loadCustomEventList(nullptr, f.profilePath, 1, keyNames());
+    page.loadCustomEventList(&f.xml, QString(), 1, keyNames());
+    QCOMPARE(page.getCustomEventWidget(), shown);
+    QCOMPARE(rowTexts(page), QStringList({"A|Disable"}));
+}
+
+void TestKeyPages::listSavedAgainMovesLast()
+{
+    KeyPageFixture f;
+    f.addItem("30", "1", "5", "-1");
+    f.addItem("4", "A", "0", "5");
+    DCustomEventListPage page;
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    QCOMPARE(rowTexts(page), QStringList({"1|Disable", "A|B"}));
+    DKeyDisablePage disable;
+    prepare(disable, f, 30, "1");
+    disable.findChild<QPushButton *>("pushButton_OK")->click();
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    QCOMPARE(rowTexts(page), QStringList({"A|B", "1|Disable"}));
+}
+
+// A target the file lacks shows an empty name, not the row before's.
+void TestKeyPages::listProfileSwitchMissingTarget()
+{
+    KeyPageFixture f;
+    f.addItem("30", "1", "7", "2");
+    f.addItem("31", "2", "7", "9");
+    DCustomEventListPage page;
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    QCOMPARE(rowTexts(page), QStringList({"1|Profile:Work", "2|Profile:"}));
+}
+
+void TestKeyPages::listCaptionElided()
+{
+    KeyPageFixture f;
+    f.addItem("30", "1", "5", "-1");
+    f.addItem("76", "Delete Forward", "5", "-1");
+    DCustomEventListPage page;
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    QList<DCustomEventListItem *> rows = page.getCustomEventWidget()->findChildren<DCustomEventListItem *>();
+    QCOMPARE(rows.size(), 2);
+    auto *shortKey = rows.at(0)->findChild<QLabel *>("label_Key");
+    auto *longKey = rows.at(1)->findChild<QLabel *>("label_Key");
+    QCOMPARE(shortKey->text(), QString("1"));
+    QVERIFY(shortKey->toolTip().isEmpty());
+    QCOMPARE(longKey->toolTip(), QString("Delete Forward"));
+    QVERIFY(longKey->text() != QString("Delete Forward"));
+    QVERIFY(QFontMetrics(longKey->font()).horizontalAdvance(longKey->text()) <= DCustomEventListItem::captionWidth);
+    QCOMPARE(rows.at(0)->size(), QSize(DCustomEventWidget::rowWidth, DCustomEventWidget::rowHeight));
+}
+
+// A right-button press on a row selects its key; the receiver rebuilds the
+// list from inside the row's own handler.
+void TestKeyPages::listRowClickRebuildsSafely()
+{
+    KeyPageFixture f;
+    f.addItem("4", "A", "5", "-1");
+    DCustomEventListPage page;
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    QList<int> clicked;
+    QStringList captions;
+    connect(&page, &DCustomEventListPage::sigCustomEventItemMouseClicked, &page, [&](int keyDec, QString caption) {
+        clicked << keyDec;
+        captions << caption;
+        page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    });
+    auto *row = page.getCustomEventWidget()->findChild<DCustomEventListItem *>();
+    QTest::mouseClick(row, Qt::RightButton);
+    QCOMPARE(clicked, QList<int>({4}));
+    QCOMPARE(captions, QStringList({"A"}));
+    QTest::mouseClick(page.getCustomEventWidget()->findChild<DCustomEventListItem *>(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(clicked, QList<int>({4, 4}));
+
+    auto *layout = page.findChild<QVBoxLayout *>("verticalLayout");
+    QCOMPARE(layout->count(), 2);
+    QCOMPARE(layout->itemAt(0)->widget(), static_cast<QWidget *>(page.getCustomEventWidget()));
+    QVERIFY(layout->itemAt(1)->spacerItem());
+    QCOMPARE(page.findChildren<DCustomEventWidget *>().size(), 1);
+    QCOMPARE(rowTexts(page), QStringList({"A|Disable"}));
+}
+
+QTEST_MAIN(TestKeyPages)
+#include "tst_keypages.moc"
