@@ -1,0 +1,97 @@
+// Prints how long one spectrum with its band mapping takes, and how much CPU
+// the capture costs while the output is silent.
+#include "ui/mainwidget/devicePage/lightDeal/music/DSoundCardAudioCapture.h"
+#include "ui/mainwidget/devicePage/lightDeal/music/MusicAudioCollector.h"
+#include "ui/mainwidget/devicePage/lightDeal/music/MusicBandMap.h"
+#include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyser.h"
+
+#include "pulseTestServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QRandomGenerator>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+double cpuSeconds(int who)
+{
+    rusage u {};
+    getrusage(who, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void benchSpectrum()
+{
+    const QAudioFormat format = MusicAudioCollector::blockFormat();
+    QByteArray block(16384, '\0');
+    QRandomGenerator rng(1);
+    for (char &c : block)
+        c = char(rng.bounded(256));
+
+    SpectrumAnalyser analyser;
+    MusicBandMap bands;
+    bands.init("X", 104, 11, 30.0, 930.0);
+    int lit[22] = {};
+    QObject::connect(&analyser, &SpectrumAnalyser::spectrumChanged, [&](const FrequencySpectrum &s) {
+        bands.setSpectrum(s);
+        bands.applyBandLevels([&](int level, int first, int width) {
+            for (int c = first; c < first + width && c < 22; ++c)
+                lit[c] = level;
+        });
+    });
+    const int rounds = 2000;
+    for (int i = 0; i < 50; ++i)
+        analyser.calculate(block, format);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < rounds; ++i)
+        analyser.calculate(block, format);
+    const double us = t.nsecsElapsed() / 1000.0 / rounds;
+    std::printf("spectrum of 4096 frames with band mapping: %.1f us (goal < 100 us; column 0 lit %d)\n", us, lit[0]);
+}
+
+void benchSilentCapture()
+{
+    PulseTestServer server;
+    if (!server.start()) {
+        std::printf("capture CPU: not measured, %s\n", qPrintable(server.error()));
+        return;
+    }
+    DSoundCardAudioCapture capture;
+    qint64 bytes = 0;
+    QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &capture,
+                     [&](unsigned char *data, int size) {
+                         bytes += size;
+                         delete[] data;
+                     });
+    if (capture.start() != 0) {
+        std::printf("capture CPU: the capture did not start\n");
+        return;
+    }
+    const double all0 = cpuSeconds(RUSAGE_SELF), main0 = cpuSeconds(RUSAGE_THREAD);
+    QElapsedTimer t;
+    t.start();
+    QEventLoop loop;
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double wall = t.elapsed() / 1000.0;
+    const double all = cpuSeconds(RUSAGE_SELF) - all0, main = cpuSeconds(RUSAGE_THREAD) - main0;
+    capture.stop();
+    std::printf("capture of a silent output for %.1f s: %.0f bytes/s; capture thread %.2f %% of a core, "
+                "receiving thread %.2f %%\n",
+                wall, bytes / wall, 100.0 * (all - main) / wall, 100.0 * main / wall);
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchSpectrum();
+    benchSilentCapture();
+    return 0;
+}
