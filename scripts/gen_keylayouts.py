@@ -187,6 +187,15 @@ MODELS = {
     "LV2TQ_MRGB": (TKL_84, 84, None),
 }
 
+# The on-board editor's key view: the same layouts fitted into the view's
+# page (height 210, width by model). QL7730VRGB shows only its small pad:
+# Esc, the two parenthesis keys and Fn.
+ONBOARD_HEIGHT = 210
+ONBOARD_WIDTH = {"QL7730VRGB": 245, "LV2TQ_MRGB": 700}
+QL_PAD = [[], [k("esc"), k("9"), k("0"), k("fn")], [], [], [], []]
+ONBOARD_LAYOUT = {"QL7730VRGB": QL_PAD}
+ONBOARD_OUT = os.path.join(OUT, "onboardDeviceConfig")
+
 KEY_GAP = 2         # px between neighbouring caps
 MIN_MARGIN = 8      # px at least between the picture's edge and the caps
 F_ROW_GAP = 6       # px between the function row and the number row
@@ -331,6 +340,30 @@ def write_file(name, keyboard, rows, leds=None, extra=None):
         f.write(text.encode("gbk"))
 
 
+def check_inside(model, rows, size, what):
+    for row in rows:
+        for e in row:
+            if e is not PLACEHOLDER and (e["PosX"] < 0 or e["PosY"] < 0
+                                         or e["PosX"] + e["Width"] > size[0]
+                                         or e["PosY"] + e["Height"] > size[1]):
+                sys.exit("%s: key %s lies outside the %s" % (model, e["Character"], what))
+
+
+def write_onboard_layouts():
+    """One on-board key layout per model that has on-board memory: rows
+    01-06 of COLUMNS entries each, placeholders where a cell has no key. The
+    position of an entry is the key's position in the on-board download."""
+    os.makedirs(ONBOARD_OUT, exist_ok=True)
+    for model, (layout, count, _side) in MODELS.items():
+        layout = ONBOARD_LAYOUT.get(model, layout)
+        size = (ONBOARD_WIDTH.get(model, 700), ONBOARD_HEIGHT)
+        pitch_x, pitch_y, left, top, f_gap = fit(layout, size)
+        rows = place_rows(layout, pitch_x, pitch_y, pitch_y - KEY_GAP, top, left, f_gap)
+        check_inside(model, rows, size, "on-board page")
+        write_file(os.path.join("onboardDeviceConfig", "KeyInfo_%s.config" % model),
+                   model_switches("%dKey" % count, 0, 1), rows)
+
+
 def international_row():
     return [{"PosX": 0, "PosY": 238, "Width": 28, "Height": 28, "Dec": dec, "qtDec": vk,
              "Character": name} for dec, vk, name in INTERNATIONAL]
@@ -354,16 +387,13 @@ def main():
         keys = sum(1 for row in rows for e in row if e is not PLACEHOLDER)
         if keys != count:
             sys.exit("%s: %d keys, expected %d" % (model, keys, count))
-        for row in rows:
-            for e in row:
-                if e is not PLACEHOLDER and (e["PosX"] < 0 or e["PosY"] < 0
-                                             or e["PosX"] + e["Width"] > size[0]
-                                             or e["PosY"] + e["Height"] > size[1]):
-                    sys.exit("%s: key %s lies outside the picture" % (model, e["Character"]))
+        check_inside(model, rows, size, "picture")
         leds = side_lights(size, side) if side else None
         write_file("KeyInfo_%s.config" % model,
                    model_switches("%dKey" % count, 1 if side else 0, 1), rows, leds,
                    international_row())
+
+    write_onboard_layouts()
 
     names = place_rows(NAMES_105, 30, 30, 28, 12, 12, F_ROW_GAP)
     write_file("KeyInfo_H905RGB.config", model_switches("105Key", 0, 0), names, None,

@@ -562,6 +562,74 @@
         <source>Empty</source>
         <translation>فارغ</translation>
     </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>اسم الإعداد موجود بالفعل</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>تم إنشاء إعداد جديد بنجاح</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>مجلد الحفظ</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>يرجى اختيار مجلد الحفظ أولاً</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>فشل تصدير الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>تم تصدير الملف الشخصي بنجاح</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>فتح ملف الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>ملفات الملفات الشخصية(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>يرجى اختيار ملف الاستيراد أولاً</translation>
+    </message>
+    <message>
+        <source>The file is not a valid config file</source>
+        <translation>الملف ليس ملف إعداد صالحًا</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>تم استيراد الملف الشخصي بنجاح</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>يجب الإبقاء على إعداد واحد على الأقل</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>تم حذف الإعداد بنجاح</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>تمت استعادة الإعداد بنجاح</translation>
+    </message>
+    <message>
+        <source>Config name can't be empty</source>
+        <translation>لا يمكن أن يكون اسم الإعداد فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>تم تعديل اسم الإعداد بنجاح</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>تم إفراغ المفتاح بنجاح</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -926,6 +994,13 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+</context>
+<context>
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
@@ -1062,6 +1137,49 @@
     <message>
         <source>About Zandro</source>
         <translation>حول Zandro</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>وضع التطبيق:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع التطبيق لا تعمل تخصيصات المفاتيح إلا أثناء تشغيل التطبيق، وتُحفظ على الحاسوب فقط ولا يمكن تنزيلها إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>محرر الذاكرة الداخلية:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>في وضع التحرير الداخلي لا يعمل تأثير الإضاءة التفاعلي.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن تنزيل تخصيصات المفاتيح وحفظها في لوحة المفاتيح، وتنقسم إلى طبقتين: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation>الطبقة الافتراضية:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;اضغط المفتاح مباشرة لإرسال الرمز.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation>طبقة FN1:</translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation>1.اختر مفتاحًا واجعله FN1.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.أرسل الرمز بالضغط مع مفتاح FN1 المخصص.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,74 @@
         <source>Empty</source>
         <translation>비어 있음</translation>
     </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>구성 이름이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>새 구성을 만들었습니다</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>저장 폴더</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>먼저 저장 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>프로필 내보내기에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>프로필을 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>프로필 파일 열기</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>프로필 파일(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>먼저 가져올 파일을 선택하세요</translation>
+    </message>
+    <message>
+        <source>The file is not a valid config file</source>
+        <translation>유효한 구성 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>프로필을 가져왔습니다</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>구성을 하나 이상 남겨야 합니다</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>구성을 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>구성을 복원했습니다</translation>
+    </message>
+    <message>
+        <source>Config name can't be empty</source>
+        <translation>구성 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>구성 이름을 수정했습니다</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>키를 비웠습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -926,6 +994,13 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Empty</source>
+        <translation>비어 있음</translation>
+    </message>
+</context>
+<context>
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
@@ -1062,6 +1137,49 @@
     <message>
         <source>About Zandro</source>
         <translation>Zandro 정보</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>앱 모드:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;앱 모드에서는 앱이 열려 있을 때만 키 사용자 지정이 동작합니다. 설정은 컴퓨터에만 저장되며 키보드로 다운로드할 수 없습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>온보드 편집기:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>온보드 편집 모드에서는 인터랙티브 조명 효과가 작동하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;사용자 지정한 키를 키보드에 다운로드하여 저장할 수 있습니다. 기본 레이어와 FN1 레이어의 두 레이어로 나뉩니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation>기본 레이어:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;키를 직접 누르면 코드가 전송됩니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation>FN1 레이어:</translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation>1.키를 선택하여 FN1로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.사용자 지정 FN1 키와 함께 눌러 코드를 전송합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,74 @@
         <source>Empty</source>
         <translation>Vazio</translation>
     </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>O nome da configuração já existe</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Nova configuração criada com sucesso</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Pasta de destino</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Selecione primeiro a pasta de destino</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Falha ao exportar o perfil</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Perfil exportado com sucesso</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Abrir ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Ficheiros de perfil(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Selecione primeiro o ficheiro a importar</translation>
+    </message>
+    <message>
+        <source>The file is not a valid config file</source>
+        <translation>O ficheiro não é um ficheiro de configuração válido</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Perfil importado com sucesso</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>É necessário manter pelo menos uma configuração</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Configuração eliminada com sucesso</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Configuração restaurada com sucesso</translation>
+    </message>
+    <message>
+        <source>Config name can't be empty</source>
+        <translation>O nome da configuração não pode ficar vazio</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Nome da configuração alterado com sucesso</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Tecla esvaziada com sucesso</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -926,6 +994,13 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Empty</source>
+        <translation>Vazio</translation>
+    </message>
+</context>
+<context>
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
@@ -1062,6 +1137,49 @@
     <message>
         <source>About Zandro</source>
         <translation>Sobre o Zandro</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Modo APP:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;No modo APP, a personalização das teclas só funciona com a aplicação aberta. O conteúdo é guardado apenas no computador e não pode ser transferido para o teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor integrado:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>No modo de edição integrada, o efeito de luz interativo não funciona.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;As teclas personalizadas podem ser transferidas e guardadas no teclado, em duas camadas: a camada predefinida e a camada FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation>Camada predefinida:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prima a tecla diretamente para enviar o código.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation>Camada FN1:</translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation>1.Selecione uma tecla e defina-a como FN1.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Envie o código em combinação com a tecla FN1 personalizada.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,74 @@
         <source>Empty</source>
         <translation>Пусто</translation>
     </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Конфигурация с таким именем уже есть</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Новая конфигурация создана</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Папка для сохранения</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Сначала выберите папку для сохранения</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Не удалось экспортировать профиль</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Профиль успешно экспортирован</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Открыть файл профиля</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Файлы профилей(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Сначала выберите файл для импорта</translation>
+    </message>
+    <message>
+        <source>The file is not a valid config file</source>
+        <translation>Файл не является файлом конфигурации</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Профиль успешно импортирован</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Нужно оставить хотя бы одну конфигурацию</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Конфигурация удалена</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Конфигурация восстановлена</translation>
+    </message>
+    <message>
+        <source>Config name can't be empty</source>
+        <translation>Имя конфигурации не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Имя конфигурации изменено</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Клавиша очищена</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -926,6 +994,13 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+</context>
+<context>
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
@@ -1062,6 +1137,49 @@
     <message>
         <source>About Zandro</source>
         <translation>О Zandro</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Режим приложения:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;В режиме приложения назначения клавиш работают, только пока открыто приложение. Они хранятся только на компьютере и не загружаются в клавиатуру.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Встроенный редактор:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>В режиме встроенного редактирования интерактивная подсветка не работает.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Назначения клавиш можно загрузить и сохранить в клавиатуре. Они делятся на два слоя: основной и FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation>Основной слой:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Нажмите клавишу, чтобы отправить код.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation>Слой FN1:</translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation>1.Выберите клавишу и назначьте её FN1.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Код отправляется в сочетании с назначенной клавишей FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

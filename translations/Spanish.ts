@@ -562,6 +562,74 @@
         <source>Empty</source>
         <translation>Vacío</translation>
     </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>El nombre de la configuración ya existe</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Nueva configuración creada correctamente</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Seleccione primero la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Error al exportar el perfil</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Perfil exportado correctamente</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Abrir archivo de perfil</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Archivos de perfil(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Seleccione primero el archivo a importar</translation>
+    </message>
+    <message>
+        <source>The file is not a valid config file</source>
+        <translation>El archivo no es un archivo de configuración válido</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Perfil importado correctamente</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Debe conservar al menos una configuración</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Configuración eliminada correctamente</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Configuración restaurada correctamente</translation>
+    </message>
+    <message>
+        <source>Config name can't be empty</source>
+        <translation>El nombre de la configuración no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Nombre de la configuración modificado correctamente</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Tecla vaciada correctamente</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -926,6 +994,13 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+</context>
+<context>
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
@@ -1062,6 +1137,49 @@
     <message>
         <source>About Zandro</source>
         <translation>Acerca de Zandro</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Modo APP:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En el modo APP, la personalización de teclas solo funciona con la aplicación abierta. El contenido se guarda solo en el ordenador y no se puede descargar al teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor integrado:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>En el modo de edición integrada, el efecto de luz interactivo no funciona.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Las teclas personalizadas se pueden descargar y guardar en el teclado, en dos capas: la capa predeterminada y la capa FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation>Capa predeterminada:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pulse la tecla directamente para enviar el código.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation>Capa FN1:</translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation>1.Seleccione una tecla y asígnela como FN1.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Envíe el código combinándolo con la tecla FN1 personalizada.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

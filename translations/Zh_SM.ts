@@ -562,6 +562,74 @@
         <source>Empty</source>
         <translation>空</translation>
     </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>配置名称已存在</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>新建配置成功</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>保存目录</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>请先选择保存目录</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>导出配置文件失败</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>导出配置文件成功</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>打开配置文件</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>配置文件(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>请先选择导入文件</translation>
+    </message>
+    <message>
+        <source>The file is not a valid config file</source>
+        <translation>该文件不是有效的配置文件</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>导入配置文件成功</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>至少需要保留一个配置</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>删除配置成功</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>恢复配置成功</translation>
+    </message>
+    <message>
+        <source>Config name can't be empty</source>
+        <translation>配置名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>修改配置名称成功</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>清空按键成功</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -926,6 +994,13 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
@@ -1062,6 +1137,49 @@
     <message>
         <source>About Zandro</source>
         <translation>关于 Zandro</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>APP模式：</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;APP模式下，按键自定义功能仅在打开应用时可用，自定义内容只保存在电脑上，不支持下载到键盘。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>板载编辑：</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>在板载编辑模式下，交互灯效无效。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;可根据自定义内容将按键下载保存到键盘，分为默认层和FN1层两层。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation>默认层：</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直接按下按键即可发送键码。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation>FN1层：</translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation>1.选择一个按键并设置为FN1。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.与自定义的FN1键组合发送键码。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -270,7 +270,7 @@ void TestKeyFunction::onboardKindOnly()
     QCOMPARE(noticeText(page), QString("Please select one Key first!"));
     page.m_onboardKeyDec = 4;
     page.m_onboardKeyCharacter = "A";
-    page.m_onboardFilePaths[0] = page.getProfileFilePath();
+    page.m_onboardFilePaths[1] = page.getProfileFilePath();
     page.onCurIndexChanged_Key(1);
     QCOMPARE(currentPage(page, "stackedWidget_Customize"), QString("page_Macro"));
     const QString tool = currentPage(page, "stackedWidget_Tool");

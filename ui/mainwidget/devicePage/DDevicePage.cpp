@@ -36,6 +36,8 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/mouse/mouseReports.h"
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfileLoader.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
 #include "ui_DDevicePage.h"
@@ -107,6 +109,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     createSubPages();
     m_profilePanel = new DProfileListPanel(*this);
     m_keyboardProfileLoader = new DKeyboardProfileLoader(*this);
+    m_onboardConfigs = new DOnboardConfigs(*this);
+    m_onboardKeyEditor = new DOnboardKeyEditor(*this);
 
     m_softKeyboardPage->loadKeyboardInfo();
     m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
@@ -1889,7 +1893,10 @@ void DDevicePage::onCurIndexChangedOn_board(int selIndex)
 {
     m_onboardLayer = selIndex;
 }
-void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString) {}
+void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString text)
+{
+    m_onboardConfigs->onComboxCurrentIndexChanged(text);
+}
 void DDevicePage::onResetoreCurrentProfile() {}
 void DDevicePage::onResetoreMouseCurrentProfile() {}
 void DDevicePage::onCustomEventChangProfile(int) {}
@@ -2006,5 +2013,5 @@ void DDevicePage::updateDpiLightColors()
     if (!colors.isEmpty())
         m_mouseLightDealMain->setDpiColorList(colors, usingIndex);
 }
-void DDevicePage::showOnboardExplain() {}
+void DDevicePage::showOnboardExplain() { m_onboardConfigs->showOnboardExplain(); }
 

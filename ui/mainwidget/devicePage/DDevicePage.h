@@ -28,6 +28,8 @@ class DKeyCombinationPage;
 class DKeyDisablePage;
 class DKeyboardProfileLoader;
 class DKeyFunctionController;
+class DOnboardConfigs;
+class DOnboardKeyEditor;
 class DKeyWithAppPage;
 class DKeyWithTextPage;
 class DMacroCmdPage;
@@ -65,6 +67,7 @@ class DDevicePage : public QWidget
     friend class TestMainWindow;
     friend class TestDeviceLoad;
     friend class TestProfiles;
+    friend class TestOnboardEditor;
     friend class DProfileListPanel;
     friend class DKeyboardProfileLoader;
     friend class TestMouseDpi;
@@ -72,6 +75,8 @@ class DDevicePage : public QWidget
     friend class TestMouseProfiles;
     friend class TestKeyFunction;
     friend class DKeyFunctionController;
+    friend class DOnboardConfigs;
+    friend class DOnboardKeyEditor;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -368,6 +373,8 @@ private:
     DOnboardPage *m_onboardPage = nullptr;
     DProfileListPanel *m_profilePanel = nullptr;
     DKeyboardProfileLoader *m_keyboardProfileLoader = nullptr;
+    DOnboardConfigs *m_onboardConfigs = nullptr;
+    DOnboardKeyEditor *m_onboardKeyEditor = nullptr;
     bool m_onboardDownloadRunning = true;
     WindowsHookInterface m_hookInterface;
     bool m_upgradeRelink = false;

@@ -133,7 +133,9 @@ void DKeyFunctionController::onCurIndexChanged_Key(int selIndex)
             showNotice(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!"));
             return;
         }
-        const QString layerFile = m_page.m_onboardFilePaths[m_page.m_onboardLayer == 0 ? 0 : 1];
+        // The page's on-board files are the configuration file, the Default
+        // layer and the FN1 layer, in that order.
+        const QString layerFile = m_page.m_onboardFilePaths[m_page.m_onboardLayer == 0 ? 1 : 2];
         DDeviceButtonCatalogue::resetKeyButtons(form);
         m_page.m_selectedKeyId = -1;
         switch (selIndex) {

@@ -44,6 +44,8 @@ public:
     int getSelectMode() const { return m_selectMode; }
     QString getModel() const { return m_model; }
     QFont getIconFont() const { return m_iconFont; }
+    // The icon font's family, registered once for every key view.
+    static QString iconFontFamily();
 
 signals:
     void sigSoftKeyboardClicked(int keyDec, QString keyCharacter);
@@ -53,8 +55,6 @@ public slots:
     void onKeyButtonClicked();
 
 private:
-    static QString iconFontFamily();
-
     Ui::DSoftKeyboardPage *ui;
     QFont m_iconFont;
     int m_selectMode = -1;

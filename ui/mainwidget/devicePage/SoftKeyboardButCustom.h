@@ -19,6 +19,7 @@ public:
 
     int getKeyDec() const { return m_keyDec; }
     QString getKeyCharacter() const { return m_keyCharacter; }
+    QString getShowText() const { return m_showText; }
     int getMode() const { return m_mode; }
     bool isSelected() const { return m_mode == 1 ? m_selectedOnboard : m_selected; }
     bool isHoverRestyle() const { return m_hoverRestyle; }

@@ -20,6 +20,7 @@ public:
     // A captured or clicked key for the combination being built.
     void addCapturedKey(int hidUsage) { m_capturedKeys.append(hidUsage); }
     QList<int> getCapturedKeys() const { return m_capturedKeys; }
+    void clearKeyCombination() { m_capturedKeys.clear(); }
 
 signals:
     void sigChangKeyOrCombinationKeyFocusIn(bool focusIn);

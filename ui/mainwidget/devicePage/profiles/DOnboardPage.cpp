@@ -1,6 +1,216 @@
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 
+#include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyLayoutReader.h"
+#include "ui/mainwidget/devicePage/profiles/onboardKeyboardKeyTool.h"
+#include "widgets/ArrowWidget.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QTemporaryDir>
+
+namespace {
+
+const int kFnKey = -10;
+const int kQuoteKey = 52;
+
+
+} // namespace
+
 DOnboardPage::DOnboardPage(QWidget *parent)
     : QWidget(parent)
 {
+    setWindowTitle(QStringLiteral("DOnboardPage"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(6);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_frameBg = new QFrame(this);
+    m_frameBg->setObjectName(QStringLiteral("frame_bg"));
+    m_frameBg->setFrameShape(QFrame::StyledPanel);
+    m_frameBg->setFrameShadow(QFrame::Raised);
+    auto *inner = new QHBoxLayout(m_frameBg);
+    inner->setSpacing(2);
+    inner->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_frameBg);
+
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(700, pageHeight);
+    m_iconFont = QFont(DSoftKeyboardPage::iconFontFamily(), 12);
+    applyTheme();
+}
+
+DOnboardPage::~DOnboardPage()
+{
+    delete m_keyTip;
+}
+
+int DOnboardPage::pageWidthOf(const QString &modelName)
+{
+    static const QMap<QString, int> widths = {
+        {QStringLiteral("H318UKZEMRGB"), 700}, {QStringLiteral("QL7730VRGB"), 245},
+        {QStringLiteral("LV2TQ_MRGB"), 700},   {QStringLiteral("LV4TQ_MRGB"), 571},
+        {QStringLiteral("H650RGB"), 571},      {QStringLiteral("PX33MiniRGB"), 587},
+        {QStringLiteral("NP21BRGB"), 587},
+    };
+    return widths.value(modelName, 700);
+}
+
+void DOnboardPage::loadOnboardLayout(const QString &modelName, int keyNum)
+{
+    m_modelName = modelName;
+    setFixedSize(pageWidthOf(modelName), pageHeight);
+    loadKeyboardInfo(modelName, keyNum);
+}
+
+void DOnboardPage::loadKeyboardInfo(const QString &modelName, int)
+{
+    // The layout comes with the program; a copy in a folder of its own is
+    // read, the folder goes when this returns.
+    QTemporaryDir folder;
+    const QString copy = DDataManager::copyResourceToTemp(
+        QStringLiteral("onboardDeviceConfig/KeyInfo_%1.config").arg(modelName), folder);
+    QByteArray text;
+    if (copy.isEmpty() || !keyLayoutReader::readFile(copy, &text)) {
+        qDebug().noquote() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
+        return;
+    }
+    parseKeyboardInfo(text);
+}
+
+void DOnboardPage::clearCaps()
+{
+    m_selectedKey = nullptr;
+    delete m_keyTip;
+    qDeleteAll(m_keyButtonList);
+    m_keyButtonList.clear();
+    m_keyButtonMap.clear();
+    m_keyCaptionMap.clear();
+}
+
+bool DOnboardPage::parseKeyboardInfo(const QByteArray &json)
+{
+    keyLayoutInfo layout;
+    if (!keyLayoutReader::parse(json, &layout))
+        return false;
+    clearCaps();
+    for (int row = 0; row < layoutRows; ++row) {
+        for (const keyInfoData &key : qAsConst(layout.keyRows[row])) {
+            QString caption = keyLayoutReader::stripQuotes(keyLayoutReader::printedCharacter(key));
+            if (key.Dec == kQuoteKey)
+                caption = QStringLiteral("' \"");
+            auto *cap = new SoftKeyboardButCustom(1, this);
+            cap->setFont(m_iconFont);
+            // A cap stays on the page whatever the file says.
+            const int x = qBound(0, key.PosX, width());
+            const int y = qBound(0, key.PosY, height());
+            const int w = qBound(0, key.Width, width() - x);
+            const int h = qBound(0, key.Height, height() - y);
+            cap->setSize(w, h);
+            cap->setGeometry(x, y, w, h);
+            cap->setKeyInfo(key.Dec, caption);
+            cap->setVisible(w > 0 && h > 0);
+            m_keyCaptionMap.insert(key.Dec, caption);
+            m_keyButtonMap.insert(key.Dec, cap);
+            m_keyButtonList.append(cap);
+            connect(cap, &SoftKeyboardButCustom::clicked, this, &DOnboardPage::onKeyButtonClicked);
+            connect(cap, &SoftKeyboardButCustom::sigButtonMouseRightKeyClicked, this,
+                    &DOnboardPage::onButtonMouseRightKeyClicked);
+            connect(cap, &SoftKeyboardButCustom::sigCustomButMouseEnter, this, &DOnboardPage::onCustomButMouseEnter);
+            connect(cap, &SoftKeyboardButCustom::sigCustomButMouseLeave, this, &DOnboardPage::onCustomButMouseLeave);
+        }
+    }
+    for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
+        cap->setThemeColor(m_buttonTextColor, m_checkedColor, m_buttonColor);
+    emit sigOnboardLayoutUIAlreadyLoad();
+    return true;
+}
+
+void DOnboardPage::setKeyFunctionTexts(int mode)
+{
+    for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
+        cap->setShowText(mode == 1 ? QString() : m_keyCaptionMap.value(cap->getKeyDec()));
+}
+
+void DOnboardPage::clearSelectedKey()
+{
+    if (!m_selectedKey)
+        return;
+    m_selectedKey->setSelectStatus(0);
+    m_selectedKey = nullptr;
+}
+
+void DOnboardPage::applyTheme()
+{
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+    m_checkedColor = theme.TextCheckedColor;
+    m_buttonTextColor = theme.DeviceOnboardButDefaultTextColor;
+    m_buttonColor = theme.DeviceOnboardButColor;
+    m_fontFamily = theme.TextFont;
+    m_frameBg->setStyleSheet(QStringLiteral("\t\tQFrame#frame_bg{\t\tborder-radius: 8px;\t\tborder:0px solid rgb(%1);"
+                                            "\t\tbackground-color: rgb(%2);\t\t}\t\t")
+                                 .arg(theme.DeviceBorderColor, theme.DeviceOnboardBgColor));
+    for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
+        cap->setThemeColor(m_buttonTextColor, m_checkedColor, m_buttonColor);
+}
+
+void DOnboardPage::onKeyButtonClicked()
+{
+    auto *cap = qobject_cast<SoftKeyboardButCustom *>(sender());
+    if (!cap || cap->getKeyDec() == kFnKey)
+        return;
+    // These keys of the pad carry fixed functions.
+    if (m_modelName == QLatin1String("QL7730VRGB")
+        && (cap->getKeyDec() == 38 || cap->getKeyDec() == 39 || cap->getKeyDec() == 41))
+        return;
+    if (m_selectedKey)
+        m_selectedKey->setSelectStatus(0);
+    cap->setSelectStatus(1);
+    m_selectedKey = cap;
+    emit sigKeyboardClicked(cap->getKeyDec(), cap->getKeyCharacter());
+}
+
+void DOnboardPage::onButtonMouseRightKeyClicked(int keyDec, QString keyCharacter)
+{
+    if (keyDec == kFnKey)
+        return;
+    emit sigKeyboardMouseRightKeyClicked(keyDec, keyCharacter);
+}
+
+void DOnboardPage::onCustomButMouseEnter()
+{
+    if (auto *cap = qobject_cast<SoftKeyboardButCustom *>(sender()))
+        showKeyTip(cap);
+}
+
+void DOnboardPage::showKeyTip(SoftKeyboardButCustom *cap)
+{
+    delete m_keyTip;
+    auto *tip = new onboardKeyboardKeyTool;
+    QString text = cap->getShowText().remove(QLatin1Char('"'));
+    QString sheet = QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(m_fontFamily);
+    if (text.isEmpty()) {
+        text = tr("Empty");
+        sheet = QStringLiteral("color: rgb(%1); font: 75 12pt \"%2\";").arg(m_checkedColor, m_fontFamily);
+    }
+    tip->setText(text);
+    tip->setTipStyleSheet(sheet);
+    tip->setWindowOpacity(1);
+    m_keyTip = new ArrowWidget(ArrowWidget::ArrowDown);
+    m_keyTip->setFixedSize(210, 90);
+    m_keyTip->setArrowPos(95);
+    m_keyTip->setContentWidget(tip);
+    const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
+    m_keyTip->move(bottomCentre - QPoint(102, cap->height() + 90));
+    m_keyTip->show();
+}
+
+void DOnboardPage::onCustomButMouseLeave()
+{
+    if (!m_keyTip)
+        return;
+    m_keyTip->hide();
+    delete m_keyTip;
 }

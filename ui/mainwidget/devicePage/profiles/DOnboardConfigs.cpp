@@ -1,0 +1,387 @@
+#include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
+
+#include "config/fixedText.h"
+#include "config/xmlInterface.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DHotKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMouseKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
+#include "ui/mainwidget/devicePage/profiles/onboardExplainDia.h"
+#include "ui_DDevicePage.h"
+#include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
+#include "widgets/DialogProvider.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+
+#include <tinyxml.h>
+
+namespace {
+
+// An import larger than this is no export of ours.
+const qint64 kMaxImportBytes = 4 * 1024 * 1024;
+
+struct DefaultItem
+{
+    const char *keyCode, *keyChar, *operateType, *value;
+};
+
+// The Fn key keeps its function; on the pad Esc and the parenthesis keys
+// carry fixed ones.
+const DefaultItem kPadDefaults[] = {{"-10", "Fn", "0", "-20"},
+                                    {"41", "Esc", "0", "41"},
+                                    {"38", "Shift+9(", "2", "2,38"},
+                                    {"39", "Shift+0)", "2", "2,39"}};
+const DefaultItem kDefaults[] = {{"-10", "Fn", "0", "-10"}};
+
+void debugLine(const char *operation)
+{
+    qDebug().noquote() << QStringLiteral("------------ *** On-board [%1] *** -------------").arg(operation);
+}
+
+} // namespace
+
+DOnboardConfigs::DOnboardConfigs(DDevicePage &page)
+    : QObject(&page), m_page(page)
+{
+    connect(page.m_form->pushButton_OnboardSave, &QPushButton::clicked, this, &DOnboardConfigs::onOnboardSave);
+    connect(page.m_form->pushButton_OnboardCancel, &QPushButton::clicked, this, &DOnboardConfigs::onOnboardCancel);
+}
+
+QString DOnboardConfigs::filePath(int file) const
+{
+    return file >= 0 && file < 3 ? m_page.m_onboardFilePaths[file] : QString();
+}
+
+std::string DOnboardConfigs::storePath(int file) const
+{
+    return filePath(file).toLocal8Bit().toStdString();
+}
+
+std::string DOnboardConfigs::layerPath(int layer) const
+{
+    return storePath(layer == 1 ? Fn1LayerFile : DefaultLayerFile);
+}
+
+void DOnboardConfigs::toast(const QString &text)
+{
+    m_page.m_notice->showNotice(text, m_page.getNoticePoint());
+}
+
+void DOnboardConfigs::addDefaultItems(const std::string &layerPath, const char *key)
+{
+    const bool pad = fixedTextRead(m_page.m_currentDeviceInfo.hidName) == QLatin1String("QL7730VRGB");
+    const DefaultItem *items = pad ? kPadDefaults : kDefaults;
+    const int count = pad ? int(std::size(kPadDefaults)) : int(std::size(kDefaults));
+    for (int n = 0; n < count; ++n)
+        m_page.m_xml->AddKeyItem(layerPath, key, items[n].keyCode, items[n].keyChar, items[n].operateType, "1", "1",
+                                 items[n].value);
+}
+
+void DOnboardConfigs::createDefaultOnboardConfig(int index)
+{
+    if (!m_page.m_xml)
+        return;
+    const QByteArray key = QByteArray::number(index);
+    const QByteArray name = "Profile" + key;
+    for (int file : {DefaultLayerFile, Fn1LayerFile})
+        m_page.m_xml->AddConfigNode(storePath(file), key.constData(), name.constData(), "", "", 0);
+    for (int file : {DefaultLayerFile, Fn1LayerFile})
+        addDefaultItems(storePath(file), key.constData());
+}
+
+void DOnboardConfigs::deleteOnboardConfigLayers(int index)
+{
+    if (!m_page.m_xml)
+        return;
+    const QByteArray key = QByteArray::number(index);
+    m_page.m_xml->DeleteNode(storePath(DefaultLayerFile), key.constData());
+    m_page.m_xml->DeleteNode(storePath(Fn1LayerFile), key.constData());
+}
+
+bool DOnboardConfigs::nameTaken(const QString &name, int exceptIndex) const
+{
+    return m_onboardProfileIndexMap.contains(name) && m_onboardProfileIndexMap.value(name) != exceptIndex;
+}
+
+void DOnboardConfigs::onProfileCreateNew()
+{
+    debugLine("CreateNew");
+    if (!m_page.m_xml)
+        return;
+    const xmlInterface::NodeList nodes = m_page.m_xml->SelectAllNodes(storePath(ConfigFile));
+    int newIndex = 1;
+    int previous = 0;
+    for (const auto &node : nodes) {
+        const int index = QString::fromStdString(node.first).toInt();
+        if (index <= 0)
+            continue;
+        if (index > previous + 1)
+            break;
+        previous = index;
+        newIndex = index + 1;
+    }
+    const QString name = QStringLiteral("NewConfig%1").arg(newIndex);
+    if (nameTaken(name, newIndex)) {
+        toast(DDevicePage::tr("Config name already exists"));
+        return;
+    }
+    const QByteArray key = QByteArray::number(newIndex);
+    m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(), name.toStdString());
+    createDefaultOnboardConfig(newIndex);
+    QComboBox *combo = m_page.m_form->comboBox_OnboardProfile;
+    combo->addItem(name, newIndex);
+    m_onboardProfileIndexMap.insert(name, newIndex);
+    combo->setCurrentText(name);
+    if (m_onboardNotify)
+        toast(DDevicePage::tr("Create new config successful"));
+}
+
+QString DOnboardConfigs::exportFileName(const QString &configName)
+{
+    QString name = configName;
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    // "." and ".." name folders, not files.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return name + QStringLiteral(".xml");
+}
+
+void DOnboardConfigs::onProfileExport()
+{
+    debugLine("Export");
+    const QString folder =
+        DialogProvider::instance()->getExistingDirectory(&m_page, DDevicePage::tr("Save directory"), m_page.m_desktopPath);
+    if (folder.isEmpty()) {
+        toast(DDevicePage::tr("Please select save directory first"));
+        return;
+    }
+    if (!m_page.m_xml)
+        return;
+    // Built aside and put in place whole, so the file holds exactly the two
+    // layers of this configuration whatever was there before.
+    QTemporaryDir work;
+    const std::string draft = (work.path() + QStringLiteral("/export.xml")).toLocal8Bit().toStdString();
+    m_page.m_xml->CreateXmlFile(draft);
+    const QByteArray key = QByteArray::number(m_page.m_onboardConfigIndex);
+    m_page.m_xml->CopyConfigToFile(storePath(DefaultLayerFile), draft, key.constData(), false);
+    m_page.m_xml->CopyConfigToFile(storePath(Fn1LayerFile), draft, key.constData(), true);
+    QFile built(QString::fromLocal8Bit(draft.c_str()));
+    QSaveFile target(folder + QLatin1Char('/') + exportFileName(m_onboardProfileName));
+    if (!built.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly) || target.write(built.readAll()) < 0
+        || !target.commit()) {
+        toast(DDevicePage::tr("Export profile failed"));
+        return;
+    }
+    toast(DDevicePage::tr("Export profile successful"));
+}
+
+void DOnboardConfigs::onProfileImport()
+{
+    const QString file = DialogProvider::instance()->getOpenFileName(
+        &m_page, DDevicePage::tr("Open profile file"), m_page.m_desktopPath, DDevicePage::tr("Profile files(*.xml)"));
+    if (file.isEmpty()) {
+        toast(DDevicePage::tr("Please select import file first"));
+        return;
+    }
+    if (!m_page.m_xml)
+        return;
+    // An export holds the Default layer's configuration and then the FN1
+    // layer's; anything else would leave the layers out of step.
+    const QFileInfo info(file);
+    xmlInterface::NodeList nodes;
+    if (info.isFile() && info.size() <= kMaxImportBytes)
+        nodes = m_page.m_xml->SelectAllNodes(file.toLocal8Bit().toStdString());
+    const std::string source = file.toLocal8Bit().toStdString();
+    bool valid = nodes.size() == 2;
+    for (const auto &node : nodes) {
+        qDebug().noquote() << " key:" << QString::fromStdString(node.first) << " Value:"
+                           << QString::fromUtf8(node.second.c_str());
+        const std::shared_ptr<TiXmlElement> element = m_page.m_xml->FindNode(source, node.first.c_str());
+        valid = valid && element && element->ValueStr() == "config";
+    }
+    if (!valid) {
+        toast(DDevicePage::tr("The file is not a valid config file"));
+        return;
+    }
+    int highest = 0;
+    for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(ConfigFile)))
+        highest = qMax(highest, QString::fromStdString(node.first).toInt());
+    const int newIndex = highest + 1;
+    const QString name = QStringLiteral("NewConfig%1").arg(newIndex);
+    if (nameTaken(name, newIndex)) {
+        toast(DDevicePage::tr("Config name already exists"));
+        return;
+    }
+    m_page.m_xml->CopyConfigToFileWithIndex(storePath(DefaultLayerFile), newIndex, source, nodes[0].first.c_str());
+    m_page.m_xml->CopyConfigToFileWithIndex(storePath(Fn1LayerFile), newIndex, source, nodes[1].first.c_str());
+    const QByteArray key = QByteArray::number(newIndex);
+    m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(), name.toStdString());
+    {
+        const QSignalBlocker blocker(m_page.m_form->comboBox_OnboardProfile);
+        m_page.m_form->comboBox_OnboardProfile->addItem(name, newIndex);
+    }
+    m_onboardProfileIndexMap.insert(name, newIndex);
+    toast(DDevicePage::tr("Import profile successful"));
+}
+
+void DOnboardConfigs::onProfileDelete()
+{
+    if (m_onboardProfileIndexMap.size() <= 1) {
+        toast(DDevicePage::tr("Need keep at least one config"));
+        return;
+    }
+    debugLine("Delete");
+    if (!m_page.m_xml)
+        return;
+    const int index = m_page.m_onboardConfigIndex;
+    const QByteArray key = QByteArray::number(index);
+    m_page.m_xml->DeleteNode(storePath(ConfigFile), key.constData());
+    deleteOnboardConfigLayers(index);
+    QComboBox *combo = m_page.m_form->comboBox_OnboardProfile;
+    QString first;
+    {
+        const QSignalBlocker blocker(combo);
+        m_onboardProfileIndexMap.remove(m_onboardProfileName);
+        combo->removeItem(combo->findData(index));
+        first = m_onboardProfileIndexMap.firstKey();
+        combo->setCurrentText(first);
+    }
+    onComboxCurrentIndexChanged(first);
+    toast(DDevicePage::tr("Delete config successful"));
+}
+
+void DOnboardConfigs::onProfileRestore()
+{
+    debugLine("Restore");
+    deleteOnboardConfigLayers(m_page.m_onboardConfigIndex);
+    createDefaultOnboardConfig(m_page.m_onboardConfigIndex);
+    m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
+    toast(DDevicePage::tr("Restore config successful"));
+}
+
+void DOnboardConfigs::onProfileModifyName()
+{
+    debugLine("ModifyName");
+    Ui_DDevicePage *form = m_page.m_form;
+    form->stackedWidget_Onboard->setCurrentWidget(form->page_OnboardModifyName);
+    form->lineEdit_OnboardModifyProfileName->setText(form->comboBox_OnboardProfile->currentText());
+}
+
+void DOnboardConfigs::onOnboardSave()
+{
+    Ui_DDevicePage *form = m_page.m_form;
+    const QString name = form->lineEdit_OnboardModifyProfileName->text();
+    if (name.isEmpty()) {
+        toast(DDevicePage::tr("Config name can't be empty"));
+        return;
+    }
+    const int index = m_page.m_onboardConfigIndex;
+    if (nameTaken(name, index)) {
+        toast(DDevicePage::tr("Config name already exists"));
+        return;
+    }
+    if (m_page.m_xml) {
+        const QByteArray key = QByteArray::number(index);
+        m_page.m_xml->RenameNode(storePath(ConfigFile), key.constData(), name.toUtf8().toStdString());
+    }
+    m_onboardProfileIndexMap.remove(m_onboardProfileName);
+    m_onboardProfileIndexMap.insert(name, index);
+    m_onboardProfileName = name;
+    form->stackedWidget_Onboard->setCurrentWidget(form->page_OnboardOperate);
+    {
+        const QSignalBlocker blocker(form->comboBox_OnboardProfile);
+        form->comboBox_OnboardProfile->setItemText(form->comboBox_OnboardProfile->currentIndex(), name);
+    }
+    toast(DDevicePage::tr("Modify config name successful"));
+}
+
+void DOnboardConfigs::onOnboardCancel()
+{
+    m_page.m_form->stackedWidget_Onboard->setCurrentWidget(m_page.m_form->page_OnboardOperate);
+}
+
+void DOnboardConfigs::onComboxCurrentIndexChanged(const QString &name)
+{
+    if (!m_onboardProfileIndexMap.contains(name))
+        return;
+    m_onboardProfileName = name;
+    const int index = m_onboardProfileIndexMap.value(name);
+    m_page.m_onboardConfigIndex = index;
+    qDebug().noquote() << "------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:"
+                       << name << "  currentOnboardProfileIndex:" << index;
+    if (m_page.m_xml)
+        m_page.m_xml->SetProfileIndex(storePath(ConfigFile), index);
+    m_page.m_onboardKeyDec = -1;
+    m_page.m_onboardKeyCharacter.clear();
+    DKeyFunctionPageBase *const pages[] = {
+        m_page.m_macroCmdPage,   m_page.m_changeKeyPage,   m_page.m_keyCombinationPage, m_page.m_multimediaPage,
+        m_page.m_mouseKeyPage,   m_page.m_keyDisablePage,  m_page.m_keyWithTextPage,    m_page.m_changProfilePage,
+        m_page.m_keyWithAppPage, m_page.m_resetDefaultPage, m_page.m_hotKeyPage};
+    for (DKeyFunctionPageBase *keyPage : pages)
+        keyPage->setProfileIndex(index);
+    m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
+}
+
+void DOnboardConfigs::rebuildSelector()
+{
+    QComboBox *combo = m_page.m_form->comboBox_OnboardProfile;
+    QString current;
+    {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        m_onboardProfileIndexMap.clear();
+        if (!m_page.m_xml)
+            return;
+        QMap<int, QString> names;
+        for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(ConfigFile))) {
+            const QString indexText = QString::fromStdString(node.first);
+            const QString name = QString::fromUtf8(node.second.c_str());
+            qDebug().noquote() << "------------------------ *** index:" << indexText << "  name:" << name;
+            // A hand-edited file may repeat a name; the first keeps it.
+            if (m_onboardProfileIndexMap.contains(name))
+                continue;
+            combo->addItem(name, indexText.toInt());
+            m_onboardProfileIndexMap.insert(name, indexText.toInt());
+            names.insert(indexText.toInt(), name);
+        }
+        current = names.value(m_page.m_xml->GetProfileIndex(storePath(ConfigFile)));
+        combo->setCurrentText(current);
+    }
+    onComboxCurrentIndexChanged(current);
+}
+
+void DOnboardConfigs::showOnboardExplain()
+{
+    auto *panel = new onboardExplainDia(&m_page);
+    panel->setWindowOpacity(1);
+    auto *popup = new ArrowWidget(ArrowWidget::ArrowUp);
+    popup->setFixedSize(460, 510);
+    popup->setArrowPos(403);
+    popup->setContentWidget(panel);
+    QWidget *button = m_page.m_form->toolButton_Explain;
+    const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    popup->move(bottomCentre - QPoint(410, button->height() - 5));
+    // The pop-up has no parent: the previous one goes when it is replaced.
+    if (m_page.m_popupWidget && !m_page.m_popupWidget->parent())
+        m_page.m_popupWidget->deleteLater();
+    m_page.m_popupWidget = popup;
+    popup->show();
+}

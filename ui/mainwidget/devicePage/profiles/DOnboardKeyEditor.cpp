@@ -1,0 +1,173 @@
+#include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
+
+#include "app/DDataManager.h"
+#include "config/customKeyInfo.h"
+#include "config/fixedText.h"
+#include "config/xmlInterface.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMouseKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "ui_DDevicePage.h"
+#include "widgets/CbNotice.h"
+#include "widgets/DialogProvider.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDebug>
+#include <QMenu>
+
+namespace {
+
+enum { PageMacro = 0, PageRemap = 1, PageCombination = 2, PageMultimedia = 3, PageMouse = 4, PageDefault = 10 };
+const int kQuoteKey = 52;
+
+// The FN1 key is the one item both layers must agree on.
+bool isFn1Item(const customKeyInfo &item)
+{
+    return fixedTextRead(item.operateType).toInt() == 0 && fixedTextRead(item.Value).toInt() == -20;
+}
+
+} // namespace
+
+DOnboardKeyEditor::DOnboardKeyEditor(DDevicePage &page)
+    : QObject(&page), m_page(page)
+{
+}
+
+QString DOnboardKeyEditor::functionText(const customKeyInfo &item) const
+{
+    // Only a remap is named here yet; the other kinds are named by their
+    // key-function pages.
+    if (fixedTextRead(item.operateType).toInt() == 0)
+        return m_page.m_keyNameMap.value(fixedTextRead(item.Value).toInt());
+    return QString();
+}
+
+void DOnboardKeyEditor::createKeyView()
+{
+    if (m_page.m_onboardPage)
+        return;
+    const QString model = fixedTextRead(m_page.m_currentDeviceInfo.hidName);
+    QWidget *frame = m_page.m_form->onboardFrame;
+    m_page.m_onboardPage = new DOnboardPage(frame);
+    if (frame->layout())
+        frame->layout()->addWidget(m_page.m_onboardPage);
+    m_page.m_onboardPage->loadOnboardLayout(model, DDataManager::getInstance()->getKeyNumMap().value(model));
+    connect(m_page.m_onboardPage, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this,
+            &DOnboardKeyEditor::onKeyboardMouseRightKeyClicked);
+    connect(m_page.m_onboardPage, &DOnboardPage::sigKeyboardClicked, this,
+            &DOnboardKeyEditor::onOnboardKeyboardClicked);
+}
+
+void DOnboardKeyEditor::deleteKeyView()
+{
+    delete m_page.m_onboardPage;
+    m_page.m_onboardPage = nullptr;
+}
+
+void DOnboardKeyEditor::refreshOnboardKeyTexts()
+{
+    DOnboardPage *view = m_page.m_onboardPage;
+    if (!view || !m_page.m_xml)
+        return;
+    view->clearSelectedKey();
+    view->setKeyFunctionTexts(1);
+    const QMap<int, SoftKeyboardButCustom *> caps = view->getKeyButtonMap();
+    const std::string path = m_page.m_onboardConfigs->layerPath(m_page.m_onboardLayer);
+    const QByteArray key = QByteArray::number(m_page.m_onboardConfigIndex);
+    for (const std::string &code : m_page.m_xml->SelectAllKeyCodes(path, key.constData())) {
+        customKeyInfo item;
+        fixedTextCopy(item.keyCode, "-1");
+        m_page.m_xml->GetKeyItem(path, key.constData(), code.c_str(), &item);
+        const int keyCode = fixedTextRead(item.keyCode).toInt();
+        SoftKeyboardButCustom *cap = caps.value(keyCode);
+        if (keyCode == -1 || !cap)
+            continue;
+        m_page.m_curKeyInfo = item;
+        cap->setShowText(functionText(item));
+    }
+}
+
+void DOnboardKeyEditor::resetOnboardKeyView()
+{
+    if (!m_page.m_onboardPage)
+        return;
+    m_page.m_onboardPage->clearSelectedKey();
+    m_page.m_onboardPage->setKeyFunctionTexts(1);
+    refreshOnboardKeyTexts();
+}
+
+void DOnboardKeyEditor::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    qDebug().noquote() << "------------------------------------------------------Mouse button press (Left) keyDec:"
+                       << keyDec << " keyCharacter:" << keyCharacter;
+    const QString name = keyDec == kQuoteKey ? QStringLiteral("' \"") : QString(keyCharacter).remove(QLatin1Char('"'));
+    m_page.m_onboardKeyDec = keyDec;
+    m_page.m_onboardKeyCharacter = name;
+
+    DKeyFunctionPageBase *target = nullptr;
+    switch (m_page.m_keyPageKind) {
+    case PageMacro: target = m_page.m_macroCmdPage; break;
+    case PageRemap: target = m_page.m_changeKeyPage; break;
+    case PageCombination: target = m_page.m_keyCombinationPage; break;
+    case PageMultimedia: target = m_page.m_multimediaPage; break;
+    case PageMouse: target = m_page.m_mouseKeyPage; break;
+    case PageDefault: target = m_page.m_resetDefaultPage; break;
+    default: return;
+    }
+    target->setDeviceAndStore(m_page.m_currentHid, m_page.m_xml);
+    target->setKeyInfo(keyDec, m_page.m_keyPageKind == PageDefault ? DDevicePage::tr("Empty") : name);
+    target->setXmlFiles(m_page.m_macroFilePath, m_page.m_onboardConfigs->filePath(
+                                                    m_page.m_onboardLayer == 1 ? DOnboardConfigs::Fn1LayerFile
+                                                                               : DOnboardConfigs::DefaultLayerFile));
+    if (m_page.m_keyPageKind == PageRemap) {
+        m_page.m_changeKeyPage->setKeyNameMap(m_page.m_keyNameMap);
+    } else if (m_page.m_keyPageKind == PageCombination) {
+        m_page.m_keyCombinationPage->setKeyNameMap(m_page.m_keyNameMap);
+        m_page.m_keyCombinationPage->clearKeyCombination();
+    }
+}
+
+void DOnboardKeyEditor::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
+{
+    m_page.m_onboardKeyDec = keyDec;
+    m_page.m_onboardKeyCharacter = keyCharacter;
+    QMenu menu;
+    auto *empty = new QAction(DDevicePage::tr("Empty"), &menu);
+    menu.addAction(empty);
+    if (DialogProvider::instance()->execMenu(&menu, QCursor::pos()) == empty)
+        onEmptyForKey();
+}
+
+void DOnboardKeyEditor::onEmptyForKey()
+{
+    qDebug().noquote() << "--------------------------- Menu [Empty key operate] ---------------------------";
+    if (!m_page.m_xml)
+        return;
+    const std::string path = m_page.m_onboardConfigs->layerPath(m_page.m_onboardLayer);
+    const QByteArray key = QByteArray::number(m_page.m_onboardConfigIndex);
+    const QByteArray code = QByteArray::number(m_page.m_onboardKeyDec);
+    customKeyInfo item;
+    fixedTextCopy(item.keyCode, "-1");
+    m_page.m_xml->GetKeyItem(path, key.constData(), code.constData(), &item);
+    if (fixedTextRead(item.keyCode).toInt() == -1)
+        return;
+    if (isFn1Item(item)) {
+        m_page.m_xml->DeleteKeyItem(m_page.m_onboardConfigs->layerPath(0), key.constData(), code.constData());
+        m_page.m_xml->DeleteKeyItem(m_page.m_onboardConfigs->layerPath(1), key.constData(), code.constData());
+    } else {
+        m_page.m_xml->DeleteKeyItem(path, key.constData(), code.constData());
+    }
+    if (m_page.m_onboardPage) {
+        if (SoftKeyboardButCustom *cap = m_page.m_onboardPage->getKeyButtonMap().value(m_page.m_onboardKeyDec))
+            cap->setShowText(QString());
+    }
+    m_page.m_notice->showNotice(DDevicePage::tr("Empty the key successful"), m_page.getNoticePoint());
+}

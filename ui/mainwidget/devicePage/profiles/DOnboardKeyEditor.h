@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class DDevicePage;
+struct customKeyInfo;
+
+// Editing the keys of the current on-board configuration, layer by layer:
+// the function text on each cap, handing a clicked key to the open
+// key-function page, and emptying a key.
+class DOnboardKeyEditor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DOnboardKeyEditor(DDevicePage &page);
+
+    // The key view of the current model in the page's on-board frame, its
+    // clicks wired to this editor; kept when it exists.
+    void createKeyView();
+    void deleteKeyView();
+    void refreshOnboardKeyTexts();
+    void resetOnboardKeyView();
+    // The text a cap shows for an item of a layer file.
+    QString functionText(const customKeyInfo &item) const;
+
+public slots:
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
+
+private:
+    DDevicePage &m_page;
+};
