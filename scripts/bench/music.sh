@@ -1,4 +1,5 @@
 #!/bin/bash
-# Spectrum and band mapping time, and the capture's CPU while the output is silent.
+# Spectrum and band mapping time, the Musical Rhythm step, and the capture's
+# CPU while the output is silent.
 set -e
-"${1:-build}/bin/bench_music"
+QT_QPA_PLATFORM=offscreen "${1:-build}/bin/bench_music"

@@ -1,13 +1,15 @@
 // Prints how long one spectrum with its band mapping takes, and how much CPU
 // the capture costs while the output is silent.
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/DSoundCardAudioCapture.h"
+#include "ui/mainwidget/devicePage/lightDeal/music/lightMusicRhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/MusicAudioCollector.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/MusicBandMap.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyser.h"
 
 #include "pulseTestServer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -55,6 +57,29 @@ void benchSpectrum()
     std::printf("spectrum of 4096 frames with band mapping: %.1f us (goal < 100 us; column 0 lit %d)\n", us, lit[0]);
 }
 
+void benchMusicStep()
+{
+    lightDealMain engine;
+    engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    colorInfoData info;
+    info.ledType = 100;
+    info.ledBrightness = 2;
+    info.ledModeR = 255;
+    info.ledModeType = 1;
+    engine.setKeyboardColorInfo(info);
+    const int steps = 20000;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < steps; ++i) {
+        // Columns lit again every 30 frames, as a spectrum would.
+        if (i % 30 == 0)
+            engine.musicalRhythm()->setColumnLevel(i / 30 % 6, 0, 22);
+        engine.onDviceUpdateAllKeyColor();
+    }
+    std::printf("Musical Rhythm step over 132 keys: %.2f us (goal < 10 us)\n", t.nsecsElapsed() / 1000.0 / steps);
+}
+
 void benchSilentCapture()
 {
     PulseTestServer server;
@@ -90,8 +115,9 @@ void benchSilentCapture()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchSpectrum();
+    benchMusicStep();
     benchSilentCapture();
     return 0;
 }

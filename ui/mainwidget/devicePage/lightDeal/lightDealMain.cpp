@@ -5,6 +5,8 @@
 #include "ui/mainwidget/devicePage/lightDeal/keyPlainEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "ui/mainwidget/devicePage/lightDeal/music/keyMusicEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/music/lightMusicRhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
@@ -40,6 +42,8 @@ lightDealMain::lightDealMain(QObject *parent)
     connect(m_synchronizeTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
 
     addKeyEffects(new keyPlainEffects(m_state));
+    m_music = new lightMusicRhythm(m_state, [this] { clearLed_WaveFullColor_TabSaveUpdateAll(); }, this);
+    addKeyEffects(new keyMusicEffects(m_state, m_music->bands()));
 }
 
 lightDealMain::~lightDealMain()
@@ -384,9 +388,14 @@ void lightDealMain::stopAllThread()
         m_sendThread->stopPacing();
 }
 
-void lightDealMain::setMusicalRhythmStatus(bool)
+void lightDealMain::setMusicalRhythmStatus(bool on)
 {
-    // No audio capture exists yet.
+    m_music->setMusicalRhythmStatus(on);
+}
+
+void lightDealMain::initMusicalRhythm(int keyCount, int bandCount, double lowFrequency, double highFrequency)
+{
+    m_music->initMusicalRhythm(keyCount, bandCount, lowFrequency, highFrequency);
 }
 
 void lightDealMain::setLightSynchronize(bool on)

@@ -14,6 +14,7 @@ class MainHidInterFace;
 class QTimer;
 class keyboardButCustom;
 class lightEffectFamily;
+class lightMusicRhythm;
 class sendLightUpdataThread;
 class sideLightButtonCustom;
 class updateLightMainThread;
@@ -67,6 +68,8 @@ public:
     void clearLed_WaveFullColor_TabSaveUpdateAll();
     void stopAllThread();
     void setMusicalRhythmStatus(bool on);
+    void initMusicalRhythm(int keyCount, int bandCount, double lowFrequency, double highFrequency);
+    lightMusicRhythm *musicalRhythm() const { return m_music; }
 
     void setLightSynchronize(bool on);
     bool lightSynchronize() const { return m_synchronize; }
@@ -114,6 +117,7 @@ private:
     updateLightMainThreadSide *m_sideThread = nullptr;
     updateLightMainThreadUI *m_uiThread = nullptr;
     sendLightUpdataThread *m_sendThread = nullptr;
+    lightMusicRhythm *m_music = nullptr;
     std::vector<std::unique_ptr<lightEffectFamily>> m_families;
     QHash<int, lightEffectFamily *> m_keyEffects;
     QHash<int, lightEffectFamily *> m_sideEffects;

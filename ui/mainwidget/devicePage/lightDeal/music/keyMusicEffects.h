@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+
+class MusicBandMap;
+class lightEngineState;
+
+// Musical Rhythm (100): each key column belongs to a frequency band; the
+// music mapping lights a column from the bottom up to its band's level, and
+// every frame the top lit key falls back, then the one below it.
+class keyMusicEffects : public lightEffectFamily
+{
+public:
+    keyMusicEffects(lightEngineState &state, const MusicBandMap &bands);
+
+    QList<int> effectIds() const override { return {100}; }
+    void init(int effect) override;
+    void step(int effect) override;
+
+    void initKeyMusic();
+    void stepKeyMusic();
+
+private:
+    lightEngineState &m_state;
+    const MusicBandMap &m_bands;
+};
