@@ -244,6 +244,8 @@ void TestMusicEffect::packetsReachTheColumns()
     for (int i = 0; i < audio.size(); i += 4100)
         packets << audio.mid(i, 4100);
     QCOMPARE(packets.size(), 4);
+    // The wait below runs the event loop: no frame may let the columns fall.
+    rig.engine.stopAllThread();
     rig.source->play(packets);
     QTRY_VERIFY(rig.source->played());
     QTRY_COMPARE(rig.music().spectrum().count(), 4096);
