@@ -651,6 +651,13 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgrade</name>
+    <message>
+        <source>The firmware image is damaged</source>
+        <translation>صورة البرنامج الثابت تالفة</translation>
+    </message>
+</context>
+<context>
     <name>DHomePage</name>
     <message>
         <source>Device not connected</source>
@@ -1046,6 +1053,25 @@
     </message>
 </context>
 <context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ترقية البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>أثناء ترقية البرنامج الثابت، لا تفصل الجهاز!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>تمت الترقية بنجاح</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>فشلت الترقية</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>
@@ -1096,6 +1122,33 @@
     <message>
         <source>Korean/English</source>
         <translation>الكورية/الإنجليزية</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>الإصدار الحالي:</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>تقدم الترقية:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>الإصدار الجديد:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>اكتمل</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,13 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgrade</name>
+    <message>
+        <source>The firmware image is damaged</source>
+        <translation>ファームウェアイメージが破損しています</translation>
+    </message>
+</context>
+<context>
     <name>DHomePage</name>
     <message>
         <source>Device not connected</source>
@@ -1046,6 +1053,25 @@
     </message>
 </context>
 <context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ファームウェアのアップグレード</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>ファームウェアのアップグレード中はデバイスを取り外さないでください！</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>アップグレードに成功しました</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>アップグレードに失敗しました</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>
@@ -1096,6 +1122,33 @@
     <message>
         <source>Korean/English</source>
         <translation>韓/英</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>現在のバージョン：</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>アップグレードの進行状況：</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>新しいバージョン：</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,13 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgrade</name>
+    <message>
+        <source>The firmware image is damaged</source>
+        <translation>펌웨어 이미지가 손상되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>DHomePage</name>
     <message>
         <source>Device not connected</source>
@@ -1046,6 +1053,25 @@
     </message>
 </context>
 <context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>펌웨어 업그레이드 중에는 장치를 분리하지 마십시오!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>업그레이드 성공</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>업그레이드 실패</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>
@@ -1096,6 +1122,33 @@
     <message>
         <source>Korean/English</source>
         <translation>한/영</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>현재 버전:</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>업그레이드 진행률:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>새 버전:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>완료</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,13 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgrade</name>
+    <message>
+        <source>The firmware image is damaged</source>
+        <translation>La imagen del firmware está dañada</translation>
+    </message>
+</context>
+<context>
     <name>DHomePage</name>
     <message>
         <source>Device not connected</source>
@@ -1046,6 +1053,25 @@
     </message>
 </context>
 <context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Mientras se actualiza el firmware, ¡no desconecte el dispositivo!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Actualización correcta</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Error en la actualización</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>
@@ -1096,6 +1122,33 @@
     <message>
         <source>Korean/English</source>
         <translation>Coreano/inglés</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Versión actual:</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>Progreso:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nueva versión:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
     </message>
 </context>
 <context>

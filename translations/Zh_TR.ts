@@ -651,6 +651,13 @@
     </message>
 </context>
 <context>
+    <name>DFirmwareUpgrade</name>
+    <message>
+        <source>The firmware image is damaged</source>
+        <translation>韌體檔案已損毀</translation>
+    </message>
+</context>
+<context>
     <name>DHomePage</name>
     <message>
         <source>Device not connected</source>
@@ -1046,6 +1053,25 @@
     </message>
 </context>
 <context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>韌體升級過程中，請勿拔除裝置！</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>升級成功</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>升級失敗</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>
@@ -1096,6 +1122,33 @@
     <message>
         <source>Korean/English</source>
         <translation>韓/英</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>目前版本：</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>升級進度：</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>新版本：</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,8 @@ bool HidEmuBackend::addDevices(const QString &devices)
 {
     bool allGood = true;
     for (const QString &item : devices.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString entry = item.trimmed();
+        const QStringList parts = item.trimmed().split(QLatin1Char('/'));
+        const QString entry = parts.first();
         const int colon = entry.indexOf(QLatin1Char(':'));
         HidEmuFirmware::Kind kind;
         HidEmuModel model;
@@ -81,9 +82,78 @@ bool HidEmuBackend::addDevices(const QString &devices)
             allGood = false;
             continue;
         }
-        addDevice(kind, model.code);
+        HidEmuDevice *d = addDevice(kind, model.code);
+        for (int i = 1; i < parts.size(); ++i) {
+            if (!applyOption(d, parts.at(i))) {
+                qWarning().noquote() << "HIDEMU_DEVICES: option not understood:" << parts.at(i);
+                allGood = false;
+            }
+        }
     }
     return allGood;
+}
+
+bool HidEmuBackend::applyOption(HidEmuDevice *device, const QString &option)
+{
+    const int eq = option.indexOf(QLatin1Char('='));
+    if (!device || eq <= 0)
+        return false;
+    const QString name = option.left(eq);
+    const QString value = option.mid(eq + 1);
+    bool ok = true;
+    if (name == QLatin1String("version") && !value.contains(QLatin1Char(','))) {
+        device->setInfoField(5, value.toLatin1());
+    } else if (name == QLatin1String("chip") && !value.contains(QLatin1Char(','))) {
+        device->setInfoField(0, value.toLatin1());
+    } else if (name == QLatin1String("bootstatus")) {
+        const QStringList p = value.split(QLatin1Char('@'));
+        const int status = p.at(0).toInt(&ok, 0);
+        bool blockOk = true;
+        const int block = p.size() > 1 ? p.at(1).toInt(&blockOk) : -1;
+        if (!ok || !blockOk || status < 0 || status > 255 || p.size() > 2)
+            return false;
+        device->setBootStatus(static_cast<unsigned char>(status), block);
+    } else if (name == QLatin1String("bootreply") && value == QLatin1String("none")) {
+        device->setBootReplies(false);
+    } else if (name == QLatin1String("bootunplug")) {
+        const int block = value.toInt(&ok);
+        if (!ok || block < 0)
+            return false;
+        device->setBootUnplugAtBlock(block);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int HidEmuBackend::addChangeListener(ChangeListener listener)
+{
+    QMutexLocker locker(&m_listenerLock);
+    const int id = m_nextListener++;
+    m_listeners[id] = std::move(listener);
+    return id;
+}
+
+void HidEmuBackend::removeChangeListener(int id)
+{
+    QMutexLocker locker(&m_listenerLock);
+    m_listeners.erase(id);
+}
+
+void HidEmuBackend::tellChange(const QString &path, bool arrived)
+{
+    // Called under the lock, so a listener being removed is never running.
+    QMutexLocker locker(&m_listenerLock);
+    for (const auto &entry : m_listeners)
+        entry.second(path, arrived);
+}
+
+HidEmuDevice *HidEmuBackend::adopt(std::unique_ptr<HidEmuDevice> device)
+{
+    device->setChangeListener([this](const QString &path, bool arrived) { tellChange(path, arrived); });
+    QMutexLocker locker(&m_lock);
+    m_devices.push_back(std::move(device));
+    return m_devices.back().get();
 }
 
 HidEmuDevice *HidEmuBackend::addDevice(HidEmuFirmware::Kind kind, const QString &model)
@@ -91,19 +161,15 @@ HidEmuDevice *HidEmuBackend::addDevice(HidEmuFirmware::Kind kind, const QString 
     HidEmuModel m;
     if (!HidEmuModels::find(model, &m))
         return nullptr;
-    QMutexLocker locker(&m_lock);
-    m_devices.push_back(std::make_unique<HidEmuDevice>(static_cast<int>(m_devices.size()), kind, m.code,
-                                                       m.vendorId, m.productId, m.likeName, m_recorder.get()));
-    return m_devices.back().get();
+    return adopt(std::make_unique<HidEmuDevice>(deviceCount(), kind, m.code, m.vendorId, m.productId, m.likeName,
+                                                m_recorder.get()));
 }
 
 HidEmuDevice *HidEmuBackend::addDevice(HidEmuFirmware::Kind kind, const QString &model, unsigned short vendorId,
                                        unsigned short productId)
 {
-    QMutexLocker locker(&m_lock);
-    m_devices.push_back(std::make_unique<HidEmuDevice>(static_cast<int>(m_devices.size()), kind, model, vendorId,
-                                                       productId, model, m_recorder.get()));
-    return m_devices.back().get();
+    return adopt(std::make_unique<HidEmuDevice>(deviceCount(), kind, model, vendorId, productId, model,
+                                                m_recorder.get()));
 }
 
 HidEmuDevice *HidEmuBackend::device(int number) const
@@ -153,7 +219,7 @@ QList<HidDeviceEntry> HidEmuBackend::enumerate(unsigned short vendorId, unsigned
             continue;
         if ((vendorId && vendorId != d->vendorId()) || (productId && productId != d->productId()))
             continue;
-        for (int i : HidEmuDevice::interfaceNumbers()) {
+        for (int i : d->currentInterfaces()) {
             HidDeviceEntry entry;
             entry.vendorId = d->vendorId();
             entry.productId = d->productId();

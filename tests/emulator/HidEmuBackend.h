@@ -4,6 +4,8 @@
 #include "tests/emulator/HidEmuFirmware.h"
 
 #include <QMutex>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,8 +26,19 @@ public:
     static HidEmuBackend *fromEnvironment();
 
     // Adds the devices of a HIDEMU_DEVICES text; false when an entry names an
-    // unknown kind or model (that entry is skipped, the rest are added).
+    // unknown kind, model or option (an unknown kind or model skips the
+    // entry, an unknown option only itself). Options follow the model after
+    // slashes: keyboard:H661RGB/version=V1.00.01/bootstatus=1@0.
     bool addDevices(const QString &devices);
+    // One "name=value" option of an entry; false when it is not understood.
+    static bool applyOption(HidEmuDevice *device, const QString &option);
+
+    // Every arrival and removal of an interface of the devices, from any
+    // thread. Returns an id for removeChangeListener; a listener is never
+    // called after its removal has returned.
+    using ChangeListener = std::function<void(const QString &path, bool arrived)>;
+    int addChangeListener(ChangeListener listener);
+    void removeChangeListener(int id);
     // A model of the device lists, with its identifiers.
     HidEmuDevice *addDevice(HidEmuFirmware::Kind kind, const QString &model);
     // Any model and identifiers, for devices the lists do not have.
@@ -59,7 +72,13 @@ public:
     QString serialNumberString(HidHandle *handle) override;
 
 private:
+    HidEmuDevice *adopt(std::unique_ptr<HidEmuDevice> device);
+    void tellChange(const QString &path, bool arrived);
+
     std::unique_ptr<HidEmuRecorder> m_recorder;
+    QMutex m_listenerLock;
+    std::map<int, ChangeListener> m_listeners;
+    int m_nextListener = 1;
     mutable QMutex m_lock;
     std::vector<std::unique_ptr<HidEmuDevice>> m_devices;
     std::unique_ptr<HidEmuScript> m_script;

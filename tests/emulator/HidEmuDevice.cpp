@@ -1,5 +1,7 @@
 #include "tests/emulator/HidEmuDevice.h"
 
+#include "tests/emulator/HidEmuBackend.h"
+#include "tests/emulator/HidEmuBootloaderFirmware.h"
 #include "tests/emulator/HidEmuEndpoint.h"
 
 HidEmuDevice::HidEmuDevice(int number, HidEmuFirmware::Kind kind, const QString &model,
@@ -15,12 +17,115 @@ HidEmuDevice::HidEmuDevice(int number, HidEmuFirmware::Kind kind, const QString 
     , m_plain(std::make_unique<HidEmuEndpoint>(number, 0, nullptr, recorder))
     , m_vendor(std::make_unique<HidEmuEndpoint>(number, 2, m_firmware.get(), recorder))
 {
+    if (kind != HidEmuFirmware::Keyboard)
+        return;
+    m_bootFirmware = HidEmuFirmware::create(HidEmuFirmware::Bootloader, model);
+    m_boot = std::make_unique<HidEmuEndpoint>(number, 0, m_bootFirmware.get(), recorder);
+    m_boot->unplug();
+    m_vendor->setRequestHandler([this](int request) { onRequest(request); });
+    m_boot->setRequestHandler([this](int request) { onRequest(request); });
+}
+
+unsigned short HidEmuDevice::vendorId() const
+{
+    return m_inBootloader ? HidEmuBootloaderFirmware::vendorId : m_vendorId;
+}
+
+unsigned short HidEmuDevice::productId() const
+{
+    return m_inBootloader ? HidEmuBootloaderFirmware::productId : m_productId;
+}
+
+QList<int> HidEmuDevice::currentInterfaces() const
+{
+    return m_inBootloader ? QList<int>{0} : interfaceNumbers();
+}
+
+void HidEmuDevice::setChangeListener(std::function<void(const QString &, bool)> listener)
+{
+    std::lock_guard<std::mutex> locker(m_listenerLock);
+    m_listener = std::move(listener);
+}
+
+void HidEmuDevice::tell(const QList<int> &interfaces, bool arrived)
+{
+    std::function<void(const QString &, bool)> listener;
+    {
+        std::lock_guard<std::mutex> locker(m_listenerLock);
+        listener = m_listener;
+    }
+    if (!listener)
+        return;
+    for (int i : interfaces)
+        listener(HidEmuBackend::pathOf(this, i), arrived);
+}
+
+void HidEmuDevice::onRequest(int request)
+{
+    switch (request) {
+    case HidEmuFirmware::IntoBootloader:
+        enterBootloader();
+        break;
+    case HidEmuFirmware::OutOfBootloader:
+        leaveBootloader();
+        break;
+    case HidEmuFirmware::Vanish:
+        unplug();
+        break;
+    default:
+        break;
+    }
+}
+
+void HidEmuDevice::enterBootloader()
+{
+    if (!m_boot || m_inBootloader)
+        return;
+    unplug();
+    withBootloader([](HidEmuBootloaderFirmware *b) { b->restart(); });
+    m_inBootloader = true;
+    plug();
+}
+
+int HidEmuDevice::infoOffsetOf(const QByteArray &chip)
+{
+    if (chip == "M252")
+        return 0xFE1C;
+    if (chip == "NUC" || chip == "NUC121")
+        return 0x7E1C;
+    if (chip == "SN" || chip == "MQ70")
+        return 0x76C0;
+    return 0;
+}
+
+void HidEmuDevice::leaveBootloader()
+{
+    if (!m_inBootloader)
+        return;
+    unplug();
+    // The keyboard starts the image it was given: its version is the one
+    // the image's information text names.
+    const QByteArray image = bootImage();
+    const QByteArray info = infoText();
+    const int offset = infoOffsetOf(info.split(',').value(0));
+    if (offset > 0) {
+        QByteArray text = image.mid(offset, 51);
+        const int nul = text.indexOf('\0');
+        text = nul >= 0 ? text.left(nul) : QByteArray();
+        const QList<QByteArray> fields = text.split(',');
+        if (fields.size() >= 6 && !fields.at(5).isEmpty())
+            setInfoField(5, fields.at(5));
+    }
+    m_inBootloader = false;
+    plug();
 }
 
 HidEmuDevice::~HidEmuDevice() = default;
 
 HidEmuEndpoint *HidEmuDevice::endpoint(int interfaceNumber) const
 {
+    if (m_inBootloader)
+        return interfaceNumber == 0 ? m_boot.get() : nullptr;
     if (interfaceNumber == 0)
         return m_plain.get();
     if (interfaceNumber == 2)
@@ -66,19 +171,33 @@ QByteArray HidEmuDevice::mouseReport(unsigned char buttons, signed char wheel)
 
 void HidEmuDevice::unplug()
 {
-    m_plain->unplug();
-    m_vendor->unplug();
+    const bool wasPlugged = isPlugged();
+    if (m_inBootloader) {
+        m_boot->unplug();
+    } else {
+        m_plain->unplug();
+        m_vendor->unplug();
+    }
+    if (wasPlugged)
+        tell(currentInterfaces(), false);
 }
 
 void HidEmuDevice::plug()
 {
-    m_plain->plug();
-    m_vendor->plug();
+    const bool wasPlugged = isPlugged();
+    if (m_inBootloader) {
+        m_boot->plug();
+    } else {
+        m_plain->plug();
+        m_vendor->plug();
+    }
+    if (!wasPlugged)
+        tell(currentInterfaces(), true);
 }
 
 bool HidEmuDevice::isPlugged() const
 {
-    return m_vendor->isPlugged();
+    return m_inBootloader ? m_boot->isPlugged() : m_vendor->isPlugged();
 }
 
 int HidEmuDevice::openHandles() const
@@ -92,7 +211,12 @@ void HidEmuDevice::setRefuseOpen(bool refuse)
     m_vendor->setRefuseOpen(refuse);
 }
 
-void HidEmuDevice::setReplyDelayMs(int ms) { m_vendor->setReplyDelayMs(ms); }
+void HidEmuDevice::setReplyDelayMs(int ms)
+{
+    m_vendor->setReplyDelayMs(ms);
+    if (m_boot)
+        m_boot->setReplyDelayMs(ms);
+}
 void HidEmuDevice::dropReplies(int n) { m_vendor->dropReplies(n); }
 void HidEmuDevice::setWriteTimeMs(int ms) { m_vendor->setWriteTimeMs(ms); }
 void HidEmuDevice::holdWrites(bool hold) { m_vendor->holdWrites(hold); }
@@ -143,4 +267,52 @@ void HidEmuDevice::setStaleInfoReplies(int n)
 void HidEmuDevice::setHostile(bool on)
 {
     m_vendor->withFirmware([on](HidEmuFirmware *f) { if (f) f->setHostile(on); });
+}
+
+void HidEmuDevice::setInfoField(int index, const QByteArray &value)
+{
+    m_vendor->withFirmware([&](HidEmuFirmware *f) { if (f) f->setInfoField(index, value); });
+}
+
+QByteArray HidEmuDevice::infoText() const
+{
+    QByteArray text;
+    m_vendor->withFirmware([&text](HidEmuFirmware *f) { if (f) text = f->infoText(); });
+    return text;
+}
+
+void HidEmuDevice::withBootloader(const std::function<void(HidEmuBootloaderFirmware *)> &f) const
+{
+    if (!m_boot)
+        return;
+    m_boot->withFirmware([&f](HidEmuFirmware *fw) { f(static_cast<HidEmuBootloaderFirmware *>(fw)); });
+}
+
+void HidEmuDevice::setBootStatus(unsigned char status, int block)
+{
+    withBootloader([=](HidEmuBootloaderFirmware *b) { b->setStatus(status, block); });
+}
+
+void HidEmuDevice::setBootReplies(bool on)
+{
+    withBootloader([on](HidEmuBootloaderFirmware *b) { b->setReplies(on); });
+}
+
+void HidEmuDevice::setBootUnplugAtBlock(int block)
+{
+    withBootloader([block](HidEmuBootloaderFirmware *b) { b->setUnplugAtBlock(block); });
+}
+
+QByteArray HidEmuDevice::bootImage() const
+{
+    QByteArray image;
+    withBootloader([&image](HidEmuBootloaderFirmware *b) { image = b->image(); });
+    return image;
+}
+
+int HidEmuDevice::bootBlocksReceived() const
+{
+    int n = 0;
+    withBootloader([&n](HidEmuBootloaderFirmware *b) { n = b->blocksReceived(); });
+    return n;
 }

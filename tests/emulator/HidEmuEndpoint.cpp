@@ -83,22 +83,30 @@ int HidEmuEndpoint::write(const std::shared_ptr<Port> &port, const unsigned char
     if (slotEnd != Clock::time_point())
         std::this_thread::sleep_until(slotEnd);
 
-    std::lock_guard<std::mutex> locker(m_lock);
-    // Unplugged while the report was on its way: it never arrived.
-    if (!alive(*port))
-        return -1;
-    if (m_firmware) {
-        const QList<QByteArray> replies = m_firmware->answer(report);
-        const Clock::time_point due = Clock::now() + std::chrono::milliseconds(m_replyDelayMs);
-        for (const QByteArray &reply : replies) {
-            if (m_dropReplies != 0) {
-                if (m_dropReplies > 0)
-                    --m_dropReplies;
-                continue;
+    int request = HidEmuFirmware::NoRequest;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        // Unplugged while the report was on its way: it never arrived.
+        if (!alive(*port))
+            return -1;
+        if (m_firmware) {
+            const QList<QByteArray> replies = m_firmware->answer(report);
+            const Clock::time_point due = Clock::now() + std::chrono::milliseconds(m_replyDelayMs);
+            for (const QByteArray &reply : replies) {
+                if (m_dropReplies != 0) {
+                    if (m_dropReplies > 0)
+                        --m_dropReplies;
+                    continue;
+                }
+                queueLocked(reply, due);
             }
-            queueLocked(reply, due);
+            request = m_firmware->takeRequest();
         }
     }
+    // The device changes its own state (leaves, returns) without the lock,
+    // as that unplugs this and other interfaces.
+    if (request != HidEmuFirmware::NoRequest && m_onRequest)
+        m_onRequest(request);
     return static_cast<int>(std::min<std::size_t>(length, 64));
 }
 

@@ -72,6 +72,10 @@ public:
 
     int interfaceNumber() const { return m_interfaceNumber; }
 
+    // Called, without the endpoint's lock, with what a written report asked
+    // of the device (a HidEmuFirmware::DeviceRequest). Set before first use.
+    void setRequestHandler(std::function<void(int)> handler) { m_onRequest = std::move(handler); }
+
 private:
     bool alive(const Port &port) const { return m_plugged && port.generation == m_generation; }
     void queueLocked(const QByteArray &report, Clock::time_point due);
@@ -93,6 +97,7 @@ private:
     bool m_holdWrites = false;
     int m_heldWrites = 0;
     Clock::time_point m_slotOrigin = Clock::now();
+    std::function<void(int)> m_onRequest;
     // Serialises writers, so slots are handed out one after the other.
     std::mutex m_writeLock;
 };

@@ -1,5 +1,6 @@
 #include "tests/emulator/HidEmuFirmware.h"
 
+#include "tests/emulator/HidEmuBootloaderFirmware.h"
 #include "tests/emulator/HidEmuKeyboardFirmware.h"
 #include "tests/emulator/HidEmuModels.h"
 #include "tests/emulator/HidEmuMouseFirmware.h"
@@ -20,6 +21,21 @@ HidEmuFirmware::HidEmuFirmware(const QString &model)
     const QString chip = known ? m.chip : QStringLiteral("NUC121");
     const QString kind = known && m.kind == 1 ? QStringLiteral("MS") : QStringLiteral("KB");
     m_infoText = QStringLiteral("%1,01,%2,0416,%3,V1.00").arg(chip, kind, model).toLatin1();
+    // The models with a built-in image report its first five fields and an older version.
+    if (model == QLatin1String("H661RGB"))
+        m_infoText = "M252,01,KB,BX,H661RGB,V1.00.02";
+    else if (model == QLatin1String("LV2TQ_MRGB"))
+        m_infoText = "M252,01,KB,BX,LV2TQ_MRGB,V1.00.00";
+}
+
+void HidEmuFirmware::setInfoField(int index, const QByteArray &value)
+{
+    QList<QByteArray> fields = m_infoText.split(',');
+    while (fields.size() < 6)
+        fields.append(QByteArray());
+    if (index >= 0 && index < fields.size())
+        fields[index] = value;
+    m_infoText = fields.join(',');
 }
 
 std::unique_ptr<HidEmuFirmware> HidEmuFirmware::create(Kind kind, const QString &model)
@@ -30,7 +46,7 @@ std::unique_ptr<HidEmuFirmware> HidEmuFirmware::create(Kind kind, const QString 
     case Mouse:
         return std::make_unique<HidEmuMouseFirmware>(model);
     case Bootloader:
-        break;
+        return std::make_unique<HidEmuBootloaderFirmware>(model);
     }
     return nullptr;
 }

@@ -17,8 +17,17 @@ public:
     explicit HidEmuFirmware(const QString &model);
     virtual ~HidEmuFirmware() = default;
 
-    // Null for a kind not emulated yet (the bootloader comes with the firmware update).
     static std::unique_ptr<HidEmuFirmware> create(Kind kind, const QString &model);
+
+    // What a report asked of the device itself, carried out by the device
+    // once the report is answered (outside the endpoint's lock).
+    enum DeviceRequest { NoRequest, IntoBootloader, OutOfBootloader, Vanish };
+    DeviceRequest takeRequest()
+    {
+        const DeviceRequest r = m_request;
+        m_request = NoRequest;
+        return r;
+    }
 
     virtual Kind kind() const = 0;
     QList<QByteArray> answer(const QByteArray &report);
@@ -36,6 +45,8 @@ public:
     // First reply of the information query: "chip,number,kind,vendor,model,version".
     void setInfoText(const QByteArray &text) { m_infoText = text; }
     QByteArray infoText() const { return m_infoText; }
+    // One comma field (0 chip … 5 version) of the information text.
+    void setInfoField(int index, const QByteArray &value);
     // Second reply: build date and time, "Mmm dd yyyy,hh:mm:ss".
     void setBuildDate(const QByteArray &text) { m_buildDate = text; }
     // Off: the information query gets its first reply only.
@@ -58,6 +69,7 @@ protected:
     // A type list as the light-mode replies carry it: ids, marker, maxima.
     QByteArray typeList(const QList<int> &ids, int speedMax, int brightnessMax) const;
     QByteArray finish(QByteArray reply) const;
+    DeviceRequest m_request = NoRequest;
 
 private:
     QList<QByteArray> informationReplies();

@@ -21,6 +21,10 @@ QList<QByteArray> HidEmuKeyboardFirmware::answerOwn(const QByteArray &in)
         return {finish(report(0x0A, typeList(keyEffects(), speedMax, brightnessMax)))};
     case 0x02:
         return {finish(report(0x02, typeList(sideEffects(), speedMax, brightnessMax)))};
+    case 0x0B:
+        // Leaves at once for its bootloader; nothing is answered.
+        m_request = IntoBootloader;
+        return {};
     case 0x18:
     case 0x19: {
         // Acknowledgement: the command with its layer or slot and packet number.

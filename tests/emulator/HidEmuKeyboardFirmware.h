@@ -3,7 +3,8 @@
 #include "tests/emulator/HidEmuFirmware.h"
 
 // A keyboard: light-mode lists of the key zone (0x0A) and the side light
-// (0x02), acknowledgements of the on-board download (0x18, 0x19).
+// (0x02), acknowledgements of the on-board download (0x18, 0x19); 0x0B
+// sends it into its bootloader.
 class HidEmuKeyboardFirmware : public HidEmuFirmware
 {
 public:

@@ -10,6 +10,9 @@
 #include "platform/AutoStartEntry.h"
 #include "platform/PowerEventMonitor.h"
 #include "platform/UdevDeviceNotifier.h"
+#include "tests/emulator/HidEmuBackend.h"
+#include "tests/emulator/HidEmuDeviceNotifier.h"
+#include "ui/firmware/DFirmwareUpgrade.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
 #include "ui/mainwidget/homePage/DLinkagePage.h"
@@ -129,6 +132,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_mainHidInterface = new MainHidInterFace(0, QStringLiteral("mainThread"), nullptr);
     connect(m_mainHidInterface, &MainHidInterFace::sigGetHidListSuccessful, this,
             &DMainWidget::onGetHidListSuccessful, Qt::AutoConnection);
+    m_firmwareUpgrade = new DFirmwareUpgrade(this, m_devicePage, m_mainHidInterface);
     runFirstHidEnumeration(m_mainHidInterface);
 
     // 15: device changes.
@@ -145,6 +149,8 @@ DMainWidget::~DMainWidget()
     // A re-enumeration still running uses the enumerator; it goes after it.
     if (m_reEnumerateWorker)
         m_reEnumerateWorker->wait();
+    // So does a firmware transfer.
+    delete m_firmwareUpgrade;
     delete m_mainHidInterface;
     delete ui;
 }
@@ -618,7 +624,14 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 
 void DMainWidget::registerDeviceNotify()
 {
-    m_deviceNotifier = g_nextNotifier ? g_nextNotifier : new UdevDeviceNotifier(this);
+    m_deviceNotifier = g_nextNotifier;
+    // The emulated devices tell their own comings and goings.
+    if (!m_deviceNotifier && qEnvironmentVariableIsSet("HIDEMU_DEVICES")) {
+        if (auto *emulated = dynamic_cast<HidEmuBackend *>(HidBackend::instance()))
+            m_deviceNotifier = new HidEmuDeviceNotifier(emulated, this);
+    }
+    if (!m_deviceNotifier)
+        m_deviceNotifier = new UdevDeviceNotifier(this);
     g_nextNotifier = nullptr;
     if (!m_deviceNotifier->start())
         qDebug() << "device notifications are not available; devices plugged in later are not seen";
@@ -662,7 +675,7 @@ void DMainWidget::onDeviceArrived(const QString &path)
     if (matchSupportedDevice(path) >= 0)
         QTimer::singleShot(kSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
     if (isBootloaderPath(path)) {
-        m_firmwareRetryCount = 0;
+        m_firmwareUpgrade->bootloaderArrived();
         QTimer::singleShot(kBootloaderDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
     }
 }
@@ -712,33 +725,37 @@ void DMainWidget::onGetHidListSuccessful()
         firmwareUpgradeCheck(0);
 }
 
-// Firmware update: the slots the main window connects; the update itself
-// is not part of the program yet.
+// Firmware update: the main window's slots hand over to its collaborator.
 
-bool DMainWidget::firmwareUpgradeCheck(int)
+bool DMainWidget::firmwareUpgradeCheck(int manual)
 {
-    return false;
+    return m_firmwareUpgrade->firmwareUpgradeCheck(manual);
 }
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
+    m_firmwareUpgrade->onUpdateFirmwareWindowOpen();
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()
 {
+    m_firmwareUpgrade->onUpdateFirmwareWindowClose();
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
     emit sigFirmwareTransferDue();
+    m_firmwareUpgrade->ontheHidIntoFirmwareUpgrade();
 }
 
-void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString)
+void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName)
 {
-    m_devicePage->setFirmwareUpgradeDevice(true, strHidPath, strSN);
+    m_firmwareUpgrade->onStartHidUpgrade(strHidPath, strSN, strHidName);
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
+    qDebug().noquote()
+        << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
     firmwareUpgradeCheck(1);
 }

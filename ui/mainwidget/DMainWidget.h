@@ -14,6 +14,7 @@ class DMainWidget;
 }
 
 class DDevicePage;
+class DFirmwareUpgrade;
 class DHomePage;
 class DLinkagePage;
 class DMacroPage;
@@ -60,6 +61,7 @@ public:
     MainHidInterFace *enumerator() const { return m_mainHidInterface; }
     bool isReEnumerating() const { return m_isReEnumerating; }
     bool firmwareUpgradeCheck(int manual);
+    DFirmwareUpgrade *firmwareUpgrade() const { return m_firmwareUpgrade; }
 
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -138,5 +140,5 @@ private:
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
     DeviceNotifier *m_deviceNotifier = nullptr;
-    int m_firmwareRetryCount = 0;
+    DFirmwareUpgrade *m_firmwareUpgrade = nullptr;
 };
