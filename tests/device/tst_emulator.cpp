@@ -224,7 +224,7 @@ void tst_emulator::answers_data()
     QTest::newRow("keep-alive, lock off") << int(HidEmuFirmware::Keyboard) << "VR43RGB" << reportHex("0101000000 01 00")
                                           << QList<QByteArray>{reportHex("0101000000 01 00")};
     QTest::newRow("information") << int(HidEmuFirmware::Keyboard) << "H661RGB" << reportHex("010d")
-                                 << QList<QByteArray>{HidEmuFirmware::report(0x0D, "M252,01,KB,0416,H661RGB,V1.00"),
+                                 << QList<QByteArray>{HidEmuFirmware::report(0x0D, "M252,01,KB,BX,H661RGB,V1.00.02"),
                                                       HidEmuFirmware::report(0x0D, "Apr 27 2021,10:20:30")};
     QTest::newRow("key light modes") << int(HidEmuFirmware::Keyboard) << "VR43RGB" << reportHex("010a")
                                      << QList<QByteArray>{reportHex("010a00000014 000102030405060708090a0b0c0d0e0f10 a5 04 04")};
