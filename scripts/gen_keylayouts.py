@@ -362,6 +362,71 @@ def write_onboard_layouts():
         check_inside(model, rows, size, "on-board page")
         write_file(os.path.join("onboardDeviceConfig", "KeyInfo_%s.config" % model),
                    model_switches("%dKey" % count, 0, 1), rows)
+        for kind, sends in FAST_LAYOUTS.items():
+            write_fast_layout(model, kind, rows, sends)
+
+
+# Fast layouts: what each key sends, by HID usage; a key not listed sends
+# itself.
+MAC_SENDS = {227: 226, 226: 227, 230: 231, 101: 230}
+DVORAK_SENDS = {20: 52, 26: 54, 8: 55, 21: 19, 23: 28, 28: 9, 24: 10, 12: 6, 18: 21,
+                19: 15, 47: 56, 48: 46, 22: 18, 7: 8, 9: 24, 10: 12, 11: 7, 13: 11,
+                14: 23, 15: 17, 51: 22, 52: 45, 29: 51, 27: 20, 6: 13, 25: 14, 5: 27,
+                17: 5, 54: 26, 55: 25, 56: 29}
+FAST_LAYOUTS = {"QWERTY": {}, "Mac": MAC_SENDS, "Dvorak": DVORAK_SENDS}
+# Keys that carry a multimedia function instead of a key: usage -> code.
+MULTIMEDIA_KEYS = {215: 9, 129: 1, 128: 0, 127: 2}
+
+
+def xml_text(value):
+    return (str(value).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            .replace('"', "&quot;"))
+
+
+def fast_item(model, entry, sends):
+    """keyCode, keyChar, operateType, Value of one layout position."""
+    if entry is PLACEHOLDER:
+        return (-1, "-", -1, 0)
+    code = entry["Dec"]
+    caption = "' \"" if code == 52 else entry["Character"].replace('"', "")
+    if code in MULTIMEDIA_KEYS:
+        return (code, caption, 3, MULTIMEDIA_KEYS[code])
+    if model == "QL7730VRGB":
+        if code in (38, 39):
+            return (code, caption, 2, "2,%d" % code)
+        if code == -10:
+            return (code, caption, 0, -20)
+    # Under Mac and Dvorak only the layout's own keys move; Fn stays Fn.
+    return (code, caption, 0, sends.get(code, code))
+
+
+def write_fast_layout(model, kind, rows, sends):
+    items = [fast_item(model, e, sends) for row in rows for e in row]
+    items.append((-10, "Fn", 0, -10))
+    lines = ['<?xml version="1.0" encoding="UTF-8" ?>',
+             '<Parameters profileIndex="1">',
+             '    <config index="1" name="Profile_%s" proFileAppName="" proFileAppIco="">' % kind,
+             '        <light0 usingIndex="20" ledOpenOrClose="0" SynchronizeStatus="1" />',
+             '        <light1 usingIndex="2" />',
+             '        <light2 usingIndex="2" />',
+             '        <customColor />',
+             '        <customLight />',
+             '        <ribbon />',
+             '        <onboardBinding />',
+             '        <macro>']
+    for code, caption, operate, value in items:
+        lines.append('            <item keyCode="%s" keyChar="%s" operateType="%s" repeatNum="1" mode="1" '
+                     'Value="%s" />' % (code, xml_text(caption), operate, xml_text(value)))
+    lines += ['        </macro>',
+              '        <dpi />',
+              '        <function>',
+              '            <Setting feature1="0" feature2="0" feature3="0" feature4="1" />',
+              '        </function>',
+              '        <bindMacro />',
+              '    </config>',
+              '</Parameters>']
+    with open(os.path.join(ONBOARD_OUT, "%s_Def%s.xml" % (model, kind)), "wb") as f:
+        f.write(("\n".join(lines) + "\n").encode("utf-8"))
 
 
 def international_row():

@@ -630,6 +630,58 @@
         <source>Empty the key successful</source>
         <translation>تم إفراغ المفتاح بنجاح</translation>
     </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>تم تطبيق التخطيط السريع بنجاح</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>هل تريد الإبقاء على إعداد مفتاح FN؟</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>هل تريد الإبقاء على إعداد مفتاح FN1؟</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>تلميح</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>تم مسح الطبقة بنجاح</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>تم تعيين مفتاح FN بنجاح</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>تم تعيين مفتاح FN1 بنجاح</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>هل تريد استعادة إعدادات المصنع؟</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>تمت استعادة إعدادات المصنع بنجاح</translation>
+    </message>
+    <message>
+        <source>The device did not receive the reset, please try again</source>
+        <translation>لم يستلم الجهاز أمر إعادة الضبط، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>الجهاز لا يدعم الذاكرة الداخلية</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1233,6 +1285,49 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.أرسل الرمز بالضغط مع مفتاح FN1 المخصص.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>إنشاء جديد</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>تعديل الاسم</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>مسح الطبقة</translation>
     </message>
 </context>
 <context>

@@ -630,6 +630,58 @@
         <source>Empty the key successful</source>
         <translation>キーを空にしました</translation>
     </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>クイック設定を適用しました</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>FNキーの設定を残しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>FN1キーの設定を残しますか？</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>レイヤーをクリアしました</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>FNキーを設定しました</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>FN1キーを設定しました</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>工場出荷時の設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>工場出荷時の設定に戻しました</translation>
+    </message>
+    <message>
+        <source>The device did not receive the reset, please try again</source>
+        <translation>デバイスがリセットを受け取れませんでした。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>このデバイスはオンボードに対応していません</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1233,6 +1285,49 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.カスタムFN1キーと組み合わせてコードを送信します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>レイヤーをクリア</translation>
     </message>
 </context>
 <context>

@@ -630,6 +630,58 @@
         <source>Empty the key successful</source>
         <translation>키를 비웠습니다</translation>
     </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>빠른 설정을 적용했습니다</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>FN 키 설정을 유지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>FN1 키 설정을 유지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>레이어를 지웠습니다</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>FN 키를 설정했습니다</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>FN1 키를 설정했습니다</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>공장 설정으로 복원하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>공장 설정으로 복원했습니다</translation>
+    </message>
+    <message>
+        <source>The device did not receive the reset, please try again</source>
+        <translation>장치가 초기화 명령을 받지 못했습니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>이 장치는 온보드를 지원하지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1233,6 +1285,49 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.사용자 지정 FN1 키와 함께 눌러 코드를 전송합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>레이어 지우기</translation>
     </message>
 </context>
 <context>

@@ -630,6 +630,58 @@
         <source>Empty the key successful</source>
         <translation>Клавиша очищена</translation>
     </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Быстрая раскладка применена</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Сохранить настройку клавиши FN?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Сохранить настройку клавиши FN1?</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Слой очищен</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Клавиша FN назначена</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Клавиша FN1 назначена</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Восстановить заводские настройки?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Заводские настройки восстановлены</translation>
+    </message>
+    <message>
+        <source>The device did not receive the reset, please try again</source>
+        <translation>Устройство не получило команду сброса, попробуйте ещё раз</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>Устройство не поддерживает встроенную память</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1233,6 +1285,49 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Код отправляется в сочетании с назначенной клавишей FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Очистить слой</translation>
     </message>
 </context>
 <context>

@@ -630,6 +630,58 @@
         <source>Empty the key successful</source>
         <translation>Tecla vaciada correctamente</translation>
     </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Configuración rápida aplicada correctamente</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>¿Desea conservar la configuración de la tecla FN?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>¿Desea conservar la configuración de la tecla FN1?</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Capa limpiada correctamente</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Tecla FN configurada correctamente</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Tecla FN1 configurada correctamente</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>¿Desea restaurar la configuración de fábrica?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Configuración de fábrica restaurada correctamente</translation>
+    </message>
+    <message>
+        <source>The device did not receive the reset, please try again</source>
+        <translation>El dispositivo no recibió el restablecimiento, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>El dispositivo no admite la memoria integrada</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1233,6 +1285,49 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Envíe el código combinándolo con la tecla FN1 personalizada.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Crear nueva</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Limpiar capa</translation>
     </message>
 </context>
 <context>

@@ -630,6 +630,58 @@
         <source>Empty the key successful</source>
         <translation>清空按键成功</translation>
     </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>快速配置成功</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>是否保留FN键设置？</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>是否保留FN1键设置？</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>清空层成功</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>设置FN键成功</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>设置FN1键成功</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>是否恢复出厂设置？</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>恢复出厂设置成功</translation>
+    </message>
+    <message>
+        <source>The device did not receive the reset, please try again</source>
+        <translation>设备未收到重置命令，请重试</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>该设备不支持板载</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1233,6 +1285,49 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.与自定义的FN1键组合发送键码。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>修改名称</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>清空层</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "app/DDataManager.h"
+#include "onboard/onboardTestSupport.h"
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
@@ -29,12 +30,6 @@ namespace {
 
 const char *const kSerial = "A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -63,25 +58,6 @@ QByteArray layoutText(const QStringList &rows)
         members << QString("\"EveryKeyInfo_Row0%1\": [%2]").arg(r + 1).arg(entries.join(", "));
     }
     return ("{" + members.join(", ") + "}").toUtf8();
-}
-
-QString noticeText(const DDevicePage &page)
-{
-    auto *notice = page.findChild<CbNotice *>();
-    return notice ? notice->getNoticeText() : QString();
-}
-
-QStringList itemsOf(xmlInterface &xml, const QString &file, int index)
-{
-    const QByteArray key = QByteArray::number(index);
-    QStringList out;
-    for (const std::string &code : xml.SelectAllKeyCodes(file.toStdString(), key.constData())) {
-        customKeyInfo item;
-        xml.GetKeyItem(file.toStdString(), key.constData(), code.c_str(), &item);
-        out << QString("%1 %2 %3 %4").arg(fixedTextRead(item.keyCode), fixedTextRead(item.keyChar),
-                                          fixedTextRead(item.operateType), fixedTextRead(item.Value));
-    }
-    return out;
 }
 
 } // namespace
@@ -359,7 +335,7 @@ void TestOnboardEditor::createNewTakesFirstGap()
     QVERIFY(readFile(page.m_onboardFilePaths[0]).contains(
         QString("index=\"%1\" name=\"%2\"").arg(expected).arg(name).toUtf8()));
     for (int file : {1, 2})
-        QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[file], expected), QStringList({"-10 Fn 0 -10"}));
+        QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[file], expected, true), QStringList({"-10 Fn 0 -10"}));
     QCOMPARE(m_xml.GetProfileIndex(page.m_onboardFilePaths[0].toStdString()), expected);
     QCOMPARE(noticeText(page), QString("-"));
 
@@ -393,15 +369,15 @@ void TestOnboardEditor::exportAndImport()
     QCOMPARE(int(nodes.size()), 2);
     QCOMPARE(QString::fromStdString(nodes[0].first), QString("2"));
     QCOMPARE(QString::fromStdString(nodes[1].first), QString("3"));
-    QCOMPARE(itemsOf(m_xml, exported, 3), QStringList({"-10 Fn 0 -10", "4 A 0 41"}));
+    QCOMPARE(itemsOf(m_xml, exported, 3, true), QStringList({"-10 Fn 0 -10", "4 A 0 41"}));
     QCOMPARE(readFile(exported).count("<config "), 2);
 
     dialogs.answerPath(exported);
     page.m_onboardConfigs->onProfileImport();
     QCOMPARE(noticeText(page), QString("Import profile successful"));
     QCOMPARE(page.m_onboardConfigs->indexMap().value("NewConfig3"), 3);
-    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[1], 3), QStringList({"-10 Fn 0 -10"}));
-    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[2], 3), QStringList({"-10 Fn 0 -10", "4 A 0 41"}));
+    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[1], 3, true), QStringList({"-10 Fn 0 -10"}));
+    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[2], 3, true), QStringList({"-10 Fn 0 -10", "4 A 0 41"}));
     // The current configuration stays.
     QCOMPARE(page.m_onboardConfigIndex, 2);
     QCOMPARE(page.m_form->comboBox_OnboardProfile->count(), 3);
@@ -599,13 +575,13 @@ void TestOnboardEditor::emptyKey()
     dialogs.answerMenu("Empty");
     page.m_onboardKeyEditor->onKeyboardMouseRightKeyClicked(57, "Caps Lock");
     QCOMPARE(noticeText(page), QString("Empty the key successful"));
-    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[1], 1), QStringList({"-10 Fn 0 -10", "4 A 0 5"}));
-    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[2], 1), QStringList({"-10 Fn 0 -10", "4 A 0 41"}));
+    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[1], 1, true), QStringList({"-10 Fn 0 -10", "4 A 0 5"}));
+    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[2], 1, true), QStringList({"-10 Fn 0 -10", "4 A 0 41"}));
 
     dialogs.answerMenu("Empty");
     page.m_onboardKeyEditor->onKeyboardMouseRightKeyClicked(4, "A");
-    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[1], 1), QStringList({"-10 Fn 0 -10", "4 A 0 5"}));
-    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[2], 1), QStringList({"-10 Fn 0 -10"}));
+    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[1], 1, true), QStringList({"-10 Fn 0 -10", "4 A 0 5"}));
+    QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[2], 1, true), QStringList({"-10 Fn 0 -10"}));
     QCOMPARE(page.m_onboardPage->getKeyButtonMap().value(4)->getShowText(), QString());
 
     // A dismissed menu empties nothing.

@@ -38,6 +38,8 @@
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfileLoader.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardModeSwitch.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
 #include "ui_DDevicePage.h"
@@ -111,6 +113,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_keyboardProfileLoader = new DKeyboardProfileLoader(*this);
     m_onboardConfigs = new DOnboardConfigs(*this);
     m_onboardKeyEditor = new DOnboardKeyEditor(*this);
+    m_onboardLayouts = new DOnboardLayouts(*this);
+    m_onboardModeSwitch = new DOnboardModeSwitch(*this);
 
     m_softKeyboardPage->loadKeyboardInfo();
     m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
@@ -1888,11 +1892,13 @@ void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode,
     m_keyFunctions->onHookKeyboardRecviveStreamToDevice(dataFrom, keyCode, flag);
 }
 
-void DDevicePage::onCurIndexChangedSelMode(int) {}
-void DDevicePage::onCurIndexChangedOn_board(int selIndex)
-{
-    m_onboardLayer = selIndex;
-}
+void DDevicePage::onCurIndexChangedSelMode(int selIndex) { m_onboardModeSwitch->switchMode(selIndex); }
+void DDevicePage::onCurIndexChangedOn_board(int selIndex) { m_onboardModeSwitch->switchLayer(selIndex); }
+void DDevicePage::onIntoOnboardDelay500MS() { m_onboardModeSwitch->intoOnboardDelayed(); }
+void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { m_onboardModeSwitch->openConfigurationsMenu(); }
+void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { m_onboardModeSwitch->openLayoutsMenu(); }
+void DDevicePage::on_pushButton_Fn1Key_clicked() { m_onboardLayouts->setFn1Key(); }
+void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { m_onboardLayouts->restoreFactorySettings(); }
 void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString text)
 {
     m_onboardConfigs->onComboxCurrentIndexChanged(text);

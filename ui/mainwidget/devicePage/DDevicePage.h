@@ -30,6 +30,8 @@ class DKeyboardProfileLoader;
 class DKeyFunctionController;
 class DOnboardConfigs;
 class DOnboardKeyEditor;
+class DOnboardLayouts;
+class DOnboardModeSwitch;
 class DKeyWithAppPage;
 class DKeyWithTextPage;
 class DMacroCmdPage;
@@ -77,6 +79,9 @@ class DDevicePage : public QWidget
     friend class DKeyFunctionController;
     friend class DOnboardConfigs;
     friend class DOnboardKeyEditor;
+    friend class DOnboardLayouts;
+    friend class DOnboardModeSwitch;
+    friend class TestOnboardModes;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -188,6 +193,11 @@ private slots:
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
     void on_pushButton_MoreOperate_clicked();
+    void onIntoOnboardDelay500MS();
+    void on_pushButton_OnboardMoreOperate_clicked();
+    void on_pushButton_OnboardConfigMoreOperate_clicked();
+    void on_pushButton_Fn1Key_clicked();
+    void on_toolButton_RestoreFactorySettings_clicked();
     void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
     void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
     void onDeleteProfile(QString strProfileIndex, QString strProfileName);
@@ -375,6 +385,8 @@ private:
     DKeyboardProfileLoader *m_keyboardProfileLoader = nullptr;
     DOnboardConfigs *m_onboardConfigs = nullptr;
     DOnboardKeyEditor *m_onboardKeyEditor = nullptr;
+    DOnboardLayouts *m_onboardLayouts = nullptr;
+    DOnboardModeSwitch *m_onboardModeSwitch = nullptr;
     bool m_onboardDownloadRunning = true;
     WindowsHookInterface m_hookInterface;
     bool m_upgradeRelink = false;

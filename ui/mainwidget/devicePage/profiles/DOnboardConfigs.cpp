@@ -77,6 +77,14 @@ std::string DOnboardConfigs::layerPath(int layer) const
     return storePath(layer == 1 ? Fn1LayerFile : DefaultLayerFile);
 }
 
+void DOnboardConfigs::buildPaths()
+{
+    const QString folder = QFileInfo(m_page.m_profileFilePath).path();
+    m_page.m_onboardFilePaths[ConfigFile] = folder + QStringLiteral("/zandroOnboardProFile.xml");
+    m_page.m_onboardFilePaths[DefaultLayerFile] = folder + QStringLiteral("/OnboardDefaultProFile.xml");
+    m_page.m_onboardFilePaths[Fn1LayerFile] = folder + QStringLiteral("/OnboardFN1ProFile.xml");
+}
+
 void DOnboardConfigs::toast(const QString &text)
 {
     m_page.m_notice->showNotice(text, m_page.getNoticePoint());
@@ -331,13 +339,18 @@ void DOnboardConfigs::onComboxCurrentIndexChanged(const QString &name)
         m_page.m_xml->SetProfileIndex(storePath(ConfigFile), index);
     m_page.m_onboardKeyDec = -1;
     m_page.m_onboardKeyCharacter.clear();
+    giveKeyPagesIndex(index);
+    m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
+}
+
+void DOnboardConfigs::giveKeyPagesIndex(int index)
+{
     DKeyFunctionPageBase *const pages[] = {
         m_page.m_macroCmdPage,   m_page.m_changeKeyPage,   m_page.m_keyCombinationPage, m_page.m_multimediaPage,
         m_page.m_mouseKeyPage,   m_page.m_keyDisablePage,  m_page.m_keyWithTextPage,    m_page.m_changProfilePage,
         m_page.m_keyWithAppPage, m_page.m_resetDefaultPage, m_page.m_hotKeyPage};
     for (DKeyFunctionPageBase *keyPage : pages)
         keyPage->setProfileIndex(index);
-    m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
 }
 
 void DOnboardConfigs::rebuildSelector()

@@ -22,6 +22,8 @@ public:
 
     explicit DOnboardConfigs(DDevicePage &page);
 
+    // The three files in the device's profile folder.
+    void buildPaths();
     void createDefaultOnboardConfig(int index);
     void deleteOnboardConfigLayers(int index);
     // The default items of a layer for the current model, appended to the
@@ -31,6 +33,8 @@ public:
     // configuration current.
     void rebuildSelector();
     void showOnboardExplain();
+    // The profile or configuration index every key-function page edits.
+    void giveKeyPagesIndex(int index);
 
     // The file of a kind and the path the store takes.
     QString filePath(int file) const;
