@@ -734,6 +734,13 @@
     </message>
 </context>
 <context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Firmware Info</translation>
+    </message>
+</context>
+<context>
     <name>DHomePage</name>
     <message>
         <source>Device not connected</source>
@@ -1088,6 +1095,105 @@
     <message>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Auto start</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Launch applications when the system starts (Minimized)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Minimize startup to tray</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Close startup to tray</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Firmware upgrade check</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Taobao Link</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Application software</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Check Update</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Set config success</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>No upgradeable devices found</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>

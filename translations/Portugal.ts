@@ -734,6 +734,13 @@
     </message>
 </context>
 <context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Informação do firmware</translation>
+    </message>
+</context>
+<context>
     <name>DHomePage</name>
     <message>
         <source>Device not connected</source>
@@ -1088,6 +1095,105 @@
     <message>
         <source>Default</source>
         <translation>Padrão</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Arranque automático</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Iniciar a aplicação com o sistema (minimizada)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Minimizar para a bandeja</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Fechar para a bandeja</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Verificar atualização de firmware</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Loja</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Software de aplicação</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Verificar atualização</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Configuração guardada</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nenhum dispositivo para atualizar</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,11 @@ void DFirmwareUpgrade::onUpdateFirmwareWindowOpen()
     dialog->move(m_mainWindow->x() + (m_mainWindow->width() - dialog->width()) / 2,
                  m_mainWindow->y() + (m_mainWindow->height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::WindowModal);
+    runDialog(dialog);
+}
+
+void DFirmwareUpgrade::runDialog(QDialog *dialog)
+{
     if (g_runner)
         g_runner(dialog);
     else

@@ -46,8 +46,10 @@ public:
     DUpdateFirmwareDia *dialog() const;
     QWidget *maskWidget() const { return m_upgradeMaskWidget; }
 
-    // How the dialog is run; exec() unless a test puts a non-blocking show in place.
+    // How the main window's modal dialogs are run: exec() unless a test puts
+    // a non-blocking show in place.
     static void setDialogRunner(std::function<void(QDialog *)> runner);
+    static void runDialog(QDialog *dialog);
     // How long after the switch report the bootloader may take to appear.
     static void setBootloaderWaitMs(int ms);
 

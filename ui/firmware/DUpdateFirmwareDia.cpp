@@ -6,6 +6,7 @@
 #include "device/MainHidInterFace.h"
 #include "device/hidReport.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
+#include "widgets/LayoutRows.h"
 #include "widgets/CbNotice.h"
 #include "widgets/TextMoveWidget.h"
 
@@ -155,14 +156,7 @@ void DUpdateFirmwareDia::applyTheme()
 
 void DUpdateFirmwareDia::clearDeviceRows()
 {
-    while (m_itemLayout->count() > 1) {
-        QLayoutItem *item = m_itemLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    removeRowsBeforeSpacer(m_itemLayout);
     m_itemList.clear();
     m_curItem = nullptr;
 }

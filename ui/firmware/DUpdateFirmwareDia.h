@@ -60,10 +60,10 @@ public slots:
     void onUpgradeFirmwareFailed();
     void onUpgradeProgress(int ProgressNum);
     void on_pushButton_Close_clicked();
+    // Escape (and any other rejection) closes only as the close button does.
+    void reject() override;
 
 protected:
-    // Escape closes only when closing is allowed, and then as the close button does.
-    void reject() override;
 
 private:
     void buildForm();

@@ -13,6 +13,7 @@
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
 #include "ui/firmware/DFirmwareUpgrade.h"
+#include "ui/settings/DSettingsDia.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
 #include "ui/mainwidget/homePage/DLinkagePage.h"
@@ -310,9 +311,25 @@ void DMainWidget::onHomePageDeviceItemClick(QString)
 void DMainWidget::on_pushButton_Setting_clicked()
 {
     stopMacroRecording();
-    // The settings dialog is not part of the program yet; the button does
-    // nothing else until it is.
-    qDebug() << "settings dialog requested";
+    if (!m_settingsMask) {
+        m_settingsMask = new QWidget(this, Qt::FramelessWindowHint);
+        m_settingsMask->setObjectName(QStringLiteral("widget"));
+        m_settingsMask->setAttribute(Qt::WA_StyledBackground);
+        m_settingsMask->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+    }
+    m_settingsMask->resize(size());
+    m_settingsMask->raise();
+    m_settingsMask->show();
+    auto *dialog = new DSettingsDia(this);
+    dialog->setFirmwareInfoMap(m_mainHidInterface->getFirmwareInfoMap());
+    connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
+    connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
+    connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
+    connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
+    connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
+    dialog->setWindowModality(Qt::WindowModal);
+    DFirmwareUpgrade::runDialog(dialog);
 }
 
 void DMainWidget::onSettingsWindowClose()
@@ -757,5 +774,8 @@ void DMainWidget::onFirmwareUpgradeCheck()
 {
     qDebug().noquote()
         << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
-    firmwareUpgradeCheck(1);
+    if (firmwareUpgradeCheck(1))
+        return;
+    if (auto *settings = qobject_cast<DSettingsDia *>(sender()))
+        settings->showNoUpgradeableDevices();
 }

@@ -1,0 +1,409 @@
+#include "app/DDataManager.h"
+#include "app/QtLinguist.h"
+#include "device/HidBackend.h"
+#include "platform/AutoStartEntry.h"
+#include "tests/emulator/HidEmuBackend.h"
+#include "tests/emulator/HidEmuDeviceNotifier.h"
+#include "ui/firmware/DFirmwareUpgrade.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/settings/DFirwareInfoShow.h"
+#include "ui/settings/DSettingsDia.h"
+#include "widgets/CbNotice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Receives the addresses the dialog hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// The settings and about dialog, and the firmware information list.
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void languageSwitch_data();
+    void languageSwitch();
+    void failedLanguageLoad();
+    void storedLanguageShown_data();
+    void storedLanguageShown();
+    void themeSwitch();
+    void autoStart();
+    void aboutPage_data();
+    void aboutPage();
+    void logos();
+    void firmwareList();
+    void closingAndReopening();
+    void manualFirmwareCheck();
+
+private:
+    QString settingsPath() const
+    {
+        return DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
+    }
+    void store(const QString &key, const QVariant &value)
+    {
+        QSettings s(settingsPath(), QSettings::IniFormat);
+        s.setValue(key, value);
+    }
+    QVariant stored(const QString &key) const { return QSettings(settingsPath(), QSettings::IniFormat).value(key); }
+    QTemporaryDir m_home;
+    QWidget *m_parent = nullptr;
+    QList<int> m_loads;
+    bool m_loadSucceeds = true;
+    std::unique_ptr<QtLinguist> m_linguist;
+};
+
+void TestSettings::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toLocal8Bit());
+    QCoreApplication::setApplicationName("braxolt-test");
+    m_linguist = std::make_unique<QtLinguist>();
+    DSettingsDia::setLanguageLoader([this](int index) {
+        m_loads << index;
+        return m_loadSucceeds && m_linguist->loadLanguage(index);
+    });
+    DFirmwareUpgrade::setDialogRunner([](QDialog *d) { d->show(); });
+}
+
+void TestSettings::init()
+{
+    QFile::remove(settingsPath());
+    m_loads.clear();
+    m_loadSucceeds = true;
+    m_linguist->loadLanguage(QtLinguist::English);
+    m_parent = new QWidget;
+    m_parent->resize(1280, 715);
+}
+
+void TestSettings::cleanup()
+{
+    delete m_parent;
+    DSettingsDia::setDefaultConfigPath(QString());
+    HidBackend::setInstance(nullptr);
+}
+
+void TestSettings::languageSwitch_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << 1 << 3 << "English";
+    QTest::newRow("traditional Chinese") << 2 << 2 << "Zh_TR";
+    QTest::newRow("Korean") << 3 << 5 << "Korean";
+    QTest::newRow("Russian") << 4 << 6 << "Russian";
+    QTest::newRow("Japanese") << 5 << 4 << "Japanese";
+    QTest::newRow("Spanish") << 6 << 8 << "Spanish";
+    QTest::newRow("Portuguese") << 7 << 9 << "Portugal";
+}
+
+void TestSettings::languageSwitch()
+{
+    QFETCH(int, entry);
+    QFETCH(int, index);
+    store("Theme/selectThemeIndex", 1);
+    auto *dialog = new DSettingsDia(m_parent);
+    auto *combo = dialog->findChild<QComboBox *>("comboBox_Language");
+    auto *theme = dialog->findChild<QComboBox *>("comboBox_Theme");
+    QCOMPARE(combo->currentIndex(), 0);
+    QSignalSpy all(dialog, &DSettingsDia::sigUpdataAllUI);
+    QSignalSpy themed(dialog, &DSettingsDia::sigChangAppTheme);
+    combo->setCurrentIndex(entry);
+    QCOMPARE(m_loads, QList<int>({index}));
+    QCOMPARE(stored("Language/selectLanguageIndex").toInt(), index);
+    QCOMPARE(all.count(), 1);
+    QCOMPARE(themed.count(), 0);
+    // The dialog speaks the new language, the theme kept and not re-chosen.
+    QCOMPARE(dialog->findChild<QLabel *>("label_Title")->text(), QCoreApplication::translate("DSettingsDia", "Settings"));
+    QVERIFY(dialog->findChild<QLabel *>("label_Title")->text() != "Settings" || index == 3);
+    QCOMPARE(dialog->findChild<QPushButton *>("pushButton_General")->text(),
+             QCoreApplication::translate("DSettingsDia", "General"));
+    QCOMPARE(theme->count(), 2);
+    QCOMPARE(theme->currentText(), QCoreApplication::translate("DSettingsDia", "Light"));
+    QCOMPARE(dialog->themeIndex(), 1);
+    QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 1);
+    // The language names stay as they are.
+    QCOMPARE(combo->itemText(3), QString::fromUtf8("한국어"));
+    delete dialog;
+}
+
+void TestSettings::failedLanguageLoad()
+{
+    auto *dialog = new DSettingsDia(m_parent);
+    QSignalSpy all(dialog, &DSettingsDia::sigUpdataAllUI);
+    m_loadSucceeds = false;
+    dialog->findChild<QComboBox *>("comboBox_Language")->setCurrentIndex(5);
+    QCOMPARE(stored("Language/selectLanguageIndex").toInt(), 4);
+    QCOMPARE(all.count(), 0);
+    QCOMPARE(dialog->findChild<QLabel *>("label_Title")->text(), QString("Settings"));
+    delete dialog;
+}
+
+void TestSettings::storedLanguageShown_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("absent") << QVariant() << QString::fromUtf8("简体中文");
+    QTest::newRow("0") << QVariant(0) << QString::fromUtf8("简体中文");
+    QTest::newRow("7") << QVariant(7) << QString::fromUtf8("简体中文");
+    QTest::newRow("10") << QVariant(10) << QString::fromUtf8("简体中文");
+    QTest::newRow("-5") << QVariant(-5) << QString::fromUtf8("简体中文");
+    QTest::newRow("abc") << QVariant("abc") << QString::fromUtf8("简体中文");
+    QTest::newRow("2") << QVariant(2) << QString::fromUtf8("繁體中文");
+    QTest::newRow("4") << QVariant(4) << QString::fromUtf8("日本語");
+    QTest::newRow("9") << QVariant(9) << QString::fromUtf8("Português");
+}
+
+void TestSettings::storedLanguageShown()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    if (value.isValid())
+        store("Language/selectLanguageIndex", value);
+    store("Theme/selectThemeIndex", "abc");
+    store("AutoStart/isAutoStart", "abc");
+    auto *dialog = new DSettingsDia(m_parent);
+    QCOMPARE(dialog->findChild<QComboBox *>("comboBox_Language")->currentText(), shown);
+    QCOMPARE(dialog->themeIndex(), 0);
+    QVERIFY(!dialog->findChild<QCheckBox *>("checkBox_AutoStart")->isChecked());
+    QVERIFY(m_loads.isEmpty());
+    delete dialog;
+}
+
+void TestSettings::themeSwitch()
+{
+    auto *dialog = new DSettingsDia(m_parent);
+    auto *theme = dialog->findChild<QComboBox *>("comboBox_Theme");
+    QCOMPARE(theme->count(), 2);
+    QSignalSpy themed(dialog, &DSettingsDia::sigChangAppTheme);
+    QString sheetWhenTold;
+    connect(dialog, &DSettingsDia::sigChangAppTheme, this,
+            [&] { sheetWhenTold = dialog->findChild<QFrame *>("frame_Title")->styleSheet(); });
+    theme->setCurrentIndex(1);
+    QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 1);
+    QCOMPARE(themed.count(), 1);
+    QCOMPARE(themed.first().first().toInt(), 1);
+    // Re-themed before the main window hears of it.
+    const themeColorInfo light = DDataManager::getInstance()->getThemeColor();
+    QVERIFY2(sheetWhenTold.contains("rgb(" + light.SettingsBgColor + ")"), qPrintable(sheetWhenTold));
+    theme->setCurrentIndex(0);
+    QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 0);
+    QCOMPARE(themed.count(), 2);
+    DDataManager::getInstance()->loadThemeConfig(0);
+    delete dialog;
+}
+
+void TestSettings::autoStart()
+{
+    AutoStartEntry entry(QCoreApplication::applicationName());
+    entry.remove();
+    store("AutoStart/isAutoStart", false);
+    auto *dialog = new DSettingsDia(m_parent);
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
+    QVERIFY(dialog->notice()->getNoticeText().isEmpty());
+    QVERIFY(!box->isChecked());
+
+    box->click();
+    QVERIFY(stored("AutoStart/isAutoStart").toBool());
+    QFile file(entry.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.close();
+    QVERIFY2(text.contains("\nExec=" + AutoStartEntry::execLine(QCoreApplication::applicationFilePath(), {"--AutoUp"}).toUtf8()
+                           + "\n"),
+             text.constData());
+    QCOMPARE(dialog->notice()->getNoticeText(), QString("Set config success"));
+
+    box->click();
+    QVERIFY(!stored("AutoStart/isAutoStart").toBool());
+    QVERIFY(!entry.exists());
+    // Off with no entry: nothing to remove, the toast all the same.
+    dialog->notice()->showNotice(QString(), QPoint());
+    box->setChecked(true);
+    box->click();
+    QVERIFY(!entry.exists());
+    QCOMPARE(dialog->notice()->getNoticeText(), QString("Set config success"));
+
+    dialog->findChild<QCheckBox *>("checkBox_Close")->click();
+    QCOMPARE(stored("CloseToTray/isCloseToTray").toBool(), dialog->findChild<QCheckBox *>("checkBox_Close")->isChecked());
+    QVERIFY(dialog->findChild<QCheckBox *>("checkBox_Minimize")->isHidden());
+    delete dialog;
+}
+
+void TestSettings::aboutPage_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<bool>("linkShown");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("shipped") << QByteArray() << "V_1.04.02" << "BRAXOLT"
+                             << "Copyright (C) 2021 BRAXOLT. All rights reserved." << true << "https://example.invalid/";
+    QTest::newRow("no keys") << QByteArray("[Other]\nx=1\n") << "V_1.00.00" << "CompanyName" << "Copyright" << false
+                             << DSettingsDia::defaultCompanyLink();
+    QTest::newRow("link as text") << QByteArray("[CompanyLinkFrame]\nshowStatus=abc\n[CompanyLink]\nComLink=https://a.example.invalid/x\n")
+                                  << "V_1.00.00" << "CompanyName" << "Copyright" << false << "https://a.example.invalid/x";
+}
+
+void TestSettings::aboutPage()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, version);
+    QFETCH(QString, name);
+    QFETCH(QString, copyright);
+    QFETCH(bool, linkShown);
+    QFETCH(QString, link);
+    QTemporaryDir dir;
+    if (!config.isEmpty()) {
+        QFile f(dir.path() + "/default.ini");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(config);
+        f.close();
+        DSettingsDia::setDefaultConfigPath(f.fileName());
+    }
+    auto *dialog = new DSettingsDia(m_parent);
+    dialog->findChild<QPushButton *>("pushButton_About")->click();
+    QCOMPARE(dialog->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+    QCOMPARE(dialog->findChild<QLabel *>("label_AppVersion")->text(), version);
+    QCOMPARE(dialog->findChild<QLabel *>("label_AppName")->text(), name);
+    QCOMPARE(dialog->findChild<QLabel *>("label_Copyright")->text(), copyright);
+    auto *label = dialog->findChild<QLabel *>("label_Link");
+    QCOMPARE(!label->isHidden(), linkShown);
+    QVERIFY(label->text().contains(">" + name + "</span>"));
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    emit label->linkActivated("Company|something else|");
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(catcher.urls, QList<QUrl>({QUrl(link)}));
+    delete dialog;
+}
+
+void TestSettings::logos()
+{
+    auto *dialog = new DSettingsDia(m_parent);
+    QObject *filter = dialog;
+    auto *logo = dialog->findChild<QFrame *>("frame_CompanyLogo");
+    QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QVERIFY(filter->eventFilter(logo, &left));
+    QVERIFY(!filter->eventFilter(logo, &right));
+
+    // The title-bar logo answers a double-click only from 500 ms on.
+    QMap<QString, QString> map{{"2-M25201KBBX,H661RGB", "V1.00.02---2021/4/27"}, {"1-SN01MS0416,MQ70", "V1.00---x"}};
+    dialog->setFirmwareInfoMap(map);
+    auto *titleLogo = dialog->findChild<QFrame *>("frame_LogoSet");
+    QTest::mouseDClick(titleLogo, Qt::LeftButton);
+    QVERIFY(!dialog->findChild<DFirwareInfoShow *>());
+    QTest::qWait(600);
+    int rows = -1;
+    QTimer::singleShot(100, this, [&] {
+        if (auto *list = dialog->findChild<DFirwareInfoShow *>()) {
+            rows = list->rowCount();
+            list->reject();
+        }
+    });
+    QTest::mouseDClick(titleLogo, Qt::LeftButton);
+    QCOMPARE(rows, 2);
+    delete dialog;
+}
+
+void TestSettings::firmwareList()
+{
+    DFirwareInfoShow list;
+    QCOMPARE(list.size(), QSize(350, 370));
+    QCOMPARE(list.windowTitle(), QString("Firmware Info"));
+    list.setData({{"b-c-d", "date 2"}, {"a-x", "date 1"}, {"plain", "date 3"}});
+    QCOMPARE(list.rowCount(), 3);
+    QStringList shown;
+    for (QLabel *l : list.findChildren<QLabel *>("label_HidInfo"))
+        shown << l->text();
+    QCOMPARE(shown, QStringList({"x", "c-d", "plain"}));
+    QCOMPARE(list.findChildren<QLabel *>("label_DataTimeInfo").first()->text(), QString("date 1"));
+    list.setData({});
+    QCOMPARE(list.rowCount(), 0);
+}
+
+void TestSettings::closingAndReopening()
+{
+    HidEmuBackend backend;
+    HidBackend::setInstance(&backend);
+    DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&backend));
+    DMainWidget window;
+    window.show();
+    for (int round = 0; round < 2; ++round) {
+        window.on_pushButton_Setting_clicked();
+        auto *dialog = window.findChild<DSettingsDia *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->size(), QSize(700, 460));
+        QCOMPARE(dialog->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
+        QVERIFY(dialog->findChild<QPushButton *>("pushButton_General")->isChecked());
+        auto *overlay = window.findChild<QWidget *>("widget", Qt::FindDirectChildrenOnly);
+        QVERIFY(overlay && overlay->isVisible());
+        QSignalSpy closed(dialog, &DSettingsDia::sigSettingsWindowClose);
+        dialog->findChild<QPushButton *>("pushButton_About")->click();
+        if (round == 0)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton *>("pushButton_Close")->click();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!overlay->isVisible());
+        QTRY_VERIFY(!window.findChild<DSettingsDia *>());
+    }
+}
+
+void TestSettings::manualFirmwareCheck()
+{
+    HidEmuBackend backend;
+    QVERIFY(backend.addDevices("keyboard:H661RGB/version=V1.00.03"));
+    HidBackend::setInstance(&backend);
+    DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&backend));
+    {
+        DMainWidget window;
+        window.show();
+        window.on_pushButton_Setting_clicked();
+        auto *dialog = window.findChild<DSettingsDia *>();
+        dialog->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+        QCOMPARE(dialog->notice()->getNoticeText(), QString("No upgradeable devices found"));
+        QVERIFY(!window.firmwareUpgrade()->dialog());
+        dialog->reject();
+    }
+    HidEmuBackend older;
+    QVERIFY(older.addDevices("keyboard:H661RGB"));
+    HidBackend::setInstance(&older);
+    DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&older));
+    DMainWidget window;
+    window.show();
+    window.on_pushButton_Setting_clicked();
+    auto *dialog = window.findChild<DSettingsDia *>();
+    dialog->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+    QVERIFY(window.firmwareUpgrade()->dialog());
+    QVERIFY(dialog->notice()->getNoticeText().isEmpty());
+    window.firmwareUpgrade()->dialog()->reject();
+    dialog->reject();
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,597 @@
+#include "ui/settings/DSettingsDia.h"
+
+#include "app/DAppllication.h"
+#include "app/DDataManager.h"
+#include "platform/AutoStartEntry.h"
+#include "ui/settings/DFirwareInfoShow.h"
+#include "widgets/CbNotice.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QStackedWidget>
+#include <QTextCodec>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+std::function<bool(int)> g_languageLoader;
+QString g_defaultConfigPath;
+
+const char *const kShopAddress = "https://shop.example.invalid/";
+const char *const kSupportAddress = "https://support.example.invalid/download";
+const char *const kLogoSheet = "QFrame{border-image: url(:/images/zandroLogo.png);}";
+
+template <typename T>
+T *named(const char *name, QWidget *parent)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QVBoxLayout *vbox(QWidget *w, int spacing, int margin)
+{
+    auto *l = new QVBoxLayout(w);
+    l->setSpacing(spacing);
+    l->setContentsMargins(margin, margin, margin, margin);
+    return l;
+}
+
+QHBoxLayout *hbox(QWidget *w, int spacing, int margin)
+{
+    auto *l = new QHBoxLayout(w);
+    l->setSpacing(spacing);
+    l->setContentsMargins(margin, margin, margin, margin);
+    return l;
+}
+
+// A settings row: a caption above its controls.
+QFrame *settingsRow(const char *name, QLabel **caption, const char *captionName, QWidget *parent)
+{
+    auto *row = named<QFrame>(name, parent);
+    auto *l = vbox(row, 6, 11);
+    *caption = named<QLabel>(captionName, row);
+    l->addWidget(*caption);
+    return row;
+}
+
+} // namespace
+
+DSettingsDia::DSettingsDia(QWidget *parent)
+    : QDialog(parent)
+{
+    buildForm();
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setFixedSize(700, 460);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_companyLogo->installEventFilter(this);
+    m_companyLogo->setStyleSheet(QLatin1String(kLogoSheet));
+    m_logoSet->setStyleSheet(QLatin1String(kLogoSheet));
+    if (parent)
+        move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
+    m_notice = new CbNotice(this);
+    m_notice->setTextPixelSize(16);
+    m_strConfigPath = DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
+    m_settings = new QSettings(m_strConfigPath, QSettings::IniFormat, this);
+
+    m_updateRow->hide();
+    m_minimize->hide();
+    m_shopRow->hide();
+    m_bgImage->hide();
+
+    {
+        QSettings settings(m_strConfigPath, QSettings::IniFormat);
+        m_autoStart->setChecked(readBool(settings, QStringLiteral("AutoStart/isAutoStart")));
+        m_minimize->setChecked(readBool(settings, QStringLiteral("MinimizeToTray/isMinimizeToTray")));
+        m_closeToTray->setChecked(readBool(settings, QStringLiteral("CloseToTray/isCloseToTray")));
+    }
+    m_stack->setCurrentWidget(m_pageSettings);
+    m_general->setChecked(true);
+
+    m_pageGroup = new QButtonGroup(this);
+    m_pageGroup->addButton(m_general, 0);
+    m_pageGroup->addButton(m_about, 1);
+    connect(m_pageGroup, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
+
+    m_language->blockSignals(true);
+    m_theme->blockSignals(true);
+    m_strKorean = QString::fromUtf8("한국어");
+    m_strRussian = QString::fromUtf8("Русский");
+    m_strSpanish = QString::fromUtf8("Español");
+    m_strPortuguese = QString::fromUtf8("Português");
+    m_language->addItems({QString::fromUtf8("简体中文"), QStringLiteral("English"), QString::fromUtf8("繁體中文"),
+                          m_strKorean, m_strRussian, QString::fromUtf8("日本語"), m_strSpanish, m_strPortuguese});
+    bool ok = false;
+    const int language = m_settings->value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt(&ok);
+    selectLanguage(ok ? language : -1);
+    m_themeIndex = m_settings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt(&ok);
+    if (!ok)
+        m_themeIndex = 0;
+    fillThemeCombo();
+    m_language->blockSignals(false);
+    m_theme->blockSignals(false);
+    m_bgImage->setChecked(DDataManager::getInstance()->isBgImageUsing());
+
+    loadDefaultConfig();
+    connect(m_link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
+    applyTheme();
+    QTimer::singleShot(500, this, &DSettingsDia::onInstallEventFilterOpen);
+}
+
+DSettingsDia::~DSettingsDia() = default;
+
+void DSettingsDia::setLanguageLoader(std::function<bool(int)> loader)
+{
+    g_languageLoader = std::move(loader);
+}
+
+void DSettingsDia::setDefaultConfigPath(const QString &path)
+{
+    g_defaultConfigPath = path;
+}
+
+QString DSettingsDia::defaultCompanyLink()
+{
+    return QStringLiteral("https://example.invalid/");
+}
+
+bool DSettingsDia::readBool(const QSettings &settings, const QString &key)
+{
+    // A value that is not a boolean text ("abc") counts as off.
+    if (!settings.contains(key))
+        return false;
+    const QString text = settings.value(key).toString().trimmed().toLower();
+    return text == QLatin1String("true") || text == QLatin1String("1");
+}
+
+void DSettingsDia::buildForm()
+{
+    auto *outer = vbox(this, 0, 0);
+    m_frame16 = named<QFrame>("frame_16", this);
+    outer->addWidget(m_frame16);
+    auto *border = vbox(m_frame16, 0, 0);
+
+    m_frameTitle = named<QFrame>("frame_Title", m_frame16);
+    m_frameTitle->setFixedHeight(45);
+    auto *title = hbox(m_frameTitle, 6, 0);
+    title->setContentsMargins(12, 6, 12, 6);
+    m_logoSet = named<QFrame>("frame_LogoSet", m_frameTitle);
+    m_logoSet->setFixedSize(20, 20);
+    m_title = named<QLabel>("label_Title", m_frameTitle);
+    auto *close = named<QPushButton>("pushButton_Close", m_frameTitle);
+    close->setFixedSize(20, 20);
+    close->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/mainpage/closeWindowDef.png);}"
+                                        "QPushButton:hover{border-image:url(:/images/mainpage/closeWindowSel.png);}"
+                                        "QPushButton:pressed{border-image:url(:/images/mainpage/closeWindowSel.png);}"));
+    title->addWidget(m_logoSet);
+    title->addWidget(m_title);
+    title->addItem(new QSpacerItem(495, 15, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    title->addWidget(close);
+    border->addWidget(m_frameTitle);
+
+    m_frameBg = named<QFrame>("frame_Bg", m_frame16);
+    auto *bg = hbox(m_frameBg, 0, 0);
+    bg->setContentsMargins(9, 0, 11, 0);
+    m_nav = named<QFrame>("frame_3", m_frameBg);
+    m_nav->setMinimumWidth(130);
+    auto *nav = vbox(m_nav, 6, 0);
+    m_navButtons = named<QFrame>("frame_4", m_nav);
+    auto *navButtons = vbox(m_navButtons, 3, 0);
+    m_general = named<QPushButton>("pushButton_General", m_navButtons);
+    m_about = named<QPushButton>("pushButton_About", m_navButtons);
+    for (QPushButton *b : {m_general, m_about}) {
+        b->setMinimumHeight(30);
+        b->setCheckable(true);
+        navButtons->addWidget(b);
+    }
+    nav->addWidget(m_navButtons);
+    nav->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    bg->addWidget(m_nav);
+
+    m_stack = named<QStackedWidget>("stackedWidget", m_frameBg);
+    bg->addWidget(m_stack);
+    m_pageSettings = named<QWidget>("page_Settings", m_stack);
+    auto *settings = vbox(m_pageSettings, 6, 11);
+    QFrame *row = settingsRow("frame_5", &m_labelLanguage, "label", m_pageSettings);
+    m_language = named<QComboBox>("comboBox_Language", row);
+    m_language->setMinimumHeight(25);
+    m_language->setMaximumWidth(150);
+    row->layout()->addWidget(m_language);
+    settings->addWidget(row);
+    row = settingsRow("frame_6", &m_labelTheme, "label_2", m_pageSettings);
+    m_theme = named<QComboBox>("comboBox_Theme", row);
+    m_theme->setMinimumHeight(25);
+    m_theme->setMaximumWidth(150);
+    m_bgImage = named<QCheckBox>("checkBox_UsingBgImage", row);
+    row->layout()->addWidget(m_theme);
+    row->layout()->addWidget(m_bgImage);
+    settings->addWidget(row);
+    m_startFrame = settingsRow("frame_7", &m_labelAutoStart, "label_3", m_pageSettings);
+    m_autoStart = named<QCheckBox>("checkBox_AutoStart", m_startFrame);
+    m_minimize = named<QCheckBox>("checkBox_Minimize", m_startFrame);
+    m_closeToTray = named<QCheckBox>("checkBox_Close", m_startFrame);
+    for (QCheckBox *b : {m_autoStart, m_minimize, m_closeToTray})
+        m_startFrame->layout()->addWidget(b);
+    settings->addWidget(m_startFrame);
+    row = settingsRow("frame_11", &m_labelUpgrade, "label_4", m_pageSettings);
+    m_upgradeCheck = named<QPushButton>("pushButton_UpgradeCheck", row);
+    m_upgradeCheck->setMinimumSize(220, 30);
+    auto *upgradeLine = new QHBoxLayout();
+    upgradeLine->addWidget(m_upgradeCheck);
+    upgradeLine->addStretch();
+    static_cast<QVBoxLayout *>(row->layout())->addLayout(upgradeLine);
+    settings->addWidget(row);
+    m_shopRow = named<QFrame>("frame_18", m_pageSettings);
+    auto *shop = hbox(m_shopRow, 10, 0);
+    shop->setContentsMargins(19, 0, 0, 0);
+    m_shop = named<QPushButton>("pushButton_feedbock", m_shopRow);
+    m_support = named<QPushButton>("pushButton_support", m_shopRow);
+    for (QPushButton *b : {m_shop, m_support}) {
+        b->setMinimumSize(105, 30);
+        shop->addWidget(b);
+    }
+    shop->addItem(new QSpacerItem(267, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    settings->addWidget(m_shopRow);
+    settings->addItem(new QSpacerItem(20, 141, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_stack->addWidget(m_pageSettings);
+
+    auto *pageAbout = named<QWidget>("page_TipInfo", m_stack);
+    auto *aboutOuter = hbox(pageAbout, 6, 11);
+    auto *about = named<QFrame>("frame", pageAbout);
+    aboutOuter->addWidget(about);
+    auto *aboutLayout = vbox(about, 6, 11);
+    auto *head = named<QFrame>("frame_10", about);
+    auto *headLayout = hbox(head, 9, 11);
+    m_companyLogo = named<QFrame>("frame_CompanyLogo", head);
+    m_companyLogo->setFixedSize(65, 65);
+    auto *names = named<QFrame>("frame_13", head);
+    auto *namesLayout = vbox(names, 0, 11);
+    m_appName = named<QLabel>("label_AppName", names);
+    m_appName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_app = named<QLabel>("label_APP", names);
+    namesLayout->addWidget(m_appName);
+    namesLayout->addWidget(m_app);
+    headLayout->addStretch();
+    headLayout->addWidget(m_companyLogo);
+    headLayout->addWidget(names);
+    headLayout->addStretch();
+    aboutLayout->addWidget(head);
+    m_copyright = named<QLabel>("label_Copyright", about);
+    m_copyright->setAlignment(Qt::AlignCenter);
+    aboutLayout->addWidget(m_copyright);
+    m_appVersion = named<QLabel>("label_AppVersion", about);
+    m_appVersion->setAlignment(Qt::AlignCenter);
+    m_appVersion->setText(QStringLiteral("V_2020.03.17.0001"));
+    aboutLayout->addWidget(m_appVersion);
+    m_updateRow = named<QFrame>("frame_15", about);
+    m_checkUpdate = named<QPushButton>("pushButton_CheckUpdate", m_updateRow);
+    m_checkUpdate->setMinimumHeight(30);
+    m_checkUpdate->setMaximumWidth(220);
+    hbox(m_updateRow, 6, 11)->addWidget(m_checkUpdate);
+    aboutLayout->addWidget(m_updateRow);
+    m_link = named<QLabel>("label_Link", about);
+    m_link->setAlignment(Qt::AlignCenter);
+    m_link->setText(QStringLiteral("Link"));
+    aboutLayout->addWidget(m_link);
+    aboutLayout->addItem(new QSpacerItem(20, 227, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_stack->addWidget(pageAbout);
+    border->addWidget(m_frameBg);
+
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void DSettingsDia::retranslateUi()
+{
+    m_title->setText(tr("Settings"));
+    m_general->setText(tr("General"));
+    m_about->setText(tr("About"));
+    m_labelLanguage->setText(tr("Language"));
+    m_labelTheme->setText(tr("Theme"));
+    m_bgImage->setText(tr("Background image"));
+    m_labelAutoStart->setText(tr("Auto start"));
+    m_autoStart->setText(tr("Launch applications when the system starts (Minimized)"));
+    m_minimize->setText(tr("Minimize startup to tray"));
+    m_closeToTray->setText(tr("Close startup to tray"));
+    m_labelUpgrade->setText(tr("Upgrade"));
+    m_upgradeCheck->setText(tr("Firmware upgrade check"));
+    m_shop->setText(tr("Taobao Link"));
+    m_support->setText(tr("Support"));
+    m_app->setText(tr("Application software"));
+    m_checkUpdate->setText(tr("Check Update"));
+}
+
+void DSettingsDia::selectLanguage(int index)
+{
+    static const QMap<int, int> entryOf = {{1, 0}, {2, 2}, {3, 1}, {4, 5}, {5, 3}, {6, 4}, {8, 6}, {9, 7}};
+    m_language->setCurrentIndex(entryOf.value(index, 0));
+}
+
+void DSettingsDia::fillThemeCombo()
+{
+    m_theme->clear();
+    m_theme->addItem(tr("Dark"));
+    m_theme->addItem(tr("Light"));
+    if (DDataManager::getInstance()->isUserConfig())
+        m_theme->addItem(tr("Other"));
+    const QStringList names = {tr("Dark"), tr("Light"), tr("Blue"), tr("Pink"), tr("Other")};
+    const QString wanted = names.value(m_themeIndex, tr("Dark"));
+    const int at = m_theme->findText(wanted);
+    m_theme->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+void DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value)
+{
+    m_settings->beginGroup(group);
+    m_settings->setValue(key, value);
+    m_settings->endGroup();
+    m_settings->sync();
+}
+
+void DSettingsDia::showToast(const QString &text)
+{
+    m_notice->showNotice(text, rect().center());
+}
+
+void DSettingsDia::onCurIndexChanged(int selIndex)
+{
+    if (selIndex == 0) {
+        m_stack->setCurrentIndex(0);
+        return;
+    }
+    loadDefaultConfig();
+    m_stack->setCurrentIndex(1);
+}
+
+void DSettingsDia::on_pushButton_Close_clicked()
+{
+    if (!m_closeTold) {
+        m_closeTold = true;
+        emit sigSettingsWindowClose();
+    }
+    close();
+}
+
+void DSettingsDia::reject()
+{
+    if (!m_closeTold) {
+        m_closeTold = true;
+        emit sigSettingsWindowClose();
+    }
+    QDialog::reject();
+}
+
+int DSettingsDia::languageIndexOf(const QString &entry)
+{
+    const QList<QPair<QString, int>> order = {
+        {QStringLiteral("English"), 3},         {QString::fromUtf8("简体中文"), 1}, {QString::fromUtf8("繁體中文"), 2},
+        {QString::fromUtf8("한국어"), 5},       {QString::fromUtf8("Русский"), 6}, {QString::fromUtf8("日本語"), 4},
+        {QString::fromUtf8("Español"), 8},      {QString::fromUtf8("Português"), 9},
+    };
+    for (const auto &p : order) {
+        if (entry.contains(p.first))
+            return p.second;
+    }
+    return 1;
+}
+
+void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
+{
+    qDebug().noquote() << "----------------------------------------Language:" << text;
+    const int index = languageIndexOf(text);
+    writeSetting(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), index);
+    const bool loaded = g_languageLoader ? g_languageLoader(index)
+                                         : (DAppllication::instance() && DAppllication::instance()->setLanguage(index));
+    if (!loaded)
+        return;
+    m_theme->blockSignals(true);
+    retranslateUi();
+    fillThemeCombo();
+    emit sigUpdataAllUI();
+    m_theme->blockSignals(false);
+}
+
+void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &text)
+{
+    const QStringList names = {tr("Dark"), tr("Light"), tr("Blue"), tr("Pink"), tr("Other")};
+    int index = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        if (text.contains(names.at(i))) {
+            index = i;
+            break;
+        }
+    }
+    writeSetting(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), index);
+    m_themeIndex = index;
+    DDataManager::getInstance()->loadThemeConfig(index);
+    applyTheme();
+    emit sigChangAppTheme(index);
+}
+
+void DSettingsDia::on_checkBox_UsingBgImage_clicked()
+{
+    const bool on = m_bgImage->isChecked();
+    writeSetting(QStringLiteral("ThemeBgImage"), QStringLiteral("BgImageIsUsing"), on);
+    DDataManager::getInstance()->setBgImageUsing(on);
+    DDataManager::getInstance()->loadThemeConfig(m_themeIndex);
+    applyTheme();
+    emit sigChangAppTheme(m_themeIndex);
+}
+
+void DSettingsDia::on_checkBox_AutoStart_clicked()
+{
+    const bool on = m_autoStart->isChecked();
+    writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), on);
+    AutoStartEntry entry(QCoreApplication::applicationName());
+    if (on)
+        entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")});
+    else
+        entry.remove();
+    showToast(tr("Set config success"));
+}
+
+void DSettingsDia::on_checkBox_Minimize_clicked()
+{
+    writeSetting(QStringLiteral("MinimizeToTray"), QStringLiteral("isMinimizeToTray"), m_minimize->isChecked());
+    showToast(tr("Set config success"));
+}
+
+void DSettingsDia::on_checkBox_Close_clicked()
+{
+    writeSetting(QStringLiteral("CloseToTray"), QStringLiteral("isCloseToTray"), m_closeToTray->isChecked());
+    showToast(tr("Set config success"));
+}
+
+void DSettingsDia::on_pushButton_CheckUpdate_clicked()
+{
+    emit sigUpdateApp();
+}
+
+void DSettingsDia::on_pushButton_feedbock_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QLatin1String(kShopAddress), QUrl::TolerantMode));
+}
+
+void DSettingsDia::on_pushButton_support_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QLatin1String(kSupportAddress), QUrl::TolerantMode));
+}
+
+void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
+{
+    emit sigFirmwareUpgradeCheck();
+}
+
+void DSettingsDia::showNoUpgradeableDevices()
+{
+    qDebug().noquote() << "--------------------------- None of them ------------------------";
+    showToast(tr("No upgradeable devices found"));
+}
+
+void DSettingsDia::onInstallEventFilterOpen()
+{
+    m_logoSet->installEventFilter(this);
+}
+
+void DSettingsDia::onLickActivited(QString)
+{
+    QDesktopServices::openUrl(QUrl(m_strCompanyLink, QUrl::TolerantMode));
+}
+
+bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_companyLogo && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        return true;
+    if (watched == m_logoSet && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        DFirwareInfoShow list(this);
+        list.setData(m_firmwareInfoMap);
+        list.exec();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString DSettingsDia::linkText() const
+{
+    const themeColorInfo t = DDataManager::getInstance()->getThemeColor();
+    return tr("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\">"
+              "<span style=\"font-size:12pt; text-decoration:underline; color:rgb(%2);\">%1</span>")
+        .arg(m_strCompanyName.toHtmlEscaped(), t.TextCheckedColor, t.TextFont);
+}
+
+void DSettingsDia::loadDefaultConfig()
+{
+    const QString path = g_defaultConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
+                                                       : g_defaultConfigPath;
+    QSettings defaults(path, QSettings::IniFormat);
+    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    auto text = [&defaults](const char *key, const QString &fallback) {
+        return defaults.contains(QLatin1String(key)) ? defaults.value(QLatin1String(key)).toString() : fallback;
+    };
+    m_appVersion->setText(text("AppVersion/Version", QStringLiteral("V_1.00.00")));
+    const QString name = text("CompanyName/ComName", QStringLiteral("CompanyName"));
+    m_appName->setText(name);
+    m_copyright->setText(text("Copyright/CopyrightStr", QStringLiteral("Copyright")));
+    m_strCompanyLink = text("CompanyLink/ComLink", defaultCompanyLink());
+    m_link->setVisible(readBool(defaults, QStringLiteral("CompanyLinkFrame/showStatus")));
+    m_strCompanyName = name;
+    m_link->setAlignment(Qt::AlignCenter);
+    m_link->setText(linkText());
+}
+
+void DSettingsDia::applyTheme()
+{
+    DDataManager *dm = DDataManager::getInstance();
+    const themeColorInfo t = dm->getThemeColor();
+    m_notice->setBackground(themeColorInfo::colourOf(t.AllBgColor, 200));
+    m_notice->setForeground(themeColorInfo::colourOf(t.TextCheckedColor, 255));
+    QFont noticeFont(t.TextFont);
+    noticeFont.setPixelSize(14);
+    m_notice->setTextFont(noticeFont);
+    m_frame16->setStyleSheet(QStringLiteral("QFrame#frame_16{border:none; border:1px solid rgb(%1);}").arg(t.MainWidgetBorderColor));
+    m_frameTitle->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:3px solid rgb(%2);}"
+                       "QLabel#label_Title{color: rgb(%3); font-weight:75; font-size:13pt; font-family:'%4';}")
+            .arg(t.SettingsBgColor, t.SettingsBorderColor, t.TextCheckedColor, t.TextFont));
+    m_logoSet->setStyleSheet(QLatin1String(kLogoSheet));
+    m_frameBg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1);}").arg(t.SettingsBgColor));
+    m_nav->setStyleSheet(QStringLiteral("QFrame#frame_3{border:none; border-right:3px solid rgb(%1);}").arg(t.SettingsBorderColor));
+    const QString font = QStringLiteral("font-weight:75; font-size:%1pt; font-family:'%2';");
+    m_navButtons->setStyleSheet(
+        QStringLiteral("QPushButton{border:none; background-color: rgb(%1); color: rgb(%2); %5}"
+                       "QPushButton:hover{background-color: rgb(%3);}"
+                       "QPushButton:pressed{color: rgb(%4); background-color: rgb(%6);}"
+                       "QPushButton::checked{color: rgb(%4); background-color: rgb(%6);}")
+            .arg(t.SettingsControlDefaultColor, t.TextDefaultColor, t.SettingsControlHoverBgColor, t.TextCheckedColor,
+                 font.arg(11).arg(t.TextFont), t.SettingsControlSelectedBgColor));
+    m_pageSettings->setStyleSheet(
+        QStringLiteral("QLabel{color: rgb(%1); %3}"
+                       "QComboBox{background-color: rgb(%4); padding-left:5px; border:1px solid rgb(%2); %3 color: rgb(%2);}"
+                       "QComboBox:hover{border:1px solid rgb(%1);}"
+                       "QComboBox QAbstractItemView::item{height:40px; left:10px;}"
+                       "QComboBox::down-arrow{border-image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
+                       "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
+                       "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent;}"
+                       "QComboBox QAbstractItemView{outline:0px;}")
+            .arg(t.TextCheckedColor, t.TextDefaultColor, font.arg(10).arg(t.TextFont), t.SettingsControlDefaultColor));
+    const QString checkSheet =
+        QStringLiteral("QCheckBox, QCheckBox::unchecked{color: rgb(%1); %3} QCheckBox::checked{color: rgb(%2);}"
+                       "QCheckBox::indicator{width:13px; height:13px;}"
+                       "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
+            .arg(t.TextDefaultColor, t.TextCheckedColor, font.arg(10).arg(t.TextFont));
+    m_startFrame->setStyleSheet(checkSheet);
+    m_bgImage->setStyleSheet(checkSheet);
+    m_appName->setStyleSheet(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(16).arg(t.TextFont)));
+    m_app->setStyleSheet(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(12).arg(t.TextFont)));
+    m_copyright->setStyleSheet(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(10).arg(t.TextFont)));
+    m_appVersion->setStyleSheet(QStringLiteral("color: rgb(%1);").arg(t.TextCheckedColor));
+    QFont versionFont = dm->getFont(0);
+    versionFont.setPointSize(12);
+    m_appVersion->setFont(versionFont);
+    const QString buttons =
+        QStringLiteral("QPushButton{border-radius:8px; border:1px solid rgb(%1); background-color: rgb(%2); color: rgb(%3); %6}"
+                       "QPushButton:hover{background-color: rgba(%4,130); border:1px solid rgb(%5);}"
+                       "QPushButton:pressed{color: rgb(%5); background-color: rgb(%4); border:1px solid rgb(%5);}")
+            .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.TextDefaultColor,
+                 t.SettingsControlHoverBgColor, t.TextCheckedColor, font.arg(10).arg(t.TextFont));
+    for (QPushButton *b : {m_checkUpdate, m_upgradeCheck, m_shop, m_support})
+        b->setStyleSheet(buttons);
+    m_link->setAlignment(Qt::AlignCenter);
+    m_link->setText(linkText());
+}

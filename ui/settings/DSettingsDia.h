@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+#include <functional>
+
+class CbNotice;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QSettings;
+class QStackedWidget;
+
+// The settings and about dialog: language, theme, start-up and tray, the
+// firmware upgrade check, and the about page with the company link. Made
+// anew for each opening and deleted when closed.
+class DSettingsDia : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DSettingsDia(QWidget *parent);
+    ~DSettingsDia() override;
+
+    void setFirmwareInfoMap(const QMap<QString, QString> &map) { m_firmwareInfoMap = map; }
+    void applyTheme();
+    void loadDefaultConfig();
+    void showNoUpgradeableDevices();
+
+    CbNotice *notice() const { return m_notice; }
+    int themeIndex() const { return m_themeIndex; }
+    QString companyLink() const { return m_strCompanyLink; }
+
+    // How a language is loaded; the application object's unless a test puts another in place.
+    static void setLanguageLoader(std::function<bool(int)> loader);
+    // Where the about page reads its defaults; the built-in file unless a test puts another in place.
+    static void setDefaultConfigPath(const QString &path);
+    // The built-in address of the company link when the configuration has none.
+    static QString defaultCompanyLink();
+    // The language index of a language entry's text; 1 when none matches.
+    static int languageIndexOf(const QString &entry);
+
+signals:
+    void sigSettingsWindowClose();
+    void sigUpdataAllUI();
+    void sigUpdateApp();
+    void sigChangAppTheme(int themeIndex);
+    void sigFirmwareUpgradeCheck();
+
+public slots:
+    void onCurIndexChanged(int selIndex);
+    void onLickActivited(QString str);
+    void onInstallEventFilterOpen();
+    void on_pushButton_Close_clicked();
+    void on_checkBox_AutoStart_clicked();
+    void on_checkBox_Minimize_clicked();
+    void on_checkBox_Close_clicked();
+    void on_checkBox_UsingBgImage_clicked();
+    void on_pushButton_CheckUpdate_clicked();
+    void on_pushButton_feedbock_clicked();
+    void on_pushButton_support_clicked();
+    void on_comboBox_Language_currentIndexChanged(const QString &text);
+    void on_comboBox_Theme_currentIndexChanged(const QString &text);
+    void on_pushButton_UpgradeCheck_clicked();
+    // Escape (and any other rejection) closes only as the close button does.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildForm();
+    void retranslateUi();
+    void fillThemeCombo();
+    void selectLanguage(int index);
+    void writeSetting(const QString &group, const QString &key, const QVariant &value);
+    void showToast(const QString &text);
+    QString linkText() const;
+    static bool readBool(const QSettings &settings, const QString &key);
+
+    QString m_strKorean;
+    QString m_strRussian;
+    QString m_strSpanish;
+    QString m_strPortuguese;
+    QString m_strCompanyLink;
+    QString m_strCompanyName;
+    QString m_strConfigPath;
+    QSettings *m_settings = nullptr;
+    CbNotice *m_notice = nullptr;
+    QMap<QString, QString> m_firmwareInfoMap;
+    int m_themeIndex = 0;
+    bool m_closeTold = false;
+
+    QFrame *m_frame16 = nullptr;
+    QFrame *m_frameTitle = nullptr;
+    QFrame *m_logoSet = nullptr;
+    QLabel *m_title = nullptr;
+    QFrame *m_frameBg = nullptr;
+    QFrame *m_nav = nullptr;
+    QFrame *m_navButtons = nullptr;
+    QPushButton *m_general = nullptr;
+    QPushButton *m_about = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QWidget *m_pageSettings = nullptr;
+    QLabel *m_labelLanguage = nullptr;
+    QLabel *m_labelTheme = nullptr;
+    QLabel *m_labelAutoStart = nullptr;
+    QLabel *m_labelUpgrade = nullptr;
+    QComboBox *m_language = nullptr;
+    QComboBox *m_theme = nullptr;
+    QCheckBox *m_bgImage = nullptr;
+    QFrame *m_startFrame = nullptr;
+    QCheckBox *m_autoStart = nullptr;
+    QCheckBox *m_minimize = nullptr;
+    QCheckBox *m_closeToTray = nullptr;
+    QPushButton *m_upgradeCheck = nullptr;
+    QFrame *m_shopRow = nullptr;
+    QPushButton *m_shop = nullptr;
+    QPushButton *m_support = nullptr;
+    QFrame *m_companyLogo = nullptr;
+    QLabel *m_appName = nullptr;
+    QLabel *m_app = nullptr;
+    QLabel *m_copyright = nullptr;
+    QLabel *m_appVersion = nullptr;
+    QFrame *m_updateRow = nullptr;
+    QPushButton *m_checkUpdate = nullptr;
+    QLabel *m_link = nullptr;
+    QButtonGroup *m_pageGroup = nullptr;
+};
