@@ -32,7 +32,11 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv)
     startLogin();
 }
 
-DAppllication::~DAppllication() = default;
+DAppllication::~DAppllication()
+{
+    // The translator it installed removes itself from the application.
+    delete linguist;
+}
 
 DAppllication *DAppllication::instance()
 {

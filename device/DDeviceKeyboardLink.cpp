@@ -134,6 +134,8 @@ void DDeviceKeyboardLink::openHidDevice(hidStructInfo hidInfo)
         m_cmdSend = new DDeviceHidCmdSend(nullptr);
     m_cmdSend->setHidInterface(m_hidInterface);
 
+    // The open queues the serial inquiry; its reply is the only 0x15 taken.
+    m_serialInquiryPending = true;
     if (m_hidInterface->hidOpenPath(0x0416, 0xB23C, path) == 0) {
         qDebug().noquote() << "------------------------- *** Open hid device successful *** --------------------------hidInfo.hidPath:"
                            << path;
@@ -227,6 +229,11 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *, unsigned char *data, QStrin
     const std::unique_ptr<unsigned char[], heapReport> owned(data);
     if (!data)
         return;
+    if (!m_serialInquiryPending) {
+        qDebug().noquote() << "------------------ [0x15] serial report without an inquiry, ignored ------------------";
+        return;
+    }
+    m_serialInquiryPending = false;
     int length = 0;
     while (length < serialLength && data[serialFirstByte + length] != 0)
         ++length;

@@ -149,6 +149,10 @@ private:
     mutable QMutex m_profileLock; // path and profile, read by the player thread
     bool m_deviceReady = false;
     QString m_deviceSN;
+    // A 0x15 reply counts only while our own inquiry of this open awaits
+    // it, so a serial is written at most once per open and a report the
+    // device sends on its own never changes the serial.
+    bool m_serialInquiryPending = false;
     bool m_keyLockActive = false;
     bool m_lightTypeReady = false;
     QList<int> m_mouseButtonList;

@@ -13,7 +13,9 @@ class TextMoveWidget : public QWidget
 {
     Q_OBJECT
 public:
-    enum MoveStyle {
+    // A fixed underlying type: a style read from elsewhere may hold any
+    // number, and such a value must stay a valid (if unknown) style.
+    enum MoveStyle : int {
         MoveStyleBounce = 0,
         MoveStyleLeftToRight = 1,
         MoveStyleRightToLeft = 2,

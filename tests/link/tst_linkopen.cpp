@@ -49,6 +49,8 @@ private slots:
     void mouseOpensInOrder();
     void badSerialIsReplaced_data();
     void badSerialIsReplaced();
+    void unsolicitedSerialIsIgnored_data();
+    void unsolicitedSerialIsIgnored();
     void restoredSerialIsWrittenBack_data();
     void restoredSerialIsWrittenBack();
     void serialTest_data();
@@ -146,6 +148,50 @@ void tst_linkopen::badSerialIsReplaced()
     const QString folder = QDir::cleanPath(modelDir + QLatin1Char('/') + bench.link()->getDeviceSN());
     QCOMPARE(QFileInfo(folder).dir().absolutePath(), QDir(modelDir).absolutePath());
     QCOMPARE(QFileInfo(folder).fileName(), QString::fromLatin1(written));
+}
+
+void tst_linkopen::unsolicitedSerialIsIgnored_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("serial");
+    const QByteArray invalid = QByteArray("..//x", 5);
+    const QByteArray otherValid("ZYXWVUTSRQPONMLKJIHGFEDCBA987654");
+    QTest::newRow("invalid, keyboard") << 0 << invalid;
+    QTest::newRow("other valid, keyboard") << 0 << otherValid;
+    QTest::newRow("empty, keyboard") << 0 << QByteArray();
+    QTest::newRow("invalid, mouse") << 1 << invalid;
+    QTest::newRow("other valid, mouse") << 1 << otherValid;
+}
+
+// A device may send a 0x15 report on its own after the open: only the reply
+// to our inquiry may give the link its serial or make it write one.
+void tst_linkopen::unsolicitedSerialIsIgnored()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, serial);
+    LinkBench bench(kind == 1 ? HidEmuFirmware::Mouse : HidEmuFirmware::Keyboard);
+    QVERIFY(bench.open());
+    const QString before = bench.link()->getDeviceSN();
+    QCOMPARE(before, QString::fromLatin1(HidEmuFirmware::validSerial()));
+    bench.clear();
+
+    QByteArray report(64, '\0');
+    report[0] = 0x01;
+    report[1] = 0x15;
+    report[5] = static_cast<char>(serial.size());
+    report.replace(6, serial.size(), serial);
+    bench.inject(report);
+    bench.inject(report);
+    // Reports are dispatched in order: once the key or button report that
+    // follows is answered, both serial reports have been handled.
+    const QByteArray marker = replyWith(kind == 1 ? 0x40 : 0x04, {});
+    bench.inject(marker);
+    QVERIFY(bench.waitWritten(1));
+
+    QVERIFY(bench.written(0x16).isEmpty());
+    QCOMPARE(bench.link()->getDeviceSN(), before);
+    QCOMPARE(bench.link()->getHidInterface()->getDeviceSN(), before);
+    QCOMPARE(bench.device()->serial(), HidEmuFirmware::validSerial());
 }
 
 void tst_linkopen::restoredSerialIsWrittenBack_data()

@@ -153,6 +153,9 @@ DMainWidget::~DMainWidget()
     // So does a firmware transfer.
     delete m_firmwareUpgrade;
     delete m_mainHidInterface;
+    // The tray menu has no widget parent (it must not close with the
+    // window), so it goes with the window object.
+    delete m_trayMenu;
     delete ui;
 }
 
@@ -475,7 +478,7 @@ void DMainWidget::createTrayActions()
     m_quitAction = new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")), tr("Quit(&Q)"), this);
     connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
 
-    m_trayMenu = new QMenu(QApplication::desktop());
+    m_trayMenu = new QMenu();
     m_trayMenu->addAction(m_minimizeAction);
     m_trayMenu->addAction(m_maximizeAction);
     m_trayMenu->addAction(m_restoreAction);
