@@ -1,5 +1,7 @@
 #include "config/xmlFileCache.h"
 
+#include "config/xmlSaveLeftovers.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QMutex>
@@ -65,6 +67,7 @@ std::shared_ptr<const TiXmlDocument> xmlFileCache::load(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return nullptr;
+    xmlSaveLeftovers::removeStaleOnce(path);
     // Only regular files: a pipe or device reports no size and would be
     // read without end.
     if (file.isSequential() || file.size() > maxFileBytes)

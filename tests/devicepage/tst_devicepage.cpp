@@ -590,8 +590,12 @@ void TestDevicePage::replugHundredTimes_data()
 {
     QTest::addColumn<bool>("withMouse");
     QTest::addColumn<int>("rounds");
-    QTest::newRow("next to a mouse") << true << 100;
-    QTest::newRow("alone, list built again each time") << false << 100;
+    // BRAXOLT_REPLUG_ROUNDS=1000 runs the long soak by hand.
+    bool set = false;
+    const int fromEnv = qEnvironmentVariableIntValue("BRAXOLT_REPLUG_ROUNDS", &set);
+    const int rounds = set && fromEnv > 0 ? fromEnv : 100;
+    QTest::newRow("next to a mouse") << true << rounds;
+    QTest::newRow("alone, list built again each time") << false << rounds;
 }
 
 void TestDevicePage::replugHundredTimes()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QTemporaryDir;
+
+namespace fuzz {
+
+// One offscreen application for the whole run (widgets and queued signals
+// need it). Quiet: the program's debug lines would swamp the fuzzer's output.
+void ensureApplication();
+
+// A folder that lives as long as the process.
+QTemporaryDir &scratchDir();
+
+// Runs queued events for at most ms milliseconds.
+void drainEvents(int ms = 0);
+
+} // namespace fuzz

@@ -1,0 +1,136 @@
+// The XML store's readers and editors on a profile or macro file made of the
+// input. Every operation must cope with any file: no crash, no read outside a
+// field, no write outside the file's folder.
+#include "FuzzSupport.h"
+
+#include "config/colorInfoData.h"
+#include "config/customColorInfo.h"
+#include "config/customKeyInfo.h"
+#include "config/customLedInfo.h"
+#include "config/customLightItemInfo.h"
+#include "config/dpiConfigInfo.h"
+#include "config/functionSettingInfo.h"
+#include "config/hidListInfo.h"
+#include "config/hidSupportInfo.h"
+#include "config/macroItemInfo.h"
+#include "config/macroNameInfo.h"
+#include "config/profileConfigInfo.h"
+#include "config/xmlFileCache.h"
+#include "config/xmlInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <list>
+#include <string>
+
+namespace {
+
+void readEverything(xmlInterface &store, const std::string &path, const char *key)
+{
+    store.GetProfileIndex(path);
+    store.SelectAllNodes(path);
+    macroNameInfo name;
+    store.GetNodeIndexAndName(path, key, &name);
+    std::list<macroItemInfo> items;
+    store.SelectAll(path, key, "Macro1", &items);
+    profileConfigInfo config;
+    store.GetConfigInfo(path, key, &config);
+    customKeyInfo keyInfo;
+    store.GetKeyItem(path, key, "4", &keyInfo);
+    for (const std::string &code : store.SelectAllKeyCodes(path, key))
+        store.KeyItemExists(path, key, code.c_str());
+    store.GetKeyItemUseCount(path, key, "1", "1");
+    std::list<macroItemInfo> bound;
+    store.SelectBindMacroItems(path, key, "1", &bound);
+    for (int zone = 0; zone < 3; ++zone) {
+        colorInfoData light;
+        store.GetLightItem(path, key, zone, 2, &light);
+        store.GetLightItemOpenStatus(path, key, zone, 2);
+        store.GetLightUsingIndex(path, key, zone);
+        store.GetLinkStatus(path, key, zone);
+    }
+    store.GetLightOpenStatus(path, key);
+    store.GetSynchronizeStatus(path, key);
+    std::list<customColorInfo> colors;
+    store.GetCustomColors(path, key, &colors);
+    std::list<customLedInfo> leds;
+    store.GetCustomLeds(path, key, &leds);
+    std::list<customLightItemInfo> lightItems;
+    store.GetCustomLightItems(path, key, "0", &lightItems);
+    store.GetCustomLedUsingFlagIndex(path, key);
+    store.GetDpiUsingIndex(path, key);
+    std::list<dpiConfigInfo> dpi;
+    store.GetDpiItems(path, key, &dpi);
+    functionSettingInfo functions;
+    store.GetFunctionSetting(path, key, &functions);
+    for (int n = 1; n <= 4; ++n)
+        store.GetFunctionFeature(path, key, n);
+    std::list<hidListInfo> hidList;
+    store.GetHidList(path, &hidList);
+    std::list<hidSupportInfo> supportList;
+    store.GetHidSupportList(path, &supportList);
+}
+
+void editEverything(xmlInterface &store, const std::string &path, const char *key)
+{
+    store.SetProfileIndex(path, 2);
+    store.DeleteKeyItem(path, key, "4");
+    store.AddKeyItem(path, key, "4", "A", "0", "1", "1", "5");
+    macroItemInfo event;
+    std::strcpy(event.mark, "0123456789abcdef");
+    std::strcpy(event.delay, "10");
+    std::strcpy(event.type, "key");
+    std::strcpy(event.keyCode, "4");
+    std::strcpy(event.codeName, "A");
+    std::strcpy(event.operateExplain, "down");
+    store.AddItems(path, {event}, key);
+    store.MoveItem(path, key, event.mark, 1, 0);
+    store.DeleteItem(path, key, event.mark);
+    store.AddBindMacro(path, key, {event}, "1", "Macro1");
+    store.DeleteBindMacro(path, key, "1", "Macro1");
+    colorInfoData light;
+    light.ledType = 2;
+    store.UpdateLightItem(path, key, 0, 2, light);
+    store.SetLightItemOpenStatus(path, key, 0, 2, 1);
+    store.SetLightUsingIndex(path, key, 0, 2);
+    store.SetLinkStatus(path, key, 1, 1);
+    store.RenameCustomLed(path, key, "0", "Name");
+    store.SetCustomLedUsing(path, key, "0", "Using", 0);
+    store.ClearCustomLightItems(path, key, "1");
+    store.DeleteCustomColor(path, key, "3");
+    store.UpdateDpiUsingIndex(path, key, 2);
+    store.SetFunctionFeature(path, key, 2, 1);
+    store.SetConfigInfo(path, key, "Renamed", "", "");
+    store.RenameNode(path, key, "Other");
+    store.CopyConfigToFileWithIndex(path + ".copy", 7, path, key);
+    store.DeleteNode(path, key);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::ensureApplication();
+    const QString filePath = QDir(fuzz::scratchDir().path()).filePath(QStringLiteral("zandroProFile.xml"));
+    {
+        QFile file(filePath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
+    }
+    QFile::remove(filePath + QStringLiteral(".copy"));
+    const std::string path = QFile::encodeName(filePath).toStdString();
+    xmlInterface store;
+    for (const char *key : {"1", "2", "0", "-1", "abc"})
+        readEverything(store, path, key);
+    editEverything(store, path, "1");
+    readEverything(store, path, "1");
+    // The cache keeps parses of earlier inputs; drop them so memory stays flat.
+    xmlFileCache::clear();
+    return 0;
+}
