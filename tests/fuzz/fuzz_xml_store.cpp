@@ -46,7 +46,7 @@ void readEverything(xmlInterface &store, const std::string &path, const char *ke
         store.KeyItemExists(path, key, code.c_str());
     store.GetKeyItemUseCount(path, key, "1", "1");
     std::list<macroItemInfo> bound;
-    store.SelectBindMacroItems(path, key, "1", &bound);
+    store.SelectBindMacroItems(path, key, "1", "Macro1", &bound);
     for (int zone = 0; zone < 3; ++zone) {
         colorInfoData light;
         store.GetLightItem(path, key, zone, 2, &light);
