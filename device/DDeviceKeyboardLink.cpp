@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
@@ -101,6 +102,7 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
+    m_closing = true;
     m_macroHeld = false;
     m_macroToggled = false;
     m_startPending = false;
@@ -110,6 +112,9 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     delete m_macroThread;
     delete m_hidInterface;
     delete m_cmdSend;
+    // Reports the transport read before it stopped still wait in the event
+    // queue, each a heap copy that only its slot frees: let them arrive.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 // ---------------------------------------------------------------- set-up
@@ -227,7 +232,7 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 void DDeviceKeyboardLink::onHidSNDataArrived(void *, unsigned char *data, QString)
 {
     const std::unique_ptr<unsigned char[], heapReport> owned(data);
-    if (!data)
+    if (!data || m_closing)
         return;
     if (!m_serialInquiryPending) {
         qDebug().noquote() << "------------------ [0x15] serial report without an inquiry, ignored ------------------";
@@ -263,7 +268,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *, unsigned char *data, QStrin
 void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int, int)
 {
     const std::unique_ptr<unsigned char[], heapReport> owned(data);
-    if (!data)
+    if (!data || m_closing)
         return;
     if (m_hidInfo.type == 0)
         dealKeyboardHidData(data);
@@ -865,6 +870,9 @@ void DDeviceKeyboardLink::startPlayback(const macroRequest &request)
 
 void DDeviceKeyboardLink::onMacroThreadFinished()
 {
+    // The destructor delivers what is still queued; the player is gone then.
+    if (m_closing)
+        return;
     // A later playback may already run; its own end comes later.
     if (m_macroThread->isRunning())
         return;

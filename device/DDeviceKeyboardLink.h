@@ -153,6 +153,7 @@ private:
     // it, so a serial is written at most once per open and a report the
     // device sends on its own never changes the serial.
     bool m_serialInquiryPending = false;
+    bool m_closing = false; // destructor running: queued reports are only freed
     bool m_keyLockActive = false;
     bool m_lightTypeReady = false;
     QList<int> m_mouseButtonList;

@@ -653,6 +653,9 @@ void DMainWidget::registerDeviceNotify()
     if (!m_deviceNotifier)
         m_deviceNotifier = new UdevDeviceNotifier(this);
     g_nextNotifier = nullptr;
+    // A notifier handed in beforehand belongs to the window from now on.
+    if (!m_deviceNotifier->parent())
+        m_deviceNotifier->setParent(this);
     if (!m_deviceNotifier->start())
         qDebug() << "device notifications are not available; devices plugged in later are not seen";
     connect(m_deviceNotifier, &DeviceNotifier::deviceArrived, this, &DMainWidget::onDeviceArrived);
