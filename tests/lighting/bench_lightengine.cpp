@@ -47,16 +47,36 @@ void benchSteps()
     {
         const char *name;
         int id;
+        QList<int> directions;
+        bool presses;
     };
-    const Effect effects[] = {{"Static", 0}, {"Custom", 10}, {"Breath", 1}, {"Neon", 3}};
+    const Effect effects[] = {
+        {"Static", 0, {0}, false},         {"Custom", 10, {0}, false},      {"Breath", 1, {0}, false},
+        {"Neon", 3, {0}, false},           {"Wave", 2, {0, 2, 4}, false},    {"Radar", 4, {0, 2}, false},
+        {"Snack", 5, {0, 1}, false},       {"Reactive", 6, {0}, true},       {"Aurora", 7, {0, 1}, true},
+        {"Ripple", 8, {0, 1}, true},       {"Ripple M252", 8, {0, 1}, true}, {"Twinkle", 9, {0}, false},
+        {"Cross", 11, {0}, true},          {"Speed Respond", 12, {0}, true}, {"Auto Ripple", 14, {0, 1}, false},
+        {"Striation", 15, {0}, false},     {"Fireworks", 16, {0}, true}};
     for (const Effect &e : effects)
-        for (bool full : {false, true}) {
-            lightDealMain engine;
-            engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
-            engine.setKeyboardColorInfo(record(e.id, full));
-            usPerStep(engine, 2000); // warm the darkening cache
-            std::printf("step %-7s %-6s: %6.2f us\n", e.name, full ? "full" : "single", usPerStep(engine, 20000));
-        }
+        for (int direction : e.directions)
+            for (bool full : {false, true}) {
+                lightDealMain engine;
+                engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+                engine.setChipName(QString::fromLatin1(e.name).contains("M252") ? "M252" : "NUC121");
+                double total = 0;
+                constexpr int rounds = 100;
+                constexpr int steps = 100;
+                for (int round = 0; round < rounds; ++round) {
+                    engine.setKeyboardColorInfo(record(e.id, full, direction));
+                    // The press effects run with every ripple slot busy.
+                    if (e.presses)
+                        for (int i = 0; i < 20; ++i)
+                            engine.triggerKeyPressLight(i % 6, (i * 7) % 22);
+                    total += usPerStep(engine, steps);
+                }
+                std::printf("step %-13s dir %d %-6s: %6.2f us\n", e.name, direction, full ? "full" : "single",
+                            total / rounds);
+            }
 }
 
 void benchRefresh()
@@ -132,28 +152,38 @@ void benchStream()
     QTest::qWait(100);
     engine.stopAllThread();
 
-    QList<qint64> lastPacket;
+    // A frame is matched to the last frame start before its first packet.
+    QList<qint64> latencies;
+    qint64 firstPacket = -1;
     int packets = 0;
     for (const HidEmuRecord &r : emu.records(0, 'W', 0x0F)) {
         if (r.ns < from)
             continue;
         ++packets;
         const bool side = r.bytes[2] == 1;
-        if (side && static_cast<unsigned char>(r.bytes[4]) == 2)
-            lastPacket.append(r.slotEndNs);
+        const int index = static_cast<unsigned char>(r.bytes[4]);
+        if (!side && index == 0)
+            firstPacket = r.ns;
+        if (side && index == 2 && firstPacket >= 0) {
+            qint64 start = -1;
+            for (qint64 s : starts)
+                if (s <= firstPacket)
+                    start = s;
+            if (start >= 0)
+                latencies.append(r.slotEndNs - start);
+            firstPacket = -1;
+        }
     }
     double worst = 0;
     double sum = 0;
-    const int n = std::min(starts.size(), lastPacket.size());
-    for (int i = 0; i < n; ++i) {
-        const double ms = (lastPacket[i] - starts[i]) / 1e6;
-        worst = std::max(worst, ms);
-        sum += ms;
+    for (qint64 ns : latencies) {
+        worst = std::max(worst, ns / 1e6);
+        sum += ns / 1e6;
     }
     std::printf("stream 10 s, VR43RGB paced 1 ms/report: %d frames started, %d delivered whole (11 packets each)\n",
-                int(starts.size()), int(lastPacket.size()));
-    std::printf("stream: frame start to last packet delivered: mean %.2f ms, worst %.2f ms\n", n ? sum / n : 0.0,
-                worst);
+                int(starts.size()), int(latencies.size()));
+    std::printf("stream: frame start to last packet delivered: mean %.2f ms, worst %.2f ms\n",
+                latencies.isEmpty() ? 0.0 : sum / latencies.size(), worst);
     std::printf("stream: %.1f packets/s, largest light-queue depth at a frame start: %d\n", packets / 10.0, deepest);
     hid.closeHid();
 }

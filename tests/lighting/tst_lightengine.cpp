@@ -17,15 +17,13 @@ namespace {
 class countingFamily : public lightEffectFamily
 {
 public:
-    explicit countingFamily(QList<int> ids) : m_ids(std::move(ids)) {}
-    QList<int> effectIds() const override { return m_ids; }
-    void init(int) override { ++inits; }
-    void step(int) override { ++steps; }
+    explicit countingFamily(const QList<int> &ids)
+    {
+        for (int id : ids)
+            addEffect(id, [this] { ++inits; }, [this] { ++steps; });
+    }
     int inits = 0;
     int steps = 0;
-
-private:
-    QList<int> m_ids;
 };
 
 const ledRgb red(255, 0, 0);

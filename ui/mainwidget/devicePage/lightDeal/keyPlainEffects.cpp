@@ -14,28 +14,10 @@ using ledLevelFunctions::stepLevel;
 keyPlainEffects::keyPlainEffects(lightEngineState &state)
     : m_state(state)
 {
-}
-
-void keyPlainEffects::init(int effect)
-{
-    switch (effect) {
-    case 0: initKeyStatic(); break;
-    case 1: initKeyBreath(); break;
-    case 3: initKeyNeon(); break;
-    case 10: initKeyCustom(); break;
-    default: break;
-    }
-}
-
-void keyPlainEffects::step(int effect)
-{
-    switch (effect) {
-    case 0: stepKeyStatic(); break;
-    case 1: stepKeyBreath(); break;
-    case 3: stepKeyNeon(); break;
-    case 10: stepKeyCustom(); break;
-    default: break;
-    }
+    addEffect(0, [this] { initKeyStatic(); }, [this] { stepKeyStatic(); });
+    addEffect(1, [this] { initKeyBreath(); }, [this] { stepKeyBreath(); });
+    addEffect(3, [this] { initKeyNeon(); }, [this] { stepKeyNeon(); });
+    addEffect(10, [this] { initKeyCustom(); }, [this] { stepKeyCustom(); });
 }
 
 void keyPlainEffects::initKeyStatic()

@@ -11,9 +11,6 @@ class keyPlainEffects : public lightEffectFamily
 public:
     explicit keyPlainEffects(lightEngineState &state);
 
-    QList<int> effectIds() const override { return {0, 1, 3, 10}; }
-    void init(int effect) override;
-    void step(int effect) override;
 
     void initKeyStatic();
     void stepKeyStatic();

@@ -3,6 +3,10 @@
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyPlainEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyReactiveEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyRippleEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyWalkEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyWaveEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/keyMusicEffects.h"
@@ -42,6 +46,10 @@ lightDealMain::lightDealMain(QObject *parent)
     connect(m_synchronizeTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
 
     addKeyEffects(new keyPlainEffects(m_state));
+    addKeyEffects(new keyWaveEffects(m_state));
+    addKeyEffects(new keyReactiveEffects(m_state));
+    addKeyEffects(new keyRippleEffects(m_state));
+    addKeyEffects(new keyWalkEffects(m_state));
     m_music = new lightMusicRhythm(m_state, [this] { clearLed_WaveFullColor_TabSaveUpdateAll(); }, this);
     addKeyEffects(new keyMusicEffects(m_state, m_music->bands()));
 }

@@ -93,6 +93,7 @@ public:
     // The families that serve effect ids; an id without one runs nothing.
     void addKeyEffects(lightEffectFamily *family);
     void addSideEffects(lightEffectFamily *family);
+    lightEffectFamily *keyEffectFamily(int effect) const { return m_keyEffects.value(effect); }
 
 public slots:
     void onDviceUpdateAllKeyColor();

@@ -51,6 +51,31 @@ ledRgb lightEngineState::keyDisplayColor(int row, int column) const
     return ledLevelFunctions::blendColor(record, target);
 }
 
+void lightEngineState::advancePhase(keyLedData &record, int wrapTo)
+{
+    if (++record.phase == 3)
+        record.phase = wrapTo;
+}
+
+void lightEngineState::trailCycle(int row, int column, int step, bool toBackground)
+{
+    keyLedData &d = key[row][column];
+    if (ledLevelFunctions::stepLevel(d.level, step, d.phase)) {
+        if (d.counter == 0) {
+            d.phase = 0;
+            if (toBackground)
+                d.setColour(keyRecord.background());
+        } else if (--d.counter == 0) {
+            d.phase = 2;
+        } else {
+            if (d.counter & 1)
+                d.setColour(ledColorTable::randomPalette.at(d.counter));
+            advancePhase(d, 1);
+        }
+    }
+    finishKey(row, column, keyDisplayColor(row, column), trailAlpha(d));
+}
+
 void lightEngineState::fillKeys(const keyLedData &record)
 {
     for (auto &row : key)

@@ -78,6 +78,17 @@ public:
     // trail effects in full colour, toward the trail colour of its counter.
     ledRgb keyDisplayColor(int row, int column) const;
 
+    // The full-colour trail: a record lit with counter 9 pulses through the
+    // odd trail colours and ends dark; then shows the key with trail alpha.
+    // toBackground: the effect also gives a finished record the background.
+    void trailCycle(int row, int column, int step, bool toBackground);
+    // Advances a phase by one, 3 becoming wrapTo.
+    static void advancePhase(keyLedData &record, int wrapTo);
+
+    // Levels and tick counters that Fireworks and Striation share.
+    int effectTickLimit = 40;
+    int effectTicks = 0;
+
     void fillKeys(const keyLedData &record);
     // Makes the effect current and shows the starting records.
     void applyKeyLedData(int effect);

@@ -11,18 +11,7 @@ keyMusicEffects::keyMusicEffects(lightEngineState &state, const MusicBandMap &ba
     : m_state(state)
     , m_bands(bands)
 {
-}
-
-void keyMusicEffects::init(int effect)
-{
-    if (effect == 100)
-        initKeyMusic();
-}
-
-void keyMusicEffects::step(int effect)
-{
-    if (effect == 100)
-        stepKeyMusic();
+    addEffect(100, [this] { initKeyMusic(); }, [this] { stepKeyMusic(); });
 }
 
 void keyMusicEffects::initKeyMusic()

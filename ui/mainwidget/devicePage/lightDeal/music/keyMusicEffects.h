@@ -13,10 +13,6 @@ class keyMusicEffects : public lightEffectFamily
 public:
     keyMusicEffects(lightEngineState &state, const MusicBandMap &bands);
 
-    QList<int> effectIds() const override { return {100}; }
-    void init(int effect) override;
-    void step(int effect) override;
-
     void initKeyMusic();
     void stepKeyMusic();
 
