@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <memory>
 #include <vector>
 
@@ -188,6 +189,62 @@ void benchStream()
     hid.closeHid();
 }
 
+// The engine as it runs in the program: its own threads pacing Fireworks in
+// full colour at the fastest speed, presses every 100 ms, the caps repainted
+// and frames streamed to an emulated keyboard; CPU of the whole process.
+void benchEngineCpu()
+{
+    EmulatedDevices emu;
+    HidEmuDevice *device = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    device->setWriteTimeMs(1);
+    MainHidInterFace hid(0, QStringLiteral("H318RGB"));
+    hid.setLightDataEnable(true);
+    if (hid.hidOpenPath(0x0416, device->productId(), HidEmuBackend::pathOf(device)) != 0)
+        return;
+    hid.start();
+    QWidget keyboard;
+    QList<keyboardButCustom *> caps;
+    for (int p = 0; p < 104; ++p) {
+        auto *cap = new keyboardButCustom(&keyboard);
+        cap->setRowColumn(p / 22, p % 22);
+        cap->setLightColorEnabled(true);
+        caps.append(cap);
+    }
+    keyboard.show();
+    lightDealMain engine;
+    engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+    engine.setKeyButtons(caps);
+    engine.setHidInterface(&hid);
+    colorInfoData info = record(16, true);
+    info.ledSpeed = 4;
+    engine.setKeyboardColorInfo(info);
+    engine.setLightSynchronize(true);
+    engine.startSendLightThread(true);
+    QTimer presses;
+    int n = 0;
+    QObject::connect(&presses, &QTimer::timeout, [&] {
+        ++n;
+        engine.triggerKeyPressLight(n % 6, (n * 7) % 22);
+    });
+    presses.start(100);
+    QTest::qWait(500);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(10000);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const auto us = [](const rusage &r) {
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e6 + r.ru_utime.tv_usec + r.ru_stime.tv_usec;
+    };
+    std::printf("engine running Fireworks (full colour, 8 ms) with refresh and streaming: %.2f %% of one core\n",
+                100.0 * (us(after) - us(before)) / (wall.nsecsElapsed() / 1000.0));
+    engine.stopAllThread();
+    engine.setLightSynchronize(false);
+    hid.closeHid();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -199,5 +256,6 @@ int main(int argc, char **argv)
     benchSteps();
     benchRefresh();
     benchStream();
+    benchEngineCpu();
     return 0;
 }
