@@ -1,0 +1,299 @@
+#include "app/DDataManager.h"
+#include "config/fixedText.h"
+#include "device/HidBackend.h"
+#include "tests/emulator/HidEmuBackend.h"
+#include "tests/emulator/HidEmuDevice.h"
+#include "tests/emulator/HidEmuDeviceNotifier.h"
+#include "ui/firmware/DFirmwareUpgrade.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
+#include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
+#include "ui/mainwidget/homePage/DHomePage.h"
+#include "widgets/ArrowWidget.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// The home page: its cards, tip page, links and QR pop-ups.
+class TestHome : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void deviceCount_data();
+    void deviceCount();
+    void themeBeforeAnyList();
+    void cardPress();
+    void cardPicture_data();
+    void cardPicture();
+    void rebuildMakesNewCards();
+    void links_data();
+    void links();
+    void qrPopups();
+    void cardOpensDevicePage();
+
+private:
+    static hidStructInfo record(const QByteArray &model, int type, const QByteArray &path);
+    QTemporaryDir m_home;
+};
+
+void TestHome::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toLocal8Bit());
+    DDataManager *dm = DDataManager::getInstance();
+    dm->setLikeNameMap({{"VR43RGB", "VR43 RGB"}, {"MQ70", "MQ70 Mouse"}});
+    dm->setProductNameMap({{"VR43RGB", "Gamer"}});
+    DFirmwareUpgrade::setDialogRunner([](QDialog *d) { d->show(); });
+}
+
+void TestHome::cleanup()
+{
+    DHomePage::setDefaultConfigPath(QString());
+    HidBackend::setInstance(nullptr);
+}
+
+hidStructInfo TestHome::record(const QByteArray &model, int type, const QByteArray &path)
+{
+    hidStructInfo r;
+    r.vendorId = 0x0416;
+    r.productId = 0xB23C;
+    r.type = type;
+    // Fields filled to the end, without a terminator, as a hostile record would.
+    std::memcpy(r.hidName, model.leftJustified(sizeof r.hidName, '\0').constData(), sizeof r.hidName);
+    std::memcpy(r.hidPath, path.leftJustified(sizeof r.hidPath, '\0').constData(), sizeof r.hidPath);
+    std::memset(r.product, 'P', sizeof r.product);
+    return r;
+}
+
+void TestHome::deviceCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("topBottom");
+    QTest::addColumn<bool>("leftRight");
+    QTest::newRow("one") << 1 << true << true;
+    QTest::newRow("two") << 2 << true << false;
+    QTest::newRow("three") << 3 << false << false;
+    QTest::newRow("five") << 5 << false << false;
+}
+
+void TestHome::deviceCount()
+{
+    QFETCH(int, count);
+    QFETCH(bool, topBottom);
+    QFETCH(bool, leftRight);
+    DHomePage page;
+    page.show();
+    auto *stack = page.findChild<QStackedWidget *>("stackedWidget");
+    QList<hidStructInfo> list;
+    for (int i = 0; i < count; ++i)
+        list << record("VR43RGB", 0, "/dev/hidraw" + QByteArray::number(i));
+    page.updateDeviceList(list);
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_DeviceListShow"));
+    QCOMPARE(page.deviceListWidget()->cardCount(), count);
+    for (const char *name : {"frame_Top", "frame_Bottom"})
+        QCOMPARE(page.findChild<QFrame *>(name)->isVisible(), topBottom);
+    for (const char *name : {"frame_Left", "frame_Right"})
+        QCOMPARE(page.findChild<QFrame *>(name)->isVisible(), leftRight);
+
+    // No device: the tip page; the old cards stay where they were.
+    page.updateDeviceList({});
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_TipShow"));
+    QCOMPARE(page.findChild<QLabel *>("label_Tip")->text(), QString("Device not connected"));
+    QCOMPARE(page.findChild<QFrame *>("frame_30")->size(), QSize(160, 160));
+    QCOMPARE(page.deviceListWidget()->cardCount(), count);
+}
+
+void TestHome::themeBeforeAnyList()
+{
+    DHomePage page;
+    page.updateDeviceList({record("VR43RGB", 0, "/dev/hidraw1")});
+    page.applyTheme();
+    QCOMPARE(page.findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(), QString("page_TipShow"));
+    emit page.sigHidDeviceListUpdateHome({record("VR43RGB", 0, "/dev/hidraw1")});
+    page.applyTheme();
+    QCOMPARE(page.findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(),
+             QString("page_DeviceListShow"));
+}
+
+void TestHome::cardPress()
+{
+    DHomePage page;
+    page.show();
+    page.updateDeviceList({record("VR43RGB", 0, "/dev/hidraw1"), record("MQ70", 1, "/dev/hidraw2")});
+    QSignalSpy pressed(&page, &DHomePage::sigHomePage);
+    const QList<DHomeDeviceListItem *> cards = page.deviceListWidget()->findChildren<DHomeDeviceListItem *>();
+    QCOMPARE(cards.size(), 2);
+    QTest::mouseClick(cards.at(1), Qt::LeftButton);
+    QTest::mouseClick(cards.at(0), Qt::RightButton);
+    QCOMPARE(pressed.count(), 2);
+    QCOMPARE(pressed.at(0).first().toString(), QString("/dev/hidraw2"));
+    QCOMPARE(pressed.at(1).first().toString(), QString("/dev/hidraw1"));
+}
+
+void TestHome::cardPicture_data()
+{
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("productShown");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("QL7730VRGB keyboard") << QByteArray("QL7730VRGB") << 0 << 155 << true << false << "QL7730VRGB";
+    QTest::newRow("mouse") << QByteArray("MQ70") << 1 << 80 << true << false << "MQ70 Mouse";
+    QTest::newRow("keyboard") << QByteArray("VR43RGB") << 0 << -300 << true << true << "VR43 RGB";
+    QTest::newRow("climbing model") << QByteArray("../x") << 0 << -300 << false << false << "../x";
+    QTest::newRow("empty model") << QByteArray() << 0 << -300 << false << false << "";
+    QTest::newRow("long model") << QByteArray(300, 'A') << 0 << -300 << false << false << QString(128, 'A');
+}
+
+void TestHome::cardPicture()
+{
+    QFETCH(QByteArray, model);
+    QFETCH(int, type);
+    QFETCH(int, width);
+    QFETCH(bool, picture);
+    QFETCH(bool, productShown);
+    QFETCH(QString, name);
+    DHomeDeviceListWidget list;
+    list.setDeviceList({record(model, type, QByteArray(300, '/'))});
+    auto *card = list.findChild<DHomeDeviceListItem *>();
+    QVERIFY(card);
+    QCOMPARE(card->size(), QSize(460, 210));
+    auto *logo = card->findChild<QFrame *>("frame_DeviceLogo");
+    if (width > 0) {
+        QCOMPARE(logo->minimumWidth(), width);
+        QCOMPARE(logo->maximumWidth(), width);
+    } else {
+        QVERIFY(logo->minimumWidth() >= -width);
+    }
+    const QString sheet = logo->styleSheet();
+    QCOMPARE(!sheet.isEmpty(), picture);
+    if (picture)
+        QVERIFY2(sheet.endsWith("/images/hidImages/Keyboard_" + QString::fromLatin1(model) + ".png);}"), qPrintable(sheet));
+    QCOMPARE(!card->findChild<QLabel *>("label_ProductName")->isHidden(), productShown);
+    QCOMPARE(card->findChild<QLabel *>("label_DeviceName")->text(), name);
+    // Texts end with their fields, terminator or not.
+    QCOMPARE(card->hidPath().size(), 256);
+}
+
+void TestHome::rebuildMakesNewCards()
+{
+    DHomeDeviceListWidget list;
+    const QList<hidStructInfo> devices = {record("VR43RGB", 0, "/dev/hidraw1")};
+    list.setDeviceList(devices);
+    QPointer<DHomeDeviceListItem> old = list.findChild<DHomeDeviceListItem *>();
+    list.setDeviceList(devices);
+    QVERIFY(old);
+    QVERIFY(old->parent() == nullptr);
+    QCOMPARE(list.findChildren<DHomeDeviceListItem *>().size(), 1);
+    QVERIFY(list.findChild<DHomeDeviceListItem *>() != old.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old);
+}
+
+void TestHome::links_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<bool>("column");
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("shipped") << QByteArray() << false << true << "https://example.invalid/";
+    QTest::newRow("line without address") << QByteArray("[MainPageCompanyLinkFrame]\nshowStatus=true\n[HomeLinkFrame]\nshowStatus=true\n")
+                                          << true << true << "https://search.example.invalid/";
+    QTest::newRow("nothing") << QByteArray("[x]\ny=1\n") << false << false << "https://search.example.invalid/";
+}
+
+void TestHome::links()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(bool, column);
+    QFETCH(bool, line);
+    QFETCH(QString, link);
+    QTemporaryDir dir;
+    if (!config.isEmpty()) {
+        QFile f(dir.path() + "/default.ini");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(config);
+        f.close();
+        DHomePage::setDefaultConfigPath(f.fileName());
+    }
+    DHomePage page;
+    page.show();
+    QCOMPARE(page.findChild<QFrame *>("frame_Link")->isVisible(), column);
+    QCOMPARE(page.findChild<QFrame *>("frame_4")->isVisible(), line);
+    QCOMPARE(page.companyLink(), link);
+    auto *label = page.findChild<QLabel *>("label_CompanyLink");
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    emit label->linkActivated("Company|elsewhere|");
+    page.findChild<QPushButton *>("pushButton_JD")->click();
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(catcher.urls.size(), 2);
+    QCOMPARE(catcher.urls.at(0), QUrl(link));
+    QCOMPARE(catcher.urls.at(1), QUrl(config.isEmpty() ? "https://shop-one.example.invalid/" : "https://shop-one.example.invalid/"));
+}
+
+void TestHome::qrPopups()
+{
+    DHomePage page;
+    page.resize(1020, 586);
+    page.show();
+    auto *button = page.findChild<QPushButton *>("pushButton_WeiBo");
+    button->click();
+    ArrowWidget *first = page.arrowWidget();
+    QVERIFY(first);
+    button->click();
+    ArrowWidget *second = page.arrowWidget();
+    QVERIFY(second && second != first);
+    QCOMPARE(page.findChildren<ArrowWidget *>().size(), 2);
+    QCOMPARE(second->size(), QSize(200, 200));
+    QCOMPARE(second->getArrowPos(), 93);
+    QCOMPARE(second->getArrowDirection(), int(ArrowWidget::ArrowDown));
+    const QPoint top = button->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(second->pos().y() + second->height(), top.y());
+    QCOMPARE(second->pos().x() + 100, top.x() + button->width() / 2);
+    page.onCloseMenuWidow();
+    QVERIFY(!second->isVisible());
+}
+
+void TestHome::cardOpensDevicePage()
+{
+    HidEmuBackend backend;
+    QVERIFY(backend.addDevices("keyboard:VR43RGB,mouse:MQ70"));
+    HidBackend::setInstance(&backend);
+    DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&backend));
+    DMainWidget window;
+    window.show();
+    QTRY_COMPARE(window.homePage()->deviceListWidget()->cardCount(), 2);
+    DHomeDeviceListItem *mouseCard = nullptr;
+    for (DHomeDeviceListItem *card : window.homePage()->deviceListWidget()->findChildren<DHomeDeviceListItem *>())
+        if (card->hidPath() == HidEmuBackend::pathOf(backend.device(1)))
+            mouseCard = card;
+    QVERIFY(mouseCard);
+    QTest::mouseClick(mouseCard, Qt::LeftButton);
+    QCOMPARE(window.currentPageIndex(), 11);
+    QTRY_COMPARE(QString::fromLatin1(window.devicePage()->getCurrentDeviceInfo().hidPath),
+                 HidEmuBackend::pathOf(backend.device(1)));
+}
+
+QTEST_MAIN(TestHome)
+#include "tst_home.moc"
