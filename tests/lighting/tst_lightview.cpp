@@ -16,6 +16,8 @@ class tst_lightview : public QObject
 private slots:
     void initTestCase() { DDataManager::getInstance()->setHidListInfoMap(shippedDeviceModels()); }
     void framesPaintTheKeyboard();
+    void effectPictures_data();
+    void effectPictures();
 };
 
 void tst_lightview::framesPaintTheKeyboard()
@@ -72,6 +74,70 @@ void tst_lightview::framesPaintTheKeyboard()
     QVERIFY(image.save(dir + QStringLiteral("/lightview_neon_VR43RGB.png")));
     const QColor esc = image.pixelColor(page.keyButtonAt(0, 0)->geometry().center());
     QVERIFY2(esc.red() > 150 && esc.green() > 150 && esc.blue() < 100, qPrintable(esc.name()));
+    engine.stopAllThread();
+}
+
+void tst_lightview::effectPictures_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("presses");
+    QTest::newRow("wave") << 2 << true << 0 << 30 << false;
+    QTest::newRow("radar") << 4 << true << 0 << 10 << false;
+    QTest::newRow("ripple") << 8 << true << 0 << 40 << true;
+    QTest::newRow("aurora") << 7 << false << 0 << 60 << true;
+    QTest::newRow("twinkle") << 9 << true << 0 << 200 << false;
+}
+
+void tst_lightview::effectPictures()
+{
+    QFETCH(int, effect);
+    QFETCH(bool, full);
+    QFETCH(int, direction);
+    QFETCH(int, frames);
+    QFETCH(bool, presses);
+    keyboardPage page;
+    page.setModel(QStringLiteral("H318RGB"));
+    page.setCustomKeyView(false, false);
+    page.setKeyClickDisabled(true);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QList<keyboardButCustom *> caps;
+    for (int r = 0; r < keyboardPage::rowCount; ++r)
+        for (int c = 0; c < keyboardPage::columnCount; ++c) {
+            page.keyButtonAt(r, c)->setLightColorEnabled(true);
+            caps.append(page.keyButtonAt(r, c));
+        }
+    lightDealMain engine;
+    engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+    engine.setKeyButtons(caps);
+    engine.setKeyCount(104);
+    colorInfoData info;
+    info.ledType = effect;
+    info.ledBrightness = 4;
+    info.ledModeR = 0;
+    info.ledModeG = 160;
+    info.ledModeB = 255;
+    info.ledModeType = full ? 1 : 0;
+    info.ledDirection = direction;
+    engine.setKeyboardColorInfo(info);
+    for (int i = 0; i < frames; ++i) {
+        if (presses && i % 12 == 0)
+            engine.triggerKeyPressLight(1 + i / 12 % 4, 3 + 4 * (i / 12));
+        engine.onDviceUpdateAllKeyColor();
+    }
+    engine.onDviceUpdateAllKeyColorUI();
+    int lit = 0;
+    for (int r = 0; r < keyboardPage::rowCount; ++r)
+        for (int c = 0; c < keyboardPage::columnCount; ++c) {
+            QCOMPARE(page.keyButtonAt(r, c)->getLightColor(), engine.state().keyColor[r][c]);
+            lit += engine.state().keyColor[r][c].alpha() > 0;
+        }
+    QVERIFY(lit > 0);
+    const QString dir = qEnvironmentVariable("LIGHT_SHOT_DIR", QStringLiteral(LIGHTVIEW_SHOT_DIR));
+    QVERIFY(page.grab().save(dir + QStringLiteral("/lightview_%1.png").arg(QTest::currentDataTag())));
     engine.stopAllThread();
 }
 
