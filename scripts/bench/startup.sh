@@ -1,0 +1,86 @@
+#!/bin/bash
+# Start-up time, memory and idle cost of the program with an emulated
+# keyboard and mouse, side by side with a minimal Qt widgets program.
+# Runs both interleaved, each with a fresh XDG home and a fresh Xvfb, and
+# prints per run: launch to first visible window, resident memory at 10 s,
+# CPU time and context switches from 10 s to 40 s; then medians and ratios.
+# BENCH_RUNS (5) and BENCH_IDLE_END (40) change the number of runs and the
+# end of the idle window.
+set -u
+build=${1:-build}
+runs=${BENCH_RUNS:-5}
+idle_end=${BENCH_IDLE_END:-40}
+program=$build/bin/braxolt
+hello=$build/bin/helloQt
+for b in "$program" "$hello"; do
+  [ -x "$b" ] || { echo "startup: $b is not built"; exit 1; }
+done
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "startup: needs Xvfb and xdotool"; exit 1; }
+tick=$(getconf CLK_TCK)
+
+# CPU ticks (user + system) of the whole process.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# Context switches of all threads.
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {s += $2} END {print s + 0}'
+}
+rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+now_ms() { date +%s%3N; }
+
+# run <name> <command...>: prints "name window_ms rss_kib cpu_pct switches_per_s"
+run_one() {
+  local name=$1; shift
+  local home display xvfb pid start shown="" elapsed c0 s0 c1 s1 rss
+  home=$(mktemp -d)
+  display=:$((90 + RANDOM % 400))
+  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  start=$(now_ms)
+  DISPLAY=$display XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config HOME=$home \
+    HIDEMU_DEVICES=keyboard:VR43RGB,mouse:MQ70 "$@" >/dev/null 2>&1 &
+  pid=$!
+  while [ -z "$shown" ] && [ $(( $(now_ms) - start )) -lt 20000 ]; do
+    DISPLAY=$display xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && shown=$(( $(now_ms) - start ))
+    [ -z "$shown" ] && sleep 0.005
+  done
+  elapsed=$(( $(now_ms) - start ))
+  [ "$elapsed" -lt 10000 ] && sleep "$(awk "BEGIN {print (10000 - $elapsed) / 1000}")"
+  rss=$(rss_kib "$pid"); c0=$(cpu_ticks "$pid"); s0=$(switches "$pid")
+  sleep $((idle_end - 10))
+  c1=$(cpu_ticks "$pid"); s1=$(switches "$pid")
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+  rm -rf "$home"
+  awk -v n="$name" -v w="${shown:-none}" -v r="$rss" -v c=$((c1 - c0)) -v s=$((s1 - s0)) \
+      -v t="$tick" -v d=$((idle_end - 10)) \
+      'BEGIN {printf "%s %s %d %.3f %.1f\n", n, w, r, 100 * c / t / d, s / d}'
+}
+
+results=$(mktemp)
+for i in $(seq "$runs"); do
+  run_one hello "$hello" | tee -a "$results"
+  run_one program "$program" | tee -a "$results"
+done | awk '{printf "run: %-8s window %s ms, RSS %d KiB, idle CPU %s %% of a core, %s switches/s\n", $1, $2, $3, $4, $5}'
+
+missing=$(awk '$2 == "none" {print $1}' "$results" | sort -u | tr '\n' ' ')
+if [ -n "$missing" ]; then
+  echo "startup: no window seen in a run of: $missing- no ratio reported"
+  rm -f "$results"
+  exit 0
+fi
+median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+for n in hello program; do
+  for col in 2 3 4 5; do
+    eval "m_${n}_$col=$(awk -v n=$n -v c=$col '$1 == n {print $c}' "$results" | median)"
+  done
+done
+rm -f "$results"
+echo "median hello:   window ${m_hello_2} ms, RSS ${m_hello_3} KiB, idle CPU ${m_hello_4} %, ${m_hello_5} switches/s"
+echo "median program: window ${m_program_2} ms, RSS ${m_program_3} KiB, idle CPU ${m_program_4} %, ${m_program_5} switches/s"
+awk -v a="$m_program_2" -v b="$m_hello_2" -v ra="$m_program_3" -v rb="$m_hello_3" \
+  'BEGIN {printf "ratio window program/hello: %.2f (goal <= 1.3); RSS difference %.1f MiB (goal <= 15)\n", a / b, (ra - rb) / 1024}'
