@@ -461,6 +461,14 @@ def main():
     write_onboard_layouts()
 
     names = place_rows(NAMES_105, 30, 30, 28, 12, 12, F_ROW_GAP)
+    # The key-name layout tells the two Enter keys apart, which share one
+    # virtual-key code: the main Enter under 999, the keypad Enter under 998.
+    for row in names:
+        for e in row:
+            if e is not PLACEHOLDER and e["Dec"] == 40:
+                e["qtDec"] = 999
+            elif e is not PLACEHOLDER and e["Dec"] == 88:
+                e["qtDec"], e["Character"] = 998, "Num Enter"
     write_file("KeyInfo_H905RGB.config", model_switches("105Key", 0, 0), names, None,
                international_row())
 

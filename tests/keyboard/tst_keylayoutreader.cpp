@@ -421,6 +421,12 @@ void tst_keylayoutreader::shippedKeyNames()
     QCOMPARE(names.value(-10), qMakePair(-1, QStringLiteral("Fn")));
     QCOMPARE(names.value(145), qMakePair(25, QString::fromUtf8("\xe6\xb1\x89\xe5\xad\x97")));
     QCOMPARE(names.size(), 105 + 9);
+    // The two Enter keys are told apart by their pseudo codes; no key keeps
+    // the virtual-key code they share.
+    QCOMPARE(names.value(40), qMakePair(999, QStringLiteral("Enter")));
+    QCOMPARE(names.value(88), qMakePair(998, QStringLiteral("Num Enter")));
+    for (const auto &entry : names)
+        QVERIFY(entry.first != 13);
 }
 
 QTEST_GUILESS_MAIN(tst_keylayoutreader)

@@ -245,7 +245,7 @@ void DMainWidget::createPages()
 
     m_macroPage = new DMacroPage(ui->page_Macro);
     ui->page_Macro->layout()->addWidget(m_macroPage);
-    m_macroPage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
+    m_macroPage->setMacroFile(QString::fromLocal8Bit(m_macroFilePath), m_xmlInterface);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
             &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
@@ -280,7 +280,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         m_devicePage->clearLightChangedStatus();
     }
     m_curPageIndex = selIndex;
-    m_macroPage->setPageIsCurrent(false);
+    m_macroPage->setCurrentPage(false);
     stopMacroRecording();
     switch (selIndex) {
     case 10:
@@ -291,7 +291,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         m_devicePage->showFirstDevice();
         break;
     case 12:
-        m_macroPage->setPageIsCurrent(true);
+        m_macroPage->setCurrentPage(true);
         m_macroPage->loadKeyboardInfo();
         m_macroPage->loadMacroList();
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
