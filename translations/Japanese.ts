@@ -733,6 +733,142 @@
         <source>The device is not support On-board</source>
         <translation>このデバイスはオンボードに対応していません</translation>
     </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 切替</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>進む_左</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>戻る_左</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>進む_右</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>戻る_右</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>操作に成功しました</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>1回再生</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>複数回再生</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>連続再生 オン/オフ</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>キーを押している間再生</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>マウス左</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>マウス中</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>マウス右</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>上スクロール</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>下スクロール</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>スナイパーキー</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -776,6 +912,21 @@
     <message>
         <source>&lt;span style="font-family:"%3";font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyChoicePage</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1267,45 @@
     </message>
 </context>
 <context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>マウスキー</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>マウス左</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>マウス中</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>マウス右</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>マウス左サイドキー-戻る</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>マウス左サイドキー-進む</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>スナイパーキー</translation>
+    </message>
+</context>
+<context>
     <name>DMouseLightPage</name>
     <message>
         <source>Light Around</source>
@@ -1362,6 +1552,61 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>マウスのプロパティ (システム)</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
     </message>
 </context>
 <context>

@@ -733,6 +733,142 @@
         <source>The device is not support On-board</source>
         <translation>이 장치는 온보드를 지원하지 않습니다</translation>
     </message>
+    <message>
+        <source>Left Click</source>
+        <translation>왼쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 순환</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>앞으로_왼쪽</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>뒤로_왼쪽</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>가운데 클릭</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>앞으로_오른쪽</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>뒤로_오른쪽</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>작업 성공</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>한 번 재생</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>여러 번 재생</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>연속 재생 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>키를 누르는 동안 재생</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>마우스 왼쪽</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>마우스 가운데</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>마우스 오른쪽</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>아래로 스크롤</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>스나이퍼 키</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -776,6 +912,21 @@
     <message>
         <source>&lt;span style="font-family:"%3";font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyChoicePage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1267,45 @@
     </message>
 </context>
 <context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>마우스 키</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>마우스 왼쪽</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>마우스 가운데</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>마우스 오른쪽</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>마우스 왼쪽 측면 키-뒤로</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>마우스 왼쪽 측면 키-앞으로</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>스나이퍼 키</translation>
+    </message>
+</context>
+<context>
     <name>DMouseLightPage</name>
     <message>
         <source>Light Around</source>
@@ -1362,6 +1552,61 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>시스템 마우스 속성</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>브라우저</translation>
     </message>
 </context>
 <context>

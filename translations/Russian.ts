@@ -733,6 +733,142 @@
         <source>The device is not support On-board</source>
         <translation>Устройство не поддерживает встроенную память</translation>
     </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Левый клик</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Цикл DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Вперёд_Л</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Назад_Л</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Правый клик</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Средний клик</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>Вперёд_П</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Назад_П</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Операция выполнена</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Воспроизвести один раз</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Воспроизвести несколько раз</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Непрерывное воспроизведение вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Воспроизводить, пока клавиша нажата</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Левая кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Средняя кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Правая кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутка вверх</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперская клавиша</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Громкость +</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Громкость -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспр./пауза</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>След. трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Пред. трек</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Проигрыватель</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Почта</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -776,6 +912,21 @@
     <message>
         <source>&lt;span style="font-family:"%3";font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyChoicePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1267,45 @@
     </message>
 </context>
 <context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Левая кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Средняя кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Правая кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Левая боковая кнопка - назад</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Левая боковая кнопка - вперёд</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Колесо вниз</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Колесо вверх</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперская клавиша</translation>
+    </message>
+</context>
+<context>
     <name>DMouseLightPage</name>
     <message>
         <source>Light Around</source>
@@ -1362,6 +1552,61 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>Свойства мыши в системе</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспр./пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>След. трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Пред. трек</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Громкость -</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Громкость +</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Проигрыватель</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Почта</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The device page's own child of that name. The lighting editor and the
-// mouse views inside the page have forms of their own that reuse some of the
+// mouse views and the key pages inside the page have forms of their own that reuse some of the
 // page's object names ("frame", "frame_6", "label_2", ...), so a plain
 // findChild may return theirs.
 template <typename T>
@@ -15,7 +15,8 @@ T *pageChild(const QObject &page, const QString &name)
         for (QObject *p = child->parent(); p && p != &page; p = p->parent())
             inEditor = inEditor || p->inherits("ColorWheelTool") || p->inherits("DmouseConfigView")
                 || p->inherits("DMousePerformanceView") || p->inherits("DMousePage")
-                || p->inherits("DMouseLightPage");
+                || p->inherits("DMouseLightPage") || p->inherits("DKeyFunctionPageBase")
+                || p->inherits("DCustomEventListPage");
         if (!inEditor)
             return child;
     }

@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+#include "tests/emulator/HidEmuRecorder.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui_DDevicePage.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -36,6 +38,12 @@ QString noticeText(const DDevicePage &page)
 {
     auto *notice = page.findChild<CbNotice *>();
     return notice ? notice->getNoticeText() : QString();
+}
+
+QByteArray readFileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString currentPage(const DDevicePage &page, const char *stack)
@@ -80,6 +88,18 @@ private slots:
     void listRowSelectsKey();
     void profileLoadRebuildsAssignedKeys();
 
+    void mouseButtonReport_data();
+    void mouseButtonReport();
+    void macroUploadWaits_data();
+    void macroUploadWaits();
+    void uploadsQueued();
+    void mouseButtonOpensMenu_data();
+    void mouseButtonOpensMenu();
+    void keySavedTwiceThenReset();
+    void macroRebind();
+    void captions();
+    void onboardFn1KeptInOneLayer();
+
 private:
     struct Loaded
     {
@@ -88,6 +108,8 @@ private:
     };
     std::unique_ptr<Loaded> load(const QString &model);
     std::string profile(const DDevicePage &page) const { return page.getProfileFilePath().toStdString(); }
+    QList<QByteArray> mouseReports(Loaded &loaded, int minimum, QList<qint64> *times = nullptr);
+    void writeMacro(const char *index, const char *name, int events);
     QTemporaryDir m_home;
     xmlInterface m_xml;
     QString m_macroPath;
@@ -403,6 +425,307 @@ void TestKeyFunction::profileLoadRebuildsAssignedKeys()
     QVERIFY(page.m_keyboardView->getKeyButtonMap().value(4)->isCustomStatus());
     QVERIFY(!page.m_keyboardView->getKeyButtonMap().value(5)->isCustomStatus());
     QCOMPARE(page.m_keyDisablePage->getProfileIndex(), 1);
+}
+
+QList<QByteArray> TestKeyFunction::mouseReports(Loaded &loaded, int minimum, QList<qint64> *times)
+{
+    QList<QByteArray> reports;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        reports.clear();
+        if (times)
+            times->clear();
+        for (const HidEmuRecord &r : loaded.bench.backend.recorder()->records()) {
+            if (r.direction == 'W' && quint8(r.bytes.at(1)) == 0x47) {
+                reports << r.bytes;
+                if (times)
+                    times->append(r.ms);
+            }
+        }
+    } while (reports.size() < minimum && waited.elapsed() < 3000);
+    // Anything more would have come by now.
+    QTest::qWait(minimum ? 50 : 300);
+    reports.clear();
+    if (times)
+        times->clear();
+    for (const HidEmuRecord &r : loaded.bench.backend.recorder()->records()) {
+        if (r.direction == 'W' && quint8(r.bytes.at(1)) == 0x47) {
+            reports << r.bytes;
+            if (times)
+                times->append(r.ms);
+        }
+    }
+    return reports;
+}
+
+void TestKeyFunction::writeMacro(const char *index, const char *name, int events)
+{
+    const std::string path = m_macroPath.toStdString();
+    if (!QFileInfo::exists(m_macroPath))
+        m_xml.CreateXmlFile(path);
+    m_xml.AddMacroNode(path, index, name);
+    std::list<macroItemInfo> items;
+    for (int n = 0; n < events; ++n) {
+        macroItemInfo e;
+        fixedTextCopy(e.mark, QString("m%1").arg(n / 2));
+        fixedTextCopy(e.delay, "300");
+        fixedTextCopy(e.type, "key");
+        fixedTextCopy(e.keyCode, QByteArray::number(4 + n).constData());
+        fixedTextCopy(e.codeName, "A");
+        fixedTextCopy(e.operateExplain, n % 2 ? "up" : "down");
+        items.push_back(e);
+    }
+    m_xml.AddItems(path, items, index);
+}
+
+void TestKeyFunction::mouseButtonReport_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("right click remap 4") << 4 << "0" << "4" << QByteArray("01470100003A030200000000000004");
+    QTest::newRow("center wheel down") << 5 << "4" << "4" << QByteArray("01470000003A0301000000000000FF");
+    QTest::newRow("disable") << 5 << "5" << "-1" << QByteArray("01470000003A00");
+    QTest::newRow("text") << 4 << "6" << "hello" << QByteArray();
+    QTest::newRow("profile") << 4 << "7" << "1" << QByteArray();
+    QTest::newRow("program") << 4 << "8" << "/bin/true" << QByteArray();
+    QTest::newRow("shortcut") << 4 << "9" << "2" << QByteArray();
+    QTest::newRow("reset") << 4 << "" << "" << QByteArray();
+}
+
+void TestKeyFunction::mouseButtonReport()
+{
+    QFETCH(int, button);
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, hex);
+    auto loaded = load("MQ70");
+    DDevicePage &page = loaded->page;
+    page.onMouseButtonClicked(button);
+    const QByteArray code = QByteArray::number(page.m_currentKeyDec);
+    if (!type.isEmpty())
+        m_xml.AddKeyItem(profile(page), "1", code.constData(), "B", type.toUtf8().constData(), "1", "1",
+                         value.toUtf8().constData());
+    loaded->bench.backend.recorder()->clear();
+    if (type.isEmpty())
+        page.m_resetDefaultPage->findChild<QPushButton *>("pushButton_OK")->click();
+    else
+        page.onCustomKeyInfoSaveSuccessful();
+    QCOMPARE(noticeText(page), QString("Operate successful"));
+    const QList<QByteArray> reports = mouseReports(*loaded, hex.isEmpty() ? 0 : 1);
+    if (hex.isEmpty()) {
+        QVERIFY(reports.isEmpty());
+        return;
+    }
+    QByteArray expected = QByteArray::fromHex(hex);
+    expected.append(QByteArray(64 - expected.size(), '\0'));
+    QCOMPARE(reports, QList<QByteArray>({expected}));
+}
+
+void TestKeyFunction::macroUploadWaits_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("answered") << true;
+    QTest::newRow("no answers") << false;
+}
+
+// Each macro report waits for the mouse's answer to the one before, or
+// about 100 ms when none comes.
+void TestKeyFunction::macroUploadWaits()
+{
+    QFETCH(bool, answers);
+    auto loaded = load("MQ70");
+    DDevicePage &page = loaded->page;
+    writeMacro("3", "Jump", 13);
+    page.onMouseButtonClicked(2);
+    m_xml.AddKeyItem(profile(page), "1", "16", "Forward_L", "1", "7", "2", "3");
+    QTest::qWait(200);
+    loaded->bench.backend.recorder()->clear();
+    HidEmuDevice *mouse = loaded->bench.backend.device(0);
+    if (!answers)
+        mouse->dropReplies(3);
+    page.onCustomKeyInfoSaveSuccessful();
+    QList<qint64> times;
+    const QList<QByteArray> reports = mouseReports(*loaded, 3, &times);
+    QCOMPARE(reports.size(), 3);
+    QCOMPARE(reports.at(0).left(14).toHex(), QByteArray("0147020000380501003400070000"));
+    QCOMPARE(reports.at(1).left(6).toHex(), QByteArray("014702003804"));
+    QCOMPARE(reports.at(2).left(7).toHex(), QByteArray("014702ffff3a05"));
+    for (int n = 1; n < 3; ++n) {
+        const qint64 gap = times.at(n) - times.at(n - 1);
+        if (answers)
+            QVERIFY2(gap < 90, QByteArray::number(gap).constData());
+        else
+            QVERIFY2(gap >= 80 && gap < 1000, QByteArray::number(gap).constData());
+    }
+}
+
+// A save during a running upload goes after it, never between its reports.
+void TestKeyFunction::uploadsQueued()
+{
+    auto loaded = load("MQ70");
+    DDevicePage &page = loaded->page;
+    writeMacro("3", "Jump", 13);
+    page.onMouseButtonClicked(2);
+    m_xml.AddKeyItem(profile(page), "1", "16", "Forward_L", "1", "1", "1", "3");
+    QTest::qWait(200);
+    loaded->bench.backend.recorder()->clear();
+    loaded->bench.backend.device(0)->dropReplies(3);
+    page.onCustomKeyInfoSaveSuccessful();
+    page.onMouseButtonClicked(4);
+    m_xml.AddKeyItem(profile(page), "1", "2", "Right Click", "0", "1", "1", "4");
+    page.onCustomKeyInfoSaveSuccessful();
+    const QList<QByteArray> reports = mouseReports(*loaded, 4);
+    QCOMPARE(reports.size(), 4);
+    QCOMPARE(quint8(reports.at(2).at(3)), quint8(0xFF));
+    QCOMPARE(reports.at(3).left(15).toHex(), QByteArray("01470100003a030200000000000004"));
+}
+
+void TestKeyFunction::mouseButtonOpensMenu_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("pageName");
+    QTest::newRow("dpi loop, none") << 1 << "" << 32 << "Dpi Loop" << "page_Default";
+    QTest::newRow("forward, mouse function") << 2 << "4" << 16 << "Forward_L" << "page_Mouse";
+    QTest::newRow("backward r, disable") << 7 << "5" << 8 << "Backward_R" << "page_Disable";
+    QTest::newRow("left, other kind") << 0 << "12" << 1 << "Left Click" << "page_Default";
+}
+
+void TestKeyFunction::mouseButtonOpensMenu()
+{
+    QFETCH(int, button);
+    QFETCH(QString, stored);
+    QFETCH(int, code);
+    QFETCH(QString, caption);
+    QFETCH(QString, pageName);
+    auto loaded = load("MQ70");
+    DDevicePage &page = loaded->page;
+    if (!stored.isEmpty())
+        m_xml.AddKeyItem(profile(page), "1", QByteArray::number(code).constData(), "x", stored.toUtf8().constData(),
+                         "1", "1", "1");
+    page.onCurIndexChangedMainPage(1);
+    page.onMouseButtonClicked(button);
+    QCOMPARE(page.m_currentKeyDec, code);
+    QCOMPARE(page.m_currentKeyCharacter, caption);
+    QCOMPARE(page.m_currentMouseButton, button);
+    QCOMPARE(currentPage(page, "stackedWidget_Customize"), pageName);
+    QCOMPARE(currentPage(page, "stackedWidget_CustomAll"), QString("page_CustomKey"));
+    QVERIFY(page.findChild<QPushButton *>("pushButton_Custom")->isChecked());
+    QVERIFY(!page.findChild<QPushButton *>("pushButton_Led")->isChecked());
+}
+
+void TestKeyFunction::keySavedTwiceThenReset()
+{
+    auto loaded = load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    keyboardButCustom *cap = page.m_keyboardView->getKeyButtonMap().value(4);
+    page.onKeyboardClicked(4, "A");
+    page.onCurIndexChanged_Key(5);
+    page.m_keyDisablePage->findChild<QPushButton *>("pushButton_OK")->click();
+    page.m_keyDisablePage->findChild<QPushButton *>("pushButton_OK")->click();
+    QVERIFY(cap->isCustomStatus());
+    QCOMPARE(page.m_customKeyCodes.count("4"), 1);
+    auto *row = page.m_customEventListPage->findChild<DCustomEventListItem *>();
+    QVERIFY(row);
+    page.onCurIndexChanged_Key(0);
+    page.m_resetDefaultPage->findChild<QPushButton *>("pushButton_OK")->click();
+    QVERIFY(!cap->isCustomStatus());
+    QVERIFY(!page.m_customKeyCodes.contains("4"));
+    page.onCurIndexChangedMainPage(1);
+    page.onCurIndexChangedMainPage(0);
+    QVERIFY(!page.m_keyboardView->getKeyButtonMap().value(4)->isCustomStatus());
+}
+
+void TestKeyFunction::macroRebind()
+{
+    auto loaded = load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    writeMacro("2", "Two", 2);
+    writeMacro("5", "2", 4);
+    std::list<macroItemInfo> old(1);
+    fixedTextCopy(old.front().mark, "old");
+    m_xml.AddKeyItem(profile(page), "1", "30", "1", "1", "1", "1", "2");
+    m_xml.AddKeyItem(profile(page), "1", "31", "2", "1", "1", "1", "5");
+    m_xml.AddBindMacro(profile(page), "1", old, "2", "Macro2");
+    m_xml.AddBindMacro(profile(page), "1", old, "5", "Macro5");
+
+    // Macro 5 is named "2": copy 2 stays, copy 5 gets the new events.
+    page.onMacroListHaveChangedSendToDevice("5", "2");
+    std::list<macroItemInfo> copy2;
+    std::list<macroItemInfo> copy5;
+    m_xml.SelectBindMacroItems(profile(page), "1", "2", nullptr, &copy2);
+    m_xml.SelectBindMacroItems(profile(page), "1", "5", nullptr, &copy5);
+    QCOMPARE(copy2.size(), std::size_t(1));
+    QCOMPARE(copy5.size(), std::size_t(4));
+    QCOMPARE(fixedTextRead(copy5.front().keyCode), QString("4"));
+    QVERIFY(readFileText(page.getProfileFilePath()).contains("<macro index=\"5\" name=\"Macro5\">"));
+
+    // A macro that no key plays changes nothing.
+    writeMacro("7", "Seven", 2);
+    const QByteArray before = readFileText(page.getProfileFilePath());
+    page.onMacroListHaveChangedSendToDevice("7", "Seven");
+    QCOMPARE(readFileText(page.getProfileFilePath()), before);
+}
+
+void TestKeyFunction::captions()
+{
+    auto loaded = load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    writeMacro("3", "Jump", 2);
+    auto caption = [&](const char *type, const char *value, const char *mode) {
+        fixedTextCopy(page.m_curKeyInfo.operateType, type);
+        fixedTextCopy(page.m_curKeyInfo.Value, value);
+        fixedTextCopy(page.m_curKeyInfo.mode, mode);
+    };
+    caption("1", "3", "1");
+    QCOMPARE(page.getMacroFunctionText(), QString("Jump\nPlay once"));
+    caption("1", "9", "4");
+    QCOMPARE(page.getMacroFunctionText(), QString("\nPlay while assigned key is pressed"));
+    caption("3", "7", "1");
+    QCOMPARE(page.getMultimediaFunctionText(), QString("Unknow"));
+    caption("3", "11", "1");
+    QCOMPARE(page.getMultimediaFunctionText(), QString("Browser"));
+    caption("4", "4", "1");
+    QCOMPARE(page.getMouseFunctionText(), QString("Scroll Down"));
+    caption("4", "8", "1");
+    QCOMPARE(page.getMouseFunctionText(), QString("Unknow"));
+    caption("2", "3,4", "1");
+    QCOMPARE(page.getCombinationKeyText(), QString("L_CTRL+L_SHIFT+A"));
+    caption("2", "0,4", "1");
+    QCOMPARE(page.getCombinationKeyText(), QString("A"));
+    caption("2", "129,999", "1");
+    QCOMPARE(page.getCombinationKeyText(), QString("L_CTRL+R_WIN"));
+    QCOMPARE(page.m_keyNameMap.value(-20), QString("FN1"));
+}
+
+// Setting a key in one layer drops the other layer's item that makes it
+// the FN1 key, unless the new item is the FN1 key itself.
+void TestKeyFunction::onboardFn1KeptInOneLayer()
+{
+    auto loaded = load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    QTemporaryDir dir;
+    const QString layers[2] = {dir.path() + "/default.xml", dir.path() + "/fn1.xml"};
+    for (const QString &layer : layers)
+        QVERIFY(QFile::copy(page.getProfileFilePath(), layer));
+    page.m_onboardStatus = 1;
+    page.m_onboardFilePaths[0] = layers[0];
+    page.m_onboardFilePaths[1] = layers[1];
+    m_xml.AddKeyItem(layers[1].toStdString(), "1", "57", "Caps", "0", "1", "1", "-20");
+    m_xml.AddKeyItem(layers[0].toStdString(), "1", "57", "Caps", "0", "1", "1", "-20");
+    page.onShoudUpdateKeyboard(57);
+    QVERIFY(m_xml.KeyItemExists(layers[1].toStdString(), "1", "57"));
+    m_xml.DeleteKeyItem(layers[0].toStdString(), "1", "57");
+    m_xml.AddKeyItem(layers[0].toStdString(), "1", "57", "Caps", "3", "1", "1", "2");
+    page.onShoudUpdateKeyboard(57);
+    QVERIFY(!m_xml.KeyItemExists(layers[1].toStdString(), "1", "57"));
+    QCOMPARE(fixedTextRead(page.m_curKeyInfo.Value), QString("2"));
 }
 
 QTEST_MAIN(TestKeyFunction)

@@ -4,15 +4,20 @@
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventWidget.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMouseKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
 #include "widgets/FlowLayout.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -59,6 +64,12 @@ private slots:
     void listProfileSwitchMissingTarget();
     void listCaptionElided();
     void listRowClickRebuildsSafely();
+    void choicePages_data();
+    void choicePages();
+    void choiceKeepsPreviousForUnknownValue_data();
+    void choiceKeepsPreviousForUnknownValue();
+    void choiceOnboardSavesEachClick();
+    void sniperKeyOnMouseOnly();
 };
 
 void TestKeyPages::disableWritesOneItem()
@@ -303,6 +314,134 @@ void TestKeyPages::listRowClickRebuildsSafely()
     QVERIFY(layout->itemAt(1)->spacerItem());
     QCOMPARE(page.findChildren<DCustomEventWidget *>().size(), 1);
     QCOMPARE(rowTexts(page), QStringList({"A|Disable"}));
+}
+
+namespace {
+
+QString storedValue(KeyPageFixture &f, const char *key)
+{
+    customKeyInfo info;
+    fixedTextCopy(info.keyCode, "-1");
+    f.xml.GetKeyItem(f.profile(), "1", key, &info);
+    return fixedTextRead(info.operateType) + ":" + fixedTextRead(info.Value);
+}
+
+std::unique_ptr<DKeyChoicePage> choicePage(const QString &kind)
+{
+    if (kind == "mouse")
+        return std::make_unique<DMouseKeyPage>();
+    return std::make_unique<DMultimediaPage>();
+}
+
+} // namespace
+
+void TestKeyPages::choicePages_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("mouse default") << "mouse" << "" << "4:0";
+    QTest::newRow("mouse back") << "mouse" << "radioButton_Return" << "4:6";
+    QTest::newRow("mouse wheel up") << "mouse" << "radioButton_mouseWheelUp" << "4:3";
+    QTest::newRow("multimedia default") << "multimedia" << "" << "3:3";
+    QTest::newRow("volume up") << "multimedia" << "radioButton_volAdd" << "3:0";
+    QTest::newRow("volume down") << "multimedia" << "radioButton_volLower" << "3:1";
+    QTest::newRow("browser") << "multimedia" << "radioButton_Browser" << "3:11";
+    QTest::newRow("email") << "multimedia" << "radioButton_Email" << "3:12";
+}
+
+// A key holding another kind shows the default; OK replaces that item.
+void TestKeyPages::choicePages()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, radio);
+    QFETCH(QString, stored);
+    KeyPageFixture f;
+    f.addItem("30", "1", "1", "2", "2");
+    auto page = choicePage(kind);
+    prepare(*page, f, 30, "1");
+    page->loadKeyFunction();
+    QCOMPARE(storedValue(f, "30"), QString("1:2"));
+    if (!radio.isEmpty())
+        page->findChild<QRadioButton *>(radio)->click();
+    QSignalSpy saved(page.get(), SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+    page->findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(storedValue(f, "30"), stored);
+    QVERIFY(f.profileText().contains("operateType=\"" + stored.left(1).toUtf8() + "\" repeatNum=\"1\" mode=\"1\""));
+    QCOMPARE(saved.count(), 1);
+    // The stored value is shown again.
+    page->findChild<QRadioButton *>(kind == "mouse" ? "radioButton_mouseRight" : "radioButton_mute")->setChecked(true);
+    page->loadKeyFunction();
+    const int value = stored.mid(2).toInt();
+    QVERIFY(page->radioOf(value)->isChecked());
+}
+
+void TestKeyPages::choiceKeepsPreviousForUnknownValue_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("mouse 9") << "mouse" << "9";
+    QTest::newRow("multimedia 7") << "multimedia" << "7";
+    QTest::newRow("multimedia 13") << "multimedia" << "13";
+    QTest::newRow("multimedia x") << "multimedia" << "x";
+}
+
+void TestKeyPages::choiceKeepsPreviousForUnknownValue()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, value);
+    KeyPageFixture f;
+    f.addItem("30", "1", kind == "mouse" ? "4" : "3", value.toUtf8().constData());
+    auto page = choicePage(kind);
+    prepare(*page, f, 30, "1");
+    page->radioOf(2)->setChecked(true);
+    page->loadKeyFunction();
+    QVERIFY(page->radioOf(2)->isChecked());
+    page->findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(storedValue(f, "30"), QString(kind == "mouse" ? "4:2" : "3:2"));
+}
+
+void TestKeyPages::choiceOnboardSavesEachClick()
+{
+    KeyPageFixture f;
+    for (const QString kind : {"mouse", "multimedia"}) {
+        auto page = choicePage(kind);
+        prepare(*page, f, 30, "1");
+        page->setOnboardMode(1);
+        QVERIFY(page->findChild<QFrame *>("frame")->isHidden());
+        QSignalSpy update(page.get(), SIGNAL(sigShoudUpdateKeyboard(int)));
+        QSignalSpy saved(page.get(), SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+        page->loadKeyFunction();
+        QCOMPARE(saved.count(), 0);
+        page->radioOf(2)->click();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(update.count(), 1);
+        QCOMPARE(storedValue(f, "30"), QString(kind == "mouse" ? "4:2" : "3:2"));
+        QCOMPARE(f.profileText().count("keyCode=\"30\""), 1);
+        page->setOnboardMode(0);
+        QVERIFY(!page->findChild<QFrame *>("frame")->isHidden());
+        page->radioOf(1)->click();
+        QCOMPARE(saved.count(), 1);
+    }
+}
+
+void TestKeyPages::sniperKeyOnMouseOnly()
+{
+    KeyPageFixture f;
+    DMouseKeyPage page;
+    prepare(page, f, 16, "Forward_L");
+    page.setSniperKeyVisible(0);
+    QVERIFY(!page.isSniperKeyVisible());
+    page.setSniperKeyVisible(1);
+    QVERIFY(page.isSniperKeyVisible());
+    page.findChild<QRadioButton *>("radioButton_SniperKey")->click();
+    QCOMPARE(storedValue(f, "16"), QString(":"));
+    page.setOnboardMode(1);
+    page.findChild<QRadioButton *>("radioButton_SniperKey")->click();
+    QCOMPARE(storedValue(f, "16"), QString(":"));
+    page.setOnboardMode(0);
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(storedValue(f, "16"), QString("4:7"));
 }
 
 QTEST_MAIN(TestKeyPages)

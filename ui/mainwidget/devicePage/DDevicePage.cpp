@@ -19,6 +19,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
 #include "ui/mainwidget/devicePage/DKeyFunctionController.h"
+#include "ui/mainwidget/devicePage/DKeySaveReactions.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
@@ -108,6 +109,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_form->label_DeviceName->setFont(nameFont);
 
     m_keyFunctions = new DKeyFunctionController(*this);
+    m_keySaves = new DKeySaveReactions(*this);
     createSubPages();
     m_profilePanel = new DProfileListPanel(*this);
     m_keyboardProfileLoader = new DKeyboardProfileLoader(*this);
@@ -183,6 +185,7 @@ DDevicePage::~DDevicePage()
     delete m_lightDealMain;
     delete m_mouseLightDealMain;
     delete m_keyFunctions;
+    delete m_keySaves;
     delete m_form;
 }
 
@@ -1875,18 +1878,25 @@ void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
 
 void DDevicePage::onSendLight0x17Cmd() {}
 
-void DDevicePage::onShoudUpdateKeyboard(int) {}
-void DDevicePage::onKeyboardAlreadyLoad(int) {}
-void DDevicePage::onCustomKeyInfoSaveSuccessful() {}
+void DDevicePage::onShoudUpdateKeyboard(int keyDec) { m_keySaves->onShoudUpdateKeyboard(keyDec); }
+void DDevicePage::onKeyboardAlreadyLoad(int keyDec) { m_keySaves->onKeyboardAlreadyLoad(keyDec); }
+void DDevicePage::onCustomKeyInfoSaveSuccessful() { m_keySaves->onCustomKeyInfoSaveSuccessful(); }
 void DDevicePage::onClickedCancel() { m_keyFunctions->onClickedCancel(); }
 void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool focusIn) { m_keyFunctions->onChangKeyOrCombinationKeyFocusIn(focusIn); }
-void DDevicePage::onSoftKeyboardClickedKeyReset() {}
-void DDevicePage::onResetSoftKeyStatusToDefault(int) {}
+void DDevicePage::onSoftKeyboardClickedKeyReset() { m_keySaves->onSoftKeyboardClickedKeyReset(); }
+void DDevicePage::onResetSoftKeyStatusToDefault(int keyDec) { m_keySaves->onResetSoftKeyStatusToDefault(keyDec); }
 void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter) { m_keyFunctions->onKeyboardClicked(keyDec, keyCharacter); }
 void DDevicePage::onSoftKeyboardAlreadyLoad() { m_keyFunctions->onSoftKeyboardAlreadyLoad(); }
 void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter) { m_keyFunctions->onSoftKeyboardClicked(keyDec, keyCharacter); }
 void DDevicePage::onCurIndexChanged_Key(int selIndex) { m_keyFunctions->onCurIndexChanged_Key(selIndex); }
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString, QString) {}
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    m_keySaves->onMacroListHaveChangedSendToDevice(strMacroIndex, strMacroName);
+}
+QString DDevicePage::getMacroFunctionText() const { return m_keySaves->getMacroFunctionText(); }
+QString DDevicePage::getCombinationKeyText() const { return m_keySaves->getCombinationKeyText(); }
+QString DDevicePage::getMouseFunctionText() const { return m_keySaves->getMouseFunctionText(); }
+QString DDevicePage::getMultimediaFunctionText() const { return m_keySaves->getMultimediaFunctionText(); }
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
 {
     m_keyFunctions->onHookKeyboardRecviveStreamToDevice(dataFrom, keyCode, flag);
@@ -1951,15 +1961,9 @@ void DDevicePage::onMouseActivatesSniperKey(bool active)
     onMouseDpiInfoSet();
 }
 
-void DDevicePage::onRuningMouse0x47Cmd()
-{
-    m_mouseKeyAcked = true;
-}
+void DDevicePage::onRuningMouse0x47Cmd() { m_keySaves->onMouseAcknowledged(); }
 
-void DDevicePage::onMouseButtonClicked(int buttonCode)
-{
-    m_currentMouseButton = buttonCode;
-}
+void DDevicePage::onMouseButtonClicked(int selIndex) { m_keyFunctions->onMouseButtonClicked(selIndex); }
 
 void DDevicePage::onMouseInfoAlreadyLoad()
 {

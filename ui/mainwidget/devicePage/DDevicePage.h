@@ -32,6 +32,7 @@ class DOnboardConfigs;
 class DOnboardKeyEditor;
 class DOnboardLayouts;
 class DOnboardModeSwitch;
+class DKeySaveReactions;
 class DKeyWithAppPage;
 class DKeyWithTextPage;
 class DMacroCmdPage;
@@ -82,6 +83,7 @@ class DDevicePage : public QWidget
     friend class DOnboardLayouts;
     friend class DOnboardModeSwitch;
     friend class TestOnboardModes;
+    friend class DKeySaveReactions;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -121,6 +123,12 @@ public:
     // Where the page's toasts are centred: between the side panels, 125
     // pixels from the top.
     QPoint getNoticePoint() const;
+
+    // Captions of an assigned function, built from m_curKeyInfo.
+    QString getMacroFunctionText() const;
+    QString getCombinationKeyText() const;
+    QString getMouseFunctionText() const;
+    QString getMultimediaFunctionText() const;
     static constexpr int noticeY = 125;
 
 signals:
@@ -212,7 +220,7 @@ private slots:
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool active);
     void onRuningMouse0x47Cmd();
-    void onMouseButtonClicked(int buttonCode);
+    void onMouseButtonClicked(int selIndex);
     void onMouseInfoAlreadyLoad();
     void onScrollLinkStatus(int linked);
     void onLogoLinkStatus(int linked);
@@ -423,4 +431,6 @@ private:
     int m_onboardConfigIndex = 1;
     customKeyInfo m_curKeyInfo;
     DKeyFunctionController *m_keyFunctions = nullptr;
+    QString m_mouseButtonText;
+    DKeySaveReactions *m_keySaves = nullptr;
 };

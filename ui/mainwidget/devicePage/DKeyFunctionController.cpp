@@ -228,20 +228,62 @@ void DKeyFunctionController::onKeyboardClicked(int keyDec, const QString &keyCha
         if (id >= 0)
             onCurIndexChanged_Key(id);
 
-        Ui_DDevicePage &form = *m_page.m_form;
-        if ((form.frame_Custom->isHidden() || m_page.m_mainViewIndex != 0) && m_page.isDeviceOpen()) {
-            qDebug().noquote() << "------------------------ *** ui->frame_Custom->isHidden *** --------------------";
-            form.stackedWidget_CustomAll->setCurrentWidget(form.page_CustomKey);
-            form.frame_Custom->show();
-            form.pushButton_Custom->setChecked(true);
-            form.pushButton_Led->setChecked(false);
-            form.pushButton_PerformanceChang->setChecked(false);
-        }
+        showKeyPanel();
     }
     qDebug().noquote() << "------------------------ *** setAlreadyClickSelected *** -----------------------";
     selectKeyCap(keyDec);
     if (m_page.m_onboardStatus == 1)
         m_page.adjustContentsMargins();
+}
+
+// The key-function panel in place of the lighting or profile view.
+void DKeyFunctionController::showKeyPanel()
+{
+    Ui_DDevicePage &form = *m_page.m_form;
+    if ((form.frame_Custom->isHidden() || m_page.m_mainViewIndex != 0) && m_page.isDeviceOpen()) {
+        qDebug().noquote() << "------------------------ *** ui->frame_Custom->isHidden *** --------------------";
+        form.stackedWidget_CustomAll->setCurrentWidget(form.page_CustomKey);
+        form.frame_Custom->show();
+        form.pushButton_Custom->setChecked(true);
+        form.pushButton_Led->setChecked(false);
+        form.pushButton_PerformanceChang->setChecked(false);
+    }
+}
+
+void DKeyFunctionController::onMouseButtonClicked(int selIndex)
+{
+    static const struct
+    {
+        int code;
+        const char *caption;
+    } buttons[] = {{1, QT_TRANSLATE_NOOP("DDevicePage", "Left Click")},   {32, QT_TRANSLATE_NOOP("DDevicePage", "Dpi Loop")},
+                   {16, QT_TRANSLATE_NOOP("DDevicePage", "Forward_L")},   {8, QT_TRANSLATE_NOOP("DDevicePage", "Backward_L")},
+                   {2, QT_TRANSLATE_NOOP("DDevicePage", "Right Click")},  {4, QT_TRANSLATE_NOOP("DDevicePage", "Center Click")},
+                   {16, QT_TRANSLATE_NOOP("DDevicePage", "Forward_R")},   {8, QT_TRANSLATE_NOOP("DDevicePage", "Backward_R")}};
+    m_page.m_currentMouseButton = selIndex;
+    QString caption;
+    if (selIndex >= 0 && selIndex < 8) {
+        m_page.m_currentKeyDec = buttons[selIndex].code;
+        caption = QCoreApplication::translate("DDevicePage", buttons[selIndex].caption);
+    }
+    m_page.m_mouseButtonText = caption;
+    m_page.m_currentKeyCharacter = caption;
+
+    int id = KeyMenuDefault;
+    if (m_page.m_xml && m_page.m_currentKeyDec != -1) {
+        const QByteArray profile = QByteArray::number(m_page.m_profileIndex);
+        const QByteArray code = QByteArray::number(m_page.m_currentKeyDec);
+        if (m_page.m_xml->KeyItemExists(m_page.storePath(), profile.constData(), code.constData())) {
+            customKeyInfo item;
+            fixedTextCopy(item.keyCode, "-1");
+            m_page.m_xml->GetKeyItem(m_page.storePath(), profile.constData(), code.constData(), &item);
+            id = menuIdOfOperateType(fixedTextRead(item.keyCode), fixedTextRead(item.operateType));
+            if (id < 0)
+                id = KeyMenuDefault;
+        }
+    }
+    onCurIndexChanged_Key(id);
+    showKeyPanel();
 }
 
 // A key of the list that the model's layout lacks has no cap to mark.

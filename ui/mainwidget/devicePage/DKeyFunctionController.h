@@ -28,6 +28,9 @@ public:
     void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
     void onSoftKeyboardAlreadyLoad();
     void onClickedCancel();
+    // A button of the mouse picture (index 0 to 7) becomes the key being
+    // assigned, and the menu opens on its stored function.
+    void onMouseButtonClicked(int selIndex);
 
     // Hands every key page the profile, reloads them and rebuilds the list
     // of keys drawn as assigned from the profile's items.
@@ -41,6 +44,7 @@ private:
     void showKeyPage(int id, int keyDec, const QString &keyCharacter, const QString &profilePath, int onboard);
     void routeTargetKey(int keyDec);
     void selectKeyCap(int keyDec);
+    void showKeyPanel();
 
     DDevicePage &m_page;
 };

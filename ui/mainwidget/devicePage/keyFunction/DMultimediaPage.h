@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyChoicePage.h"
 
-// The key page that gives a key a multimedia function.
-// For now an empty page: it keeps its profile index and assigns nothing.
-class DMultimediaPage : public DKeyFunctionPageBase
+// The key page that gives a key a media, volume or application function.
+class DMultimediaPage : public DKeyChoicePage
 {
     Q_OBJECT
 public:
