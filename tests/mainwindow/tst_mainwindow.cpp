@@ -11,6 +11,8 @@
 #include "widgets/DTipInfoDia.h"
 
 #include <QFrame>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -63,6 +65,7 @@ private slots:
     void backgroundPictures();
     void closeButton_data();
     void closeButton();
+    void trayMenuGoesWithTheWindow();
 
 private:
     QString settingsPath() const
@@ -349,6 +352,27 @@ void TestMainWindow::closeButton()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
     QCOMPARE(lines.last().contains("__********************--------------------*** Stop collect log:"), !closeToTray);
+}
+
+// The tray menu cannot be the window's child (it would close with it), so
+// the window frees it itself; one window after another must not pile menus up.
+void TestMainWindow::trayMenuGoesWithTheWindow()
+{
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    QPointer<QMenu> menu;
+    {
+        DMainWidget window;
+        // Without a system tray (as here) the icon is not shown, but its
+        // menu is made all the same; it holds the window's tray actions.
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *m = qobject_cast<QMenu *>(w);
+            if (m && !m->actions().isEmpty() && m->actions().first()->parent() == &window)
+                menu = m;
+        }
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 5);
+    }
+    QVERIFY(menu.isNull());
 }
 
 int main(int argc, char **argv)
