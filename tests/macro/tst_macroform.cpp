@@ -222,7 +222,7 @@ void TestMacroForm::eventRowLooks()
             label, label};
     };
     QStringList initial = expected(theme.MacroCenterBgColor, "0,0,0,1", theme.MacroListItemTextColor);
-    initial[1].replace("rgb(0,0,0,1)", "rgba(0,0,0,1)");
+    initial[1].replace("rgb(0,0,0,1)", "transparent");
     QCOMPARE(sheets(), initial);
     row.setHighlight(true);
     QCOMPARE(sheets(), expected(theme.MacroListItemSelectedColor, theme.MacroListItemSelectedColor,

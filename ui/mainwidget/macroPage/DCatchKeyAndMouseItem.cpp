@@ -31,7 +31,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     // The delay cell stays see-through until the row's look first changes.
     ui->frame_2->setStyleSheet(QString::fromLatin1(delayFrameSheet)
                                    .arg(m_borderColor, QStringLiteral("0,0,0,1"))
-                                   .replace(QLatin1String("rgb(0,0,0,1)"), QLatin1String("rgba(0,0,0,1)")));
+                                   .replace(QLatin1String("rgb(0,0,0,1)"), QLatin1String("transparent")));
     ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{border: none;}"));
 }
 

@@ -30,6 +30,8 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     ui->setupUi(this);
     ui->radioButton_Delay->hide();
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui->scrollArea_3->viewport()->setAutoFillBackground(false);
     m_importDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     const QRegExp digits(QStringLiteral("[0-9]+$"));

@@ -67,10 +67,10 @@ void DMacroPageTheme::apply()
     page.m_notice->setTextFont(noticeFont);
 
     ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(t.MacroLeftBgColor));
-    // Nearly transparent, so the column's own colour shows through.
+    // Transparent, so the column's own colour shows through.
     for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
                        static_cast<QWidget *>(ui->scrollArea_3), ui->scrollAreaWidgetContents_3})
-        w->setStyleSheet(QStringLiteral("%1#%2{background-color: rgba(0,0,0,1);}")
+        w->setStyleSheet(QStringLiteral("%1#%2{background-color: transparent;}")
                              .arg(QLatin1String(w->metaObject()->className()), w->objectName()));
     for (QFrame *frame : {ui->frame_2, ui->frame_4, ui->frame_8, ui->frame_10})
         frame->setStyleSheet(QStringLiteral("QFrame#%1{ border:none; border-top: 2px solid rgb(%2); }")
