@@ -15,7 +15,7 @@ T *pageChild(const QObject &page, const QString &name)
         for (QObject *p = child->parent(); p && p != &page; p = p->parent())
             inEditor = inEditor || p->inherits("ColorWheelTool") || p->inherits("DmouseConfigView")
                 || p->inherits("DMousePerformanceView") || p->inherits("DMousePage")
-                || p->inherits("DMouseLightPage") || p->inherits("DKeyFunctionPageBase")
+                || p->inherits("DMouseLightPage") || p->inherits("DKeyFunctionPageBase") || p->inherits("DPerformancePage")
                 || p->inherits("DCustomEventListPage");
         if (!inEditor)
             return child;

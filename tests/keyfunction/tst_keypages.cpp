@@ -5,11 +5,16 @@
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventWidget.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMouseKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DHotKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
+#include "platform/SettingsToolLauncher.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
 #include "widgets/FlowLayout.h"
 
 #include <QLabel>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -70,6 +75,11 @@ private slots:
     void choiceKeepsPreviousForUnknownValue();
     void choiceOnboardSavesEachClick();
     void sniperKeyOnMouseOnly();
+    void shortcuts_data();
+    void shortcuts();
+    void keyLocks();
+    void keyLocksWithoutFunction();
+    void keyboardPropertiesStartsDetached();
 };
 
 void TestKeyPages::disableWritesOneItem()
@@ -442,6 +452,115 @@ void TestKeyPages::sniperKeyOnMouseOnly()
     page.setOnboardMode(0);
     page.findChild<QPushButton *>("pushButton_OK")->click();
     QCOMPARE(storedValue(f, "16"), QString("4:7"));
+}
+
+void TestKeyPages::shortcuts_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("none, default") << "" << "" << "9:2";
+    QTest::newRow("other kind") << "5:-1" << "" << "9:2";
+    QTest::newRow("stick") << "" << "radioButton_Paste" << "9:7";
+    QTest::newRow("stored 11") << "9:11" << "" << "9:11";
+    QTest::newRow("stored 1") << "9:1" << "" << "9:1";
+    QTest::newRow("stored no number") << "9:x" << "" << "9:0";
+}
+
+void TestKeyPages::shortcuts()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, radio);
+    QFETCH(QString, written);
+    KeyPageFixture f;
+    if (!stored.isEmpty())
+        f.addItem("30", "1", stored.section(':', 0, 0).toUtf8().constData(), stored.section(':', 1).toUtf8().constData());
+    DHotKeyPage page;
+    prepare(page, f, 30, "1");
+    page.radioOf(5)->setChecked(true);
+    page.loadKeyFunction();
+    if (!radio.isEmpty())
+        page.findChild<QRadioButton *>(radio)->click();
+    const QByteArray before = f.profileText();
+    QSignalSpy saved(&page, SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(storedValue(f, "30"), written);
+    if (stored == "9:1") {
+        // Nothing checked: nothing written, nothing announced.
+        for (QRadioButton *r : page.findChildren<QRadioButton *>())
+            QVERIFY(!r->isChecked());
+        QCOMPARE(f.profileText(), before);
+        QCOMPARE(saved.count(), 0);
+    } else {
+        QCOMPARE(saved.count(), 1);
+    }
+}
+
+void TestKeyPages::keyLocks()
+{
+    KeyPageFixture f;
+    DPerformancePage page;
+    // Before the store and files are handed over nothing is written.
+    page.findChild<QCheckBox *>("checkBox_disableALT_TAB")->click();
+    page.setDeviceAndStore(nullptr, &f.xml);
+    page.setXmlFiles(f.macroPath, f.profilePath);
+    const QByteArray before = f.profileText();
+    page.loadFunctionSetting();
+    QCOMPARE(f.profileText(), before);
+    QVERIFY(page.findChild<QCheckBox *>("checkBox_disableWindowsKey")->isChecked());
+    QVERIFY(!page.findChild<QCheckBox *>("checkBox_disableALT_F4")->isChecked());
+    QVERIFY(!page.findChild<QCheckBox *>("checkBox_disableSHIFT_TAB")->isChecked());
+    page.findChild<QCheckBox *>("checkBox_disableALT_TAB")->setChecked(false);
+    page.findChild<QCheckBox *>("checkBox_disableALT_TAB")->click();
+    const QByteArray text = f.profileText();
+    QVERIFY(text.contains("<function>\n            <Setting feature1=\"1\" feature2=\"0\" feature3=\"0\" feature4=\"1\" />\n        </function>"));
+    QCOMPARE(text.count("<Setting "), 1);
+
+    // A stored "2" shows checked and goes back as "1"; "abc" is off.
+    f.xml.SetFunctionSetting(f.profile(), "1", "2", "abc", "0", "1");
+    page.loadFunctionSetting();
+    QVERIFY(page.findChild<QCheckBox *>("checkBox_disableALT_TAB")->isChecked());
+    QVERIFY(!page.findChild<QCheckBox *>("checkBox_disableALT_F4")->isChecked());
+    page.findChild<QCheckBox *>("checkBox_disableSHIFT_TAB")->click();
+    QVERIFY(f.profileText().contains("<Setting feature1=\"1\" feature2=\"0\" feature3=\"1\" feature4=\"1\" />"));
+
+    QSignalSpy reset(&page, SIGNAL(sigResetoreCurrentProfile()));
+    page.findChild<QPushButton *>("pushButton_Restore")->click();
+    QCOMPARE(reset.count(), 1);
+}
+
+void TestKeyPages::keyLocksWithoutFunction()
+{
+    KeyPageFixture f;
+    DPerformancePage page;
+    page.setDeviceAndStore(nullptr, &f.xml);
+    page.setXmlFiles(f.macroPath, f.profilePath);
+    page.setProfileIndex(2);
+    page.loadFunctionSetting();
+    for (QCheckBox *box : page.findChildren<QCheckBox *>())
+        QVERIFY(!box->isChecked());
+    const QByteArray before = f.profileText();
+    page.findChild<QCheckBox *>("checkBox_disableALT_F4")->click();
+    QCOMPARE(f.profileText(), before);
+}
+
+void TestKeyPages::keyboardPropertiesStartsDetached()
+{
+    RecordingSettingsToolLauncher recorder;
+    SettingsToolLauncher::setInstance(&recorder);
+    DPerformancePage page;
+    QElapsedTimer timer;
+    timer.start();
+    page.findChild<QPushButton *>("pushButton_keyboardProperties")->click();
+    QVERIFY(timer.elapsed() < 1000);
+    SettingsToolLauncher::setInstance(nullptr);
+    QCOMPARE(recorder.opened(), QVector<SettingsToolLauncher::Target>({SettingsToolLauncher::KeyboardSettings}));
+    // Every candidate is a plain program name with fixed arguments.
+    for (auto target : {SettingsToolLauncher::KeyboardSettings, SettingsToolLauncher::MouseSettings}) {
+        QVERIFY(!SettingsToolLauncher::candidates(target).isEmpty());
+        for (const auto &tool : SettingsToolLauncher::candidates(target))
+            QVERIFY(!tool.program.contains('/') && !tool.program.contains(' '));
+    }
 }
 
 QTEST_MAIN(TestKeyPages)

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyChoicePage.h"
 
-// The key page that gives a key a shortcut action.
-// For now an empty page: it keeps its profile index and assigns nothing.
-class DHotKeyPage : public DKeyFunctionPageBase
+// The key page that makes a key run a system shortcut.
+class DHotKeyPage : public DKeyChoicePage
 {
     Q_OBJECT
 public:

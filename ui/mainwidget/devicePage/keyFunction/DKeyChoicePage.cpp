@@ -24,6 +24,7 @@ DKeyChoicePage::DKeyChoicePage(const Form &form, QWidget *parent)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     auto *list = new QVBoxLayout(frame);
+    list->setObjectName(QLatin1String(form.frameLayoutName));
     list->setSpacing(15);
     m_titleLabel = new QLabel(frame);
     m_titleLabel->setObjectName(QLatin1String(form.titleName));
@@ -82,6 +83,13 @@ void DKeyChoicePage::applyTheme()
 // Radios set by the program emit no click, so a load never saves.
 void DKeyChoicePage::loadKeyFunction()
 {
+    if (m_formSpec.loadStartsEmpty) {
+        for (QRadioButton *radio : qAsConst(m_radios)) {
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(true);
+        }
+    }
     const customKeyInfo item = readKeyItem();
     bool kindOk = false;
     const int kind = fixedTextRead(item.operateType).trimmed().toInt(&kindOk);
@@ -90,7 +98,11 @@ void DKeyChoicePage::loadKeyFunction()
         return;
     }
     bool valueOk = false;
-    const int value = fixedTextRead(item.Value).trimmed().toInt(&valueOk);
+    int value = fixedTextRead(item.Value).trimmed().toInt(&valueOk);
+    if (!valueOk && m_formSpec.loadStartsEmpty) {
+        value = 0;
+        valueOk = true;
+    }
     if (QRadioButton *radio = valueOk ? radioOf(value) : nullptr)
         radio->setChecked(true);
 }

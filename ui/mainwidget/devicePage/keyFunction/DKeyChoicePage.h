@@ -33,6 +33,10 @@ public:
         int defaultValue;
         QVector<Choice> choices;  // in the order they stand on the form
         QVector<int> okOrder;     // values in the order OK looks for a check
+        // A load starts from no check, and a stored value that is no number
+        // reads as 0, instead of keeping the check shown before.
+        bool loadStartsEmpty = false;
+        const char *frameLayoutName = "verticalLayout_2";
     };
 
     explicit DKeyChoicePage(const Form &form, QWidget *parent = nullptr);

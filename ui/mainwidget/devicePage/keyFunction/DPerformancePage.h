@@ -4,11 +4,15 @@
 #include <QWidget>
 
 class MainHidInterFace;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
 class xmlInterface;
 
-// The keyboard's function settings in the tool area.
-// For now it only keeps the device, the store, the files and the profile it
-// is given; it reads and sends no setting yet.
+// The keyboard's key locks of the current profile (the chords taken out
+// while the keyboard's Win Lock is on), the profile reset and the desktop's
+// keyboard settings. Every click writes all four locks at once.
 class DPerformancePage : public QWidget
 {
     Q_OBJECT
@@ -16,12 +20,13 @@ public:
     explicit DPerformancePage(QWidget *parent = nullptr);
 
     void setDeviceAndStore(MainHidInterFace *hid, xmlInterface *xml);
-    void setXmlFiles(const char *macroFilePath, const char *profileFilePath);
+    void setKeyInfo(int keyDec, const QString &keyCharacter);
+    void setXmlFiles(const QString &macroFilePath, const QString &profileFilePath);
     void setProfileIndex(int profileIndex) { m_profileIndex = profileIndex; }
-    // Reads no setting yet.
-    void loadFunctionSetting() {}
-    void applyTheme() {}
-    void retranslate() {}
+    void loadFunctionSetting();
+    void saveFunctionSetting();
+    void applyTheme();
+    void retranslate();
 
     MainHidInterFace *getHid() const { return m_hid; }
     xmlInterface *getXml() const { return m_xml; }
@@ -32,10 +37,35 @@ public:
 signals:
     void sigResetoreCurrentProfile();
 
+private slots:
+    void on_checkBox_disableALT_TAB_clicked();
+    void on_checkBox_disableALT_F4_clicked();
+    void on_checkBox_disableSHIFT_TAB_clicked();
+    void on_checkBox_disableWindowsKey_clicked();
+    void on_pushButton_Restore_clicked();
+    void on_pushButton_keyboardProperties_clicked();
+
 private:
+    void buildForm();
+    // Before the store and files are handed over there is nothing to act on.
+    bool isReady() const { return m_xml && !m_profileFilePath.isEmpty(); }
+
+    int m_keyDec = -1;
+    QString m_keyCharacter;
     MainHidInterFace *m_hid = nullptr;
     xmlInterface *m_xml = nullptr;
+    int m_profileIndex = 1;
     QString m_macroFilePath;
     QString m_profileFilePath;
-    int m_profileIndex = 1;
+
+    QFrame *m_frame = nullptr;
+    QFrame *m_frame4 = nullptr;
+    QFrame *m_frame5 = nullptr;
+    QLabel *m_label11 = nullptr;
+    QCheckBox *m_altTab = nullptr;
+    QCheckBox *m_altF4 = nullptr;
+    QCheckBox *m_shiftTab = nullptr;
+    QCheckBox *m_windowsKey = nullptr;
+    QPushButton *m_restore = nullptr;
+    QPushButton *m_keyboardProperties = nullptr;
 };
