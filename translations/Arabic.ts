@@ -869,6 +869,22 @@
         <source>Email</source>
         <translation>البريد الإلكتروني</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>تم ضبط تأثير الإضاءة بنجاح</translation>
+    </message>
+    <message>
+        <source>Failed to set light effect</source>
+        <translation>تعذر ضبط تأثير الإضاءة</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>تم تشغيل الإضاءة بنجاح</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>تم إطفاء الإضاءة بنجاح</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -869,6 +869,22 @@
         <source>Email</source>
         <translation>Email</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Set light effect successfully</translation>
+    </message>
+    <message>
+        <source>Failed to set light effect</source>
+        <translation>Failed to set light effect</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Open light successful</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Close light successful</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -869,6 +869,22 @@
         <source>Email</source>
         <translation>メール</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>ライト効果を設定しました</translation>
+    </message>
+    <message>
+        <source>Failed to set light effect</source>
+        <translation>ライト効果を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>ライトをオンにしました</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>ライトをオフにしました</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

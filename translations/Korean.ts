@@ -869,6 +869,22 @@
         <source>Email</source>
         <translation>이메일</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>조명 효과 설정 성공</translation>
+    </message>
+    <message>
+        <source>Failed to set light effect</source>
+        <translation>조명 효과 설정 실패</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>조명 켜기 성공</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>조명 끄기 성공</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -869,6 +869,22 @@
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Efeito de luz definido com sucesso</translation>
+    </message>
+    <message>
+        <source>Failed to set light effect</source>
+        <translation>Falha ao definir o efeito de luz</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Luz ligada com sucesso</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Luz desligada com sucesso</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -869,6 +869,22 @@
         <source>Email</source>
         <translation>Почта</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Эффект подсветки установлен</translation>
+    </message>
+    <message>
+        <source>Failed to set light effect</source>
+        <translation>Не удалось установить эффект подсветки</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Подсветка включена</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Подсветка выключена</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

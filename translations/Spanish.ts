@@ -869,6 +869,22 @@
         <source>Email</source>
         <translation>Correo</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Efecto de luz configurado correctamente</translation>
+    </message>
+    <message>
+        <source>Failed to set light effect</source>
+        <translation>No se pudo configurar el efecto de luz</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Luz encendida correctamente</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Luz apagada correctamente</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

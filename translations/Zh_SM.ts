@@ -869,6 +869,22 @@
         <source>Email</source>
         <translation>邮件</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>灯效设置成功</translation>
+    </message>
+    <message>
+        <source>Failed to set light effect</source>
+        <translation>灯效设置失败</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>开灯成功</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>关灯成功</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -869,6 +869,22 @@
         <source>Email</source>
         <translation>郵件</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>燈效設定成功</translation>
+    </message>
+    <message>
+        <source>Failed to set light effect</source>
+        <translation>燈效設定失敗</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>開燈成功</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>關燈成功</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1082,6 +1082,8 @@ void TestDeviceLoad::languageKeepsDeviceAndSelections()
     page.onKeyboardClicked(4, "A");
     page.findChild<CustomButton *>("toolButton_Macro")->click();
     page.findChild<CustomButton *>("toolButton_Aurora")->click();
+    // Side buttons are used with the side zone chosen.
+    page.findChild<QAbstractButton *>("pushButton_SideLed")->click();
     page.findChild<CustomButton *>("toolButton_SideBreath")->click();
 
     MarkingTranslator marks;

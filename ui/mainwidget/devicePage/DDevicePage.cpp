@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
 #include "ui/mainwidget/devicePage/DKeyFunctionController.h"
 #include "ui/mainwidget/devicePage/DKeySaveReactions.h"
+#include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
@@ -110,6 +111,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_keyFunctions = new DKeyFunctionController(*this);
     m_keySaves = new DKeySaveReactions(*this);
+    m_lightCommands = new DDeviceLightCommands(*this);
     createSubPages();
     m_profilePanel = new DProfileListPanel(*this);
     m_keyboardProfileLoader = new DKeyboardProfileLoader(*this);
@@ -186,6 +188,7 @@ DDevicePage::~DDevicePage()
     delete m_mouseLightDealMain;
     delete m_keyFunctions;
     delete m_keySaves;
+    delete m_lightCommands;
     delete m_form;
 }
 
@@ -1849,32 +1852,32 @@ void DDevicePage::onCloseMenuWidow()
 // page state its service names and does nothing else until that service is
 // built.
 
-void DDevicePage::onSendUpdataColorBuildUp(QList<double>, QList<QColor>) {}
-void DDevicePage::onInitColorOver() {}
-void DDevicePage::onSendSetKeyboardColorData() {}
-void DDevicePage::onSendSetSideColorData() {}
-void DDevicePage::onSelectKeyboardLightType(int) {}
-void DDevicePage::onSelectSideLightType(int) {}
-void DDevicePage::onLightOpenOrCloseType(int) {}
-void DDevicePage::onSetLightEffectSuccessful() {}
-void DDevicePage::onLightCancelSettings(int) {}
-void DDevicePage::onLightConfigHaveChanged(int, int) {}
+void DDevicePage::onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor)
+{
+    m_lightCommands->onSendUpdataColorBuildUp(listColorScale, listColor);
+}
+void DDevicePage::onInitColorOver() { qDebug() << "------------------- onInitColorOver ------------------"; }
+void DDevicePage::onSendSetKeyboardColorData() { m_lightCommands->onSendSetKeyboardColorData(); }
+void DDevicePage::onSendSetSideColorData() { m_lightCommands->onSendSetSideColorData(); }
+void DDevicePage::onSelectKeyboardLightType(int selLedType) { m_lightCommands->onSelectKeyboardLightType(selLedType); }
+void DDevicePage::onSelectSideLightType(int selLedType) { m_lightCommands->onSelectSideLightType(selLedType); }
+void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose) { m_lightCommands->onLightOpenOrCloseType(ledOpenOrClose); }
+void DDevicePage::onSetLightEffectSuccessful() { m_lightCommands->onSetLightEffectSuccessful(); }
+void DDevicePage::onLightCancelSettings(int ledSelMode) { m_lightCommands->onLightCancelSettings(ledSelMode); }
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
+{
+    m_lightCommands->onLightConfigHaveChanged(lightConfigChangedFrom, ledSelMode);
+}
+void DDevicePage::send0x07Cmd(colorInfoData colorData) { m_lightCommands->send0x07Cmd(colorData); }
+void DDevicePage::keyBoardLedType(int ledType) { m_lightCommands->keyBoardLedType(ledType); }
+void DDevicePage::keyBoardSideLedType(int ledType) { m_lightCommands->keyBoardSideLedType(ledType); }
+void DDevicePage::setAllKeysCustomStatus(bool status) { m_lightCommands->setAllKeysCustomStatus(status); }
+void DDevicePage::on_pushButton_LightOnOff_clicked() { m_lightCommands->onLightOnOffClicked(); }
 void DDevicePage::onUpdateCustomLight() {}
-void DDevicePage::onCurIndexChanged_LedSelect(int) {}
+void DDevicePage::onCurIndexChanged_LedSelect(int selIndex) { m_lightCommands->onCurIndexChanged_LedSelect(selIndex); }
 
-void DDevicePage::onCurIndexChanged_Led(int selIndex)
-{
-    m_selectedLedId = selIndex;
-    if (m_mainViewIndex == 1)
-        m_lightChanged = true;
-}
-
-void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
-{
-    m_selectedSideLedId = selIndex;
-    if (m_mainViewIndex == 1)
-        m_lightChanged = true;
-}
+void DDevicePage::onCurIndexChanged_Led(int selIndex) { m_lightCommands->onCurIndexChanged_Led(selIndex); }
+void DDevicePage::onCurIndexChanged_SideLed(int selIndex) { m_lightCommands->onCurIndexChanged_SideLed(selIndex); }
 
 void DDevicePage::onSendLight0x17Cmd() {}
 
@@ -1925,10 +1928,7 @@ void DDevicePage::onDeleteProfile(QString, QString) {}
 void DDevicePage::on_pushButton_Add_clicked() { m_profilePanel->addProfile(); }
 void DDevicePage::on_pushButton_selectAppPath_clicked() { m_profilePanel->selectAppPath(); }
 void DDevicePage::on_pushButton_OK_clicked() { m_profilePanel->saveNameAndLink(); }
-void DDevicePage::on_checkBox_LightSynchronize_clicked()
-{
-    m_lightSynchronize = m_form->checkBox_LightSynchronize->isChecked() ? 1 : 0;
-}
+void DDevicePage::on_checkBox_LightSynchronize_clicked() { m_lightCommands->onLightSynchronizeClicked(); }
 
 // DPI reports go to a mouse only: the editor keeps its last mouse file and
 // reloads it on a language or theme change while a keyboard is shown.
@@ -1995,17 +1995,15 @@ void DDevicePage::initDpiCodeMap()
 // navigation. The views behind them are not built yet; each keeps only what
 // its caller relies on of the page.
 
-void DDevicePage::showSupportedLightModes() {}
-void DDevicePage::showSupportedMouseLightModes() {}
-void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int, int, int, int) {}
-
-void DDevicePage::showKeyboardLightPage()
+void DDevicePage::showSupportedLightModes() { m_lightCommands->showSupportedLightModes(); }
+void DDevicePage::showSupportedMouseLightModes() { m_lightCommands->showSupportedMouseLightModes(); }
+void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
+                                                               int sideSpeedMax, int sideBrightnessMax)
 {
-    m_form->stackedWidget_CustomAll->setCurrentWidget(m_form->page_CustomLed);
-    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
-    m_colorWheelTool->setProfileFile(profilePath.constData(), m_xml, m_profileIndex);
-    m_mainViewIndex = 1;
+    m_lightCommands->onSendKeyboardAndSideLightSpeedAndBrightness(keyboardSpeedMax, keyboardBrightnessMax,
+                                                                  sideSpeedMax, sideBrightnessMax);
 }
+void DDevicePage::showKeyboardLightPage() { m_lightCommands->showKeyboardLightPage(); }
 
 void DDevicePage::loadKeyboardProfile(int profileIndex) { m_keyboardProfileLoader->load(profileIndex); }
 void DDevicePage::loadMouseProfile(int profileIndex)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowsHookInterface.h"
+#include "config/colorInfoData.h"
 #include "config/customKeyInfo.h"
 #include "device/hidStructInfo.h"
 
@@ -28,6 +29,7 @@ class DKeyCombinationPage;
 class DKeyDisablePage;
 class DKeyboardProfileLoader;
 class DKeyFunctionController;
+class DDeviceLightCommands;
 class DOnboardConfigs;
 class DOnboardKeyEditor;
 class DOnboardLayouts;
@@ -78,6 +80,8 @@ class DDevicePage : public QWidget
     friend class TestMouseProfiles;
     friend class TestKeyFunction;
     friend class DKeyFunctionController;
+    friend class DDeviceLightCommands;
+    friend class TestLightCommands;
     friend class DOnboardConfigs;
     friend class DOnboardKeyEditor;
     friend class DOnboardLayouts;
@@ -213,6 +217,7 @@ private slots:
     void on_pushButton_selectAppPath_clicked();
     void on_pushButton_OK_clicked();
     void on_checkBox_LightSynchronize_clicked();
+    void on_pushButton_LightOnOff_clicked();
 
     // Mouse settings.
     void onMouseDpiInfoSet();
@@ -296,6 +301,10 @@ private:
     // until its view is built.
     void showSupportedLightModes();
     void showSupportedMouseLightModes();
+    void send0x07Cmd(colorInfoData colorData);
+    void keyBoardLedType(int ledType);
+    void keyBoardSideLedType(int ledType);
+    void setAllKeysCustomStatus(bool status);
     void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                       int sideSpeedMax, int sideBrightnessMax);
     void showKeyboardLightPage();
@@ -433,4 +442,5 @@ private:
     DKeyFunctionController *m_keyFunctions = nullptr;
     QString m_mouseButtonText;
     DKeySaveReactions *m_keySaves = nullptr;
+    DDeviceLightCommands *m_lightCommands = nullptr;
 };

@@ -42,9 +42,10 @@ void lightPaceThread::run()
 
 void lightPaceThread::onRunEnded()
 {
-    // Started again while the loop was already on its way out.
-    if (m_running) {
-        wait();
+    // Started again while the loop was already on its way out. A start that
+    // came after the loop had ended runs a new loop already: waiting for that
+    // one would block for good, so the wait only covers the old loop's last
+    // moments.
+    if (m_running && (!isRunning() || wait(20)))
         start(QThread::InheritPriority);
-    }
 }

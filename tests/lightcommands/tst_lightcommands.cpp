@@ -1,0 +1,231 @@
+#include "app/DDataManager.h"
+#include "config/xmlInterface.h"
+#include "devicepage/emulatedDevices.h"
+#include "tests/emulator/HidEmuRecorder.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
+#include "widgets/CbNotice.h"
+#include "widgets/CustomButton.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+// The device page's lighting commands against an emulated keyboard.
+class TestLightCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void okSendsEffect_data();
+    void okSendsEffect();
+    void refusedReportShowsFailure();
+    void lightsOffAndOn();
+    void synchronizeWritesStatusFirst();
+    void sideCancelShowsSideStatic();
+
+private:
+    struct Loaded
+    {
+        Bench bench;
+        DDevicePage page;
+    };
+    std::unique_ptr<Loaded> openLighting();
+    static QList<QByteArray> writes(const Loaded &l, const QByteArray &prefix);
+    static QString notice(const DDevicePage &page);
+    QByteArray profile(const Loaded &l) const;
+    xmlInterface m_xml;
+    QString m_macroPath;
+};
+
+namespace {
+const char *const kSerial = "A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
+}
+
+void TestLightCommands::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    DDataManager::getInstance()->setLikeNameMap({{"VR43RGB", "VR43 RGB"}});
+    m_macroPath = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
+}
+
+void TestLightCommands::init()
+{
+    const QString dir = DDataManager::getInstance()->getUserConfigDir();
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+}
+
+std::unique_ptr<TestLightCommands::Loaded> TestLightCommands::openLighting()
+{
+    auto l = std::make_unique<Loaded>();
+    l->bench.add("VR43RGB")->setSerial(kSerial);
+    l->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    l->page.resize(1200, 790);
+    l->page.show();
+    l->page.setDeviceList(l->bench.plugged());
+    l->page.findChild<QAbstractButton *>("pushButton_Led")->click();
+    return l;
+}
+
+QList<QByteArray> TestLightCommands::writes(const Loaded &l, const QByteArray &prefix)
+{
+    QList<QByteArray> out;
+    for (const HidEmuRecord &r : l.bench.backend.recorder()->records()) {
+        if (r.device == 0 && r.direction == 'W' && r.bytes.startsWith(prefix))
+            out << r.bytes;
+    }
+    return out;
+}
+
+QString TestLightCommands::notice(const DDevicePage &page)
+{
+    auto *n = page.findChild<CbNotice *>();
+    return n ? n->getNoticeText() : QString();
+}
+
+QByteArray TestLightCommands::profile(const Loaded &l) const
+{
+    QFile f(l.page.getProfileFilePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestLightCommands::okSendsEffect_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("ledType");
+    QTest::addColumn<QByteArray>("head");
+    // New items: brightness and speed 3 (or the zone's maximum), red on black, full colour.
+    QTest::newRow("breath, full colour") << "toolButton_Breath" << 1 << QByteArray::fromHex("0107000000" "0e" "01");
+    QTest::newRow("static") << "toolButton_Static" << 0 << QByteArray::fromHex("0107000000" "0e" "00");
+    QTest::newRow("reactive keeps colours") << "toolButton_Reactive" << 6 << QByteArray::fromHex("0107000000" "0e" "06");
+}
+
+void TestLightCommands::okSendsEffect()
+{
+    QFETCH(QString, button);
+    QFETCH(int, ledType);
+    QFETCH(QByteArray, head);
+
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    QVERIFY(!page.getLightChangedStatus());
+    const int before = writes(*l, head).size();
+    const int effectsBefore = writes(*l, QByteArray::fromHex("0107")).size();
+    page.findChild<CustomButton *>(button)->click();
+    QVERIFY(page.getLightChangedStatus());
+    QVERIFY(page.findChild<CustomButton *>(button)->isSelected());
+    QTest::qWait(100);
+    QCOMPARE(writes(*l, QByteArray::fromHex("0107")).size(), effectsBefore); // a mode click sends nothing
+
+    const colorInfoData shown = page.m_colorWheelTool->getLightConfig();
+    QCOMPARE(shown.ledType, ledType);
+    page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(*l, head).size(), before + 1, 3000);
+    const QByteArray sent = writes(*l, head).last();
+    const bool fullColour = ledType != 0 && ledType != 6 && shown.ledModeType == 1;
+    QByteArray expected(64, '\0');
+    expected[0] = 0x01;
+    expected[1] = 0x07;
+    expected[5] = 14;
+    expected[6] = char(ledType);
+    expected[7] = char(shown.ledBrightness);
+    expected[8] = char(shown.ledSpeed);
+    expected[9] = char(fullColour ? 255 : shown.ledModeR);
+    expected[10] = char(fullColour ? 0 : shown.ledModeG);
+    expected[11] = char(fullColour ? 0 : shown.ledModeB);
+    expected[15] = char(shown.ledDirection);
+    expected[16] = char(ledType == 0 ? 0 : shown.ledModeType);
+    QCOMPARE(sent.toHex(), expected.toHex());
+    QCOMPARE(notice(page), QString("Set light effect successfully"));
+    QVERIFY(!page.getLightChangedStatus());
+    QCOMPARE(m_xml.GetLightUsingIndex(page.storePath(), "1", 0), ledType);
+}
+
+void TestLightCommands::refusedReportShowsFailure()
+{
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    page.findChild<CustomButton *>("toolButton_Wave")->click();
+    MainHidInterFace *hid = page.m_currentHid;
+    page.m_currentHid = nullptr; // no device open: the report cannot be queued
+    page.m_colorWheelTool->confirmLightEffect();
+    page.m_currentHid = hid;
+    QCOMPARE(notice(page), QString("Failed to set light effect"));
+    // The profile keeps the confirmed effect.
+    QCOMPARE(m_xml.GetLightUsingIndex(page.storePath(), "1", 0), 2);
+}
+
+void TestLightCommands::lightsOffAndOn()
+{
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    auto *onOff = page.findChild<QPushButton *>("pushButton_LightOnOff");
+    const QByteArray prefix = QByteArray::fromHex("0107");
+    const int before = writes(*l, prefix).size();
+
+    onOff->click();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(*l, prefix).size(), before + 1, 3000);
+    QCOMPARE(int(writes(*l, prefix).last().at(17)), 1);
+    QCOMPARE(notice(page), QString("Close light successful"));
+    QCOMPARE(onOff->styleSheet(), QString("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
+    QCOMPARE(m_xml.GetLightOpenStatus(page.storePath(), "1"), 1);
+    QVERIFY(page.findChild<QWidget *>("frame_Custom")->isHidden());
+
+    onOff->click();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(*l, prefix).size(), before + 2, 3000);
+    const QByteArray on = writes(*l, prefix).last();
+    QCOMPARE(int(on.at(17)), 0);
+    // The stored Wave item's colours and colour mode, as stored.
+    QCOMPARE(on.mid(0, 17).toHex(), QByteArray::fromHex("01070000000e020303ff000000000000" "01").toHex());
+    QCOMPARE(notice(page), QString("Open light successful"));
+    QCOMPARE(m_xml.GetLightOpenStatus(page.storePath(), "1"), 0);
+    QVERIFY(profile(*l).contains("<light0 usingIndex=\"2\" ledOpenOrClose=\"0\""));
+}
+
+void TestLightCommands::synchronizeWritesStatusFirst()
+{
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    auto *box = page.findChild<QAbstractButton *>("checkBox_LightSynchronize");
+    const QByteArray sync = QByteArray::fromHex("0117");
+    const int before = writes(*l, sync).size();
+    bool statusBeforeReport = false;
+    // The box's click runs the page's slot; the status is in the file at once.
+    box->click();
+    statusBeforeReport = profile(*l).contains("SynchronizeStatus=\"1\"");
+    QVERIFY(statusBeforeReport);
+    QTRY_VERIFY_WITH_TIMEOUT(writes(*l, sync).size() > before, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!writes(*l, QByteArray::fromHex("010f")).isEmpty(), 5000);
+
+    box->click();
+    QVERIFY(profile(*l).contains("SynchronizeStatus=\"0\""));
+    QTest::qWait(300);
+    const int frames = writes(*l, QByteArray::fromHex("010f")).size();
+    QTest::qWait(300);
+    QCOMPARE(writes(*l, QByteArray::fromHex("010f")).size(), frames);
+}
+
+void TestLightCommands::sideCancelShowsSideStatic()
+{
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    if (page.findChild<QWidget *>("frame_19")->isHidden())
+        QSKIP("the emulated model has no side light");
+    page.findChild<QAbstractButton *>("pushButton_SideLed")->click();
+    page.findChild<CustomButton *>("toolButton_SideBreath")->click();
+    const int before = writes(*l, QByteArray::fromHex("0108")).size();
+    page.m_colorWheelTool->findChild<QPushButton *>("pushButton_Cancel")->click();
+    QVERIFY(page.findChild<CustomButton *>("toolButton_SideStatic")->isSelected());
+    QVERIFY(!page.findChild<CustomButton *>("toolButton_SideBreath")->isSelected());
+    QCOMPARE(page.m_colorWheelTool->getLightConfig().ledType, 0);
+    QCOMPARE(page.m_colorWheelTool->getLightConfig().ledKeyboardOrSide, 1);
+    QTest::qWait(100);
+    QCOMPARE(writes(*l, QByteArray::fromHex("0108")).size(), before);
+}
+
+QTEST_MAIN(TestLightCommands)
+#include "tst_lightcommands.moc"
