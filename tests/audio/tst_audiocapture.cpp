@@ -17,13 +17,18 @@
 
 namespace {
 // Collects what a capture emits, on the test's thread, freeing each copy.
+// Packets are queued to the sink's own guard object, so none reaches a sink
+// that is gone; those still queued when it goes are delivered (and freed)
+// by its destructor. A capture feeding it must stop before it goes.
 struct PacketSink
 {
+    QObject guard;
     QByteArray bytes;
     QList<int> sizes;
-    void connectTo(DSoundCardAudioCapture *capture, QObject *context)
+    ~PacketSink() { QCoreApplication::sendPostedEvents(&guard, QEvent::MetaCall); }
+    void connectTo(DSoundCardAudioCapture *capture, QObject *)
     {
-        QObject::connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, context,
+        QObject::connect(capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, &guard,
                          [this](unsigned char *data, int size) {
                              bytes.append(reinterpret_cast<const char *>(data), size);
                              sizes.append(size);
@@ -36,8 +41,8 @@ struct PacketSink
 struct CaptureRig
 {
     PulseTestServer server;
-    DSoundCardAudioCapture capture;
     PacketSink sink;
+    DSoundCardAudioCapture capture; // stops before the sink goes
     explicit CaptureRig(QObject *context) { sink.connectTo(&capture, context); }
 };
 
@@ -79,8 +84,8 @@ void TestAudioCapture::packetsAreCopiedToTheReceiver()
         fake = source.get();
         return source;
     });
-    DSoundCardAudioCapture capture;
     PacketSink sink;
+    DSoundCardAudioCapture capture;
     sink.connectTo(&capture, this);
     QCOMPARE(capture.start(), 0);
     QVERIFY(capture.isRunning());
@@ -128,7 +133,7 @@ void TestAudioCapture::capturesWhatThePlayerPlays()
 {
     CaptureRig rig(this);
     SKIP_WITHOUT_SERVER(rig);
-    auto &[server, capture, sink] = rig;
+    auto &[server, sink, capture] = rig;
 
     QCOMPARE(capture.start(), 0);
 
@@ -207,7 +212,7 @@ void TestAudioCapture::stopReturnsWhileNoDataComes()
 {
     CaptureRig rig(this);
     SKIP_WITHOUT_SERVER(rig);
-    auto &[server, capture, sink] = rig;
+    auto &[server, sink, capture] = rig;
     // A suspended sink delivers nothing to its monitor.
     QVERIFY(server.pactl({"suspend-sink", "testsink", "1"}));
     QCOMPARE(capture.start(), 0);
@@ -223,7 +228,7 @@ void TestAudioCapture::serverGoneEndsCaptureQuietly()
 {
     CaptureRig rig(this);
     SKIP_WITHOUT_SERVER(rig);
-    auto &[server, capture, sink] = rig;
+    auto &[server, sink, capture] = rig;
     QCOMPARE(capture.start(), 0);
     QTRY_VERIFY(!sink.sizes.isEmpty());  // the idle null sink still sends silence
     server.stop();
