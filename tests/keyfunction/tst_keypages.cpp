@@ -6,6 +6,8 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyDisablePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMouseKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DHotKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
+#include <QComboBox>
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
 #include "platform/SettingsToolLauncher.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
@@ -80,6 +82,7 @@ private slots:
     void keyLocks();
     void keyLocksWithoutFunction();
     void keyboardPropertiesStartsDetached();
+    void profileSwitch();
 };
 
 void TestKeyPages::disableWritesOneItem()
@@ -561,6 +564,38 @@ void TestKeyPages::keyboardPropertiesStartsDetached()
         for (const auto &tool : SettingsToolLauncher::candidates(target))
             QVERIFY(!tool.program.contains('/') && !tool.program.contains(' '));
     }
+}
+
+void TestKeyPages::profileSwitch()
+{
+    KeyPageFixture f;
+    KeyPageFixture::write(f.profilePath, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+        "    <config index=\"10\" name=\"Ten\"><macro /></config>\n"
+        "    <config index=\"1\" name=\"Same\"><macro /></config>\n"
+        "    <config index=\"2\" name=\"Same\"><macro /></config>\n</Parameters>\n");
+    f.addItem("30", "1", "7", "2");
+    DChangProfilePage page;
+    prepare(page, f, 30, "1");
+    page.loadKeyFunction();
+    auto *combo = page.findChild<QComboBox *>("comboBox_Profile");
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemData(0).toString() + combo->itemData(1).toString() + combo->itemData(2).toString(), QString("1210"));
+    QCOMPARE(combo->currentIndex(), 0); // the first of two alike names
+    combo->setCurrentIndex(2);
+    page.findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(storedValue(f, "30"), QString("7:10"));
+
+    // No profiles: nothing is written.
+    KeyPageFixture empty;
+    KeyPageFixture::write(empty.profilePath, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" />\n");
+    DChangProfilePage none;
+    prepare(none, empty, 30, "1");
+    none.loadKeyFunction();
+    const QByteArray before = empty.profileText();
+    QSignalSpy saved(&none, SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+    none.findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(empty.profileText(), before);
+    QCOMPARE(saved.count(), 0);
 }
 
 QTEST_MAIN(TestKeyPages)
