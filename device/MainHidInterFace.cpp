@@ -207,6 +207,12 @@ int MainHidInterFace::sendLightData(unsigned char *data, int length)
     return 0;
 }
 
+int MainHidInterFace::commandQueueSize() const
+{
+    QMutexLocker locker(&m_commandLock);
+    return m_commandQueue.size();
+}
+
 int MainHidInterFace::lightQueueSize() const
 {
     QMutexLocker locker(&m_lightLock);

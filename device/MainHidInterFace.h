@@ -47,6 +47,8 @@ public:
     void clearLightData();
     // Light packets waiting to be written.
     int lightQueueSize() const;
+    // Commands queued and not yet handed to the device.
+    int commandQueueSize() const;
 
     // Enumeration (the main window's instance).
     void getHidList(int type);

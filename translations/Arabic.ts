@@ -904,6 +904,22 @@
         <source>Close light successful</source>
         <translation>تم إطفاء الإضاءة بنجاح</translation>
     </message>
+    <message>
+        <source>At most 10 macro keys</source>
+        <translation>10 مفاتيح ماكرو على الأكثر</translation>
+    </message>
+    <message>
+        <source>Macro too long for the keyboard</source>
+        <translation>الماكرو أطول مما تتسع له لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>تم تنزيل الإعداد بنجاح</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>فشل تنزيل الإعداد، يرجى المحاولة مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -904,6 +904,22 @@
         <source>Close light successful</source>
         <translation>Close light successful</translation>
     </message>
+    <message>
+        <source>At most 10 macro keys</source>
+        <translation>At most 10 macro keys</translation>
+    </message>
+    <message>
+        <source>Macro too long for the keyboard</source>
+        <translation>Macro too long for the keyboard</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Download config successful</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Download config failed, Please try again</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

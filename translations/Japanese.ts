@@ -904,6 +904,22 @@
         <source>Close light successful</source>
         <translation>ライトをオフにしました</translation>
     </message>
+    <message>
+        <source>At most 10 macro keys</source>
+        <translation>マクロキーは最大10個までです</translation>
+    </message>
+    <message>
+        <source>Macro too long for the keyboard</source>
+        <translation>マクロが長すぎてキーボードに保存できません</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>設定をダウンロードしました</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>設定のダウンロードに失敗しました。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

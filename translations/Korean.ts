@@ -904,6 +904,22 @@
         <source>Close light successful</source>
         <translation>조명 끄기 성공</translation>
     </message>
+    <message>
+        <source>At most 10 macro keys</source>
+        <translation>매크로 키는 최대 10개입니다</translation>
+    </message>
+    <message>
+        <source>Macro too long for the keyboard</source>
+        <translation>매크로가 너무 길어 키보드에 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>구성을 다운로드했습니다</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>구성 다운로드에 실패했습니다. 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

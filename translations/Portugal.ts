@@ -904,6 +904,22 @@
         <source>Close light successful</source>
         <translation>Luz desligada com sucesso</translation>
     </message>
+    <message>
+        <source>At most 10 macro keys</source>
+        <translation>No máximo 10 teclas de macro</translation>
+    </message>
+    <message>
+        <source>Macro too long for the keyboard</source>
+        <translation>Macro demasiado longa para o teclado</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Configuração transferida com sucesso</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Falha ao transferir a configuração, tente novamente</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

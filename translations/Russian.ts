@@ -904,6 +904,22 @@
         <source>Close light successful</source>
         <translation>Подсветка выключена</translation>
     </message>
+    <message>
+        <source>At most 10 macro keys</source>
+        <translation>Не более 10 клавиш с макросами</translation>
+    </message>
+    <message>
+        <source>Macro too long for the keyboard</source>
+        <translation>Макрос слишком длинный для клавиатуры</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Конфигурация загружена</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Не удалось загрузить конфигурацию, попробуйте ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -904,6 +904,22 @@
         <source>Close light successful</source>
         <translation>Luz apagada correctamente</translation>
     </message>
+    <message>
+        <source>At most 10 macro keys</source>
+        <translation>Como máximo 10 teclas de macro</translation>
+    </message>
+    <message>
+        <source>Macro too long for the keyboard</source>
+        <translation>Macro demasiado larga para el teclado</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Configuración descargada correctamente</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Error al descargar la configuración, inténtelo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -904,6 +904,22 @@
         <source>Close light successful</source>
         <translation>关灯成功</translation>
     </message>
+    <message>
+        <source>At most 10 macro keys</source>
+        <translation>最多10个宏按键</translation>
+    </message>
+    <message>
+        <source>Macro too long for the keyboard</source>
+        <translation>宏太长，键盘无法保存</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>下载配置成功</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>下载配置失败，请重试</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

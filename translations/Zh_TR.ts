@@ -904,6 +904,22 @@
         <source>Close light successful</source>
         <translation>關燈成功</translation>
     </message>
+    <message>
+        <source>At most 10 macro keys</source>
+        <translation>最多10個巨集按鍵</translation>
+    </message>
+    <message>
+        <source>Macro too long for the keyboard</source>
+        <translation>巨集太長，鍵盤無法儲存</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>下載配置成功</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>下載配置失敗，請重試</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -101,7 +101,17 @@ bool HidEmuBackend::applyOption(HidEmuDevice *device, const QString &option)
     const QString name = option.left(eq);
     const QString value = option.mid(eq + 1);
     bool ok = true;
-    if (name == QLatin1String("version") && !value.contains(QLatin1Char(','))) {
+    if (name == QLatin1String("ack19") || name == QLatin1String("ack18")) {
+        const unsigned char command = name == QLatin1String("ack19") ? 0x19 : 0x18;
+        if (value == QLatin1String("none")) {
+            device->dropAcks(command, -1);
+        } else {
+            const int ms = value.toInt(&ok);
+            if (!ok || ms < 0)
+                return false;
+            device->setAckDelayMs(command, ms);
+        }
+    } else if (name == QLatin1String("version") && !value.contains(QLatin1Char(','))) {
         device->setInfoField(5, value.toLatin1());
     } else if (name == QLatin1String("chip") && !value.contains(QLatin1Char(','))) {
         device->setInfoField(0, value.toLatin1());

@@ -98,7 +98,17 @@ int HidEmuEndpoint::write(const std::shared_ptr<Port> &port, const unsigned char
                         --m_dropReplies;
                     continue;
                 }
-                queueLocked(reply, due);
+                const auto own = m_commandReplies.find(static_cast<unsigned char>(reply.at(1)));
+                if (own == m_commandReplies.end()) {
+                    queueLocked(reply, due);
+                    continue;
+                }
+                if (own->second.drop != 0) {
+                    if (own->second.drop > 0)
+                        --own->second.drop;
+                    continue;
+                }
+                queueLocked(reply, Clock::now() + std::chrono::milliseconds(own->second.delayMs));
             }
             request = m_firmware->takeRequest();
         }
@@ -216,6 +226,18 @@ void HidEmuEndpoint::setReplyDelayMs(int ms)
 {
     std::lock_guard<std::mutex> locker(m_lock);
     m_replyDelayMs = std::max(0, ms);
+}
+
+void HidEmuEndpoint::setCommandReplyDelayMs(unsigned char command, int ms)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_commandReplies[command].delayMs = std::max(0, ms);
+}
+
+void HidEmuEndpoint::dropCommandReplies(unsigned char command, int n)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_commandReplies[command].drop = n;
 }
 
 void HidEmuEndpoint::dropReplies(int n)

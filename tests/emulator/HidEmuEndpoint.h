@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     void setReplyDelayMs(int ms);
     // Drops the firmware's next n replies (-1: all, until set to 0).
     void dropReplies(int n);
+    // The same two controls for the replies of one command only (byte 1 of
+    // the reply); other replies keep the settings above.
+    void setCommandReplyDelayMs(unsigned char command, int ms);
+    void dropCommandReplies(unsigned char command, int n);
     // A written report occupies the device for one slot of this length, the
     // slots following each other like the frames of an interrupt endpoint.
     void setWriteTimeMs(int ms);
@@ -93,6 +98,12 @@ private:
     unsigned m_generation = 1;
     int m_replyDelayMs = 0;
     int m_dropReplies = 0;
+    struct CommandReplies
+    {
+        int delayMs = 0;
+        int drop = 0;
+    };
+    std::map<unsigned char, CommandReplies> m_commandReplies;
     int m_writeTimeMs = 0;
     bool m_holdWrites = false;
     int m_heldWrites = 0;

@@ -39,6 +39,7 @@
 #include "ui/mainwidget/devicePage/mouse/mouseReports.h"
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfileLoader.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardDownload.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardModeSwitch.h"
@@ -119,6 +120,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_onboardKeyEditor = new DOnboardKeyEditor(*this);
     m_onboardLayouts = new DOnboardLayouts(*this);
     m_onboardModeSwitch = new DOnboardModeSwitch(*this);
+    m_onboardDownload = new DOnboardDownload(*this);
 
     m_softKeyboardPage->loadKeyboardInfo();
     m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
@@ -1912,6 +1914,7 @@ void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { m_onboardModeSwit
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { m_onboardModeSwitch->openLayoutsMenu(); }
 void DDevicePage::on_pushButton_Fn1Key_clicked() { m_onboardLayouts->setFn1Key(); }
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { m_onboardLayouts->restoreFactorySettings(); }
+void DDevicePage::on_toolButton_OnboardDownload_clicked() { m_onboardDownload->start(); }
 void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString text)
 {
     m_onboardConfigs->onComboxCurrentIndexChanged(text);
@@ -1919,7 +1922,7 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString text)
 void DDevicePage::onResetoreCurrentProfile() {}
 void DDevicePage::onResetoreMouseCurrentProfile() {}
 void DDevicePage::onCustomEventChangProfile(int) {}
-void DDevicePage::onRuningOnboard0x19Cmd() {}
+void DDevicePage::onRuningOnboard0x19Cmd() { m_onboardDownload->onAcknowledged0x19(); }
 void DDevicePage::onRuningOnboard0x18Cmd() {}
 void DDevicePage::on_pushButton_MoreOperate_clicked() { m_profilePanel->showMoreOperateMenu(); }
 void DDevicePage::onProfileItemMouseClicked(QString, QString) {}

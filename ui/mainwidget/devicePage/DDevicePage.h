@@ -31,6 +31,7 @@ class DKeyboardProfileLoader;
 class DKeyFunctionController;
 class DDeviceLightCommands;
 class DOnboardConfigs;
+class DOnboardDownload;
 class DOnboardKeyEditor;
 class DOnboardLayouts;
 class DOnboardModeSwitch;
@@ -88,6 +89,8 @@ class DDevicePage : public QWidget
     friend class DOnboardModeSwitch;
     friend class TestOnboardModes;
     friend class DKeySaveReactions;
+    friend class TestOnboardDownload;
+    friend class DOnboardDownload;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -210,6 +213,7 @@ private slots:
     void on_pushButton_OnboardConfigMoreOperate_clicked();
     void on_pushButton_Fn1Key_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
+    void on_toolButton_OnboardDownload_clicked();
     void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
     void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
     void onDeleteProfile(QString strProfileIndex, QString strProfileName);
@@ -404,6 +408,7 @@ private:
     DOnboardKeyEditor *m_onboardKeyEditor = nullptr;
     DOnboardLayouts *m_onboardLayouts = nullptr;
     DOnboardModeSwitch *m_onboardModeSwitch = nullptr;
+    DOnboardDownload *m_onboardDownload = nullptr;
     bool m_onboardDownloadRunning = true;
     WindowsHookInterface m_hookInterface;
     bool m_upgradeRelink = false;

@@ -1,0 +1,496 @@
+#include "app/DDataManager.h"
+#include "onboard/onboardTestSupport.h"
+#include "config/macroItemInfo.h"
+#include "devicepage/emulatedDevices.h"
+#include "tests/emulator/HidEmuRecorder.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardDownload.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/profiles/onboardReports.h"
+#include "ui_DDevicePage.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char *const kSerial = "A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
+
+macroItemInfo makeEvent(const char *type, const char *code, const char *updown, const char *delay)
+{
+    macroItemInfo e;
+    fixedTextCopy(e.type, type);
+    fixedTextCopy(e.keyCode, code);
+    fixedTextCopy(e.operateExplain, updown);
+    fixedTextCopy(e.delay, delay);
+    return e;
+}
+
+customKeyInfo item(const char *code, const char *operate, const char *value)
+{
+    customKeyInfo i;
+    fixedTextCopy(i.keyCode, code);
+    fixedTextCopy(i.operateType, operate);
+    fixedTextCopy(i.Value, value);
+    fixedTextCopy(i.repeatNum, "1");
+    fixedTextCopy(i.mode, "1");
+    return i;
+}
+
+QByteArray hexReport(const char *hex)
+{
+    QByteArray r = QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+    r.append(QByteArray(64 - r.size(), '\0'));
+    return r;
+}
+
+struct Wire
+{
+    qint64 ms;
+    QByteArray bytes;
+};
+
+// The on-board reports written to device 0, oldest first.
+QList<Wire> onboardWrites(const HidEmuBackend &backend)
+{
+    QList<Wire> out;
+    for (const HidEmuRecord &r : backend.recorder()->records()) {
+        const unsigned char command = static_cast<unsigned char>(r.bytes[1]);
+        if (r.device == 0 && r.direction == 'W' && r.interfaceNumber == 2 && (command == 0x18 || command == 0x19))
+            out.append({r.ms, r.bytes});
+    }
+    return out;
+}
+
+QString shape(const QList<Wire> &writes)
+{
+    QStringList out;
+    for (const Wire &w : writes)
+        out << QString("%1:%2.%3").arg(int(static_cast<unsigned char>(w.bytes[1])), 0, 16).arg(int(static_cast<unsigned char>(w.bytes[2]))).arg(int(static_cast<unsigned char>(w.bytes[4])));
+    return out.join(' ');
+}
+
+} // namespace
+
+class TestOnboardDownload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void eventBytes_data();
+    void eventBytes();
+    void slotHeader_data();
+    void slotHeader();
+    void slotChunks_data();
+    void slotChunks();
+    void keyItemBytes_data();
+    void keyItemBytes();
+    void layerFraming_data();
+    void layerFraming();
+
+    void downloadOrderAndSlots();
+    void acknowledgementPacing_data();
+    void acknowledgementPacing();
+    void silentKeyboardFails();
+    void refusedBeforeAnyReport_data();
+    void refusedBeforeAnyReport();
+    void unplugEndsAsFailed();
+
+private:
+    struct Loaded
+    {
+        Bench bench;
+        HidEmuDevice *keyboard = nullptr;
+        DDevicePage page;
+    };
+    std::unique_ptr<Loaded> load();
+    void addMacro(const QByteArray &index, int events);
+
+    xmlInterface m_xml;
+    QString m_macroPath;
+};
+
+void TestOnboardDownload::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    DDataManager::getInstance()->setLikeNameMap({{"VR43RGB", "VR43 RGB"}});
+    m_macroPath = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
+}
+
+void TestOnboardDownload::init()
+{
+    const QString dir = DDataManager::getInstance()->getUserConfigDir();
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    m_xml.CreateXmlFile(m_macroPath.toStdString());
+}
+
+std::unique_ptr<TestOnboardDownload::Loaded> TestOnboardDownload::load()
+{
+    auto loaded = std::make_unique<Loaded>();
+    loaded->keyboard = loaded->bench.add("VR43RGB");
+    loaded->keyboard->setSerial(kSerial);
+    loaded->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    loaded->page.resize(1200, 790);
+    loaded->page.show();
+    loaded->page.setDeviceList(loaded->bench.plugged());
+    loaded->page.onCurIndexChangedSelMode(1);
+    return loaded;
+}
+
+void TestOnboardDownload::addMacro(const QByteArray &index, int events)
+{
+    m_xml.AddMacroNode(m_macroPath.toStdString(), index.constData(), ("M" + index).toStdString());
+    std::list<macroItemInfo> items;
+    for (int n = 0; n < events; ++n)
+        items.push_back(makeEvent("key", "4", n % 2 ? "up" : "down", "10"));
+    m_xml.AddItems(m_macroPath.toStdString(), items, index.constData());
+}
+
+// ---------------------------------------------------------------------------
+// Encoders
+
+void TestOnboardDownload::eventBytes_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QByteArray>("updown");
+    QTest::addColumn<QByteArray>("delay");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("key down 4 after 100") << QByteArray("key") << QByteArray("4") << QByteArray("down") << QByteArray("100") << QByteArray::fromHex("04100064");
+    QTest::newRow("left up after 20") << QByteArray("mouse") << QByteArray("514") << QByteArray("up") << QByteArray("20") << QByteArray::fromHex("01010014");
+    QTest::newRow("right down after 300") << QByteArray("mouse") << QByteArray("516") << QByteArray("down") << QByteArray("300") << QByteArray::fromHex("0211012c");
+    QTest::newRow("middle up") << QByteArray("mouse") << QByteArray("520") << QByteArray("up") << QByteArray("0") << QByteArray::fromHex("04010000");
+    QTest::newRow("delay 255") << QByteArray("key") << QByteArray("5") << QByteArray("up") << QByteArray("255") << QByteArray::fromHex("050000ff");
+    QTest::newRow("delay 256") << QByteArray("key") << QByteArray("5") << QByteArray("up") << QByteArray("256") << QByteArray::fromHex("05000100");
+    QTest::newRow("delay 65535") << QByteArray("key") << QByteArray("5") << QByteArray("up") << QByteArray("65535") << QByteArray::fromHex("0500ffff");
+    QTest::newRow("delay 999999 clamped") << QByteArray("key") << QByteArray("5") << QByteArray("up") << QByteArray("999999") << QByteArray::fromHex("0500ffff");
+    QTest::newRow("delay -5") << QByteArray("key") << QByteArray("5") << QByteArray("up") << QByteArray("-5") << QByteArray::fromHex("05000000");
+    QTest::newRow("delay abc") << QByteArray("key") << QByteArray("5") << QByteArray("down") << QByteArray("abc") << QByteArray::fromHex("05100000");
+    QTest::newRow("unknown button keeps four bytes") << QByteArray("mouse") << QByteArray("522") << QByteArray("down") << QByteArray("1") << QByteArray::fromHex("00110001");
+    QTest::newRow("key code 300") << QByteArray("key") << QByteArray("300") << QByteArray("down") << QByteArray("1") << QByteArray::fromHex("2c100001");
+    QTest::newRow("joystick") << QByteArray("joystick") << QByteArray("4") << QByteArray("down") << QByteArray("1") << QByteArray::fromHex("00100001");
+}
+
+void TestOnboardDownload::eventBytes()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, code);
+    QFETCH(QByteArray, updown);
+    QFETCH(QByteArray, delay);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(onboardReports::macroEvent(makeEvent(type, code, updown, delay)).toHex(), bytes.toHex());
+}
+
+void TestOnboardDownload::slotHeader_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QByteArray>("repeat");
+    QTest::addColumn<QByteArray>("header");
+    QTest::newRow("mode 2, repeat 5") << QByteArray("2") << QByteArray("5") << QByteArray::fromHex("0001000800050000");
+    QTest::newRow("mode 4") << QByteArray("4") << QByteArray("1") << QByteArray::fromHex("0003000800010000");
+    QTest::newRow("mode 9 taken as 1") << QByteArray("9") << QByteArray("1") << QByteArray::fromHex("0000000800010000");
+    QTest::newRow("repeat 300 bounded") << QByteArray("1") << QByteArray("300") << QByteArray::fromHex("0000000800ff0000");
+    QTest::newRow("repeat 0 bounded") << QByteArray("1") << QByteArray("0") << QByteArray::fromHex("0000000800010000");
+    QTest::newRow("repeat abc") << QByteArray("x") << QByteArray("abc") << QByteArray::fromHex("0000000800010000");
+}
+
+void TestOnboardDownload::slotHeader()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QByteArray, repeat);
+    QFETCH(QByteArray, header);
+    const QList<macroItemInfo> events = {makeEvent("key", "4", "down", "100"), makeEvent("key", "4", "up", "50")};
+    const QByteArray image = onboardReports::slotImage(events, mode, repeat);
+    QCOMPARE(image.size(), 256);
+    QCOMPARE(image.left(8).toHex(), header.toHex());
+    QCOMPARE(image.mid(8, 8).toHex(), QByteArray("0410006404000032"));
+    // The report of chunk 0 of slot 0 for "played once, repeat 1".
+    const QByteArray chunk0 = onboardReports::slotReports(0, onboardReports::slotImage(events, "1", "1")).first();
+    QCOMPARE(chunk0, hexReport("01190000003a 0000000800010000 0410006404000032"));
+}
+
+void TestOnboardDownload::slotChunks_data()
+{
+    QTest::addColumn<int>("events");
+    for (int n : {0, 12, 13, 27, 28, 41, 42, 55, 62})
+        QTest::newRow(qPrintable(QString("%1 events").arg(n))) << n;
+}
+
+// Every event byte lands at its place in the image and the image in its
+// chunk; five reports whatever the length.
+void TestOnboardDownload::slotChunks()
+{
+    QFETCH(int, events);
+    QList<macroItemInfo> list;
+    for (int n = 0; n < events; ++n)
+        list.append(makeEvent("key", QByteArray::number(n + 1), "down", QByteArray::number(n + 1000)));
+    const QByteArray image = onboardReports::slotImage(list, "1", "1");
+    QCOMPARE(int(static_cast<unsigned char>(image[3])), 4 * events);
+    const QList<QByteArray> reports = onboardReports::slotReports(7, image);
+    QCOMPARE(reports.size(), 5);
+    QByteArray joined;
+    for (int c = 0; c < 5; ++c) {
+        const QByteArray &r = reports.at(c);
+        QCOMPARE(r.size(), 64);
+        QCOMPARE(r.left(5), QByteArray::fromHex("01190700") + char(c));
+        QCOMPARE(int(static_cast<unsigned char>(r[5])), c < 4 ? 58 : 24);
+        joined += r.mid(6, c < 4 ? 58 : 24);
+        if (c == 4)
+            QCOMPARE(r.mid(30), QByteArray(34, '\0'));
+    }
+    QCOMPARE(joined, image);
+    for (int n = 0; n < events; ++n)
+        QCOMPARE(image.mid(8 + 4 * n, 4), onboardReports::macroEvent(list.at(n)));
+    QCOMPARE(image.mid(8 + 4 * events), QByteArray(248 - 4 * events, '\0'));
+}
+
+void TestOnboardDownload::keyItemBytes_data()
+{
+    QTest::addColumn<QByteArray>("operate");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("remap 41") << QByteArray("0") << QByteArray("41") << QByteArray("00290000");
+    QTest::newRow("FN1") << QByteArray("0") << QByteArray("-20") << QByteArray("14000000");
+    QTest::newRow("Fn") << QByteArray("0") << QByteArray("-10") << QByteArray("01000000");
+    QTest::newRow("remap abc") << QByteArray("0") << QByteArray("abc") << QByteArray("00000000");
+    QTest::newRow("macro") << QByteArray("1") << QByteArray("3") << QByteArray("10390600");
+    QTest::newRow("combination no modifier") << QByteArray("2") << QByteArray("0,4") << QByteArray("13000400");
+    QTest::newRow("combination one") << QByteArray("2") << QByteArray("2,38") << QByteArray("13e12600");
+    QTest::newRow("combination two") << QByteArray("2") << QByteArray("5,4") << QByteArray("13e0e204");
+    QTest::newRow("combination three") << QByteArray("2") << QByteArray("7,4") << QByteArray("13e0e204");
+    QTest::newRow("combination 2,") << QByteArray("2") << QByteArray("2,") << QByteArray("13e10000");
+    QTest::newRow("combination x,y") << QByteArray("2") << QByteArray("x,y") << QByteArray("13000000");
+    const int media[] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x30, 0x32, 0x34, 0x23, 0x20, 0x00};
+    for (int v = 0; v < 14; ++v)
+        QTest::newRow(qPrintable(QString("media %1").arg(v))) << QByteArray("3") << QByteArray::number(v)
+                                                             << QByteArray::number(0x07000000 | (media[v] << 16), 16).rightJustified(8, '0');
+    const char *mouse[] = {"12000100", "12000400", "12000200", "12010100", "1201ff00", "12000800", "12001000", "12000000"};
+    for (int v = 0; v < 8; ++v)
+        QTest::newRow(qPrintable(QString("mouse %1").arg(v))) << QByteArray("4") << QByteArray::number(v) << QByteArray(mouse[v]);
+    QTest::newRow("operate 5") << QByteArray("5") << QByteArray("4") << QByteArray("00000000");
+    QTest::newRow("operate -1") << QByteArray("-1") << QByteArray("0") << QByteArray("00000000");
+}
+
+void TestOnboardDownload::keyItemBytes()
+{
+    QFETCH(QByteArray, operate);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, bytes);
+    const customKeyInfo i = item("57", operate, value);
+    QCOMPARE(onboardReports::keyCode(&i, 6).toHex(), bytes);
+    QCOMPARE(onboardReports::keyCode(nullptr, 6).toHex(), QByteArray("00000000"));
+}
+
+void TestOnboardDownload::layerFraming_data()
+{
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<QList<int>>("lengths");
+    QTest::newRow("6") << 6 << QList<int>({24});
+    QTest::newRow("14") << 14 << QList<int>({56});
+    QTest::newRow("28") << 28 << QList<int>({56, 56});
+    QTest::newRow("132") << 132 << QList<int>({56, 56, 56, 56, 56, 56, 56, 56, 56, 24});
+}
+
+void TestOnboardDownload::layerFraming()
+{
+    QFETCH(int, positions);
+    QFETCH(QList<int>, lengths);
+    QByteArray bytes;
+    for (int n = 0; n < 4 * positions; ++n)
+        bytes += char(n + 1);
+    const QList<QByteArray> reports = onboardReports::layerReports(1, bytes);
+    QCOMPARE(reports.size(), lengths.size());
+    for (int n = 0; n < reports.size(); ++n) {
+        const QByteArray &r = reports.at(n);
+        QCOMPARE(r.left(5), QByteArray::fromHex("01180100") + char(n));
+        QCOMPARE(int(static_cast<unsigned char>(r[5])), lengths.at(n));
+        QCOMPARE(r.mid(6, lengths.at(n)), bytes.mid(56 * n, lengths.at(n)));
+        QCOMPARE(r.mid(6 + lengths.at(n)), QByteArray(58 - lengths.at(n), '\0'));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The download on the emulated keyboard
+
+void TestOnboardDownload::downloadOrderAndSlots()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    addMacro("1", 2);
+    addMacro("2", 45);
+    const std::string defaults = page.m_onboardFilePaths[1].toStdString();
+    const std::string fn1 = page.m_onboardFilePaths[2].toStdString();
+    // Default layer: F1 (position 1) and Q play macros; FN1 layer: A.
+    for (const char *code : {"58", "20"}) {
+        m_xml.DeleteKeyItem(defaults, "1", code);
+        m_xml.AddKeyItem(defaults, "1", code, "K", "1", "3", "2", code == QByteArray("58") ? "1" : "2");
+    }
+    m_xml.AddKeyItem(fn1, "1", "4", "A", "1", "1", "1", "1");
+    QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
+
+    QTest::mouseClick(page.m_form->toolButton_OnboardDownload, Qt::LeftButton);
+    QVERIFY(!page.m_form->toolButton_OnboardDownload->isEnabled());
+    QVERIFY(!page.m_form->pushButton_AppMode->isEnabled());
+    QVERIFY(!page.m_onboardPage->isEnabled());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(noticeText(page), QString("Download config successful"));
+    QCOMPARE(page.m_form->label_LogMsg->text(), QString("Write Over"));
+    QVERIFY(page.m_form->toolButton_OnboardDownload->isEnabled());
+
+    const QList<Wire> writes = onboardWrites(loaded->bench.backend);
+    QList<SoftKeyboardButCustom *> positions = page.m_onboardPage->getKeyButtonList();
+    int at[3] = {-1, -1, -1};
+    for (int n = 0; n < positions.size(); ++n) {
+        const int code = positions.at(n)->getKeyDec();
+        if (code == 58) at[0] = n;
+        if (code == 20) at[1] = n;
+        if (code == 4) at[2] = n;
+    }
+    QVERIFY(at[0] >= 0 && at[1] > at[0] && at[2] >= 0);
+    QStringList expected;
+    int slot = 0;
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int report = 0; report < 10; ++report) {
+            for (int key = 0; key < 3; ++key) {
+                if ((key < 2) == (layer == 0) && at[key] / 14 == report) {
+                    for (int c = 0; c < 5; ++c)
+                        expected << QString("19:%1.%2").arg(slot).arg(c);
+                    ++slot;
+                }
+            }
+            expected << QString("18:%1.%2").arg(layer).arg(report);
+        }
+    }
+    for (int free = 3; free < 10; ++free)
+        for (int c = 0; c < 5; ++c)
+            expected << QString("19:%1.%2").arg(free).arg(c);
+    QCOMPARE(shape(writes), expected.join(' '));
+    // F1 carries slot 0 at its place; the 45-event macro (slot 1) announces
+    // 180 event bytes and runs on into chunk 3.
+    const QByteArray f1Report = writes.at(expected.indexOf(QString("18:0.%1").arg(at[0] / 14))).bytes;
+    QCOMPARE(f1Report.mid(6 + 4 * (at[0] % 14), 4).toHex(), QByteArray("103a0000"));
+    const int slot1 = expected.indexOf("19:1.0");
+    QCOMPARE(int(static_cast<unsigned char>(writes.at(slot1).bytes[6 + 3])), 180);
+    QVERIFY(writes.at(slot1 + 3).bytes.mid(6, 58) != QByteArray(58, '\0'));
+    // The cleared macroReports come 400 ms or more after the last layer report.
+    const int lastLayer = expected.indexOf("18:1.9");
+    QVERIFY2(writes.at(lastLayer + 1).ms - writes.at(lastLayer).ms >= 395,
+             qPrintable(QString::number(writes.at(lastLayer + 1).ms - writes.at(lastLayer).ms)));
+    QCOMPARE(writes.at(lastLayer + 1).bytes, hexReport("0119030000 3a"));
+}
+
+void TestOnboardDownload::acknowledgementPacing_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("late by 40 ms") << 40 << 0;
+    QTest::newRow("one lost") << 0 << 1;
+}
+
+void TestOnboardDownload::acknowledgementPacing()
+{
+    QFETCH(int, delay);
+    QFETCH(int, dropped);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    loaded->keyboard->setAckDelayMs(0x19, delay);
+    if (dropped)
+        loaded->keyboard->dropAcks(0x19, dropped);
+    QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
+    page.on_toolButton_OnboardDownload_clicked();
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QList<Wire> macroReports;
+    for (const Wire &w : onboardWrites(loaded->bench.backend))
+        if (static_cast<unsigned char>(w.bytes[1]) == 0x19)
+            macroReports.append(w);
+    QCOMPARE(macroReports.size(), 50 + dropped);
+    if (dropped) {
+        // The first report again about 100 ms later, then on.
+        QCOMPARE(macroReports.at(1).bytes, macroReports.at(0).bytes);
+        const qint64 gap = macroReports.at(1).ms - macroReports.at(0).ms;
+        QVERIFY2(gap >= 90 && gap < 400, qPrintable(QString::number(gap)));
+    } else {
+        for (int n = 1; n < macroReports.size(); ++n) {
+            const qint64 gap = macroReports.at(n).ms - macroReports.at(n - 1).ms;
+            QVERIFY2(gap >= 35 && gap < 95, qPrintable(QString("%1 at %2").arg(gap).arg(n)));
+        }
+    }
+}
+
+void TestOnboardDownload::silentKeyboardFails()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    loaded->keyboard->dropAcks(0x19, -1);
+    QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
+    page.on_toolButton_OnboardDownload_clicked();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(page.m_form->label_LogMsg->text(), QString("Onboard Download [Failed]"));
+    QCOMPARE(noticeText(page), QString("Download config failed, Please try again"));
+    QTest::qWait(300);
+    const QList<Wire> writes = onboardWrites(loaded->bench.backend);
+    // 20 layer reports, the first slot report and its three resends.
+    QCOMPARE(writes.size(), 24);
+    for (int n = 21; n < 24; ++n)
+        QCOMPARE(writes.at(n).bytes, writes.at(20).bytes);
+    QVERIFY(page.m_form->toolButton_OnboardDownload->isEnabled());
+}
+
+void TestOnboardDownload::refusedBeforeAnyReport_data()
+{
+    QTest::addColumn<int>("macroKeys");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("63 events") << 1 << 63 << "Macro too long for the keyboard";
+    QTest::newRow("eleven macro keys") << 11 << 2 << "At most 10 macro keys";
+}
+
+void TestOnboardDownload::refusedBeforeAnyReport()
+{
+    QFETCH(int, macroKeys);
+    QFETCH(int, events);
+    QFETCH(QString, toast);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    addMacro("1", events);
+    const std::string defaults = page.m_onboardFilePaths[1].toStdString();
+    const int codes[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (int n = 0; n < macroKeys; ++n) {
+        const QByteArray code = QByteArray::number(codes[n]);
+        m_xml.DeleteKeyItem(defaults, "1", code.constData());
+        m_xml.AddKeyItem(defaults, "1", code.constData(), "K", "1", "1", "1", "1");
+    }
+    page.on_toolButton_OnboardDownload_clicked();
+    QCOMPARE(noticeText(page), toast);
+    QTest::qWait(200);
+    QVERIFY(onboardWrites(loaded->bench.backend).isEmpty());
+    QVERIFY(page.m_form->toolButton_OnboardDownload->isEnabled());
+}
+
+void TestOnboardDownload::unplugEndsAsFailed()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    loaded->keyboard->setAckDelayMs(0x19, 30);
+    QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
+    page.on_toolButton_OnboardDownload_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(onboardWrites(loaded->bench.backend).size() > 22, 5000);
+    loaded->keyboard->unplug();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(noticeText(page), QString("Download config failed, Please try again"));
+}
+
+QTEST_MAIN(TestOnboardDownload)
+#include "tst_onboarddownload.moc"
