@@ -56,13 +56,14 @@ function(braxolt_test name)
     target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/ui/braxolt_ui_autogen/include)
     add_dependencies(${name} braxolt_ui)
   endif()
+  # A home of the test's own: test mode keeps files under the home, and
+  # other checkouts on the machine run tests of the same name.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/${name})
   if(T_XVFB)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-xvfb.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/testhome/${name}")
   else()
     add_test(NAME ${name} COMMAND ${name})
-    # A home of the test's own: test mode keeps files under the home, and
-    # other checkouts on the machine run tests of the same name.
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
                          "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/testhome/${name}")
   endif()
