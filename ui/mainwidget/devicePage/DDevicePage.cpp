@@ -1972,8 +1972,17 @@ void DDevicePage::onMouseInfoAlreadyLoad()
 {
     m_mouseConfigView->setEnableXYVisible(m_mousePage && m_mousePage->getSupportEnableXY() == 1);
 }
-void DDevicePage::onScrollLinkStatus(int) {}
-void DDevicePage::onLogoLinkStatus(int) {}
+void DDevicePage::onScrollLinkStatus(int linked)
+{
+    m_scrollLink = linked != 0;
+    m_mouseLightDealMain->setScrollLinkStatus(m_scrollLink);
+}
+
+void DDevicePage::onLogoLinkStatus(int linked)
+{
+    m_logoLink = linked != 0;
+    m_mouseLightDealMain->setLogoLinkStatus(m_logoLink);
+}
 void DDevicePage::onSelectMouseLightType(int) {}
 void DDevicePage::onSelectMouseAroundLightType(int) {}
 void DDevicePage::onSelectMouseScrollLightType(int) {}

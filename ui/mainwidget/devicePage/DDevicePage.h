@@ -389,6 +389,9 @@ private:
     QList<QString> m_shownHidPaths;
     QList<QString> m_enumeratedHidPaths;
     bool m_mouseLightReady = false;
+    // Whether the scroll wheel and the logo follow the around zone.
+    bool m_scrollLink = false;
+    bool m_logoLink = false;
     MainHidInterFace *m_currentHid = nullptr;
     DDeviceKeyboardLink *m_currentLink = nullptr;
     QMap<QString, DDeviceKeyboardLink *> m_deviceLinkMap;

@@ -1,8 +1,73 @@
 #include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
 
+#include "device/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyLightFrameSender.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "ui/mainwidget/devicePage/lightDeal/mouseAroundEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/mouseZoneLedEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/sendMouseLightUpdataThread.h"
+#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadAround.h"
+#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadLogo.h"
+#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadScroll.h"
+#include "ui/mainwidget/devicePage/lightDeal/updateMouseLightMainThreadUI.h"
+#include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+constexpr int synchronizeRepeatMs = 3000;
+constexpr int dpiStages = 5;
+constexpr int around = mouseLightEngineState::Around;
+constexpr int scroll = mouseLightEngineState::Scroll;
+constexpr int logo = mouseLightEngineState::Logo;
+
+} // namespace
+
 mouseLightDealMain::mouseLightDealMain(QObject *parent)
     : QObject(parent)
+    , m_sender(m_state)
 {
+    m_sendThread = new sendMouseLightUpdataThread;
+    connect(m_sendThread, SIGNAL(sigDviceUpdateAllMouseKeyColorSendKeyboardHid()), this,
+            SLOT(onDviceUpdateAllMouseKeyColorSendKeyboardHid()));
+    m_uiThread = new updateMouseLightMainThreadUI;
+    connect(m_uiThread, SIGNAL(sigDviceUpdateMouseAllColorUI()), this, SLOT(onDviceUpdateMouseAllColorUIAround()));
+    connect(m_uiThread, SIGNAL(sigDviceUpdateMouseAllColorUI()), this, SLOT(onDviceUpdateMouseAllColorUIScroll()));
+    connect(m_uiThread, SIGNAL(sigDviceUpdateMouseAllColorUI()), this, SLOT(onDviceUpdateMouseAllColorUILogo()));
+    m_aroundThread = new updateLightMainThreadAround;
+    connect(m_aroundThread, SIGNAL(sigDviceUpdateMouseAroundColor()), this, SLOT(onDviceUpdateMouseAroundColor()));
+    m_scrollThread = new updateLightMainThreadScroll;
+    connect(m_scrollThread, SIGNAL(sigDviceUpdateMouseScrollColor()), this, SLOT(onDviceUpdateMouseScrollColor()));
+    m_logoThread = new updateLightMainThreadLogo;
+    connect(m_logoThread, SIGNAL(sigDviceUpdateMouseLogoColor()), this, SLOT(onDviceUpdateMouseLogoColor()));
+
+    m_synchronizeTimer = new QTimer(this);
+    connect(m_synchronizeTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
+
+    addZoneEffects(around, new mouseAroundEffects(m_state));
+    addZoneEffects(scroll, new mouseZoneLedEffects(m_state, scroll));
+    addZoneEffects(logo, new mouseZoneLedEffects(m_state, logo));
+}
+
+mouseLightDealMain::~mouseLightDealMain()
+{
+    // Each thread is stopped and waited for before it goes.
+    delete m_aroundThread;
+    delete m_scrollThread;
+    delete m_logoThread;
+    delete m_uiThread;
+    delete m_sendThread;
+}
+
+void mouseLightDealMain::addZoneEffects(int zone, lightEffectFamily *family)
+{
+    m_families.emplace_back(family);
+    if (zone < 0 || zone >= mouseLightEngineState::zones)
+        return;
+    for (int id : family->effectIds())
+        m_zoneEffects[zone].insert(id, family);
 }
 
 void mouseLightDealMain::setHidInterface(MainHidInterFace *hid)
@@ -12,18 +77,27 @@ void mouseLightDealMain::setHidInterface(MainHidInterFace *hid)
 
 void mouseLightDealMain::setLedButtonList(const QList<mouseLightButtonCustom *> &dots)
 {
-    // The mouse has 18 LEDs; a longer list is never taken.
-    m_dots = dots.mid(0, 18);
+    m_state.dots.clear();
+    for (mouseLightButtonCustom *dot : dots.mid(0, mouseLightEngineState::leds))
+        m_state.dots.append(dot);
+}
+
+QList<mouseLightButtonCustom *> mouseLightDealMain::ledButtonList() const
+{
+    QList<mouseLightButtonCustom *> list;
+    for (const QPointer<mouseLightButtonCustom> &dot : m_state.dots)
+        list.append(dot.data());
+    return list;
 }
 
 void mouseLightDealMain::setScrollLinkStatus(bool linked)
 {
-    m_scrollLinked = linked;
+    m_state.scrollLinked = linked;
 }
 
 void mouseLightDealMain::setLogoLinkStatus(bool linked)
 {
-    m_logoLinked = linked;
+    m_state.logoLinked = linked;
 }
 
 void mouseLightDealMain::setUiUpdateEnabled(bool enabled)
@@ -31,45 +105,241 @@ void mouseLightDealMain::setUiUpdateEnabled(bool enabled)
     m_uiUpdate = enabled;
 }
 
-void mouseLightDealMain::stopAllThread()
+void mouseLightDealMain::setSpeedAndBrightnessMaxNum(int aroundSpeedMax, int aroundBrightnessMax, int scrollSpeedMax,
+                                                     int scrollBrightnessMax, int logoSpeedMax, int logoBrightnessMax)
 {
-    // No zone threads exist yet, so there is nothing to stop.
+    m_state.zoneLevels[around].setMaxima(aroundSpeedMax, aroundBrightnessMax);
+    m_state.zoneLevels[scroll].setMaxima(scrollSpeedMax, scrollBrightnessMax);
+    m_state.zoneLevels[logo].setMaxima(logoSpeedMax, logoBrightnessMax);
 }
 
-void mouseLightDealMain::setLightSynchronize(bool on)
+void mouseLightDealMain::storeRecord(int zone, const colorInfoData &info)
 {
-    // Only remembered until the light frames are streamed.
-    m_synchronize = on;
+    m_state.zoneRecord[zone] = lightWorkingRecord::fromColorInfo(info);
+    lightZoneLevels &levels = m_state.zoneLevels[zone];
+    levels.updateBrightnessStep();
+    // The five-step speed table goes with four brightness levels, the ten-step
+    // one with any other count, whatever the zone's speed maximum says: the
+    // side light's rule on the level count gives exactly that.
+    const int ms = lightZoneLevels::sideIntervalMs(levels.levels(), info.ledSpeed);
+    switch (zone) {
+    case around: m_aroundThread->setInterval(ms); break;
+    case scroll: m_scrollThread->setInterval(ms); break;
+    default: m_logoThread->setInterval(ms); break;
+    }
 }
 
-// The zone effects are only kept; they start running once the zone threads exist.
+void mouseLightDealMain::initZone(int zone, int effect)
+{
+    m_state.zoneEffect[zone] = effect;
+    if (lightEffectFamily *family = m_zoneEffects[zone].value(effect))
+        family->init(effect);
+}
+
 void mouseLightDealMain::setAroundColorInfo(const colorInfoData &info)
 {
-    m_around = info;
+    storeRecord(around, info);
+    const QColor blank(0, 0, 0, 180);
+    for (int i = 0; i < m_state.dots.size(); ++i) {
+        m_state.ledColor[i] = blank;
+        m_state.paintDot(i, blank);
+    }
+    initZone(around, info.ledType);
+    startZoneThreads();
 }
 
 void mouseLightDealMain::setScrollColorInfo(const colorInfoData &info)
 {
-    m_scroll = info;
+    storeRecord(scroll, info);
+    initZone(scroll, info.ledType);
 }
 
 void mouseLightDealMain::setLogoColorInfo(const colorInfoData &info)
 {
-    m_logo = info;
+    storeRecord(logo, info);
+    initZone(logo, info.ledType);
+}
+
+void mouseLightDealMain::updateAroundColorInfo(const colorInfoData &info)
+{
+    storeRecord(around, info);
+}
+
+void mouseLightDealMain::updateScrollColorInfo(const colorInfoData &info)
+{
+    storeRecord(scroll, info);
+}
+
+void mouseLightDealMain::updateLogoColorInfo(const colorInfoData &info)
+{
+    storeRecord(logo, info);
 }
 
 void mouseLightDealMain::setDpiColorList(const QList<QColor> &dpiColors, int currentStage)
 {
-    m_dpiColors = dpiColors;
-    m_dpiStage = currentStage - 1;
+    m_state.dpiColors = dpiColors;
+    m_state.dpiStage = currentStage - 1;
 }
 
 void mouseLightDealMain::nextDpiStage()
 {
-    // The DPI stage only advances while the around-zone thread runs.
+    if (!m_zoneRunning[around])
+        return;
+    if (m_state.zoneRecord[around].ledType == 7 || m_state.zoneRecord[scroll].ledType == 3
+        || m_state.zoneRecord[logo].ledType == 3)
+        m_state.dpiStage = m_state.dpiStage + 1 >= dpiStages ? 0 : m_state.dpiStage + 1;
 }
 
 void mouseLightDealMain::triggerClickLight()
 {
-    // The click reaction only starts while the around-zone thread runs.
+    if (!m_zoneRunning[around] || m_state.zoneRecord[around].ledType != 8)
+        return;
+    if (lightEffectFamily *family = m_zoneEffects[around].value(8))
+        family->keyPress(8, 0, 0);
+}
+
+void mouseLightDealMain::startZoneThreads()
+{
+    lightPaceThread *threads[] = {m_aroundThread, m_scrollThread, m_logoThread};
+    for (int zone = 0; zone < mouseLightEngineState::zones; ++zone) {
+        if (!threads[zone]->isPacing()) {
+            m_zoneRunning[zone] = true;
+            threads[zone]->startPacing();
+        }
+    }
+    if (!m_uiThread->isPacing())
+        m_uiThread->startPacing();
+}
+
+void mouseLightDealMain::stopAllThread()
+{
+    lightPaceThread *threads[] = {m_aroundThread, m_scrollThread, m_logoThread};
+    for (int zone = 0; zone < mouseLightEngineState::zones; ++zone) {
+        m_zoneRunning[zone] = false;
+        threads[zone]->stopPacing();
+    }
+    m_uiThread->stopPacing();
+    if (m_sendThread->isPacing())
+        startSendLightThread(false);
+}
+
+void mouseLightDealMain::clearLedColor()
+{
+    for (QColor &c : m_state.ledColor)
+        c = QColor(0, 0, 0, 255);
+}
+
+bool mouseLightDealMain::isZoneStepRunning(int zone) const
+{
+    return zone >= 0 && zone < mouseLightEngineState::zones && m_zoneRunning[zone];
+}
+
+int mouseLightDealMain::zoneStepIntervalMs(int zone) const
+{
+    switch (zone) {
+    case around: return m_aroundThread->intervalMs();
+    case scroll: return m_scrollThread->intervalMs();
+    case logo: return m_logoThread->intervalMs();
+    default: return 0;
+    }
+}
+
+bool mouseLightDealMain::isRefreshRunning() const
+{
+    return m_uiThread->isPacing();
+}
+
+bool mouseLightDealMain::isSendRunning() const
+{
+    return m_sendThread->isPacing();
+}
+
+bool mouseLightDealMain::isSynchronizeTimerActive() const
+{
+    return m_synchronizeTimer->isActive();
+}
+
+void mouseLightDealMain::stepZone(int zone)
+{
+    if (!m_zoneRunning[zone])
+        return;
+    const int effect = m_state.zoneEffect[zone];
+    if (lightEffectFamily *family = m_zoneEffects[zone].value(effect))
+        family->step(effect);
+}
+
+void mouseLightDealMain::onDviceUpdateMouseAroundColor()
+{
+    stepZone(around);
+}
+
+void mouseLightDealMain::onDviceUpdateMouseScrollColor()
+{
+    stepZone(scroll);
+}
+
+void mouseLightDealMain::onDviceUpdateMouseLogoColor()
+{
+    stepZone(logo);
+}
+
+void mouseLightDealMain::onDviceUpdateMouseAllColorUIAround()
+{
+    if (!m_zoneRunning[around] || !m_uiUpdate)
+        return;
+    for (int i = 0; i < m_state.dots.size(); ++i) {
+        mouseLightButtonCustom *dot = m_state.dots.at(i).data();
+        const QColor colour = m_state.frameColor(i);
+        // An unchanged dot is not repainted.
+        if (dot && dot->getColor() != colour)
+            dot->setColor(colour);
+    }
+}
+
+// The scroll and logo LEDs are dots of the around zone's refresh.
+void mouseLightDealMain::onDviceUpdateMouseAllColorUIScroll() {}
+void mouseLightDealMain::onDviceUpdateMouseAllColorUILogo() {}
+
+void mouseLightDealMain::setLightSynchronize(bool on)
+{
+    if (on) {
+        m_synchronize = true;
+        onSendLightSynchronize0x17Cmd();
+        m_synchronizeTimer->start(synchronizeRepeatMs);
+    } else {
+        if (m_synchronizeTimer->isActive())
+            m_synchronizeTimer->stop();
+        m_synchronize = false;
+        onSendLightSynchronize0x17Cmd();
+    }
+}
+
+void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
+{
+    if (!m_hid)
+        return;
+    if (!m_synchronize)
+        qDebug() << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] *** "
+                    "------------------------------";
+    QByteArray report = keyLightFrameSender::synchronizeReport(m_synchronize);
+    if (m_hid->sendHidData(reinterpret_cast<unsigned char *>(report.data()), report.size()) < 0)
+        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+}
+
+void mouseLightDealMain::startSendLightThread(bool on)
+{
+    if (on)
+        m_sendThread->startPacing();
+    else
+        m_sendThread->stopPacing();
+}
+
+void mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid()
+{
+    m_sender.sendFrame(m_hid);
+}
+
+void mouseLightDealMain::writeColorPacket(int zone, int packetIndex, const QList<int> &bytes)
+{
+    m_sender.writeColorPacket(m_hid, zone, packetIndex, bytes);
 }

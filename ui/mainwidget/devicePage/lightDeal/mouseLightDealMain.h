@@ -1,65 +1,123 @@
 #pragma once
 
+#include "config/colorInfoData.h"
+#include "ui/mainwidget/devicePage/lightDeal/mouseLightEngineState.h"
+#include "ui/mainwidget/devicePage/lightDeal/mouseLightFrameSender.h"
+
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QObject>
 
-#include "config/colorInfoData.h"
+#include <memory>
+#include <vector>
 
 class MainHidInterFace;
+class QTimer;
+class lightEffectFamily;
 class mouseLightButtonCustom;
+class sendMouseLightUpdataThread;
+class updateLightMainThreadAround;
+class updateLightMainThreadLogo;
+class updateLightMainThreadScroll;
+class updateMouseLightMainThreadUI;
 
-// Mouse lighting engine, reduced for now to the calls that the device page and
-// the device link make of it. No zone thread runs yet: the setters keep their
-// values, and the DPI-stage and click reactions do nothing, as they would with
-// the zone threads stopped.
+// The lighting engine of a mouse: runs the effect of each of the three zones
+// (around ring, scroll wheel, logo) frame by frame, each zone at its own
+// pace, paints the LED dots of the mouse picture, reacts to DPI-button and
+// click events and, with light synchronize on, streams every frame to the
+// mouse. Its threads only pace; every frame runs on the GUI thread.
 class mouseLightDealMain : public QObject
 {
     Q_OBJECT
 public:
     explicit mouseLightDealMain(QObject *parent = nullptr);
+    ~mouseLightDealMain() override;
 
     void setHidInterface(MainHidInterFace *hid);
     MainHidInterFace *hidInterface() const { return m_hid; }
+    // At most 18 dots are kept, in LED order.
     void setLedButtonList(const QList<mouseLightButtonCustom *> &dots);
-    QList<mouseLightButtonCustom *> ledButtonList() const { return m_dots; }
+    QList<mouseLightButtonCustom *> ledButtonList() const;
     void setScrollLinkStatus(bool linked);
-    bool scrollLinkStatus() const { return m_scrollLinked; }
+    bool scrollLinkStatus() const { return m_state.scrollLinked; }
     void setLogoLinkStatus(bool linked);
-    bool logoLinkStatus() const { return m_logoLinked; }
+    bool logoLinkStatus() const { return m_state.logoLinked; }
 
     void setUiUpdateEnabled(bool enabled);
     bool isUiUpdateEnabled() const { return m_uiUpdate; }
 
-    void stopAllThread();
-    void setLightSynchronize(bool on);
-    bool lightSynchronize() const { return m_synchronize; }
-
+    void setSpeedAndBrightnessMaxNum(int aroundSpeedMax, int aroundBrightnessMax, int scrollSpeedMax,
+                                     int scrollBrightnessMax, int logoSpeedMax, int logoBrightnessMax);
+    // A new record restarts the zone's effect; the around one also blanks
+    // the dots and starts the zone threads.
     void setAroundColorInfo(const colorInfoData &info);
     void setScrollColorInfo(const colorInfoData &info);
     void setLogoColorInfo(const colorInfoData &info);
-    colorInfoData aroundColorInfo() const { return m_around; }
-    colorInfoData scrollColorInfo() const { return m_scroll; }
-    colorInfoData logoColorInfo() const { return m_logo; }
+    // Brightness and speed changes: the running effect goes on.
+    void updateAroundColorInfo(const colorInfoData &info);
+    void updateScrollColorInfo(const colorInfoData &info);
+    void updateLogoColorInfo(const colorInfoData &info);
+    colorInfoData aroundColorInfo() const { return m_state.zoneRecord[mouseLightEngineState::Around].raw; }
+    colorInfoData scrollColorInfo() const { return m_state.zoneRecord[mouseLightEngineState::Scroll].raw; }
+    colorInfoData logoColorInfo() const { return m_state.zoneRecord[mouseLightEngineState::Logo].raw; }
 
-    // The DPI colour effect's stage colours and the stage shown (the active
-    // level, from 1). Nothing is sent to the mouse.
+    // The DPI levels' colours and the active level (from 1).
     void setDpiColorList(const QList<QColor> &dpiColors, int currentStage);
-    QList<QColor> dpiColorList() const { return m_dpiColors; }
-    int dpiStage() const { return m_dpiStage; }
+    QList<QColor> dpiColorList() const { return m_state.dpiColors; }
+    int dpiStage() const { return m_state.dpiStage; }
     void nextDpiStage();
     void triggerClickLight();
 
+    void startZoneThreads();
+    void stopAllThread();
+    void clearLedColor();
+
+    void setLightSynchronize(bool on);
+    bool lightSynchronize() const { return m_synchronize; }
+    void startSendLightThread(bool on);
+    void writeColorPacket(int zone, int packetIndex, const QList<int> &bytes);
+
+    // What the effects and the tests read.
+    mouseLightEngineState &state() { return m_state; }
+    const mouseLightEngineState &state() const { return m_state; }
+    bool isZoneStepRunning(int zone) const;
+    int zoneStepIntervalMs(int zone) const;
+    bool isRefreshRunning() const;
+    bool isSendRunning() const;
+    bool isSynchronizeTimerActive() const;
+
+    // The families that serve effect ids of a zone; an id without one runs nothing.
+    void addZoneEffects(int zone, lightEffectFamily *family);
+
+public slots:
+    void onDviceUpdateMouseAllColorUIAround();
+    void onDviceUpdateMouseAllColorUIScroll();
+    void onDviceUpdateMouseAllColorUILogo();
+    void onDviceUpdateMouseAroundColor();
+    void onDviceUpdateMouseScrollColor();
+    void onDviceUpdateMouseLogoColor();
+    void onDviceUpdateAllMouseKeyColorSendKeyboardHid();
+    void onSendLightSynchronize0x17Cmd();
+
 private:
+    void storeRecord(int zone, const colorInfoData &info);
+    void initZone(int zone, int effect);
+    void stepZone(int zone);
+
+    mouseLightEngineState m_state;
+    mouseLightFrameSender m_sender;
     MainHidInterFace *m_hid = nullptr;
-    QList<mouseLightButtonCustom *> m_dots;
-    colorInfoData m_around;
-    colorInfoData m_scroll;
-    colorInfoData m_logo;
-    bool m_scrollLinked = false;
-    bool m_logoLinked = false;
-    bool m_uiUpdate = true;
+    QTimer *m_synchronizeTimer = nullptr;
+    sendMouseLightUpdataThread *m_sendThread = nullptr;
+    updateMouseLightMainThreadUI *m_uiThread = nullptr;
+    updateLightMainThreadAround *m_aroundThread = nullptr;
+    updateLightMainThreadScroll *m_scrollThread = nullptr;
+    updateLightMainThreadLogo *m_logoThread = nullptr;
+    std::vector<std::unique_ptr<lightEffectFamily>> m_families;
+    QHash<int, lightEffectFamily *> m_zoneEffects[mouseLightEngineState::zones];
+
     bool m_synchronize = false;
-    QList<QColor> m_dpiColors;
-    int m_dpiStage = 0;
+    bool m_uiUpdate = true;
+    bool m_zoneRunning[mouseLightEngineState::zones] = {false, false, false};
 };

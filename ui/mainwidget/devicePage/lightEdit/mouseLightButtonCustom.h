@@ -2,9 +2,9 @@
 
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
-// One LED of the mouse picture on the lighting tab: the side light's LED
-// with its size, place, index and colour, drawn as a round dot, which the
-// mouse lighting engine colours as a live preview.
+// One LED of the mouse picture on the lighting tab, which the mouse lighting
+// engine colours as a live preview: a round glow, brightest at the centre,
+// that still shows about half its colour at the rim.
 class mouseLightButtonCustom : public sideLightButtonCustom
 {
     Q_OBJECT

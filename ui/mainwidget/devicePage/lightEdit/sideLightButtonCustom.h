@@ -21,6 +21,9 @@ public:
     int getIndex() const { return m_index; }
     QColor getColor() const { return m_color; }
     QPoint getPosition() const { return m_position; }
+    // The size it is drawn with, as set by setSize.
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,33 @@
+#include "ui/mainwidget/devicePage/lightDeal/mouseLightEngineState.h"
+
+#include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
+
+QColor mouseLightEngineState::dpiColor() const
+{
+    if (dpiStage < 0 || dpiStage >= dpiColors.size())
+        return QColor(0, 0, 0);
+    return dpiColors.at(dpiStage);
+}
+
+QColor mouseLightEngineState::finish(int zone, const ledRgb &colour, int alpha)
+{
+    const int z = qBound(0, zone, zones - 1);
+    return darken.finish(colour, alpha, zoneLevels[z].darkenFactor(zoneRecord[z].ledBrightness));
+}
+
+void mouseLightEngineState::paintDot(int index, const QColor &colour)
+{
+    if (index < 0 || index >= dots.size())
+        return;
+    if (mouseLightButtonCustom *dot = dots.at(index).data())
+        dot->setColor(colour);
+}
+
+QColor mouseLightEngineState::frameColor(int index) const
+{
+    if (index == logoLed && !logoLinked)
+        return logoColor;
+    if (index == scrollLed && !scrollLinked)
+        return scrollColor;
+    return index >= 0 && index < leds ? ledColor[index] : QColor();
+}

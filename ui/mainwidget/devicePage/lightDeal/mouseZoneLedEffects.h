@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+
+#include "ui/mainwidget/devicePage/lightDeal/keyLedData.h"
+
+#include <QColor>
+
+class mouseLightEngineState;
+
+// The effects of a mouse zone with a single LED: the scroll wheel or the
+// logo. Each writes its zone's colour, which its LED shows unless the zone
+// follows the around zone.
+class mouseZoneLedEffects : public lightEffectFamily
+{
+public:
+    // zone: mouseLightEngineState::Scroll or Logo.
+    mouseZoneLedEffects(mouseLightEngineState &state, int zone);
+
+    QList<int> effectIds() const override { return {0}; }
+    void init(int effect) override;
+    void step(int effect) override;
+
+    void initZoneStatic();
+    void stepZoneStatic();
+
+private:
+    keyLedData &record();
+    QColor &zoneColor();
+    // Every init ends by showing the record on the zone's dot, half transparent.
+    void showRecord();
+
+    mouseLightEngineState &m_state;
+    int m_zone;
+};
