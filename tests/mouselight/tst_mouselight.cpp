@@ -61,6 +61,7 @@ private slots:
     void linksChooseTheShownColour();
     void deletedPageIsNotPainted();
     void longDotListIsCut();
+    void restartAfterAStopKeepsPacing();
 };
 
 void TestMouseLight::freshDotPaintsAGreenGlow()
@@ -293,6 +294,24 @@ void TestMouseLight::longDotListIsCut()
     engine.onDviceUpdateMouseAllColorUIAround();
     QCOMPARE(dots.at(17)->getColor(), QColor(255, 0, 0, 250));
     QCOMPARE(dots.at(18)->getColor(), QColor(0, 255, 0, 200));
+}
+
+void TestMouseLight::restartAfterAStopKeepsPacing()
+{
+    MouseRig rig;
+    rig.engine.setAroundColorInfo(zoneRecord(0, Qt::red));
+    // The device page stops and starts the zones at every replug: the old
+    // runs end (their end is only announced later) before new ones start.
+    for (int round = 0; round < 3; ++round) {
+        rig.engine.stopAllThread();
+        QThread::msleep(60);
+        rig.engine.setAroundColorInfo(zoneRecord(0, round % 2 ? Qt::red : Qt::blue));
+        QTest::qWait(50);
+    }
+    QVERIFY(rig.engine.isZoneStepRunning(0));
+    QVERIFY(rig.engine.isRefreshRunning());
+    QTRY_COMPARE(rig.dot(0), QColor(0, 0, 255, 250));
+    rig.engine.stopAllThread();
 }
 
 QTEST_MAIN(TestMouseLight)
