@@ -11,22 +11,7 @@ constexpr int zone = mouseLightEngineState::Around;
 mouseAroundEffects::mouseAroundEffects(mouseLightEngineState &state)
     : m_state(state)
 {
-}
-
-void mouseAroundEffects::init(int effect)
-{
-    switch (effect) {
-    case 0: initAroundStatic(); break;
-    default: break;
-    }
-}
-
-void mouseAroundEffects::step(int effect)
-{
-    switch (effect) {
-    case 0: stepAroundStatic(); break;
-    default: break;
-    }
+    addEffect(0, [this] { initAroundStatic(); }, [this] { stepAroundStatic(); });
 }
 
 void mouseAroundEffects::showRecords()

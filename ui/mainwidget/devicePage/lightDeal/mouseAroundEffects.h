@@ -10,9 +10,6 @@ class mouseAroundEffects : public lightEffectFamily
 public:
     explicit mouseAroundEffects(mouseLightEngineState &state);
 
-    QList<int> effectIds() const override { return {0}; }
-    void init(int effect) override;
-    void step(int effect) override;
 
     void initAroundStatic();
     void stepAroundStatic();

@@ -6,6 +6,7 @@ mouseZoneLedEffects::mouseZoneLedEffects(mouseLightEngineState &state, int zone)
     : m_state(state)
     , m_zone(zone == mouseLightEngineState::Logo ? mouseLightEngineState::Logo : mouseLightEngineState::Scroll)
 {
+    addEffect(0, [this] { initZoneStatic(); }, [this] { stepZoneStatic(); });
 }
 
 keyLedData &mouseZoneLedEffects::record()
@@ -17,22 +18,6 @@ keyLedData &mouseZoneLedEffects::record()
 QColor &mouseZoneLedEffects::zoneColor()
 {
     return m_zone == mouseLightEngineState::Logo ? m_state.logoColor : m_state.scrollColor;
-}
-
-void mouseZoneLedEffects::init(int effect)
-{
-    switch (effect) {
-    case 0: initZoneStatic(); break;
-    default: break;
-    }
-}
-
-void mouseZoneLedEffects::step(int effect)
-{
-    switch (effect) {
-    case 0: stepZoneStatic(); break;
-    default: break;
-    }
 }
 
 void mouseZoneLedEffects::showRecord()

@@ -17,9 +17,6 @@ public:
     // zone: mouseLightEngineState::Scroll or Logo.
     mouseZoneLedEffects(mouseLightEngineState &state, int zone);
 
-    QList<int> effectIds() const override { return {0}; }
-    void init(int effect) override;
-    void step(int effect) override;
 
     void initZoneStatic();
     void stepZoneStatic();
