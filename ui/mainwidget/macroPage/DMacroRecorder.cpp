@@ -12,6 +12,7 @@
 #include "widgets/CbNotice.h"
 
 #include <QButtonGroup>
+#include <QCursor>
 #include <QDebug>
 #include <QEvent>
 #include <QFile>
@@ -171,6 +172,13 @@ void DMacroRecorder::onKeyboardEvent(int keyCode, int flag, int hookFlag)
 void DMacroRecorder::onMouseEvent(int message)
 {
     if (page.m_ignoreMouseHook || !page.m_isRecording)
+        return;
+    // The hook's connection and the window's are two streams: the press of
+    // the click that stops a recording can come before the window has heard
+    // that the pointer entered the record button. Where the pointer is now
+    // settles it.
+    QWidget *record = page.ui->frame_Record;
+    if (record->isVisible() && record->rect().contains(record->mapFromGlobal(QCursor::pos())))
         return;
     for (const MouseMessage &m : mouseMessages) {
         if (m.message != message)
