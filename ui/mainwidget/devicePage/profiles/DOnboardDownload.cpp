@@ -177,8 +177,16 @@ void DOnboardDownload::advance()
         }
         ++m_next;
     }
-    if (m_running)
-        finish(true);
+    if (!m_running)
+        return;
+    // The last macro report counts only once the keyboard has acknowledged
+    // it, like every one before it; a silent keyboard fails the download.
+    if (!m_acked) {
+        if (!m_ackTimer.isActive())
+            m_ackTimer.start();
+        return;
+    }
+    finish(true);
 }
 
 void DOnboardDownload::onAcknowledged0x19()
