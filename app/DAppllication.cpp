@@ -36,6 +36,8 @@ DAppllication::~DAppllication()
 {
     // The translator it installed removes itself from the application.
     delete linguist;
+    // A top-level widget of ours, made before the main window.
+    delete loginWidget;
 }
 
 DAppllication *DAppllication::instance()

@@ -33,7 +33,9 @@ void DLoginWidget::fadeOutHide()
 {
     auto *effect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(effect);
-    auto *animation = new QPropertyAnimation(effect, "opacity");
+    // Owned by the widget as well, so an animation the program never got to
+    // run to its end goes with it.
+    auto *animation = new QPropertyAnimation(effect, "opacity", this);
     animation->setDuration(100);
     animation->setStartValue(1);
     animation->setEndValue(0);

@@ -204,7 +204,9 @@ void DDeviceLightCommands::onCurIndexChanged_LedSelect(int selIndex)
     const std::string path = m_page.storePath();
     const QByteArray key = QByteArray::number(m_page.m_profileIndex);
     if (selIndex != 0) {
-        m_page.m_sideLightType = m_page.m_xml->GetLightUsingIndex(path, key.constData(), 1);
+        // A page without a store (no profile yet) keeps what it shows.
+        if (m_page.m_xml)
+            m_page.m_sideLightType = m_page.m_xml->GetLightUsingIndex(path, key.constData(), 1);
         engine->setSideLightStatus(true);
         form.stackedWidget->setCurrentWidget(form.page_SideLed);
         editor->setLedSelMode(1, m_page.m_sideLightType, m_page.m_lightOpenStatus);
@@ -220,7 +222,8 @@ void DDeviceLightCommands::onCurIndexChanged_LedSelect(int selIndex)
         }
     }
     engine->setKeyButtons(caps);
-    m_page.m_keyboardLightType = m_page.m_xml->GetLightUsingIndex(path, key.constData(), 0);
+    if (m_page.m_xml)
+        m_page.m_keyboardLightType = m_page.m_xml->GetLightUsingIndex(path, key.constData(), 0);
     if (m_page.m_currentLink)
         m_page.m_currentLink->setKeyboardLightType(m_page.m_keyboardLightType);
     if (m_page.m_currentItem) {
@@ -396,7 +399,8 @@ void DDeviceLightCommands::showKeyboardLightPage()
     if (keyboardButCustom *cap = m_page.m_currentKeyButton)
         cap->setSelectStatus(false, true);
     const QByteArray key = QByteArray::number(m_page.m_profileIndex);
-    m_page.m_lightOpenStatus = m_page.m_xml->GetLightOpenStatus(m_page.storePath(), key.constData());
+    if (m_page.m_xml)
+        m_page.m_lightOpenStatus = m_page.m_xml->GetLightOpenStatus(m_page.storePath(), key.constData());
     const bool on = m_page.m_lightOpenStatus == 0;
     form.frame_Custom->setVisible(on);
     form.pushButton_LightOnOff->setStyleSheet(on ? ledOnStyle : ledOffStyle);
@@ -434,7 +438,8 @@ void DDeviceLightCommands::onLightSynchronizeClicked()
     const bool on = m_page.m_form->checkBox_LightSynchronize->isChecked();
     m_page.m_lightSynchronize = on ? 1 : 0;
     const QByteArray key = QByteArray::number(m_page.m_profileIndex);
-    m_page.m_xml->SetSynchronizeStatus(m_page.storePath(), key.constData(), on ? 1 : 0);
+    if (m_page.m_xml)
+        m_page.m_xml->SetSynchronizeStatus(m_page.storePath(), key.constData(), on ? 1 : 0);
     MainHidInterFace *hid = m_page.m_currentHid;
     const bool keyboard = m_page.m_currentDeviceInfo.type == 0;
     if (on) {
