@@ -345,8 +345,10 @@ void tst_lightengine::sideListCutTo49()
     engine.setSideLightStatus(true);
     colorInfoData side = lightEngineFixture::record(0, red);
     engine.setSideColorInfo(side);
-    QCOMPARE(segments[48]->getColor(), QColor(0, 0, 0, 180));
+    // The side Static init shows its record, not yet visible, on every kept segment.
+    QCOMPARE(segments[48]->getColor(), QColor(255, 0, 0, 0));
     QVERIFY(segments[49]->getColor() != QColor(0, 0, 0, 180));
+    QVERIFY(segments[49]->getColor() != QColor(255, 0, 0, 0));
 }
 
 void tst_lightengine::refreshPaintsOnlyChangedCaps()

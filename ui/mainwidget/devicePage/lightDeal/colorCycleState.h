@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/mainwidget/devicePage/lightDeal/keyLedData.h"
 #include "ui/mainwidget/devicePage/lightDeal/ledRgb.h"
 
 // The colour list that the breathing and neon effects of the keys and the
@@ -20,4 +21,15 @@ struct colorCycleState
     ledRgb current() const;
     // Counts one held position; the seventh ends the hold.
     void stepHoldCounter();
+
+    // A breathing list from its start: the first seven breathing colours in
+    // full colour, else the foreground and then the background (the
+    // foreground again when the background is black, so nothing alternates).
+    void startBreath(bool fullColor, const ledRgb &foreground, const ledRgb &background);
+    // One frame of a breathing hold; true when it ends and the next entry of
+    // the list is current.
+    bool breathHoldFrame();
+    // Moves a breathing or neon LED's level by step: at the top it turns to
+    // fall, at the bottom it turns to rise again and the hold begins.
+    void stepLevel(keyLedData &record, int step);
 };

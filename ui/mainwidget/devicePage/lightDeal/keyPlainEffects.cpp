@@ -9,7 +9,6 @@
 
 using ledLevelFunctions::blend;
 using ledLevelFunctions::hueStep;
-using ledLevelFunctions::stepLevel;
 
 keyPlainEffects::keyPlainEffects(lightEngineState &state)
     : m_state(state)
@@ -59,19 +58,8 @@ void keyPlainEffects::stepKeyCustom()
 void keyPlainEffects::initKeyBreath()
 {
     colorCycleState &cycle = m_state.cycle;
-    cycle.index = 0;
-    cycle.holdCounter = 0;
-    cycle.setHolding(false);
     const lightWorkingRecord &record = m_state.keyRecord;
-    if (record.fullColor) {
-        cycle.count = 7;
-        for (int i = 0; i < 7; ++i)
-            cycle.colors[i] = ledColorTable::breathPalette.at(i);
-    } else {
-        cycle.count = 2;
-        cycle.colors[0] = record.foreground();
-        cycle.colors[1] = record.backgroundSet() ? record.background() : record.foreground();
-    }
+    cycle.startBreath(record.fullColor, record.foreground(), record.background());
     m_state.fillKeys(keyLedData::make(cycle.colors[0], 255, 2, 0));
     m_state.applyKeyLedData(1);
 }
@@ -80,26 +68,15 @@ void keyPlainEffects::stepKeyBreath()
 {
     colorCycleState &cycle = m_state.cycle;
     if (cycle.holding()) {
-        if (++cycle.holdCounter > 6) {
-            cycle.holdCounter = 0;
-            cycle.setHolding(false);
-            cycle.index = cycle.index + 1 >= cycle.count ? 0 : cycle.index + 1;
+        if (cycle.breathHoldFrame())
             m_state.fillKeys(keyLedData::make(cycle.current(), 0, 1, 0));
-        }
         return;
     }
     const bool backgroundNone = !m_state.keyRecord.backgroundSet();
     for (int r = 0; r < lightEngineState::rows; ++r)
         for (int c = 0; c < lightEngineState::columns; ++c) {
             keyLedData &d = m_state.key[r][c];
-            if (stepLevel(d.level, 2, d.phase)) {
-                if (d.phase == 1) {
-                    d.phase = 2;
-                } else if (d.phase == 2) {
-                    cycle.setHolding(true);
-                    d.phase = 1;
-                }
-            }
+            cycle.stepLevel(d, 2);
             const ledRgb colour = blend(d.colour(), ledRgb(), d.level);
             const int alpha = backgroundNone && colour.isBlack() ? 0 : std::min(d.level, 200);
             m_state.finishKey(r, c, colour, alpha);
@@ -136,14 +113,7 @@ void keyPlainEffects::stepKeyNeon()
             // reached the bottom wait, so all keys rise again together.
             if (!cycle.holding()) {
                 keyLedData &d = m_state.key[r][c];
-                if (stepLevel(d.level, 1, d.phase)) {
-                    if (d.phase == 1) {
-                        d.phase = 2;
-                    } else if (d.phase == 2) {
-                        cycle.setHolding(true);
-                        d.phase = 1;
-                    }
-                }
+                cycle.stepLevel(d, 1);
                 m_state.finishKey(r, c, blend(d.colour(), background, d.level), m_state.fadeAlpha(d));
             }
             cycle.stepHoldCounter();

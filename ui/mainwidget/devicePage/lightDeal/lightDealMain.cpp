@@ -12,6 +12,8 @@
 #include "ui/mainwidget/devicePage/lightDeal/music/keyMusicEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/lightMusicRhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
+#include "ui/mainwidget/devicePage/lightDeal/sideMovingEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/sidePlainEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadUI.h"
@@ -52,6 +54,8 @@ lightDealMain::lightDealMain(QObject *parent)
     addKeyEffects(new keyWalkEffects(m_state));
     m_music = new lightMusicRhythm(m_state, [this] { clearLed_WaveFullColor_TabSaveUpdateAll(); }, this);
     addKeyEffects(new keyMusicEffects(m_state, m_music->bands()));
+    addSideEffects(new sidePlainEffects(m_state));
+    addSideEffects(new sideMovingEffects(m_state));
 }
 
 lightDealMain::~lightDealMain()

@@ -6,6 +6,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightWorkingRecord.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
 #include "ui/mainwidget/devicePage/lightDeal/rippleQueue.h"
+#include "ui/mainwidget/devicePage/lightDeal/sideCollisionState.h"
 
 #include <QColor>
 #include <QList>
@@ -41,6 +42,7 @@ public:
     colorCycleState cycle;
     ledDarkenCache darken;
     rippleQueue ripples;
+    sideCollisionState collision;
     // The engine's own generator, so no other user of rand() can change the
     // sequence of an effect's random choices.
     std::minstd_rand random;

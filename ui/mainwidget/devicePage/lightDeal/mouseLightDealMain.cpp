@@ -4,6 +4,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/keyLightFrameSender.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseAroundEffects.h"
+#include "ui/mainwidget/devicePage/lightDeal/mouseAroundMotionEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseZoneLedEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendMouseLightUpdataThread.h"
 #include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadAround.h"
@@ -47,6 +48,7 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent)
     connect(m_synchronizeTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
 
     addZoneEffects(around, new mouseAroundEffects(m_state));
+    addZoneEffects(around, new mouseAroundMotionEffects(m_state));
     addZoneEffects(scroll, new mouseZoneLedEffects(m_state, scroll));
     addZoneEffects(logo, new mouseZoneLedEffects(m_state, logo));
 }

@@ -2,11 +2,19 @@
 
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 
+#include <algorithm>
+
 QColor mouseLightEngineState::dpiColor() const
 {
     if (dpiStage < 0 || dpiStage >= dpiColors.size())
         return QColor(0, 0, 0);
     return dpiColors.at(dpiStage);
+}
+
+ledRgb mouseLightEngineState::dpiRgb() const
+{
+    const QColor c = dpiColor();
+    return ledRgb(c.red(), c.green(), c.blue());
 }
 
 QColor mouseLightEngineState::finish(int zone, const ledRgb &colour, int alpha)
@@ -30,4 +38,19 @@ QColor mouseLightEngineState::frameColor(int index) const
     if (index == scrollLed && !scrollLinked)
         return scrollColor;
     return index >= 0 && index < leds ? ledColor[index] : QColor();
+}
+
+int mouseLightEngineState::levelAlpha(int zone, int level) const
+{
+    return zoneRecord[qBound(0, zone, zones - 1)].backgroundSet() ? 250 : level;
+}
+
+void mouseLightEngineState::showAroundRecords()
+{
+    const int count = std::min<int>(dots.size(), leds);
+    for (int i = 0; i < count; ++i) {
+        const keyLedData &d = records[i];
+        ledColor[i] = QColor(d.r, d.g, d.b, 180);
+        paintDot(i, ledColor[i]);
+    }
 }

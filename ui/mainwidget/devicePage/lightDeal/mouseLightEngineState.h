@@ -59,8 +59,14 @@ public:
     // The DPI colour of the current stage; black when the list has no such
     // entry (fewer levels than the stage, or none at all).
     QColor dpiColor() const;
+    ledRgb dpiRgb() const;
     // A colour with alpha, darkened by the zone's brightness.
     QColor finish(int zone, const ledRgb &colour, int alpha);
+    // The alpha of a blended LED: solid over a background, else its level.
+    int levelAlpha(int zone, int level) const;
+    // How every around init ends: the records shown on the dots, half
+    // transparent, as the LED colours too.
+    void showAroundRecords();
     // Dot i's colour when there is such a dot.
     void paintDot(int index, const QColor &colour);
     // The colour LED i shows and sends: the scroll or logo zone's own colour

@@ -8,9 +8,9 @@
 
 class mouseLightEngineState;
 
-// The effects of a mouse zone with a single LED: the scroll wheel or the
-// logo. Each writes its zone's colour, which its LED shows unless the zone
-// follows the around zone.
+// The effects of a mouse zone with a single LED, the scroll wheel or the
+// logo: Static (0), Neon (1), Breath (2) and DPI (3). Each writes its zone's
+// colour, which its LED shows unless the zone follows the around zone.
 class mouseZoneLedEffects : public lightEffectFamily
 {
 public:
@@ -20,6 +20,12 @@ public:
 
     void initZoneStatic();
     void stepZoneStatic();
+    void initZoneNeon();
+    void stepZoneNeon();
+    void initZoneBreath();
+    void stepZoneBreath();
+    void initZoneDpi();
+    void stepZoneDpi();
 
 private:
     keyLedData &record();
