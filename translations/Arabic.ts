@@ -920,6 +920,26 @@
         <source>Download config failed, Please try again</source>
         <translation>فشل تنزيل الإعداد، يرجى المحاولة مرة أخرى</translation>
     </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>هل تريد إعادة تعيين الملف الحالي؟</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>تمت إعادة تعيين الملف الحالي بنجاح</translation>
+    </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>لا يحتوي الملف على أي ملف تعريف</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>يجب الاحتفاظ بملف تعريف واحد على الأقل</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>تم حذف الملف بنجاح</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -920,6 +920,26 @@
         <source>Download config failed, Please try again</source>
         <translation>Download config failed, Please try again</translation>
     </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Whether to reset the current profile?</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Reset the current profile successful</translation>
+    </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>The file holds no profile</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Need keep at least one profile</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Delete profile successful</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

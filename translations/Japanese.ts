@@ -920,6 +920,26 @@
         <source>Download config failed, Please try again</source>
         <translation>設定のダウンロードに失敗しました。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>現在のプロファイルをリセットしますか?</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>現在のプロファイルをリセットしました</translation>
+    </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>このファイルにはプロファイルがありません</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>少なくとも1つのプロファイルが必要です</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>プロファイルを削除しました</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -920,6 +920,26 @@
         <source>Download config failed, Please try again</source>
         <translation>구성 다운로드에 실패했습니다. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>현재 프로필을 초기화하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>현재 프로필을 초기화했습니다</translation>
+    </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>이 파일에는 프로필이 없습니다</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>프로필이 하나 이상 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>프로필을 삭제했습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -920,6 +920,26 @@
         <source>Download config failed, Please try again</source>
         <translation>Falha ao transferir a configuração, tente novamente</translation>
     </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Redefinir o perfil atual?</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Perfil atual redefinido com sucesso</translation>
+    </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>O arquivo não contém nenhum perfil</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>É preciso manter pelo menos um perfil</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Perfil excluído com sucesso</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -920,6 +920,26 @@
         <source>Download config failed, Please try again</source>
         <translation>Не удалось загрузить конфигурацию, попробуйте ещё раз</translation>
     </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Сбросить текущий профиль?</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Текущий профиль сброшен</translation>
+    </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>В файле нет профиля</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Нужно оставить хотя бы один профиль</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Профиль удалён</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -920,6 +920,26 @@
         <source>Download config failed, Please try again</source>
         <translation>Error al descargar la configuración, inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>¿Restablecer el perfil actual?</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Perfil actual restablecido</translation>
+    </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>El archivo no contiene ningún perfil</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Debe conservar al menos un perfil</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Perfil eliminado</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -920,6 +920,26 @@
         <source>Download config failed, Please try again</source>
         <translation>下载配置失败，请重试</translation>
     </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>是否重置当前配置?</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>重置当前配置成功</translation>
+    </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>该文件不包含配置</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>至少需要保留一个配置</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>删除配置成功</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -920,6 +920,26 @@
         <source>Download config failed, Please try again</source>
         <translation>下載配置失敗，請重試</translation>
     </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>是否重置目前設定檔?</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>重置目前設定檔成功</translation>
+    </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>該檔案不包含設定檔</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>至少需要保留一個設定檔</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>刪除設定檔成功</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

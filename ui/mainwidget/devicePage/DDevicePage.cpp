@@ -37,12 +37,17 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/mouse/mouseReports.h"
+#include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfileLoader.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardDownload.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardModeSwitch.h"
+#include "ui/mainwidget/devicePage/profiles/DMouseProfileLoader.h"
+#include "ui/mainwidget/devicePage/profiles/DProfileSwitcher.h"
+#include "ui/mainwidget/devicePage/profiles/DProfileTransfer.h"
+#include "ui/mainwidget/devicePage/profiles/profileListItem.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
 #include "ui_DDevicePage.h"
@@ -121,6 +126,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_onboardLayouts = new DOnboardLayouts(*this);
     m_onboardModeSwitch = new DOnboardModeSwitch(*this);
     m_onboardDownload = new DOnboardDownload(*this);
+    m_mouseProfileLoader = new DMouseProfileLoader(*this);
+    m_mouseLight = new DMouseLightCommands(*this);
+    m_profileSwitcher = new DProfileSwitcher(*this);
+    m_profileTransfer = new DProfileTransfer(*this);
 
     m_softKeyboardPage->loadKeyboardInfo();
     m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
@@ -186,6 +195,10 @@ DDevicePage::~DDevicePage()
     for (DDeviceKeyboardLink *link : links)
         releaseDeviceLink(link);
     delete m_keyboardProfileLoader;
+    delete m_mouseProfileLoader;
+    delete m_mouseLight;
+    delete m_profileSwitcher;
+    delete m_profileTransfer;
     delete m_lightDealMain;
     delete m_mouseLightDealMain;
     delete m_keyFunctions;
@@ -1919,15 +1932,22 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString text)
 {
     m_onboardConfigs->onComboxCurrentIndexChanged(text);
 }
-void DDevicePage::onResetoreCurrentProfile() {}
-void DDevicePage::onResetoreMouseCurrentProfile() {}
-void DDevicePage::onCustomEventChangProfile(int) {}
+void DDevicePage::onResetoreCurrentProfile() { m_profileSwitcher->resetKeyboardProfile(); }
+void DDevicePage::onResetoreMouseCurrentProfile() { m_profileSwitcher->resetMouseProfile(); }
+void DDevicePage::onCustomEventChangProfile(int index) { m_profileSwitcher->switchByKey(index); }
 void DDevicePage::onRuningOnboard0x19Cmd() { m_onboardDownload->onAcknowledged0x19(); }
 void DDevicePage::onRuningOnboard0x18Cmd() {}
 void DDevicePage::on_pushButton_MoreOperate_clicked() { m_profilePanel->showMoreOperateMenu(); }
-void DDevicePage::onProfileItemMouseClicked(QString, QString) {}
-void DDevicePage::onExportProfileChildList(QString, QString) {}
-void DDevicePage::onDeleteProfile(QString, QString) {}
+void DDevicePage::onProfileItemMouseClicked(QString index, QString)
+{
+    m_profileSwitcher->switchFromList(qobject_cast<profileListItem *>(sender()), index);
+}
+void DDevicePage::onExportProfileChildList(QString index, QString name) { m_profileTransfer->exportProfile(index, name); }
+void DDevicePage::onDeleteProfile(QString index, QString)
+{
+    m_profileTransfer->deleteProfile(qobject_cast<profileListItem *>(sender()), index);
+}
+void DDevicePage::on_pushButton_Import_clicked() { m_profileTransfer->importProfile(); }
 void DDevicePage::on_pushButton_Add_clicked() { m_profilePanel->addProfile(); }
 void DDevicePage::on_pushButton_selectAppPath_clicked() { m_profilePanel->selectAppPath(); }
 void DDevicePage::on_pushButton_OK_clicked() { m_profilePanel->saveNameAndLink(); }
@@ -1948,7 +1968,10 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int rateIndex)
     if (!m_currentHid || m_currentDeviceInfo.type != 1)
         return;
     const int rate = mouseReports::boundedRateIndex(rateIndex);
-    m_xml->SetFunctionFeature(storePath(), QByteArray::number(m_profileIndex).constData(), 0, rate);
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    // A load stores the rate it read; the file is written only when it changes.
+    if (m_xml && m_xml->GetFunctionFeature(storePath(), key.constData(), 0) != rate)
+        m_xml->SetFunctionFeature(storePath(), key.constData(), 0, rate);
     mouseReports::send(m_currentHid, mouseReports::rateReport(rate), "Mouse RateReturn");
 }
 
@@ -1972,28 +1995,19 @@ void DDevicePage::onMouseInfoAlreadyLoad()
 {
     m_mouseConfigView->setEnableXYVisible(m_mousePage && m_mousePage->getSupportEnableXY() == 1);
 }
-void DDevicePage::onScrollLinkStatus(int linked)
-{
-    m_scrollLink = linked != 0;
-    m_mouseLightDealMain->setScrollLinkStatus(m_scrollLink);
-}
-
-void DDevicePage::onLogoLinkStatus(int linked)
-{
-    m_logoLink = linked != 0;
-    m_mouseLightDealMain->setLogoLinkStatus(m_logoLink);
-}
-void DDevicePage::onSelectMouseLightType(int) {}
-void DDevicePage::onSelectMouseAroundLightType(int) {}
-void DDevicePage::onSelectMouseScrollLightType(int) {}
-void DDevicePage::onSelectMouseLogoLightType(int) {}
-void DDevicePage::onSendSetMouseColorData(int) {}
+void DDevicePage::onScrollLinkStatus(int linked) { m_mouseLight->onLinkStatus(1, linked); }
+void DDevicePage::onLogoLinkStatus(int linked) { m_mouseLight->onLinkStatus(2, linked); }
+void DDevicePage::onSelectMouseLightType(int zone) { m_mouseLight->onSelectMouseLightType(zone); }
+void DDevicePage::onSelectMouseAroundLightType(int type) { m_mouseLight->onSelectMouseAroundLightType(type); }
+void DDevicePage::onSelectMouseScrollLightType(int type) { m_mouseLight->onSelectScrollOrLogoLightType(type); }
+void DDevicePage::onSelectMouseLogoLightType(int type) { m_mouseLight->onSelectScrollOrLogoLightType(type); }
+void DDevicePage::onSendSetMouseColorData(int zone) { setMouseLightConfig(zone); }
+void DDevicePage::setMouseLightConfig(int zone) { m_mouseLight->setMouseLightConfig(zone); }
+void DDevicePage::mouseScrollOrLogoLedType(int ledType) { m_mouseLight->mouseScrollOrLogoLedType(ledType); }
 
 void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 {
-    m_selectedScrollAndLogoId = selIndex;
-    if (m_mainViewIndex == 1)
-        m_lightChanged = true;
+    m_mouseLight->onCurIndexChanged_ScrollAndLogoLed(selIndex);
 }
 
 void DDevicePage::initDpiCodeMap()
@@ -2018,12 +2032,7 @@ void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeed
 void DDevicePage::showKeyboardLightPage() { m_lightCommands->showKeyboardLightPage(); }
 
 void DDevicePage::loadKeyboardProfile(int profileIndex) { m_keyboardProfileLoader->load(profileIndex); }
-void DDevicePage::loadMouseProfile(int profileIndex)
-{
-    m_mouseConfigView->setProfileIndex(profileIndex);
-    m_mouseConfigView->loadDpiConfig();
-    m_keyFunctions->loadProfile(profileIndex);
-}
+void DDevicePage::loadMouseProfile(int profileIndex) { m_mouseProfileLoader->load(profileIndex); }
 void DDevicePage::loadProfileList(int noKeyRefresh) { m_profilePanel->loadProfileList(noKeyRefresh); }
 void DDevicePage::clearProfileList() { m_profilePanel->clearProfileList(); }
 void DDevicePage::updateDpiLightColors()

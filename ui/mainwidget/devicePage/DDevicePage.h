@@ -22,6 +22,10 @@ class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
 class DDeviceMouseDpi;
+class DMouseLightCommands;
+class DMouseProfileLoader;
+class DProfileSwitcher;
+class DProfileTransfer;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DHotKeyPage;
@@ -76,6 +80,10 @@ class DDevicePage : public QWidget
     friend class TestOnboardEditor;
     friend class DProfileListPanel;
     friend class DKeyboardProfileLoader;
+    friend class DMouseProfileLoader;
+    friend class DMouseLightCommands;
+    friend class DProfileSwitcher;
+    friend class DProfileTransfer;
     friend class TestMouseDpi;
     friend class TestMouseViews;
     friend class TestMouseProfiles;
@@ -217,6 +225,7 @@ private slots:
     void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
     void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
     void onDeleteProfile(QString strProfileIndex, QString strProfileName);
+    void on_pushButton_Import_clicked();
     void on_pushButton_Add_clicked();
     void on_pushButton_selectAppPath_clicked();
     void on_pushButton_OK_clicked();
@@ -317,6 +326,8 @@ private:
     void loadProfileList(int noKeyRefresh);
     void clearProfileList();
     void updateDpiLightColors();
+    void setMouseLightConfig(int zone);
+    void mouseScrollOrLogoLedType(int ledType);
     void showOnboardExplain();
 
     Ui_DDevicePage *m_form;
@@ -412,6 +423,10 @@ private:
     DOnboardLayouts *m_onboardLayouts = nullptr;
     DOnboardModeSwitch *m_onboardModeSwitch = nullptr;
     DOnboardDownload *m_onboardDownload = nullptr;
+    DMouseProfileLoader *m_mouseProfileLoader = nullptr;
+    DMouseLightCommands *m_mouseLight = nullptr;
+    DProfileSwitcher *m_profileSwitcher = nullptr;
+    DProfileTransfer *m_profileTransfer = nullptr;
     bool m_onboardDownloadRunning = true;
     WindowsHookInterface m_hookInterface;
     bool m_upgradeRelink = false;

@@ -166,10 +166,26 @@ void DProfileListPanel::showMoreOperateMenu()
     m_profileMenu->setFixedSize(240, 220);
     m_profileMenu->setArrowPos(113);
     m_profileMenu->setContentWidget(content);
+    connect(content, SIGNAL(sigCloseMenuWidow()), &m_page, SLOT(onCloseMenuWidow()));
+    connect(content, &proFileOperateMenuToolWidget::sigProfileExport, &m_page,
+            [this] { m_page.onExportProfileChildList(m_page.m_profileIndexText, m_page.m_profileName); });
+    connect(content, &proFileOperateMenuToolWidget::sigProfileDelete, &m_page,
+            [this] { m_page.onDeleteProfile(m_page.m_profileIndexText, m_page.m_profileName); });
     QWidget *button = m_page.m_form->pushButton_MoreOperate;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 10));
     m_profileMenu->move(anchor - QPoint(120, 10));
     m_profileMenu->show();
     m_profileMenu->activateWindow();
     m_page.m_popupWidget = m_profileMenu;
+}
+
+void DProfileListPanel::removeItem(profileListItem *row)
+{
+    if (m_profileListLayout)
+        m_profileListLayout->removeWidget(row);
+    m_profileItems.removeAll(row);
+    if (m_selectedProfileItem == row)
+        m_selectedProfileItem = nullptr;
+    row->hide();
+    row->deleteLater();
 }

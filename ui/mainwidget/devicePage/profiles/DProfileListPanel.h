@@ -29,6 +29,8 @@ public:
     void selectAppPath();
     void saveNameAndLink();
     void showMoreOperateMenu();
+    // Takes a row out of the list and deletes it later.
+    void removeItem(profileListItem *row);
 
     QList<profileListItem *> items() const { return m_profileItems; }
     profileListItem *selectedItem() const { return m_selectedProfileItem; }

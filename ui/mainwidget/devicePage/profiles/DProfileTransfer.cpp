@@ -1,0 +1,122 @@
+#include "ui/mainwidget/devicePage/profiles/DProfileTransfer.h"
+
+#include "config/xmlInterface.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
+#include "widgets/CbNotice.h"
+#include "widgets/DialogProvider.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+QString DProfileTransfer::exportFileName(const QString &profileName)
+{
+    QString name = profileName;
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    return name + QStringLiteral(".xml");
+}
+
+long long DProfileTransfer::importableIndex(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxImportSize)
+        return -1;
+    QXmlStreamReader reader(&file);
+    long long highest = -1;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth == 2 && reader.name() == QLatin1String("config")) {
+                bool numeric = false;
+                const long long index = reader.attributes().value(QLatin1String("index")).toLongLong(&numeric);
+                if (numeric && index > 0)
+                    highest = qMax(highest, index);
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return reader.hasError() ? -1 : highest;
+}
+
+void DProfileTransfer::exportProfile(const QString &profileIndex, const QString &profileName)
+{
+    const QString folder = DialogProvider::instance()->getExistingDirectory(
+        &m_page, DDevicePage::tr("Save directory"), m_page.m_desktopPath);
+    if (folder.isEmpty()) {
+        m_page.m_notice->showNotice(DDevicePage::tr("Please select save directory first"), m_page.getNoticePoint());
+        return;
+    }
+    const QString path = folder + QLatin1Char('/') + exportFileName(profileName);
+    const std::string target = QFile::encodeName(path).toStdString();
+    if (!QFileInfo(path).isFile())
+        m_page.m_xml->CreateXmlFile(target);
+    const bool written =
+        m_page.m_xml->CopyConfigToFile(m_page.storePath(), target, profileIndex.toUtf8().constData(), false);
+    m_page.m_notice->showNotice(written ? DDevicePage::tr("Export profile successful")
+                                        : DDevicePage::tr("Export profile failed"),
+                                m_page.getNoticePoint());
+}
+
+void DProfileTransfer::importProfile()
+{
+    const QString path = DialogProvider::instance()->getOpenFileName(
+        &m_page, DDevicePage::tr("Open profile file"), m_page.m_desktopPath, DDevicePage::tr("Profile files(*.xml)"));
+    if (path.isEmpty()) {
+        m_page.m_notice->showNotice(DDevicePage::tr("Please select import file first"), m_page.getNoticePoint());
+        return;
+    }
+    const long long index = importableIndex(path);
+    const QByteArray key = QByteArray::number(index);
+    if (index < 0
+        || !m_page.m_xml->CopyConfigToFileAsNew(m_page.storePath(), QFile::encodeName(path).toStdString(),
+                                                key.constData())) {
+        m_page.m_notice->showNotice(DDevicePage::tr("The file holds no profile"), m_page.getNoticePoint());
+        return;
+    }
+    qDebug().noquote() << " key:" << index;
+    m_page.loadProfileList(1);
+    m_page.m_notice->showNotice(DDevicePage::tr("Import profile successful"), m_page.getNoticePoint());
+}
+
+void DProfileTransfer::deleteProfile(profileListItem *sender, const QString &profileIndex)
+{
+    DProfileListPanel *panel = m_page.m_profilePanel;
+    profileListItem *row = sender;
+    if (!row) {
+        // The header's menu names the current profile, not a row.
+        for (profileListItem *item : panel->items()) {
+            if (item->getProfileIndex() == profileIndex)
+                row = item;
+        }
+    }
+    if (!row || !m_page.m_xml)
+        return;
+    const std::string path = m_page.storePath();
+    if (m_page.m_xml->SelectAllNodes(path).size() <= 1) {
+        m_page.m_notice->showNotice(DDevicePage::tr("Need keep at least one profile"), m_page.getNoticePoint());
+        return;
+    }
+    panel->removeItem(row);
+    m_page.m_xml->DeleteNode(path, profileIndex.toUtf8().constData());
+    m_page.m_notice->showNotice(DDevicePage::tr("Delete profile successful"), m_page.getNoticePoint());
+
+    bool numeric = false;
+    const int deleted = profileIndex.toInt(&numeric);
+    if (!numeric || deleted != m_page.m_profileIndex)
+        return;
+    panel->setSelectedItem(nullptr);
+    const xmlInterface::NodeList nodes = m_page.m_xml->SelectAllNodes(path);
+    if (nodes.empty())
+        return;
+    panel->setSelectFirstItem(true);
+    m_page.onProfileItemMouseClicked(QString::fromUtf8(nodes.front().first.c_str()),
+                                     QString::fromUtf8(nodes.front().second.c_str()));
+}
