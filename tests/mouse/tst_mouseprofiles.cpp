@@ -87,11 +87,14 @@ private slots:
 
     void loadRateAndZones();
     void loadFollowsSynchronize();
+    void reloadWritesNothing_data();
+    void reloadWritesNothing();
     void rowSwitch();
     void keySwitchKeepsCurrentInStep();
     void keySwitchToMissingProfile_data();
     void keySwitchToMissingProfile();
     void mouseReset();
+    void keyboardResetYes();
     void resetNoLeavesFile();
     void resetWithoutDevice();
     void profileNamedLikeIndex();
@@ -258,6 +261,48 @@ void TestMouseProfiles::loadFollowsSynchronize()
     QCOMPARE(m->page->m_lightSynchronize, 0);
 }
 
+void TestMouseProfiles::reloadWritesNothing_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("synchronize");
+    QTest::newRow("mouse, synchronize off") << "MQ70" << 0;
+    QTest::newRow("mouse, synchronize on") << "MQ70" << 1;
+    QTest::newRow("keyboard, synchronize off") << "VR43RGB" << 0;
+    QTest::newRow("keyboard, synchronize on") << "VR43RGB" << 1;
+}
+
+// Loading applies the stored synchronize choice without storing it again:
+// the file keeps its bytes and its modification time.
+void TestMouseProfiles::reloadWritesNothing()
+{
+    QFETCH(QString, model);
+    QFETCH(int, synchronize);
+    const bool mouse = model == "MQ70";
+    auto m = load(model.toUtf8().constData(), mouse ? kMouseSerial : kKeyboardSerial);
+    QVERIFY(m);
+    colorInfoData light;
+    QVERIFY(m_xml.GetLightItem(m->path, "1", 0, m_xml.GetLightUsingIndex(m->path, "1", 0), &light));
+    m_xml.SetSynchronizeStatus(m->path, "1", synchronize);
+    const QString file = m->page->getProfileFilePath();
+    const QByteArray before = readWholeFile(file);
+    const QDateTime written = QFileInfo(file).lastModified();
+    QTest::qWait(20);
+
+    if (mouse)
+        m->page->loadMouseProfile(1);
+    else
+        m->page->loadKeyboardProfile(1);
+    QCOMPARE(m->page->m_lightSynchronize, synchronize);
+    QCOMPARE(m->page->m_form->checkBox_LightSynchronize->isChecked(), synchronize == 1);
+    QCOMPARE(readWholeFile(file), before);
+    QCOMPARE(QFileInfo(file).lastModified(), written);
+
+    // The user's own click still stores the choice.
+    m->page->m_form->checkBox_LightSynchronize->click();
+    QCOMPARE(m_xml.GetSynchronizeStatus(m->path, "1"), 1 - synchronize);
+    QCOMPARE(m->page->m_lightSynchronize, 1 - synchronize);
+}
+
 // ---------------------------------------------------------------- switch
 
 void TestMouseProfiles::rowSwitch()
@@ -373,6 +418,50 @@ void TestMouseProfiles::mouseReset()
     QCOMPARE(m_xml.GetFunctionFeature(m->path, "2", 0), 2);
     QCOMPARE(m->page->getProfileIndex(), 2);
     QCOMPARE(noticeOf(*m->page), QString("Reset the current profile successful"));
+}
+
+void TestMouseProfiles::keyboardResetYes()
+{
+    ScriptedDialogProvider dialogs;
+    auto k = load("VR43RGB", kKeyboardSerial, 2);
+    QVERIFY(k);
+    k->page->onCustomEventChangProfile(2);
+    m_xml.SetConfigInfo(k->path, "2", "Mine", "/usr/bin/gimp", "");
+    m_xml.AddKeyItem(k->path, "2", "16", "Forward_L", "5", "1", "1", "0");
+    m_xml.SetLightUsingIndex(k->path, "2", 0, 7);
+    k->bench.backend.recorder()->clear();
+
+    dialogs.answerYesNo(true);
+    k->page->onResetoreCurrentProfile();
+    QTRY_COMPARE_WITH_TIMEOUT(writtenReports(k->bench, 0x14).size(), 1, 5000);
+    QTest::qWait(150);
+    QCOMPARE(writtenReports(k->bench, 0x14).size(), 1);
+    QCOMPARE(writtenReports(k->bench, 0x14).first().toHex(' '), reportOf("01 14 00 00 00 00 01").toHex(' '));
+    QCOMPARE(dialogs.requests().first(), QString("question|Tip|Whether to reset the current profile?|Yes|No"));
+
+    profileConfigInfo header;
+    m_xml.GetConfigInfo(k->path, "2", &header);
+    QCOMPARE(fixedTextRead(header.index), QString("2"));
+    QCOMPARE(fixedTextRead(header.name), QString("Mine"));
+    QCOMPARE(fixedTextRead(header.proFileAppName), QString());
+    QVERIFY(!m_xml.KeyItemExists(k->path, "2", "16"));
+    // Default lights: a red effect 2 in every zone, and the five layouts.
+    for (int zone = 0; zone < 3; ++zone) {
+        colorInfoData light;
+        QVERIFY2(m_xml.GetLightItem(k->path, "2", zone, 2, &light), qPrintable(QString::number(zone)));
+        QCOMPARE(light.ledModeR, 255);
+        QCOMPARE(light.ledBrightness, 3);
+    }
+    QCOMPARE(m_xml.GetLightUsingIndex(k->path, "2", 0), 2);
+    std::list<customLedInfo> layouts;
+    m_xml.GetCustomLeds(k->path, "2", &layouts);
+    QCOMPARE(int(layouts.size()), 5);
+    QCOMPARE(k->page->m_keyboardLightType, 2);
+    QCOMPARE(k->page->getProfileIndex(), 2);
+    QCOMPARE(m_xml.GetProfileIndex(k->path), 2);
+    QCOMPARE(m_xml.SelectAllNodes(k->path).size(), std::size_t(2));
+    QCOMPARE(k->page->m_form->stackedWidget_Tool->currentWidget(), k->page->m_form->page_Performance);
+    QCOMPARE(noticeOf(*k->page), QString("Reset the current profile successful"));
 }
 
 void TestMouseProfiles::resetNoLeavesFile()

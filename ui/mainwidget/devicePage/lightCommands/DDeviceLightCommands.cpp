@@ -440,6 +440,12 @@ void DDeviceLightCommands::onLightSynchronizeClicked()
     const QByteArray key = QByteArray::number(m_page.m_profileIndex);
     if (m_page.m_xml)
         m_page.m_xml->SetSynchronizeStatus(m_page.storePath(), key.constData(), on ? 1 : 0);
+    applyLightSynchronize(on);
+}
+
+void DDeviceLightCommands::applyLightSynchronize(bool on)
+{
+    m_page.m_lightSynchronize = on ? 1 : 0;
     MainHidInterFace *hid = m_page.m_currentHid;
     const bool keyboard = m_page.m_currentDeviceInfo.type == 0;
     if (on) {

@@ -46,6 +46,9 @@ public:
     void setAllKeysCustomStatus(bool status);
     void onLightOnOffClicked();
     void onLightSynchronizeClicked();
+    // Puts the engines and the device in the given synchronize state without
+    // storing it: a profile load applies what the file already holds.
+    void applyLightSynchronize(bool on);
     void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                       int sideSpeedMax, int sideBrightnessMax);
     void onSendUpdataColorBuildUp(const QList<double> &listColorScale, const QList<QColor> &listColor);

@@ -6,6 +6,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
+#include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
@@ -130,7 +131,8 @@ void DKeyboardProfileLoader::applyKeyZone(const char *key)
         m_page.onSendSetKeyboardColorData();
         m_page.m_lightSynchronize = xml->GetSynchronizeStatus(path, key);
         form->checkBox_LightSynchronize->setChecked(m_page.m_lightSynchronize == 1);
-        m_page.on_checkBox_LightSynchronize_clicked();
+        // Applied, not clicked: the click stores the choice, and a load writes nothing.
+        m_page.m_lightCommands->applyLightSynchronize(m_page.m_lightSynchronize == 1);
     }
 }
 

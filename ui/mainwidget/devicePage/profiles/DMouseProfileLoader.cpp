@@ -5,6 +5,7 @@
 #include "config/xmlInterface.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DKeyFunctionController.h"
+#include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
@@ -37,7 +38,8 @@ void DMouseProfileLoader::load(int profileIndex)
 
     m_page.m_lightSynchronize = m_page.m_xml->GetSynchronizeStatus(m_page.storePath(), key.constData());
     m_page.m_form->checkBox_LightSynchronize->setChecked(m_page.m_lightSynchronize == 1);
-    m_page.on_checkBox_LightSynchronize_clicked();
+    // Applied, not clicked: the click stores the choice, and a load writes nothing.
+    m_page.m_lightCommands->applyLightSynchronize(m_page.m_lightSynchronize == 1);
 }
 
 // The key-function pages take the profile and show its assignments, the
