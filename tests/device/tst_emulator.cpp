@@ -79,6 +79,8 @@ private slots:
     void delayedAndDroppedReplies();
     void unplugAndPlug();
     void writeTakesItsSlot();
+    void writePacingFromEnvironment_data();
+    void writePacingFromEnvironment();
 };
 
 void tst_emulator::canonicalPaths_data()
@@ -375,6 +377,45 @@ void tst_emulator::writeTakesItsSlot()
     QCOMPARE(readAll(backend, h, 1000), QByteArray());
     QVERIFY(took.elapsed() < 100);
     backend.close(h);
+}
+
+void tst_emulator::writePacingFromEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("slotMs"); // 0: unpaced
+    QTest::newRow("20 ms") << QByteArray("20") << 20;
+    QTest::newRow("blanks around") << QByteArray(" 15 ") << 15;
+    QTest::newRow("zero") << QByteArray("0") << 0;
+    QTest::newRow("negative") << QByteArray("-5") << 0;
+    QTest::newRow("not a number") << QByteArray("5ms") << 0;
+    QTest::newRow("too long") << QByteArray("60001") << 0;
+}
+
+// Every device of the run is paced, the mouse as well as the keyboard.
+void tst_emulator::writePacingFromEnvironment()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, slotMs);
+    EmulationEnvironment env("keyboard:VR43RGB,mouse:MQ70", {}, {});
+    qputenv("HIDEMU_WRITE_MS", value);
+    std::unique_ptr<HidEmuBackend> backend(HidEmuBackend::fromEnvironment());
+    qunsetenv("HIDEMU_WRITE_MS");
+    for (int d = 0; d < 2; ++d) {
+        HidHandle *h = backend->openPath(devicePath(*backend, d));
+        QVERIFY(h);
+        QElapsedTimer took;
+        took.start();
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(writeReport(*backend, h, reportHex("0107")), 64);
+        const qint64 ms = took.elapsed();
+        backend->close(h);
+        if (slotMs > 0) {
+            // Five slots, the first one possibly partly gone.
+            QVERIFY2(ms >= 4 * slotMs && ms < 5 * slotMs + 300, qPrintable(QString::number(ms)));
+        } else {
+            QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_emulator)

@@ -59,6 +59,9 @@ HidEmuBackend *HidEmuBackend::fromEnvironment()
     const QString devices = qEnvironmentVariable("HIDEMU_DEVICES");
     if (!backend->addDevices(devices))
         qWarning().noquote() << "HIDEMU_DEVICES: entries skipped in" << devices;
+    const QString writeMs = qEnvironmentVariable("HIDEMU_WRITE_MS");
+    if (!writeMs.isEmpty() && !backend->setWriteTimeMs(writeMs))
+        qWarning().noquote() << "HIDEMU_WRITE_MS: not a number of milliseconds:" << writeMs;
     const QString log = qEnvironmentVariable("HIDEMU_LOG");
     if (!log.isEmpty() && !backend->setLogFile(log))
         qWarning().noquote() << "HIDEMU_LOG: cannot append to" << log;
@@ -91,6 +94,18 @@ bool HidEmuBackend::addDevices(const QString &devices)
         }
     }
     return allGood;
+}
+
+bool HidEmuBackend::setWriteTimeMs(const QString &ms)
+{
+    bool ok = false;
+    const int value = ms.trimmed().toInt(&ok);
+    // A minute per report would only hang the program: such a value is a typo.
+    if (!ok || value < 0 || value > 60000)
+        return false;
+    for (int i = 0; i < deviceCount(); ++i)
+        device(i)->setWriteTimeMs(value);
+    return true;
 }
 
 bool HidEmuBackend::applyOption(HidEmuDevice *device, const QString &option)

@@ -22,7 +22,8 @@ public:
     ~HidEmuBackend() override;
 
     // From HIDEMU_DEVICES ("keyboard:VR43RGB,mouse:MQ70"), HIDEMU_LOG (file
-    // every report is appended to) and HIDEMU_SCRIPT (timed input reports).
+    // every report is appended to), HIDEMU_SCRIPT (timed input reports) and
+    // HIDEMU_WRITE_MS (write pacing of every device).
     static HidEmuBackend *fromEnvironment();
 
     // Adds the devices of a HIDEMU_DEVICES text; false when an entry names an
@@ -30,6 +31,9 @@ public:
     // entry, an unknown option only itself). Options follow the model after
     // slashes: keyboard:H661RGB/version=V1.00.01/bootstatus=1@0.
     bool addDevices(const QString &devices);
+    // Paces every device (HidEmuDevice::setWriteTimeMs) by a HIDEMU_WRITE_MS
+    // text; false, and nothing changed, when it is not 0..60000.
+    bool setWriteTimeMs(const QString &ms);
     // One "name=value" option of an entry; false when it is not understood.
     static bool applyOption(HidEmuDevice *device, const QString &option);
 

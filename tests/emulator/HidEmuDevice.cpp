@@ -271,6 +271,11 @@ void HidEmuDevice::setHostile(bool on)
     m_vendor->withFirmware([on](HidEmuFirmware *f) { if (f) f->setHostile(on); });
 }
 
+void HidEmuDevice::setLightModes(int zone, const QList<int> &ids)
+{
+    m_vendor->withFirmware([zone, &ids](HidEmuFirmware *f) { if (f) f->setLightModes(zone, ids); });
+}
+
 void HidEmuDevice::setInfoField(int index, const QByteArray &value)
 {
     m_vendor->withFirmware([&](HidEmuFirmware *f) { if (f) f->setInfoField(index, value); });

@@ -79,6 +79,8 @@ public:
     void setSendBuildDate(bool on);
     void setStaleInfoReplies(int n);
     void setHostile(bool on);
+    // A zone's light-mode list in place of the model's (HidEmuFirmware).
+    void setLightModes(int zone, const QList<int> &ids);
     // Fields of the information text (0 chip … 5 version).
     void setInfoField(int index, const QByteArray &value);
     QByteArray infoText() const;

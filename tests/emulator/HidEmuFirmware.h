@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <memory>
 
@@ -58,6 +59,9 @@ public:
     // markers, texts without terminators.
     void setHostile(bool on) { m_hostile = on; }
     bool hostile() const { return m_hostile; }
+    // The light-mode list of a zone (keyboard: 0 keys, 1 side; mouse: 0
+    // around, 1 scroll, 2 logo) in place of the model's own.
+    void setLightModes(int zone, const QList<int> &ids) { m_lightModes[zone] = ids; }
 
     static QByteArray report(unsigned char command, const QByteArray &payload = QByteArray(),
                              int lengthByte = -1);
@@ -69,6 +73,7 @@ protected:
     // A type list as the light-mode replies carry it: ids, marker, maxima.
     QByteArray typeList(const QList<int> &ids, int speedMax, int brightnessMax) const;
     QByteArray finish(QByteArray reply) const;
+    QList<int> lightModes(int zone, const QList<int> &own) const { return m_lightModes.value(zone, own); }
     DeviceRequest m_request = NoRequest;
 
 private:
@@ -82,4 +87,5 @@ private:
     bool m_sendBuildDate = true;
     bool m_winLock = false;
     bool m_hostile = false;
+    QMap<int, QList<int>> m_lightModes;
 };

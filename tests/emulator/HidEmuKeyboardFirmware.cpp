@@ -18,9 +18,9 @@ QList<QByteArray> HidEmuKeyboardFirmware::answerOwn(const QByteArray &in)
     const unsigned char command = static_cast<unsigned char>(in[1]);
     switch (command) {
     case 0x0A:
-        return {finish(report(0x0A, typeList(keyEffects(), speedMax, brightnessMax)))};
+        return {finish(report(0x0A, typeList(lightModes(0, keyEffects()), speedMax, brightnessMax)))};
     case 0x02:
-        return {finish(report(0x02, typeList(sideEffects(), speedMax, brightnessMax)))};
+        return {finish(report(0x02, typeList(lightModes(1, sideEffects()), speedMax, brightnessMax)))};
     case 0x0B:
         // Leaves at once for its bootloader; nothing is answered.
         m_request = IntoBootloader;

@@ -20,9 +20,9 @@ QList<QByteArray> HidEmuMouseFirmware::answerOwn(const QByteArray &in)
     const unsigned char command = static_cast<unsigned char>(in[1]);
     switch (command) {
     case 0x43:
-        return {finish(report(0x43, typeList(aroundEffects(), speedMax, brightnessMax)
-                                        + typeList(scrollEffects(), speedMax, brightnessMax)
-                                        + typeList(logoEffects(), speedMax, brightnessMax)))};
+        return {finish(report(0x43, typeList(lightModes(0, aroundEffects()), speedMax, brightnessMax)
+                                        + typeList(lightModes(1, scrollEffects()), speedMax, brightnessMax)
+                                        + typeList(lightModes(2, logoEffects()), speedMax, brightnessMax)))};
     case 0x47: {
         QByteArray ack = report(0x47, QByteArray(1, '\0'), 1);
         ack[2] = in[2];

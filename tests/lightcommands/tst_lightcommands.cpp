@@ -1,7 +1,10 @@
 #include "app/DDataManager.h"
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
+#include "tests/emulator/HidEmuKeyboardFirmware.h"
 #include "tests/emulator/HidEmuRecorder.h"
+#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "ui/mainwidget/devicePage/mouse/DDeviceMouseDpi.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "widgets/CbNotice.h"
@@ -26,6 +29,8 @@ private slots:
     void lightsOffAndOn();
     void synchronizeWritesStatusFirst();
     void sideCancelShowsSideStatic();
+    void supportedKeyboardModes();
+    void supportedMouseModes();
 
 private:
     struct Loaded
@@ -33,7 +38,9 @@ private:
         Bench bench;
         DDevicePage page;
     };
-    std::unique_ptr<Loaded> openLighting();
+    // modes: light-mode lists by zone given to the device before the load.
+    std::unique_ptr<Loaded> openLighting(const QString &model = "VR43RGB",
+                                         const QMap<int, QList<int>> &modes = {});
     static QList<QByteArray> writes(const Loaded &l, const QByteArray &prefix);
     static QString notice(const DDevicePage &page);
     QByteArray profile(const Loaded &l) const;
@@ -59,10 +66,14 @@ void TestLightCommands::init()
     QDir().mkpath(dir);
 }
 
-std::unique_ptr<TestLightCommands::Loaded> TestLightCommands::openLighting()
+std::unique_ptr<TestLightCommands::Loaded> TestLightCommands::openLighting(const QString &model,
+                                                                         const QMap<int, QList<int>> &modes)
 {
     auto l = std::make_unique<Loaded>();
-    l->bench.add("VR43RGB")->setSerial(kSerial);
+    HidEmuDevice *device = l->bench.add(model);
+    device->setSerial(kSerial);
+    for (auto it = modes.begin(); it != modes.end(); ++it)
+        device->setLightModes(it.key(), it.value());
     l->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     l->page.resize(1200, 790);
     l->page.show();
@@ -225,6 +236,62 @@ void TestLightCommands::sideCancelShowsSideStatic()
     QCOMPARE(page.m_colorWheelTool->getLightConfig().ledKeyboardOrSide, 1);
     QTest::qWait(100);
     QCOMPARE(writes(*l, QByteArray::fromHex("0108")).size(), before);
+}
+
+namespace {
+QStringList shownButtons(const QWidget &page, const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names) {
+        const auto *button = page.findChild<const CustomButton *>(name);
+        if (button && !button->isHidden())
+            shown << name;
+    }
+    return shown;
+}
+
+const QStringList kKeyModeButtons = {
+    "toolButton_Static", "toolButton_Breath", "toolButton_Wave", "toolButton_Reactive", "toolButton_CustomLed",
+    "toolButton_MouseDPI", "toolButton_MusicalRhythm"};
+} // namespace
+
+// Key modes 0, 1, 2 and 13 (an id without a button), no side modes.
+void TestLightCommands::supportedKeyboardModes()
+{
+    auto l = openLighting("VR43RGB", {{0, {0, 1, 2, 13}}, {1, {}}});
+    DDevicePage &page = l->page;
+    // Custom and Musical Rhythm are the page's own and always offered.
+    QCOMPARE(shownButtons(page, kKeyModeButtons),
+             QStringList({"toolButton_Static", "toolButton_Breath", "toolButton_Wave", "toolButton_CustomLed",
+                          "toolButton_MusicalRhythm"}));
+    QVERIFY(page.findChild<QWidget *>("frame_19")->isHidden());
+    QVERIFY(shownButtons(page, {"toolButton_SideStatic", "toolButton_SideBreath"}).isEmpty());
+
+    // The side maxima reach the editor all the same.
+    QSignalSpy maxima(page.m_colorWheelTool, SIGNAL(sigSendKeyboardAndSideLightSpeedAndBrightness(int, int, int, int)));
+    page.showSupportedLightModes();
+    QVERIFY(!maxima.isEmpty());
+    QCOMPARE(maxima.last().at(2).toInt(), int(HidEmuKeyboardFirmware::speedMax));
+    QCOMPARE(maxima.last().at(3).toInt(), int(HidEmuKeyboardFirmware::brightnessMax));
+}
+
+// Around modes 0 (Static), 5 (Reactive) and 7 (DPI) on a mouse.
+void TestLightCommands::supportedMouseModes()
+{
+    auto l = openLighting("MQ70", {{0, {0, 5, 7}}});
+    DDevicePage &page = l->page;
+    QCOMPARE(shownButtons(page, kKeyModeButtons),
+             QStringList({"toolButton_Static", "toolButton_Reactive", "toolButton_MouseDPI"}));
+
+    // A DPI click takes the DPI colours from the profile before the engine
+    // shows them.
+    mouseLightDealMain *engine = page.m_mouseLightDealMain;
+    engine->setDpiColorList({}, 1);
+    QVERIFY(engine->dpiColorList().isEmpty());
+    page.findChild<CustomButton *>("toolButton_MouseDPI")->click();
+    QCOMPARE(page.m_colorWheelTool->getLightConfig().ledType, 7);
+    QVERIFY(!engine->dpiColorList().isEmpty());
+    QCOMPARE(engine->dpiColorList(), DDeviceMouseDpi::dpiColors(&m_xml, page.storePath(), page.m_profileIndex, nullptr));
 }
 
 QTEST_MAIN(TestLightCommands)

@@ -1,0 +1,80 @@
+#!/bin/bash
+# Light synchronize in the real program: an emulated keyboard and mouse paced
+# at 1 ms per report, the new profile's animated full-colour Wave, the
+# keyboard's lighting view opened and Light Synchronize ticked with the
+# pointer. Prints the CPU of the whole program over 20 s (goal < 2 % of one
+# core), and from the report log the frames per second that reached the
+# keyboard whole and the time from a frame's first to its last packet
+# (goal < 12 ms).
+set -u
+build=${1:-build}
+program=$build/bin/braxolt
+[ -x "$program" ] || { echo "lightsync: $program is not built"; exit 1; }
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "lightsync: needs Xvfb and xdotool"; exit 1; }
+tick=$(getconf CLK_TCK)
+window_s=20
+
+home=$(mktemp -d)
+log=$home/reports.log
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+  rm -rf "$home"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+  DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.05
+done
+DISPLAY=$display XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home HOME=$home \
+  HIDEMU_DEVICES=keyboard:VR43RGB,mouse:MQ70 HIDEMU_WRITE_MS=1 HIDEMU_LOG=$log \
+  "$program" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 200); do
+  DISPLAY=$display xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
+  sleep 0.05
+done
+sleep 4
+# Device page, keyboard entry, lighting view, Light Synchronize (window at 0, 0).
+for at in "422 20" "353 73" "34 179" "1091 158"; do
+  DISPLAY=$display xdotool mousemove $at click 1
+  sleep 1.5
+done
+sleep 2
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+start_ms=$(awk '{t = $1} END {print t + 0}' "$log")
+c0=$(cpu_ticks "$pid")
+sleep "$window_s"
+c1=$(cpu_ticks "$pid")
+end_ms=$(awk '{t = $1} END {print t + 0}' "$log")
+awk -v c=$((c1 - c0)) -v t="$tick" -v d="$window_s" \
+  'BEGIN {printf "lightsync: CPU of the program %.2f %% of one core over %d s (goal < 2 %%)\n", 100 * c / t / d, d}'
+
+# A frame: key packets (zone 0) from index 0, then the side packets (zone 1);
+# whole when it has as many packets as the most common frame.
+awk -v from="$start_ms" -v to="$end_ms" '
+  $2 == 0 && $3 == "W" && substr($4, 1, 4) == "010f" && $1 >= from && $1 <= to {
+    zone = substr($4, 5, 2); index_ = substr($4, 9, 2)
+    if (zone == "00" && index_ == "00") {
+      if (n > 0) { count[++frames] = n; span[frames] = last - first }
+      n = 0; first = $1
+    }
+    if (first == "") next
+    n++; last = $1
+  }
+  END {
+    if (n > 0) { count[++frames] = n; span[frames] = last - first }
+    for (i = 1; i <= frames; i++) seen[count[i]]++
+    for (k in seen) if (seen[k] > best) { best = seen[k]; size = k }
+    whole = 0; sum = 0; worst = 0
+    for (i = 1; i <= frames; i++) if (count[i] == size) {
+      whole++; sum += span[i]; if (span[i] > worst) worst = span[i]
+    }
+    secs = (to - from) / 1000
+    if (whole == 0 || secs <= 0) { print "lightsync: no frames reached the keyboard"; exit }
+    printf "lightsync: %d frames of %d packets in %.1f s: %.1f frames/s whole, %d cut\n", whole, size, secs, whole / secs, frames - whole
+    printf "lightsync: first to last packet of a frame (ms, log resolution 1 ms, paced 1 ms/report): mean %.2f, worst %d (goal < 12)\n", sum / whole, worst
+  }' "$log"
