@@ -110,6 +110,17 @@
     </message>
 </context>
 <context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>키 재지정</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>재지정할 키？</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventListItem</name>
     <message>
         <source>Form</source>
@@ -1037,6 +1048,21 @@
     </message>
 </context>
 <context>
+    <name>DKeyCapturePageBase</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>DKeyChoicePage</name>
     <message>
         <source>Form</source>
@@ -1049,6 +1075,17 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>key combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>키 입력？</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1130,53 @@
     <message>
         <source>Login</source>
         <translation>로그인</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>Play Type</source>
+        <translation>재생 유형</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>한 번 재생</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>여러 번 재생</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>연속 재생 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>키를 누르는 동안 재생</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>매크로 할당</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>재생 횟수</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>재생 횟수 1,2,3...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -55,3 +55,13 @@ public:
     QString macroPath;
     xmlInterface xml;
 };
+
+// Hands a key page the fixture's store and files and the key being assigned,
+// as the device page does before it shows the page.
+template <typename Page>
+void prepare(Page &page, KeyPageFixture &f, int keyDec, const QString &caption)
+{
+    page.setDeviceAndStore(nullptr, &f.xml);
+    page.setKeyInfo(keyDec, caption);
+    page.setXmlFiles(f.macroPath, f.profilePath);
+}

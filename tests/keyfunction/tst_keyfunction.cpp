@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QStackedWidget>
@@ -385,17 +386,25 @@ void TestKeyFunction::routing()
         page.m_currentHid->closeHid();
     page.m_mainViewIndex = mainView;
 
+    // The remap page keeps the last target; the combination page shows the
+    // keys it took, so it is given a modifier first and then a key.
+    const bool combination = id == 7;
+    const int softKey = combination ? 224 : 5;
+    const int hookKey = combination ? 5 : 6;
     auto received = [&]() {
-        return id == 7 ? page.m_keyCombinationPage->getCapturedKeys() : QList<int>({page.m_changeKeyPage->getTargetKey()});
+        return combination ? page.m_keyCombinationPage->captureEdit()->text()
+                           : QString::number(page.m_changeKeyPage->getTargetKey());
     };
-    const QList<int> none = id == 7 ? QList<int>() : QList<int>({-1});
-    page.onSoftKeyboardClicked(5, "B");
-    QCOMPARE(received(), reachesSoft ? (id == 7 ? QList<int>({5}) : QList<int>({5})) : none);
+    const QString none = combination ? QString() : QStringLiteral("-1");
+    const QString keyB = page.m_keyNameMap.value(5);
+    QVERIFY(!keyB.isEmpty());
+    page.onSoftKeyboardClicked(softKey, "B");
+    const QString afterSoft = reachesSoft ? (combination ? QStringLiteral("L_CTRL") : QStringLiteral("5")) : none;
+    QCOMPARE(received(), afterSoft);
 
-    const QList<int> afterSoft = received();
-    emit page.sigHookKeyboardRecviveStreamToDevice(0, 6, flag);
+    emit page.sigHookKeyboardRecviveStreamToDevice(0, hookKey, flag);
     if (reachesHook)
-        QCOMPARE(received(), id == 7 ? afterSoft + QList<int>({6}) : QList<int>({6}));
+        QCOMPARE(received(), combination ? QStringLiteral("L_CTRL+") + keyB : QStringLiteral("6"));
     else
         QCOMPARE(received(), afterSoft);
 }

@@ -33,14 +33,6 @@ QMap<int, QString> keyNames()
     return {{4, "A"}, {5, "B"}, {30, "1"}, {224, "L_CTRL"}, {225, "L_SHIFT"}, {-20, "FN1"}};
 }
 
-template<typename Page>
-void prepare(Page &page, KeyPageFixture &f, int keyDec, const QString &caption)
-{
-    page.setDeviceAndStore(nullptr, &f.xml);
-    page.setKeyInfo(keyDec, caption);
-    page.setXmlFiles(f.macroPath, f.profilePath);
-}
-
 QStringList rowTexts(const DCustomEventListPage &page)
 {
     QStringList rows;

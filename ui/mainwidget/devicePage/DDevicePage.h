@@ -88,6 +88,7 @@ class DDevicePage : public QWidget
     friend class TestMouseViews;
     friend class TestMouseProfiles;
     friend class TestKeyFunction;
+    friend class TestKeyCapture;
     friend class DKeyFunctionController;
     friend class DDeviceLightCommands;
     friend class TestLightCommands;

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyCapturePageBase.h"
 
 #include <QMap>
 #include <QString>
 
-// The key page that remaps a key onto another key.
-// For now it keeps the key names and the last target it is given and
-// remaps nothing; it has no capture field yet, so it never reports a focus
-// change.
-class DChangeKeyPage : public DKeyFunctionPageBase
+// The key page that remaps a key onto another key. The target arrives as a
+// HID usage, captured from a real keyboard or clicked on the soft keyboard;
+// OK (or, on the on-board layout, the choice itself) stores it.
+class DChangeKeyPage : public DKeyCapturePageBase
 {
     Q_OBJECT
 public:
@@ -17,14 +16,19 @@ public:
 
     void setKeyNameMap(const QMap<int, QString> &map) { m_keyNameMap = map; }
     QMap<int, QString> getKeyNameMap() const { return m_keyNameMap; }
-    // A captured or clicked key, the candidate target.
-    void setTargetKey(int hidUsage) { m_targetKeyDec = hidUsage; }
-    int getTargetKey() const { return m_targetKeyDec; }
+    // A target only shown after a load counts as not chosen.
+    void loadKeyFunction() override;
+    // A captured or clicked key, the candidate target; a usage the key-name
+    // map lacks is ignored.
+    void setTargetKey(int hidUsage);
+    // -1 while no target has been chosen since the last load or save.
+    int getTargetKey() const { return m_TargetKeyDec; }
+    void retranslate() override;
 
-signals:
-    void sigChangKeyOrCombinationKeyFocusIn(bool focusIn);
+private slots:
+    void on_pushButton_OK_clicked();
 
 private:
     QMap<int, QString> m_keyNameMap;
-    int m_targetKeyDec = -1;
+    int m_TargetKeyDec = -1;
 };

@@ -15,14 +15,9 @@ DKeyChoicePage::DKeyChoicePage(const Form &form, QWidget *parent)
 {
     setObjectName(QLatin1String(form.pageName));
     resize(form.size);
-    auto *column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(9);
+    QVBoxLayout *column = createPageColumn();
 
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QLatin1String(form.frameName));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
+    QFrame *frame = createPanelFrame(this, form.frameName);
     auto *list = new QVBoxLayout(frame);
     list->setObjectName(QLatin1String(form.frameLayoutName));
     list->setSpacing(15);

@@ -70,12 +70,26 @@ void DKeyFunctionPageBase::saveKeyItem(int operateType, const QString &value, in
     emit sigCustomKeyInfoSaveSuccessful();
 }
 
-QFrame *DKeyFunctionPageBase::createButtonFrame(QPushButton **ok, QPushButton **cancel)
+QFrame *DKeyFunctionPageBase::createPanelFrame(QWidget *parent, const char *objectName)
 {
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(objectName));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+QVBoxLayout *DKeyFunctionPageBase::createPageColumn()
+{
+    auto *column = new QVBoxLayout(this);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setSpacing(9);
+    return column;
+}
+
+QFrame *DKeyFunctionPageBase::createButtonFrame(QPushButton **ok, QPushButton **cancel)
+{
+    QFrame *frame = createPanelFrame(this, "frame");
     auto *row = new QHBoxLayout(frame);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(15);
@@ -108,14 +122,9 @@ QString DKeyFunctionPageBase::buttonFrameSheet()
 
 void DKeyFunctionPageBase::buildCaptionForm(int spacerHeight)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(9);
+    QVBoxLayout *column = createPageColumn();
 
-    auto *titleFrame = new QFrame(this);
-    titleFrame->setObjectName(QStringLiteral("frame_5"));
-    titleFrame->setFrameShape(QFrame::StyledPanel);
-    titleFrame->setFrameShadow(QFrame::Raised);
+    QFrame *titleFrame = createPanelFrame(this, "frame_5");
     auto *titleLayout = new QVBoxLayout(titleFrame);
     titleLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     titleLayout->setSpacing(9);
@@ -127,10 +136,7 @@ void DKeyFunctionPageBase::buildCaptionForm(int spacerHeight)
     titleLayout->addWidget(m_title);
     column->addWidget(titleFrame);
 
-    auto *keyFrame = new QFrame(this);
-    keyFrame->setObjectName(QStringLiteral("frame_12"));
-    keyFrame->setFrameShape(QFrame::StyledPanel);
-    keyFrame->setFrameShadow(QFrame::Raised);
+    QFrame *keyFrame = createPanelFrame(this, "frame_12");
     auto *keyLayout = new QHBoxLayout(keyFrame);
     keyLayout->setObjectName(QStringLiteral("horizontalLayout_8"));
     keyLayout->setContentsMargins(0, 0, 0, 0);

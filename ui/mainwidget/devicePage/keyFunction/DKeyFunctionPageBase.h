@@ -11,6 +11,7 @@ class xmlInterface;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 // What every key page shares: the key being assigned, the store and files
 // it edits, the profile (or on-board configuration) whose items it reads and
@@ -63,6 +64,10 @@ protected:
     QByteArray profileText() const { return QByteArray::number(m_profileIndex); }
     std::string profilePath() const { return m_profileXmlPath.toLocal8Bit().toStdString(); }
     std::string macroPath() const { return m_macroXmlPath.toLocal8Bit().toStdString(); }
+    // A raised, styled panel of the page's form.
+    static QFrame *createPanelFrame(QWidget *parent, const char *objectName);
+    // The page's own column: "verticalLayout", spacing 9.
+    QVBoxLayout *createPageColumn();
     // The OK/Cancel frame of the page's form, hidden in on-board mode.
     QFrame *createButtonFrame(QPushButton **ok, QPushButton **cancel);
     QFrame *m_buttonFrame = nullptr;
