@@ -451,6 +451,8 @@ void DDeviceLightCommands::applyLightSynchronize(bool on)
     if (on) {
         if (keyboard)
             m_page.m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+        else
+            m_page.m_mouseLightDealMain->clearLedColor();
         if (hid)
             hid->setLightDataEnable(true);
         if (keyboard) {
@@ -458,6 +460,7 @@ void DDeviceLightCommands::applyLightSynchronize(bool on)
             m_page.m_lightDealMain->startSendLightThread(true);
         } else {
             m_page.m_mouseLightDealMain->setLightSynchronize(true);
+            m_page.m_mouseLightDealMain->startSendLightThread(true);
         }
         return;
     }
@@ -467,6 +470,7 @@ void DDeviceLightCommands::applyLightSynchronize(bool on)
         m_page.m_lightDealMain->startSendLightThread(false);
         m_page.m_lightDealMain->setLightSynchronize(false);
     } else {
+        m_page.m_mouseLightDealMain->startSendLightThread(false);
         m_page.m_mouseLightDealMain->setLightSynchronize(false);
     }
     if (hid)
