@@ -92,6 +92,7 @@ class DDevicePage : public QWidget
     friend class DKeyFunctionController;
     friend class DDeviceLightCommands;
     friend class TestLightCommands;
+    friend class TestLightMusic;
     friend class DOnboardConfigs;
     friend class DOnboardKeyEditor;
     friend class DOnboardLayouts;
