@@ -14,6 +14,9 @@
 
 namespace {
 
+// More than the longest step TinyXML takes over a multi-byte sequence.
+constexpr int parseSlackBytes = 16;
+
 struct CacheEntry
 {
     QByteArray bytes;
@@ -50,7 +53,14 @@ std::shared_ptr<const TiXmlDocument> xmlFileCache::parse(const QByteArray &bytes
     // TinyXML's own file loader normalises line ends and detects the
     // encoding; feeding it the bytes through a memory stream keeps exactly
     // its behaviour for files on disk.
+    //
+    // TinyXML steps over a multi-byte UTF-8 sequence by its announced
+    // length without looking for the terminator, so a file that ends inside
+    // such a sequence made it read past its own buffer. Zero bytes after the
+    // end land every such step on a terminator; its loader stops copying
+    // text at the first zero, so what it parses is unchanged.
     QByteArray copy = bytes;
+    copy.append(QByteArray(parseSlackBytes, '\0'));
     FILE *fp = fmemopen(copy.data(), static_cast<size_t>(copy.size()), "rb");
     if (!fp)
         return nullptr;

@@ -104,6 +104,8 @@ private slots:
     void saveIntoMissingFolderIsReported();
     void writersCreateNoFile();
     void attributesWithoutBlankParse();
+    void truncatedCharacterAtTheEnd_data();
+    void truncatedCharacterAtTheEnd();
     void externalChangeOfSameSizeIsSeen();
     void readerThreadNeverSeesHalfAFile();
     void concurrentWritersLoseNoUpdate();
@@ -488,6 +490,32 @@ void TestXmlFrame::attributesWithoutBlankParse()
     QCOMPARE(QByteArray(key.mode), QByteArray("1"));
     QCOMPARE(QByteArray(key.Value), QByteArray("74"));
     QCOMPARE(pairs(m_xml.SelectAllNodes(path)), QStringList({"1|Profile_QWERTY"}));
+}
+
+// A file cut inside a multi-byte character: the parser must stay inside the
+// bytes it was given (the sanitizer run sees a read past them) and a complete
+// document before the cut still reads.
+void TestXmlFrame::truncatedCharacterAtTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("root");
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+    QTest::newRow("attribute value") << head + "<a><b x=\"\xf1" << QByteArray();
+    QTest::newRow("text") << head + "<a>\xe2\x82" << QByteArray();
+    QTest::newRow("end tag") << head + "<Parameters><m x=\"1\"/></Parameters\xf1>\n" << QByteArray();
+    QTest::newRow("after the root") << head + "<a x=\"\xc3\xa9\"/>\n\xf1" << QByteArray("a");
+}
+
+void TestXmlFrame::truncatedCharacterAtTheEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, root);
+    const auto document = xmlFileCache::parse(bytes);
+    if (!document || !document->RootElement()) {
+        QVERIFY(root.isEmpty());
+        return;
+    }
+    QCOMPARE(QByteArray(document->RootElement()->Value()), root);
 }
 
 void TestXmlFrame::externalChangeOfSameSizeIsSeen()
