@@ -40,8 +40,11 @@ run_one() {
     DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.05
   done
+  # A runtime folder of its own: the single-instance lock lives there, and
+  # another instance running on the machine would end this one at once.
+  mkdir -m 700 "$home/run"
   start=$(now_ms)
-  DISPLAY=$display XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config HOME=$home \
+  DISPLAY=$display XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config HOME=$home XDG_RUNTIME_DIR=$home/run \
     HIDEMU_DEVICES=keyboard:VR43RGB,mouse:MQ70 "$@" >/dev/null 2>&1 &
   pid=$!
   while [ -z "$shown" ] && [ $(( $(now_ms) - start )) -lt 20000 ]; do

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/keyWaveEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightViewWatcher.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/keyMusicEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/lightMusicRhythm.h"
 #include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
@@ -46,6 +47,7 @@ lightDealMain::lightDealMain(QObject *parent)
 
     m_synchronizeTimer = new QTimer(this);
     connect(m_synchronizeTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
+    m_view = new lightViewWatcher({m_keyThread, m_sideThread, m_uiThread}, this);
 
     addKeyEffects(new keyPlainEffects(m_state));
     addKeyEffects(new keyWaveEffects(m_state));
@@ -183,6 +185,7 @@ void lightDealMain::setKeyButtons(const QList<keyboardButCustom *> &caps)
     for (keyboardButCustom *cap : caps)
         if (cap && lightEngineState::inMatrix(cap->getRow(), cap->getColumn()))
             m_state.caps[cap->getRow()][cap->getColumn()] = cap;
+    m_view->watch(caps.value(0));
 }
 
 void lightDealMain::setKeyCount(int keyCount)
@@ -270,6 +273,11 @@ bool lightDealMain::isSynchronizeTimerActive() const
     return m_synchronizeTimer->isActive();
 }
 
+bool lightDealMain::isResting() const
+{
+    return m_view->isResting();
+}
+
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
     if (!m_keyStepRunning)
@@ -288,6 +296,8 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
+    if (m_view->restIfUnseen(m_sendThread->isPacing()))
+        return;
     if (!m_keyStepRunning || !m_uiUpdate)
         return;
     for (int r = 0; r < lightEngineState::rows; ++r)
@@ -437,10 +447,12 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
 
 void lightDealMain::startSendLightThread(bool on)
 {
-    if (on)
+    if (on) {
+        m_view->wake();
         m_sendThread->startPacing();
-    else
+    } else {
         m_sendThread->stopPacing();
+    }
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()

@@ -15,6 +15,7 @@ class QTimer;
 class keyboardButCustom;
 class lightEffectFamily;
 class lightMusicRhythm;
+class lightViewWatcher;
 class sendLightUpdataThread;
 class sideLightButtonCustom;
 class updateLightMainThread;
@@ -89,6 +90,7 @@ public:
     bool isRefreshRunning() const;
     bool isSendRunning() const;
     bool isSynchronizeTimerActive() const;
+    bool isResting() const;
 
     // The families that serve effect ids; an id without one runs nothing.
     void addKeyEffects(lightEffectFamily *family);
@@ -119,6 +121,7 @@ private:
     updateLightMainThreadUI *m_uiThread = nullptr;
     sendLightUpdataThread *m_sendThread = nullptr;
     lightMusicRhythm *m_music = nullptr;
+    lightViewWatcher *m_view = nullptr;
     std::vector<std::unique_ptr<lightEffectFamily>> m_families;
     QHash<int, lightEffectFamily *> m_keyEffects;
     QHash<int, lightEffectFamily *> m_sideEffects;

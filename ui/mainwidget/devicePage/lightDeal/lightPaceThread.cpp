@@ -12,31 +12,57 @@ lightPaceThread::~lightPaceThread()
     stopAndWait();
 }
 
+void lightPaceThread::setRunning(bool running)
+{
+    // Under the lock, so a held loop cannot miss the end of its run.
+    QMutexLocker locker(&m_holdLock);
+    m_running = running;
+    m_holdChanged.wakeAll();
+}
+
+void lightPaceThread::setHeld(bool held)
+{
+    QMutexLocker locker(&m_holdLock);
+    m_held = held;
+    m_holdChanged.wakeAll();
+}
+
+void lightPaceThread::waitWhileHeld()
+{
+    QMutexLocker locker(&m_holdLock);
+    while (m_held && m_running)
+        m_holdChanged.wait(&m_holdLock);
+}
+
 void lightPaceThread::startPacing()
 {
-    m_running = true;
+    setRunning(true);
     if (!isRunning())
         start(QThread::InheritPriority);
 }
 
 void lightPaceThread::stopPacing()
 {
-    m_running = false;
+    setRunning(false);
 }
 
 void lightPaceThread::stopAndWait()
 {
-    m_running = false;
+    setRunning(false);
     wait();
 }
 
 void lightPaceThread::run()
 {
     while (m_running) {
+        waitWhileHeld();
+        if (!m_running)
+            break;
         QThread::msleep(static_cast<unsigned long>(m_intervalMs.load()));
         if (!m_running)
             break;
-        emit sigTick();
+        if (!m_held)
+            emit sigTick();
     }
 }
 

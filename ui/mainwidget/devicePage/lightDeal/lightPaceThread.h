@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 #include <atomic>
 
 // A thread that only paces frames: it sleeps its interval and announces a
@@ -23,6 +25,10 @@ public:
     void stopPacing();
     // Ends the loop and waits for the thread (before its owner goes).
     void stopAndWait();
+    // A held thread keeps pacing in name but sleeps without ticks or
+    // wake-ups until it is let go (or stopped).
+    void setHeld(bool held);
+    bool isHeld() const { return m_held; }
 
 signals:
     void sigTick();
@@ -34,6 +40,12 @@ private slots:
     void onRunEnded();
 
 private:
+    void waitWhileHeld();
+    void setRunning(bool running);
+
+    QMutex m_holdLock;
+    QWaitCondition m_holdChanged;
+    std::atomic<bool> m_held{false};
     std::atomic<bool> m_running{false};
     std::atomic<int> m_intervalMs;
 };

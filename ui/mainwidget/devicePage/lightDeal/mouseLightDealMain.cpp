@@ -3,6 +3,7 @@
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyLightFrameSender.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightViewWatcher.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseAroundEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseAroundMotionEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseZoneLedEffects.h"
@@ -46,6 +47,7 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent)
 
     m_synchronizeTimer = new QTimer(this);
     connect(m_synchronizeTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
+    m_view = new lightViewWatcher({m_aroundThread, m_scrollThread, m_logoThread, m_uiThread}, this);
 
     addZoneEffects(around, new mouseAroundEffects(m_state));
     addZoneEffects(around, new mouseAroundMotionEffects(m_state));
@@ -82,6 +84,12 @@ void mouseLightDealMain::setLedButtonList(const QList<mouseLightButtonCustom *> 
     m_state.dots.clear();
     for (mouseLightButtonCustom *dot : dots.mid(0, mouseLightEngineState::leds))
         m_state.dots.append(dot);
+    m_view->watch(dots.value(0));
+}
+
+bool mouseLightDealMain::isResting() const
+{
+    return m_view->isResting();
 }
 
 QList<mouseLightButtonCustom *> mouseLightDealMain::ledButtonList() const
@@ -287,6 +295,8 @@ void mouseLightDealMain::onDviceUpdateMouseLogoColor()
 
 void mouseLightDealMain::onDviceUpdateMouseAllColorUIAround()
 {
+    if (m_view->restIfUnseen(m_sendThread->isPacing()))
+        return;
     if (!m_zoneRunning[around] || !m_uiUpdate)
         return;
     for (int i = 0; i < m_state.dots.size(); ++i) {
@@ -330,10 +340,12 @@ void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
 
 void mouseLightDealMain::startSendLightThread(bool on)
 {
-    if (on)
+    if (on) {
+        m_view->wake();
         m_sendThread->startPacing();
-    else
+    } else {
         m_sendThread->stopPacing();
+    }
 }
 
 void mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid()

@@ -15,6 +15,7 @@
 class MainHidInterFace;
 class QTimer;
 class lightEffectFamily;
+class lightViewWatcher;
 class mouseLightButtonCustom;
 class sendMouseLightUpdataThread;
 class updateLightMainThreadAround;
@@ -75,6 +76,7 @@ public:
 
     void setLightSynchronize(bool on);
     bool lightSynchronize() const { return m_synchronize; }
+    bool isResting() const;
     void startSendLightThread(bool on);
     void writeColorPacket(int zone, int packetIndex, const QList<int> &bytes);
 
@@ -114,6 +116,7 @@ private:
     updateLightMainThreadAround *m_aroundThread = nullptr;
     updateLightMainThreadScroll *m_scrollThread = nullptr;
     updateLightMainThreadLogo *m_logoThread = nullptr;
+    lightViewWatcher *m_view = nullptr;
     std::vector<std::unique_ptr<lightEffectFamily>> m_families;
     QHash<int, lightEffectFamily *> m_zoneEffects[mouseLightEngineState::zones];
 

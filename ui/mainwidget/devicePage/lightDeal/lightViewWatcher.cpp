@@ -1,0 +1,66 @@
+#include "ui/mainwidget/devicePage/lightDeal/lightViewWatcher.h"
+
+#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
+
+#include <QEvent>
+
+lightViewWatcher::lightViewWatcher(const QList<lightPaceThread *> &threads, QObject *parent)
+    : QObject(parent)
+    , m_threads(threads)
+{
+}
+
+void lightViewWatcher::watch(QWidget *painted)
+{
+    // The container, not a cap: a cap may be hidden for good (a key the
+    // layout lacks), while its container is shown and hidden with the page.
+    QWidget *view = painted && painted->parentWidget() ? painted->parentWidget() : painted;
+    if (view == m_view)
+        return;
+    if (m_view)
+        m_view->removeEventFilter(this);
+    m_view = view;
+    m_viewInWindow = view && view->parentWidget();
+    if (m_view)
+        m_view->installEventFilter(this);
+    wake();
+}
+
+bool lightViewWatcher::isUnseen() const
+{
+    // A view taken down from its window (the device page shows another
+    // device) shows nothing until new caps are handed over.
+    if (!m_view)
+        return m_viewInWindow;
+    // A window that was never created was never on screen: a view built for
+    // a test or before the window shows keeps its pace.
+    return m_view->window()->testAttribute(Qt::WA_WState_Created) && !m_view->isVisible();
+}
+
+bool lightViewWatcher::restIfUnseen(bool streaming)
+{
+    if (!streaming && isUnseen())
+        setResting(true);
+    return m_resting;
+}
+
+void lightViewWatcher::wake()
+{
+    setResting(false);
+}
+
+void lightViewWatcher::setResting(bool resting)
+{
+    if (resting == m_resting)
+        return;
+    m_resting = resting;
+    for (lightPaceThread *thread : qAsConst(m_threads))
+        thread->setHeld(resting);
+}
+
+bool lightViewWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::Show)
+        wake();
+    return QObject::eventFilter(watched, event);
+}
