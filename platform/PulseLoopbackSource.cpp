@@ -11,13 +11,13 @@ namespace {
 // About one pacing tick of the lighting engine, so a packet rarely waits.
 constexpr pa_usec_t FragmentUsec = 5000;
 
-pa_sample_spec captureSpec()
+pa_sample_spec captureFormat()
 {
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = AudioLoopbackSource::SampleRate;
-    spec.channels = AudioLoopbackSource::Channels;
-    return spec;
+    pa_sample_spec format;
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = AudioLoopbackSource::SampleRate;
+    format.channels = AudioLoopbackSource::Channels;
+    return format;
 }
 
 bool contextSettled(pa_context *context)
@@ -76,8 +76,8 @@ bool PulseLoopbackSource::connectContext()
 
 bool PulseLoopbackSource::connectStream()
 {
-    const pa_sample_spec spec = captureSpec();
-    m_stream = pa_stream_new(m_context, "loopback", &spec, nullptr);
+    const pa_sample_spec format = captureFormat();
+    m_stream = pa_stream_new(m_context, "loopback", &format, nullptr);
     if (!m_stream)
         return false;
     pa_stream_set_state_callback(m_stream, &PulseLoopbackSource::onStreamState, this);
@@ -87,7 +87,7 @@ bool PulseLoopbackSource::connectStream()
     attr.tlength = static_cast<uint32_t>(-1);
     attr.prebuf = static_cast<uint32_t>(-1);
     attr.minreq = static_cast<uint32_t>(-1);
-    attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(FragmentUsec, &spec));
+    attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(FragmentUsec, &format));
     if (pa_stream_connect_record(m_stream, "@DEFAULT_MONITOR@", &attr, PA_STREAM_ADJUST_LATENCY) < 0)
         return false;
     return waitFor([this] { return streamSettled(m_stream); })
