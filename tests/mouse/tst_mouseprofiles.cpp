@@ -6,6 +6,9 @@
 #include "device/MainHidInterFace.h"
 #include "mouse/mouseBench.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/mouseReports.h"
@@ -89,6 +92,9 @@ private slots:
     void loadFollowsSynchronize();
     void reloadWritesNothing_data();
     void reloadWritesNothing();
+    void switchFeedsDots_data();
+    void switchFeedsDots();
+    void linkFlagsReachEngine();
     void rowSwitch();
     void keySwitchKeepsCurrentInStep();
     void keySwitchToMissingProfile_data();
@@ -301,6 +307,85 @@ void TestMouseProfiles::reloadWritesNothing()
     m->page->m_form->checkBox_LightSynchronize->click();
     QCOMPARE(m_xml.GetSynchronizeStatus(m->path, "1"), 1 - synchronize);
     QCOMPARE(m->page->m_lightSynchronize, 1 - synchronize);
+}
+
+void TestMouseProfiles::switchFeedsDots_data()
+{
+    QTest::addColumn<int>("scrollLink");
+    QTest::addColumn<int>("logoLink");
+    QTest::addColumn<QColor>("dot7");
+    QTest::addColumn<QColor>("dot5");
+    const QColor around(10, 20, 250, 250);
+    QTest::newRow("own effects") << 0 << 0 << QColor(0, 255, 0, 250) << QColor(255, 0, 0, 250);
+    QTest::newRow("scroll linked") << 1 << 0 << around << QColor(255, 0, 0, 250);
+    QTest::newRow("both linked") << 1 << 1 << around << around;
+}
+
+// A switch to another profile runs its three zone effects on the picture's
+// LED dots at once, with its links: no visit to the lighting tab needed.
+void TestMouseProfiles::switchFeedsDots()
+{
+    QFETCH(int, scrollLink);
+    QFETCH(int, logoLink);
+    QFETCH(QColor, dot7);
+    QFETCH(QColor, dot5);
+    auto m = load("MQ70", kMouseSerial, 2);
+    QVERIFY(m);
+    const QList<int> colours[3] = {{10, 20, 250}, {0, 255, 0}, {255, 0, 0}};
+    for (int zone = 0; zone < 3; ++zone) {
+        m_xml.AddLightItem(m->path, "2", record(zone, 0, 4, 2, colours[zone], {0, 0, 0}, 0, 0, 0));
+        m_xml.SetLightUsingIndex(m->path, "2", zone, 0);
+    }
+    m_xml.SetLinkStatus(m->path, "2", 1, scrollLink);
+    m_xml.SetLinkStatus(m->path, "2", 2, logoLink);
+    m->page->loadProfileList(0);
+    QList<profileListItem *> rows = m->page->m_profilePanel->items();
+    QCOMPARE(rows.size(), 2);
+    QMetaObject::invokeMethod(rows.at(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "x"));
+
+    mouseLightDealMain *engine = m->page->m_mouseLightDealMain;
+    QCOMPARE(engine->aroundColorInfo().ledModeB, 250);
+    QCOMPARE(engine->scrollColorInfo().ledModeG, 255);
+    QCOMPARE(engine->logoColorInfo().ledModeR, 255);
+    QCOMPARE(engine->scrollLinkStatus(), scrollLink == 1);
+    QCOMPARE(engine->logoLinkStatus(), logoLink == 1);
+    const QList<mouseLightButtonCustom *> dots = m->page->m_mouseLightPage->getLedButtonList();
+    QVERIFY(dots.size() > 7);
+    QTRY_COMPARE_WITH_TIMEOUT(dots.at(0)->getColor(), QColor(10, 20, 250, 250), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(dots.at(7)->getColor(), dot7, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(dots.at(5)->getColor(), dot5, 5000);
+}
+
+// The link buttons of the lighting tab reach the engine through the device
+// page, and a profile switch carries the new profile's links there.
+void TestMouseProfiles::linkFlagsReachEngine()
+{
+    auto m = load("MQ70", kMouseSerial, 2);
+    QVERIFY(m);
+    mouseLightDealMain *engine = m->page->m_mouseLightDealMain;
+    auto *linkScroll = m->page->m_mouseLightPage->findChild<QPushButton *>("pushButton_LinkScroll");
+    auto *linkLogo = m->page->m_mouseLightPage->findChild<QPushButton *>("pushButton_LinkLogo");
+    QVERIFY(linkScroll && linkLogo);
+    QVERIFY(!engine->scrollLinkStatus());
+    QVERIFY(!engine->logoLinkStatus());
+
+    linkLogo->click();
+    QVERIFY(engine->logoLinkStatus());
+    QVERIFY(!engine->scrollLinkStatus());
+    QCOMPARE(m_xml.GetLinkStatus(m->path, "1", 2), 1);
+    linkScroll->click();
+    QVERIFY(engine->scrollLinkStatus());
+    linkLogo->click();
+    QVERIFY(!engine->logoLinkStatus());
+    QVERIFY(engine->scrollLinkStatus());
+
+    // Profile 2 has no links; switching back brings profile 1's again.
+    m->page->onCustomEventChangProfile(2);
+    QVERIFY(!engine->scrollLinkStatus());
+    QVERIFY(!engine->logoLinkStatus());
+    m->page->onCustomEventChangProfile(1);
+    QVERIFY(engine->scrollLinkStatus());
+    QVERIFY(!engine->logoLinkStatus());
 }
 
 // ---------------------------------------------------------------- switch
@@ -600,6 +685,10 @@ void TestMouseProfiles::importBadFiles_data()
                                               "<item mark=\"1\" /></macro>\n</Parameters>\n");
     QTest::newRow("index abc") << QByteArray("<Parameters><config index=\"abc\" name=\"x\" /></Parameters>");
     QTest::newRow("index negative") << QByteArray("<Parameters><config index=\"-3\" name=\"x\" /></Parameters>");
+    // The store finds root children by index text: the macro would be taken.
+    QTest::newRow("macro before config of the same index")
+        << QByteArray("<Parameters><macro index=\"2\" name=\"m\"><item mark=\"1\" /></macro>"
+                      "<config index=\"2\" name=\"x\" /></Parameters>");
     QTest::newRow("too large") << QByteArray("<Parameters><config index=\"2\" name=\"x\" />")
                                       + QByteArray(int(DProfileTransfer::maxImportSize), ' ') + "</Parameters>";
 }

@@ -6,6 +6,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DKeyFunctionController.h"
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
+#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
@@ -65,12 +66,24 @@ void DMouseProfileLoader::applyZones(const char *key)
     const std::string path = m_page.storePath();
     int *const types[3] = {&m_page.m_mouseAroundLightType, &m_page.m_mouseScrollLightType,
                            &m_page.m_mouseLogoLightType};
+    colorInfoData lights[3];
+    bool found[3] = {false, false, false};
     for (int zone = 0; zone < 3; ++zone) {
         *types[zone] = m_page.m_xml->GetLightUsingIndex(path, key, zone);
-        colorInfoData light;
-        if (!m_page.m_xml->GetLightItem(path, key, zone, *types[zone], &light))
+        found[zone] = m_page.m_xml->GetLightItem(path, key, zone, *types[zone], &lights[zone]);
+        if (!found[zone])
             continue;
-        m_page.m_colorWheelTool->setLightConfig(light);
+        m_page.m_colorWheelTool->setLightConfig(lights[zone]);
         m_page.m_mouseLight->setMouseLightConfig(zone);
     }
+    // The picture's LED dots run the same effects. Around goes last: its
+    // record blanks the dots and starts the zone threads.
+    mouseLightDealMain *engine = m_page.m_mouseLightDealMain;
+    m_page.updateDpiLightColors();
+    if (found[1])
+        engine->setScrollColorInfo(lights[1]);
+    if (found[2])
+        engine->setLogoColorInfo(lights[2]);
+    if (found[0])
+        engine->setAroundColorInfo(lights[0]);
 }

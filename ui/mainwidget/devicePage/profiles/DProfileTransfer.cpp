@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QXmlStreamReader>
 
 QString DProfileTransfer::exportFileName(const QString &profileName)
@@ -21,29 +22,36 @@ QString DProfileTransfer::exportFileName(const QString &profileName)
     return name + QStringLiteral(".xml");
 }
 
-long long DProfileTransfer::importableIndex(const QString &path)
+QByteArray DProfileTransfer::importableKey(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxImportSize)
-        return -1;
+        return QByteArray();
     QXmlStreamReader reader(&file);
-    long long highest = -1;
+    QSet<QString> seenKeys;
+    QString best;
+    long long highest = 0;
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
-            if (depth == 2 && reader.name() == QLatin1String("config")) {
-                bool numeric = false;
-                const long long index = reader.attributes().value(QLatin1String("index")).toLongLong(&numeric);
-                if (numeric && index > 0)
-                    highest = qMax(highest, index);
+            if (depth != 2)
+                continue;
+            const QString key = reader.attributes().value(QLatin1String("index")).toString();
+            const bool first = !seenKeys.contains(key);
+            seenKeys.insert(key);
+            bool numeric = false;
+            const long long index = key.toLongLong(&numeric);
+            if (first && numeric && index > highest && reader.name() == QLatin1String("config")) {
+                highest = index;
+                best = key;
             }
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
     }
-    return reader.hasError() ? -1 : highest;
+    return reader.hasError() ? QByteArray() : best.toUtf8();
 }
 
 void DProfileTransfer::exportProfile(const QString &profileIndex, const QString &profileName)
@@ -73,15 +81,14 @@ void DProfileTransfer::importProfile()
         m_page.m_notice->showNotice(DDevicePage::tr("Please select import file first"), m_page.getNoticePoint());
         return;
     }
-    const long long index = importableIndex(path);
-    const QByteArray key = QByteArray::number(index);
-    if (index < 0
+    const QByteArray key = importableKey(path);
+    if (key.isEmpty()
         || !m_page.m_xml->CopyConfigToFileAsNew(m_page.storePath(), QFile::encodeName(path).toStdString(),
                                                 key.constData())) {
         m_page.m_notice->showNotice(DDevicePage::tr("The file holds no profile"), m_page.getNoticePoint());
         return;
     }
-    qDebug().noquote() << " key:" << index;
+    qDebug().noquote() << " key:" << key;
     m_page.loadProfileList(1);
     m_page.m_notice->showNotice(DDevicePage::tr("Import profile successful"), m_page.getNoticePoint());
 }

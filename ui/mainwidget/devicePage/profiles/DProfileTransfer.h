@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class DDevicePage;
@@ -19,9 +20,12 @@ public:
     // The profile name made safe as one file name: no folder separators,
     // no control characters.
     static QString exportFileName(const QString &profileName);
-    // The highest numeric index of the file's profiles, or -1 when it holds
-    // none (not XML, too large, no <config> with a positive index).
-    static long long importableIndex(const QString &path);
+    // The index text of the file's profile with the highest positive
+    // numeric index, or empty when it holds none (not XML, too large, no
+    // <config> with a positive index). The store finds root children by
+    // their index text alone, so a profile whose index text an earlier root
+    // child (a macro, say) also carries is not taken.
+    static QByteArray importableKey(const QString &path);
 
     void exportProfile(const QString &profileIndex, const QString &profileName);
     void importProfile();
