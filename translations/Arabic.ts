@@ -1111,6 +1111,64 @@
     </message>
 </context>
 <context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Select app</source>
+        <translation>اختر تطبيقًا</translation>
+    </message>
+    <message>
+        <source>App path：D:/Notawrix 3/Notawrix.exe</source>
+        <translation>مسار التطبيق：D:/Notawrix 3/Notawrix.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>اختر تطبيقًا</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>اختر البرنامج</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>برنامج(*)</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>أدخل النص ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Form</source>

@@ -1111,6 +1111,64 @@
     </message>
 </context>
 <context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Select app</source>
+        <translation>Выбор программы</translation>
+    </message>
+    <message>
+        <source>App path：D:/Notawrix 3/Notawrix.exe</source>
+        <translation>Путь к программе：D:/Notawrix 3/Notawrix.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Выбрать программу</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Выберите программу</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>Приложение(*)</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Введите текст ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Form</source>

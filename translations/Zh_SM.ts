@@ -1111,6 +1111,64 @@
     </message>
 </context>
 <context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Select app</source>
+        <translation>选择应用</translation>
+    </message>
+    <message>
+        <source>App path：D:/Notawrix 3/Notawrix.exe</source>
+        <translation>程序路径：D:/Notawrix 3/Notawrix.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>选择程序</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>选择程序</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>程序(*)</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>输入文本 ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Form</source>

@@ -19,22 +19,14 @@ DChangProfilePage::DChangProfilePage(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(9);
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame_4"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    auto *inner = new QVBoxLayout(frame);
-    inner->setObjectName(QStringLiteral("verticalLayout_6"));
-    inner->setSpacing(9);
-    inner->setContentsMargins(0, 0, 0, 0);
-    m_title = new QLabel(frame);
+    QVBoxLayout *inner = addPanel(column, "frame_4", "verticalLayout_6");
+    m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("label_2"));
     inner->addWidget(m_title);
-    m_profiles = new QComboBox(frame);
+    m_profiles = new QComboBox(this);
     m_profiles->setObjectName(QStringLiteral("comboBox_Profile"));
     m_profiles->setMinimumHeight(26);
     inner->addWidget(m_profiles);
-    column->addWidget(frame);
     column->addWidget(createButtonFrame(&m_ok, &m_cancel));
     column->addItem(new QSpacerItem(20, 381, QSizePolicy::Minimum, QSizePolicy::Expanding));
     QMetaObject::connectSlotsByName(this);
@@ -83,8 +75,7 @@ void DChangProfilePage::loadKeyFunction()
     }
     m_profiles->setCurrentIndex(m_profiles->count() ? 0 : -1);
     const customKeyInfo item = readKeyItem();
-    if (fixedTextRead(item.keyCode).trimmed() != QLatin1String("-1")
-        && fixedTextRead(item.operateType).trimmed().toInt() == OperateSwitchProfile) {
+    if (holdsKind(item, OperateSwitchProfile)) {
         bool ok = false;
         const int target = fixedTextRead(item.Value).trimmed().toInt(&ok);
         // By name: of two profiles with one name the first is shown.

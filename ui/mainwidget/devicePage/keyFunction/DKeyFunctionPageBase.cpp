@@ -53,6 +53,27 @@ customKeyInfo DKeyFunctionPageBase::readKeyItem() const
     return info;
 }
 
+bool DKeyFunctionPageBase::holdsKind(const customKeyInfo &item, int operateType)
+{
+    bool known = false;
+    const int kind = fixedTextRead(item.operateType).trimmed().toInt(&known);
+    return fixedTextRead(item.keyCode).trimmed() != QLatin1String("-1") && known && kind == operateType;
+}
+
+QVBoxLayout *DKeyFunctionPageBase::addPanel(QVBoxLayout *column, const char *frameName, const char *layoutName)
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QLatin1String(frameName));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    auto *inner = new QVBoxLayout(frame);
+    inner->setObjectName(QLatin1String(layoutName));
+    inner->setSpacing(9);
+    inner->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(frame);
+    return inner;
+}
+
 void DKeyFunctionPageBase::saveKeyItem(int operateType, const QString &value, int repeatNum, int mode)
 {
     if (!m_xml)
@@ -109,15 +130,25 @@ QFrame *DKeyFunctionPageBase::createButtonFrame(QPushButton **ok, QPushButton **
     return frame;
 }
 
-QString DKeyFunctionPageBase::buttonFrameSheet()
+QString DKeyFunctionPageBase::buttonFrameSheet(int cornerRadius)
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    return QStringLiteral("QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
+    return QStringLiteral("QPushButton{border-radius:%7px;border:1px solid rgb(%1);background-color:rgb(%2);"
                           "color:rgb(%4);font:75 10pt \"%6\";}"
                           "QPushButton:hover{background-color:rgb(%3, 130);border:1px solid rgb(%5);}"
                           "QPushButton:pressed{color:rgb(%5);background-color:rgb(%3);border:1px solid rgb(%5);}")
         .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
-             theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont);
+             theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, QString::number(cornerRadius));
+}
+
+QString DKeyFunctionPageBase::textBoxPageSheet()
+{
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+    return QStringLiteral("QLabel{color:rgb(%1);font:75 10pt \"%4\";}"
+                          "QTextEdit{color:rgb(%1);background-color:rgb(%2);border:1px solid rgb(%1);"
+                          "font:75 10pt \"%4\";}"
+                          "QTextEdit:hover,QTextEdit:pressed{border:1px solid rgb(%3);}")
+        .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont);
 }
 
 void DKeyFunctionPageBase::buildCaptionForm(int spacerHeight)

@@ -45,8 +45,11 @@ public:
     QString getProfileXmlPath() const { return m_profileXmlPath; }
     int getOnboardMode() const { return m_onboardMode; }
 
-    // The sheet of the OK and Cancel buttons that every key page shares.
-    static QString buttonFrameSheet();
+    // The sheet of the OK and Cancel buttons that every key page shares;
+    // other push buttons of a form take it with their own corner radius.
+    static QString buttonFrameSheet(int cornerRadius = 8);
+    // Labels and text boxes of the pages that edit a text.
+    static QString textBoxPageSheet();
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
@@ -54,6 +57,11 @@ signals:
     void sigClickedCancel();
 
 protected:
+    // True when the item read is a function of this kind.
+    static bool holdsKind(const customKeyInfo &item, int operateType);
+    // A raised panel appended to column, its own column of widgets spaced
+    // 9 apart without margins; returns that inner column.
+    QVBoxLayout *addPanel(QVBoxLayout *column, const char *frameName, const char *layoutName);
     // The key's item of the current profile; keyCode reads "-1" when the
     // key has none (or there is no store or file).
     customKeyInfo readKeyItem() const;
