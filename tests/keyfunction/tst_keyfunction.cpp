@@ -724,8 +724,8 @@ void TestKeyFunction::onboardFn1KeptInOneLayer()
     for (const QString &layer : layers)
         QVERIFY(QFile::copy(page.getProfileFilePath(), layer));
     page.m_onboardStatus = 1;
-    page.m_onboardFilePaths[0] = layers[0];
-    page.m_onboardFilePaths[1] = layers[1];
+    page.m_onboardFilePaths[1] = layers[0];
+    page.m_onboardFilePaths[2] = layers[1];
     m_xml.AddKeyItem(layers[1].toStdString(), "1", "57", "Caps", "0", "1", "1", "-20");
     m_xml.AddKeyItem(layers[0].toStdString(), "1", "57", "Caps", "0", "1", "1", "-20");
     page.onShoudUpdateKeyboard(57);

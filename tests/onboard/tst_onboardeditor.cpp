@@ -92,6 +92,9 @@ private slots:
 
     // Key editing.
     void remapShownInItsLayerOnly();
+    void capTextPerKind_data();
+    void capTextPerKind();
+    void capTextAfterSave();
     void emptyKey();
     void leftClickSetsUpPage_data();
     void leftClickSetsUpPage();
@@ -531,6 +534,88 @@ void TestOnboardEditor::explainPanel()
 
 // ---------------------------------------------------------------------------
 // Key editing
+
+void TestOnboardEditor::capTextPerKind_data()
+{
+    QTest::addColumn<int>("config");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("remap") << 1 << "0" << "5" << "1" << "B";
+    QTest::newRow("remap to no key") << 1 << "0" << "9999" << "1" << "";
+    QTest::newRow("remap to Win") << 1 << "0" << "227" << "1" << "Win";
+    QTest::newRow("remap to Win, configuration 2") << 2 << "0" << "227" << "1" << "Com";
+    QTest::newRow("macro once") << 1 << "1" << "3" << "1" << "Boss\nPlay once";
+    QTest::newRow("macro while held") << 1 << "1" << "3" << "4" << "Boss\nPlay while assigned key is pressed";
+    QTest::newRow("macro gone, mode 9") << 1 << "1" << "8" << "9" << "\n";
+    QTest::newRow("combination") << 1 << "2" << "5,4" << "1" << "L_CTRL+L_ALT+A";
+    QTest::newRow("combination, no key") << 1 << "2" << "2,9999" << "1" << "L_SHIFT";
+    QTest::newRow("combination, bad") << 1 << "2" << "x" << "1" << "";
+    QTest::newRow("multimedia calculator") << 1 << "3" << "9" << "1" << "Calculator";
+    QTest::newRow("multimedia 7") << 1 << "3" << "7" << "1" << "Unknow";
+    QTest::newRow("mouse forward") << 1 << "4" << "5" << "1" << "Forward";
+    QTest::newRow("mouse 8") << 1 << "4" << "8" << "1" << "Unknow";
+    QTest::newRow("disable") << 1 << "5" << "-1" << "1" << "";
+    QTest::newRow("text") << 1 << "6" << "abc" << "1" << "";
+    QTest::newRow("kind not a number") << 1 << "x" << "5" << "1" << "";
+}
+
+// Every kind an on-board key can carry is named on its cap, the same after
+// a refresh of the view as right after a save.
+void TestOnboardEditor::capTextPerKind()
+{
+    QFETCH(int, config);
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+    QFETCH(QString, mode);
+    QFETCH(QString, text);
+    m_xml.CreateXmlFile(m_macroPath.toStdString());
+    m_xml.AddMacroNode(m_macroPath.toStdString(), "3", "Boss");
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    addConfig(*loaded, config, "Home");
+    page.m_keyNameMap.insert(4, "A");
+    page.m_keyNameMap.insert(5, "B");
+    page.m_keyNameMap.insert(227, "Win");
+    const std::string layer = page.m_onboardFilePaths[1].toStdString();
+    const QByteArray key = QByteArray::number(config);
+    m_xml.DeleteKeyItem(layer, key.constData(), "30");
+    m_xml.AddKeyItem(layer, key.constData(), "30", "1", type.toUtf8().constData(), "1", mode.toUtf8().constData(),
+                     value.toUtf8().constData());
+    page.m_onboardConfigs->rebuildSelector();
+    page.m_onboardConfigIndex = config;
+    SoftKeyboardButCustom *cap = page.m_onboardPage->getKeyButtonMap().value(30);
+    page.m_onboardLayer = 0;
+    page.m_onboardKeyEditor->resetOnboardKeyView();
+    QCOMPARE(cap->getShowText(), text);
+    cap->setShowText("-");
+    page.m_onboardStatus = 1;
+    page.onShoudUpdateKeyboard(30);
+    QCOMPARE(cap->getShowText(), text);
+}
+
+// A save in either layer reads that layer's file; the configuration list
+// is neither read nor written.
+void TestOnboardEditor::capTextAfterSave()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    addConfig(*loaded, 1, "Home");
+    page.m_onboardConfigs->rebuildSelector();
+    page.m_onboardStatus = 1;
+    const QByteArray list = readFile(page.m_onboardFilePaths[0]);
+    SoftKeyboardButCustom *cap = page.m_onboardPage->getKeyButtonMap().value(30);
+    for (int layer : {0, 1}) {
+        const std::string file = page.m_onboardFilePaths[1 + layer].toStdString();
+        m_xml.DeleteKeyItem(file, "1", "30");
+        m_xml.AddKeyItem(file, "1", "30", "1", "3", "1", "1", layer == 0 ? "9" : "2");
+        page.m_onboardLayer = layer;
+        page.onShoudUpdateKeyboard(30);
+        QCOMPARE(cap->getShowText(), QString(layer == 0 ? "Calculator" : "Mute"));
+    }
+    QCOMPARE(readFile(page.m_onboardFilePaths[0]), list);
+}
 
 void TestOnboardEditor::remapShownInItsLayerOnly()
 {

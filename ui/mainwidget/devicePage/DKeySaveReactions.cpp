@@ -15,6 +15,8 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
@@ -161,9 +163,10 @@ void DKeySaveReactions::updateOnboardCaption(int keyDec)
 {
     if (!m_page.m_xml)
         return;
-    const bool defaultLayer = m_page.m_onboardLayer == 0;
-    const std::string current = m_page.m_onboardFilePaths[defaultLayer ? 0 : 1].toLocal8Bit().toStdString();
-    const std::string other = m_page.m_onboardFilePaths[defaultLayer ? 1 : 0].toLocal8Bit().toStdString();
+    // The two layer files, never the file of the configuration list.
+    const int layer = m_page.m_onboardLayer == 1 ? 1 : 0;
+    const std::string current = m_page.m_onboardConfigs->layerPath(layer);
+    const std::string other = m_page.m_onboardConfigs->layerPath(1 - layer);
     const QByteArray profile = QByteArray::number(m_page.m_onboardConfigIndex);
     const QByteArray key = QByteArray::number(keyDec);
     customKeyInfo here = noItem();
@@ -171,24 +174,8 @@ void DKeySaveReactions::updateOnboardCaption(int keyDec)
     m_page.m_xml->GetKeyItem(current, profile.constData(), key.constData(), &here);
     m_page.m_xml->GetKeyItem(other, profile.constData(), key.constData(), &there);
     const bool otherIsFn1 = hasItem(there) && fixedTextRead(there.Value).trimmed() == QLatin1String("-20");
-    QString caption;
-    bool hereIsFn1 = false;
-    if (hasItem(here)) {
-        m_page.m_curKeyInfo = here;
-        hereIsFn1 = fixedTextRead(here.Value).trimmed() == QLatin1String("-20");
-        switch (fixedTextRead(here.operateType).trimmed().toInt()) {
-        case OperateRemapKey:
-            caption = m_page.m_keyNameMap.value(fixedTextRead(here.Value).trimmed().toInt());
-            if (m_page.m_onboardConfigIndex == 2 && caption == QLatin1String("Win"))
-                caption = QStringLiteral("Com");
-            break;
-        case OperateMacro: caption = getMacroFunctionText(); break;
-        case OperateCombinationKey: caption = getCombinationKeyText(); break;
-        case OperateMultimedia: caption = getMultimediaFunctionText(); break;
-        case OperateMouse: caption = getMouseFunctionText(); break;
-        default: break;
-        }
-    }
+    const bool hereIsFn1 = hasItem(here) && fixedTextRead(here.Value).trimmed() == QLatin1String("-20");
+    const QString caption = hasItem(here) ? m_page.m_onboardKeyEditor->functionText(here) : QString();
     if (m_page.m_onboardPage) {
         if (SoftKeyboardButCustom *cap = m_page.m_onboardPage->getKeyButtonMap().value(keyDec))
             cap->setShowText(caption);

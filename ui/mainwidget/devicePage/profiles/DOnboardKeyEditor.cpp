@@ -4,6 +4,7 @@
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "device/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
@@ -43,11 +44,23 @@ DOnboardKeyEditor::DOnboardKeyEditor(DDevicePage &page)
 
 QString DOnboardKeyEditor::functionText(const customKeyInfo &item) const
 {
-    // Only a remap is named here yet; the other kinds are named by their
-    // key-function pages.
-    if (fixedTextRead(item.operateType).toInt() == 0)
-        return m_page.m_keyNameMap.value(fixedTextRead(item.Value).toInt());
-    return QString();
+    m_page.m_curKeyInfo = item;
+    bool known = false;
+    const int kind = fixedTextRead(item.operateType).trimmed().toInt(&known);
+    if (!known)
+        return QString();
+    switch (kind) {
+    case OperateRemapKey: {
+        const QString label = m_page.m_keyNameMap.value(fixedTextRead(item.Value).trimmed().toInt());
+        // Configuration 2 is laid out for the other desktop, whose Win key is Com.
+        return m_page.m_onboardConfigIndex == 2 && label == QLatin1String("Win") ? QStringLiteral("Com") : label;
+    }
+    case OperateMacro: return m_page.getMacroFunctionText();
+    case OperateCombinationKey: return m_page.getCombinationKeyText();
+    case OperateMultimedia: return m_page.getMultimediaFunctionText();
+    case OperateMouse: return m_page.getMouseFunctionText();
+    default: return QString();
+    }
 }
 
 void DOnboardKeyEditor::createKeyView()
@@ -90,7 +103,6 @@ void DOnboardKeyEditor::refreshOnboardKeyTexts()
         SoftKeyboardButCustom *cap = caps.value(keyCode);
         if (keyCode == -1 || !cap)
             continue;
-        m_page.m_curKeyInfo = item;
         cap->setShowText(functionText(item));
     }
 }

@@ -21,7 +21,8 @@ public:
     void deleteKeyView();
     void refreshOnboardKeyTexts();
     void resetOnboardKeyView();
-    // The text a cap shows for an item of a layer file.
+    // The text a cap shows for an item of a layer file. The page's caption
+    // builders read m_curKeyInfo, so the item becomes the page's current one.
     QString functionText(const customKeyInfo &item) const;
 
 public slots:
