@@ -1,7 +1,9 @@
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "device/MainHidInterFace.h"
 #include "mouse/mouseBench.h"
+#include "platform/SettingsToolLauncher.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -86,6 +89,12 @@ private slots:
     void rateSameIndexSendsNothing();
     void rateOutOfRange();
     void rateWithoutDevice();
+
+    void pictureButtonOpensMenu_data();
+    void pictureButtonOpensMenu();
+    void propertiesStartsMouseSettings();
+    void settingsProgramFromPath_data();
+    void settingsProgramFromPath();
 
 private:
     std::unique_ptr<DDevicePage> loadedMouse(Bench &bench);
@@ -536,6 +545,116 @@ void TestMouseViews::rateWithoutDevice()
     page.m_mousePerformanceView->setReportRateIndex(3);
     page.onCurIndexChanged_MouseRateNumIndex(1);
     QVERIFY(!QFileInfo::exists(page.getProfileFilePath()) || page.getProfileFilePath().isEmpty());
+}
+
+// ---------------------------------------------------------------- button commands
+
+void TestMouseViews::pictureButtonOpensMenu_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QByteArray>("storedType");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("menuPage");
+    QTest::newRow("dpi loop, no item") << 1 << QByteArray() << true << 32 << "Dpi Loop" << "page_Default";
+    QTest::newRow("forward l, mouse function") << 2 << QByteArray("4") << true << 16 << "Forward_L" << "page_Mouse";
+    QTest::newRow("dpi loop, transport closed") << 1 << QByteArray() << false << 32 << "Dpi Loop" << "page_Default";
+}
+
+// A click on a caption of the mouse picture, from the lighting tab: the
+// button's code and name become the key being assigned, the menu shows its
+// stored function, and the key panel replaces the lighting one only while
+// the mouse can be written to.
+void TestMouseViews::pictureButtonOpensMenu()
+{
+    QFETCH(int, button);
+    QFETCH(QByteArray, storedType);
+    QFETCH(bool, open);
+    QFETCH(int, code);
+    QFETCH(QString, caption);
+    QFETCH(QString, menuPage);
+    Bench bench;
+    auto page = loadedMouse(bench);
+    QVERIFY(page);
+    page->resize(1200, 790);
+    page->show();
+    if (!storedType.isEmpty())
+        m_xml.AddKeyItem(page->getProfileFilePath().toStdString(), "1", QByteArray::number(code).constData(),
+                         caption.toUtf8().constData(), storedType.constData(), "1", "1", "1");
+    page->onCurIndexChangedMainPage(1);
+    auto *panels = page->findChild<QStackedWidget *>("stackedWidget_CustomAll");
+    const QString lightingPanel = panels->currentWidget()->objectName();
+    QVERIFY(lightingPanel != "page_CustomKey");
+    if (!open)
+        page->m_currentHid->closeHid();
+
+    page->m_mousePage->button(button)->click();
+    QCOMPARE(page->m_currentKeyDec, code);
+    QCOMPARE(page->m_currentKeyCharacter, caption);
+    QCOMPARE(page->findChild<QStackedWidget *>("stackedWidget_Customize")->currentWidget()->objectName(), menuPage);
+    QCOMPARE(panels->currentWidget()->objectName(), open ? QString("page_CustomKey") : lightingPanel);
+}
+
+void TestMouseViews::propertiesStartsMouseSettings()
+{
+    RecordingSettingsToolLauncher recorder;
+    SettingsToolLauncher::setInstance(&recorder);
+    Bench bench;
+    auto page = loadedMouse(bench);
+    QVERIFY(page);
+    auto *properties = page->m_mousePerformanceView->findChild<QPushButton *>("pushButton_MouseProperties");
+    QCOMPARE(properties->text(), QString("Windows mouse Properties"));
+    QElapsedTimer timer;
+    timer.start();
+    properties->click();
+    const qint64 took = timer.elapsed();
+    SettingsToolLauncher::setInstance(nullptr);
+    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    QCOMPARE(recorder.opened(), QVector<SettingsToolLauncher::Target>({SettingsToolLauncher::MouseSettings}));
+}
+
+void TestMouseViews::settingsProgramFromPath_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("two found") << QStringList{"xfce4-mouse-settings", "systemsettings"} << "systemsettings kcm_mouse";
+    QTest::newRow("keyboard tool only") << QStringList{"xfce4-keyboard-settings"} << QString();
+    QTest::newRow("none") << QStringList() << QString();
+}
+
+// The real launcher against a PATH of stand-in programs that note how they
+// were started: the first of the list found is started once, with its own
+// arguments; with none found the debug stream says so and nothing runs.
+void TestMouseViews::settingsProgramFromPath()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, started);
+    QTemporaryDir bin;
+    const QString marker = bin.filePath("started.txt");
+    for (const QString &name : installed) {
+        QFile program(bin.filePath(name));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write(QString("#!/bin/sh\necho \"%1 $*\" >> '%2'\n").arg(name, marker).toUtf8());
+        program.close();
+        program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    if (started.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, "No desktop settings program found for the mouse");
+    SettingsToolLauncher launcher;
+    const bool opened = launcher.open(SettingsToolLauncher::MouseSettings);
+    qputenv("PATH", oldPath);
+    QCOMPARE(opened, !started.isEmpty());
+    if (started.isEmpty()) {
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(marker));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(readWholeFile(marker), (started + "\n").toUtf8(), 10000);
+    QTest::qWait(300);
+    QCOMPARE(readWholeFile(marker), (started + "\n").toUtf8());
 }
 
 QTEST_MAIN(TestMouseViews)

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/themeColorInfo.h"
+#include "platform/SettingsToolLauncher.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -176,9 +177,9 @@ void DMousePerformanceView::on_pushButton_MouseProfileRestore_clicked()
     emit sigResetoreMouseCurrentProfile();
 }
 
-// The desktop's own mouse settings are started by the device page, which
-// owns the platform's settings-tool launcher.
+// The desktop's own mouse settings, started detached: the click returns at
+// once whether or not a settings program was found.
 void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
 {
-    emit sigOpenMouseProperties();
+    SettingsToolLauncher::instance()->open(SettingsToolLauncher::MouseSettings);
 }

@@ -30,7 +30,6 @@ public:
 signals:
     void sigResetoreMouseCurrentProfile();
     void sigCurIndexChanged_MouseRateNumIndex(int rateIndex);
-    void sigOpenMouseProperties();
 
 private slots:
     void onValueChanged(int valueNum);
