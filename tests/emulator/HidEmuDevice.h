@@ -62,9 +62,10 @@ public:
     void setReplyDelayMs(int ms);
     void dropReplies(int n);
     // Acknowledgements of one command (0x18 or 0x19): later by ms, or the
-    // next n dropped (-1: all until set to 0). Other replies are untouched.
+    // next n dropped (-1: all until set to 0), after the first `after` of
+    // them have gone through. Other replies are untouched.
     void setAckDelayMs(unsigned char command, int ms);
-    void dropAcks(unsigned char command, int n);
+    void dropAcks(unsigned char command, int n, int after = 0);
     void setWriteTimeMs(int ms);
     void holdWrites(bool hold);
     int heldWrites() const;

@@ -103,7 +103,9 @@ int HidEmuEndpoint::write(const std::shared_ptr<Port> &port, const unsigned char
                     queueLocked(reply, due);
                     continue;
                 }
-                if (own->second.drop != 0) {
+                if (own->second.drop != 0 && own->second.pass > 0) {
+                    --own->second.pass;
+                } else if (own->second.drop != 0) {
                     if (own->second.drop > 0)
                         --own->second.drop;
                     continue;
@@ -234,10 +236,11 @@ void HidEmuEndpoint::setCommandReplyDelayMs(unsigned char command, int ms)
     m_commandReplies[command].delayMs = std::max(0, ms);
 }
 
-void HidEmuEndpoint::dropCommandReplies(unsigned char command, int n)
+void HidEmuEndpoint::dropCommandReplies(unsigned char command, int n, int after)
 {
     std::lock_guard<std::mutex> locker(m_lock);
     m_commandReplies[command].drop = n;
+    m_commandReplies[command].pass = std::max(0, after);
 }
 
 void HidEmuEndpoint::dropReplies(int n)

@@ -61,7 +61,7 @@ public:
     // The same two controls for the replies of one command only (byte 1 of
     // the reply); other replies keep the settings above.
     void setCommandReplyDelayMs(unsigned char command, int ms);
-    void dropCommandReplies(unsigned char command, int n);
+    void dropCommandReplies(unsigned char command, int n, int after = 0);
     // A written report occupies the device for one slot of this length, the
     // slots following each other like the frames of an interrupt endpoint.
     void setWriteTimeMs(int ms);
@@ -102,6 +102,7 @@ private:
     {
         int delayMs = 0;
         int drop = 0;
+        int pass = 0;
     };
     std::map<unsigned char, CommandReplies> m_commandReplies;
     int m_writeTimeMs = 0;

@@ -101,6 +101,8 @@ private slots:
     void acknowledgementPacing_data();
     void acknowledgementPacing();
     void silentKeyboardFails();
+    void lastAcknowledgementLost_data();
+    void lastAcknowledgementLost();
     void refusedBeforeAnyReport_data();
     void refusedBeforeAnyReport();
     void unplugEndsAsFailed();
@@ -455,6 +457,47 @@ void TestOnboardDownload::silentKeyboardFails()
     for (int n = 21; n < 24; ++n)
         QCOMPARE(writes.at(n).bytes, writes.at(20).bytes);
     QVERIFY(page.m_form->toolButton_OnboardDownload->isEnabled());
+}
+
+void TestOnboardDownload::lastAcknowledgementLost_data()
+{
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<bool>("succeeded");
+    QTest::newRow("once") << 1 << true;
+    QTest::newRow("every time") << -1 << false;
+}
+
+// The keyboard takes the last macro report but its acknowledgement goes
+// missing: the report goes again after about 100 ms, and the download only
+// counts as done once an acknowledgement for it comes.
+void TestOnboardDownload::lastAcknowledgementLost()
+{
+    QFETCH(int, lost);
+    QFETCH(bool, succeeded);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    // No macro keys: ten cleared slots of five reports each.
+    loaded->keyboard->dropAcks(0x19, lost, 49);
+    QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
+    page.on_toolButton_OnboardDownload_clicked();
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.first().first().toBool(), succeeded);
+    QTest::qWait(300);
+    QList<Wire> macroReports;
+    for (const Wire &w : onboardWrites(loaded->bench.backend))
+        if (static_cast<unsigned char>(w.bytes[1]) == 0x19)
+            macroReports.append(w);
+    const int resends = succeeded ? 1 : DOnboardDownload::resendLimit;
+    QCOMPARE(macroReports.size(), 50 + resends);
+    QCOMPARE(macroReports.at(49).bytes, hexReport("0119090004 18"));
+    for (int n = 50; n < macroReports.size(); ++n) {
+        QCOMPARE(macroReports.at(n).bytes, macroReports.at(49).bytes);
+        const qint64 gap = macroReports.at(n).ms - macroReports.at(n - 1).ms;
+        QVERIFY2(gap >= 90 && gap < 400, qPrintable(QString::number(gap)));
+    }
+    QCOMPARE(page.m_form->label_LogMsg->text(), QString(succeeded ? "Write Over" : "Onboard Download [Failed]"));
+    QCOMPARE(noticeText(page), QString(succeeded ? "Download config successful"
+                                                 : "Download config failed, Please try again"));
 }
 
 void TestOnboardDownload::refusedBeforeAnyReport_data()

@@ -101,6 +101,7 @@ class DDevicePage : public QWidget
     friend class DKeySaveReactions;
     friend class TestOnboardDownload;
     friend class DOnboardDownload;
+    friend class DevicePageBench;
 
 public:
     // Longest wait for a new link to report its light capabilities.
