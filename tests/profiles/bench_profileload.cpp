@@ -1,0 +1,69 @@
+// Figures of loading a keyboard profile of 100 key items on an emulated
+// keyboard: the key marks, every key page, both light zones and the rebuild
+// of the profile list, as a click on a profile row does them.
+#include "profiles/keyboardPageBench.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardPage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+class DevicePageBench
+{
+public:
+    static int run(QApplication &app)
+    {
+        KeyboardPageBench loaded;
+        if (!loaded.load("B1e2N3c4H5p6R7o8F9i0L1e2L3o4A5d6"))
+            return 1;
+        DDevicePage &page = loaded.page;
+        xmlInterface &xml = loaded.xml;
+        app.processEvents();
+
+        // Two profiles of 100 items each, the first and the last 100 keys
+        // of the layout, so every load moves marks.
+        const std::string path = page.getProfileFilePath().toStdString();
+        xml.AddConfigNode(path, "2", "Profile2", "", "", 0);
+        QList<int> codes = page.m_keyboardView->getKeyButtonMap().keys();
+        std::printf("layout of %d keys\n", int(codes.size()));
+        while (codes.size() < 100)
+            codes.append(1000 + codes.size());
+        for (int n = 0; n < 100; ++n) {
+            const QByteArray first = QByteArray::number(codes.at(n));
+            const QByteArray last = QByteArray::number(codes.at(codes.size() - 100 + n));
+            xml.AddKeyItem(path, "1", first.constData(), "K", "5", "1", "1", "-1");
+            xml.AddKeyItem(path, "2", last.constData(), "K", "5", "1", "1", "-1");
+        }
+
+        std::vector<double> ms;
+        for (int run = 0; run < 30; ++run) {
+            const int profile = 1 + run % 2;
+            QElapsedTimer t;
+            t.start();
+            page.loadKeyboardProfile(profile);
+            page.loadProfileList(1);
+            app.processEvents(); // the marks and the list painted
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (page.m_customKeyCodes.size() != 100) {
+                std::fprintf(stderr, "profile %d marked %d keys, not 100\n", profile, int(page.m_customKeyCodes.size()));
+                return 1;
+            }
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("keyboard profile of 100 key items, load and list rebuild: median %.1f ms, max %.1f ms "
+                    "(target under 50 ms, %zu loads)\n",
+                    ms[ms.size() / 2], ms.back(), ms.size());
+        return 0;
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    quietBenchmarkOutput();
+    return DevicePageBench::run(app);
+}
