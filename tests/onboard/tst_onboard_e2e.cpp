@@ -1,0 +1,201 @@
+#include "app/LogCollectClass.h"
+
+#include <QtTest>
+
+// The real program with an emulated VR43RGB, driven by clicks as a person
+// would: into on-board mode and back, and the download into the keyboard.
+// What the keyboard was sent is read from the report log.
+class TestOnboardEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void modeSwitch();
+    void download_data();
+    void download();
+
+private:
+    struct Run
+    {
+        QTemporaryDir home;
+        QProcess program;
+        QString reportLog() const { return home.path() + "/reports.log"; }
+        QString userConfig() const { return home.path() + "/data/braxolt/UserConfig/VR43RGB"; }
+    };
+    static bool start(Run &run, const QString &devices);
+    static void stop(Run &run);
+    // The report log's host writes to the keyboard's vendor interface with
+    // this command byte, as hex, oldest first.
+    static QList<QByteArray> writes(const Run &run, const char *commandHex);
+    static QString bin(const QString &name) { return QCoreApplication::applicationDirPath() + "/" + name; }
+    static bool click(const QPoint &at)
+    {
+        return QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"})
+               == 0;
+    }
+    static bool screenshot(const QString &name)
+    {
+        return QProcess::execute(bin("screenshot"), {QDir::currentPath() + "/" + name}) == 0;
+    }
+
+    // Places in the main window at its form size, the window at 0, 0.
+    static constexpr QPoint kDeviceButton{422, 20};
+    static constexpr QPoint kAppMode{1033, 161};
+    static constexpr QPoint kOnboardMode{1160, 161};
+    static constexpr QPoint kDownload{1194, 487};
+};
+
+bool TestOnboardEndToEnd::start(Run &run, const QString &devices)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", run.home.path() + "/data");
+    env.insert("XDG_CONFIG_HOME", run.home.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", run.home.path());
+    env.insert("HIDEMU_DEVICES", devices);
+    env.insert("HIDEMU_LOG", run.reportLog());
+    env.remove("QT_QPA_PLATFORM");
+    run.program.setProcessEnvironment(env);
+    run.program.start(bin("braxolt"), QStringList());
+    if (!run.program.waitForStarted())
+        return false;
+    const QString logPath =
+        run.home.path() + "/data/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000) {
+        QFile f(logPath);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("--------------------END DMainWidget INIT:")) {
+            QTest::qWait(1500); // let the window paint
+            return click(kDeviceButton);
+        }
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void TestOnboardEndToEnd::stop(Run &run)
+{
+    run.program.kill();
+    run.program.waitForFinished(5000);
+}
+
+QList<QByteArray> TestOnboardEndToEnd::writes(const Run &run, const char *commandHex)
+{
+    QFile log(run.reportLog());
+    QList<QByteArray> out;
+    if (!log.open(QIODevice::ReadOnly))
+        return out;
+    const QByteArray head = QByteArray("01") + commandHex;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 4 && f.at(1) == "0" && f.at(2) == "W" && f.at(3).startsWith(head))
+            out << f.at(3);
+    }
+    return out;
+}
+
+// Into on-board mode and back by the two mode buttons: the first switch
+// creates the three on-board files beside the profile file, and the
+// keep-alive's byte 6 says which mode the keyboard is in.
+void TestOnboardEndToEnd::modeSwitch()
+{
+    Run run;
+    QVERIFY(run.home.isValid());
+    QVERIFY(start(run, "keyboard:VR43RGB"));
+    QTest::qWait(1500);
+    QVERIFY(screenshot("onboard-e2e-app-mode.png"));
+    QVERIFY(click(kOnboardMode));
+
+    QStringList files;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            files.clear();
+            QDirIterator it(run.userConfig(), {"*Onboard*ProFile.xml"}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << QFileInfo(it.next()).fileName();
+            return files.size() == 3;
+        }(),
+        10000);
+    files.sort();
+    QCOMPARE(files, QStringList({"OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml", "zandroOnboardProFile.xml"}));
+    auto byte6 = [&run]() {
+        QStringList modes;
+        for (const QByteArray &report : writes(run, "01")) {
+            const QString mode = QString::fromLatin1(report.mid(12, 2));
+            if (modes.isEmpty() || modes.last() != mode)
+                modes << mode;
+        }
+        return modes;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(byte6(), QStringList({"00", "01"}), 10000);
+    QTest::qWait(500);
+    QVERIFY(screenshot("onboard-e2e-onboard-mode.png"));
+
+    QVERIFY(click(kAppMode));
+    QTRY_COMPARE_WITH_TIMEOUT(byte6(), QStringList({"00", "01", "00"}), 10000);
+    stop(run);
+}
+
+void TestOnboardEndToEnd::download_data()
+{
+    QTest::addColumn<QString>("devices");
+    QTest::addColumn<int>("macroReports");
+    QTest::addColumn<QByteArray>("ending");
+    // No macro keys: ten cleared slots of five reports each.
+    QTest::newRow("acknowledged") << "keyboard:VR43RGB" << 50 << QByteArray("*** End Onboard Download ***");
+    // The first slot report and its three resends, then nothing.
+    QTest::newRow("never acknowledged") << "keyboard:VR43RGB/ack19=none" << 4
+                                        << QByteArray("*** Onboard Download [Failed] ***");
+}
+
+// On-board mode, then Download: the two layers go as twenty 0x18 reports,
+// then the slot reports 0x19, each after the last one's acknowledgement.
+void TestOnboardEndToEnd::download()
+{
+    QFETCH(QString, devices);
+    QFETCH(int, macroReports);
+    QFETCH(QByteArray, ending);
+    Run run;
+    QVERIFY(run.home.isValid());
+    run.program.setProcessChannelMode(QProcess::SeparateChannels);
+    QVERIFY(start(run, devices));
+    QTest::qWait(1500);
+    QVERIFY(click(kOnboardMode));
+    QTest::qWait(2500);
+    QVERIFY(click(kDownload));
+
+    QByteArray debug;
+    QTRY_VERIFY_WITH_TIMEOUT((debug += run.program.readAllStandardError()).contains(ending), 20000);
+    QTest::qWait(1000); // anything sent after the end would be logged by now
+    QVERIFY(screenshot(QString("onboard-e2e-download-%1.png").arg(macroReports)));
+    stop(run);
+
+    QFile log(run.reportLog());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QStringList order;
+    QList<QByteArray> slotReports;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() != 4 || f.at(1) != "0" || f.at(2) != "W")
+            continue;
+        if (f.at(3).startsWith("0118"))
+            order << QString("18:%1.%2").arg(QString(f.at(3).mid(4, 2)), QString(f.at(3).mid(8, 2)));
+        if (f.at(3).startsWith("0119")) {
+            order << "19";
+            slotReports << f.at(3);
+        }
+    }
+    QStringList expected;
+    for (int layer = 0; layer < 2; ++layer)
+        for (int report = 0; report < 10; ++report)
+            expected << QString("18:%1.%2").arg(layer, 2, 10, QChar('0')).arg(report, 2, 10, QChar('0'));
+    for (int n = 0; n < macroReports; ++n)
+        expected << "19";
+    QCOMPARE(order, expected);
+    // The slot reports: slot 0 chunk 0 first; acknowledged ones end with
+    // slot 9's last chunk, unacknowledged ones repeat the first.
+    QVERIFY(slotReports.first().startsWith("01190000003a"));
+    QVERIFY(slotReports.last().startsWith(macroReports == 50 ? "011909000418" : "01190000003a"));
+}
+
+QTEST_MAIN(TestOnboardEndToEnd)
+#include "tst_onboard_e2e.moc"
