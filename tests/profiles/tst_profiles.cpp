@@ -2,6 +2,7 @@
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
+#include "tests/emulator/HidEmuRecorder.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
@@ -592,18 +593,24 @@ void TestProfiles::loadHandsZonesToEditor_data()
     QTest::addColumn<bool>("keyItem");
     QTest::addColumn<bool>("sideItem");
     QTest::addColumn<int>("editorRed");
-    QTest::newRow("both zones") << true << true << 22;
-    QTest::newRow("key zone only") << true << false << 11;
-    QTest::newRow("neither") << false << false << 99;
+    QTest::addColumn<QStringList>("sent");
+    // Effect 6 shows its own colours; side effect 4 in full colour is sent red.
+    const QString key = "01070000000e0602010b0709000000";
+    const QString side = "01080000000d040201ff0000000000";
+    QTest::newRow("both zones") << true << true << 22 << QStringList({key, side});
+    QTest::newRow("key zone only") << true << false << 11 << QStringList({key});
+    QTest::newRow("neither") << false << false << 99 << QStringList();
 }
 
-// The editor ends with the last zone handed over; a zone without its active
-// item hands nothing and keeps the synchronize state.
+// The editor ends with the last zone handed over, and the keyboard gets the
+// key zone's effect before the side zone's; a zone without its active item
+// hands nothing, sends nothing and keeps the synchronize state.
 void TestProfiles::loadHandsZonesToEditor()
 {
     QFETCH(bool, keyItem);
     QFETCH(bool, sideItem);
     QFETCH(int, editorRed);
+    QFETCH(QStringList, sent);
     auto loaded = load("VR43RGB");
     DDevicePage &page = loaded->page;
     const std::string path = loaded->path();
@@ -618,8 +625,22 @@ void TestProfiles::loadHandsZonesToEditor()
     page.m_colorWheelTool->setLightConfig(lightOf(0, 3, 99));
     page.m_form->checkBox_LightSynchronize->setChecked(false);
     page.m_lightSynchronize = 0;
+    QTest::qWait(200);
+    loaded->bench.backend.recorder()->clear();
 
     page.loadKeyboardProfile(2);
+    auto effects = [&loaded]() {
+        QStringList out;
+        for (const HidEmuRecord &r : loaded->bench.backend.recorder()->records()) {
+            const unsigned char command = static_cast<unsigned char>(r.bytes.at(1));
+            if (r.direction == 'W' && (command == 0x07 || command == 0x08))
+                out << QString::fromLatin1(r.bytes.left(15).toHex());
+        }
+        return out;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(effects().size(), sent.size(), 5000);
+    QTest::qWait(200);
+    QCOMPARE(effects(), sent);
     QCOMPARE(page.m_colorWheelTool->getLightConfig().ledModeR, editorRed);
     QCOMPARE(page.m_keyboardLightType, 6);
     QCOMPARE(page.m_sideLightType, 4);
