@@ -624,7 +624,7 @@ void TestMouseProfiles::exportFileName_data()
     QTest::newRow("control") << QString("a\nb\tc") << "a_b_c.xml";
     const QString longName(300, QLatin1Char('n'));
     QTest::newRow("long kept") << longName << longName + ".xml";
-    QTest::newRow("unicode") << QString::fromUtf8("Pr\xc3\xb6fil") << QString::fromUtf8("Pr\xc3\xb6fil.xml");
+    QTest::newRow("unicode") << QString::fromUtf8("Pr\xc3\xb6" "fil") << QString::fromUtf8("Pr\xc3\xb6" "fil.xml");
 }
 
 void TestMouseProfiles::exportFileName()
