@@ -93,11 +93,14 @@ private slots:
     void fastLayoutDropsFn1OfOtherLayer_data();
     void fastLayoutDropsFn1OfOtherLayer();
     void missingResourceChangesNothing();
+    void brokenResourceChangesNothing_data();
+    void brokenResourceChangesNothing();
     void cleanLayer_data();
     void cleanLayer();
 
     void firstAndSecondSwitch();
     void mouseAndNoDevice();
+    void handEditedFiles();
     void layerSwitchClearsSelection();
     void setFn1Twice_data();
     void setFn1Twice();
@@ -241,6 +244,66 @@ void TestOnboardModes::missingResourceChangesNothing()
     for (int n = 0; n < 3; ++n)
         QCOMPARE(readFile(page.m_onboardFilePaths[n]), before[n]);
     QCOMPARE(noticeText(page), QString("-"));
+}
+
+void TestOnboardModes::brokenResourceChangesNothing_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("not XML") << "NotXml";
+    QTest::newRow("no config") << "NoConfig";
+    QTest::newRow("config without key items") << "NoMacro";
+    QTest::newRow("10,000 items") << "Huge";
+}
+
+// Broken resources compiled into this test beside the shipped ones: the
+// layer files stay byte for byte and no success toast is shown.
+void TestOnboardModes::brokenResourceChangesNothing()
+{
+    QFETCH(QString, model);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    page.onCurIndexChangedSelMode(1);
+    QVERIFY(QFile::exists(":/images/configDir/onboardDeviceConfig/" + model + "_DefQWERTY.xml"));
+    QByteArray before[3];
+    for (int n = 0; n < 3; ++n)
+        before[n] = readFile(page.m_onboardFilePaths[n]);
+    page.m_notice->showNotice("-", QPoint());
+    fixedTextCopy(page.m_currentDeviceInfo.hidName, model.toUtf8().constData());
+    QVERIFY(!page.m_onboardLayouts->applyOnboardFastLayout(DOnboardLayouts::QWERTY));
+    for (int n = 0; n < 3; ++n)
+        QCOMPARE(readFile(page.m_onboardFilePaths[n]), before[n]);
+    QCOMPARE(noticeText(page), QString("-"));
+}
+
+// Configurations edited by hand between two switches: a repeated index, an
+// index that is no number, the FN1 layer file gone. The selector lists what
+// the store reads (the first of a repeated index, in number order, a
+// non-number as 0) and takes the stored current one.
+void TestOnboardModes::handEditedFiles()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    page.onCurIndexChangedSelMode(1);
+    page.onCurIndexChangedSelMode(0);
+    QFile configs(page.m_onboardFilePaths[0]);
+    QVERIFY(configs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    configs.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"2\">\n"
+                  "    <macro index=\"1\" name=\"One\" />\n    <macro index=\"1\" name=\"Again\" />\n"
+                  "    <macro index=\"abc\" name=\"Letters\" />\n    <macro index=\"2\" name=\"Two\" />\n"
+                  "</Parameters>\n");
+    configs.close();
+    QVERIFY(QFile::remove(page.m_onboardFilePaths[2]));
+
+    page.onCurIndexChangedSelMode(1);
+    QCOMPARE(page.m_onboardStatus, 1);
+    QComboBox *selector = page.m_form->comboBox_OnboardProfile;
+    QStringList listed;
+    for (int n = 0; n < selector->count(); ++n)
+        listed << selector->itemText(n);
+    QCOMPARE(listed, QStringList({"Letters", "One", "Two"}));
+    QCOMPARE(selector->currentText(), QString("Two"));
+    QCOMPARE(page.m_onboardConfigIndex, 2);
+    QVERIFY(page.m_onboardPage);
 }
 
 void TestOnboardModes::cleanLayer_data()
