@@ -70,6 +70,10 @@ int main(int argc, char **argv)
     xml.CopyConfigToFileAsNew(path, path, "1");
     addKeyItems(xml, path, "1");
     addKeyItems(xml, path, "2");
+    if (xml.SelectAllKeyCodes(path, "1").size() != 100 || xml.SelectAllKeyCodes(path, "2").size() != 100) {
+        std::printf("the profiles did not take their 100 key items\n");
+        return 1;
+    }
 
     DDevicePage page;
     page.setMacroFile(macroPath.toUtf8().constData(), &xml);

@@ -96,6 +96,7 @@ private slots:
     void switchFeedsDots();
     void linkFlagsReachEngine();
     void rowSwitch();
+    void keyboardRowSwitch();
     void keySwitchKeepsCurrentInStep();
     void keySwitchToMissingProfile_data();
     void keySwitchToMissingProfile();
@@ -417,6 +418,41 @@ void TestMouseProfiles::rowSwitch()
     QCOMPARE(writtenReports(m->bench, 0x41).size() + writtenReports(m->bench, 0x42).size()
                  + writtenReports(m->bench, 0x46).size(),
              0);
+}
+
+// A keyboard switched from the list: the Performance page with no key
+// chosen, and the key and side effects sent again after the loader's own.
+void TestMouseProfiles::keyboardRowSwitch()
+{
+    auto k = load("VR43RGB", kKeyboardSerial, 2);
+    QVERIFY(k);
+    k->page->setDefaultKeyboardLights(2);
+    k->page->loadProfileList(0);
+    QList<profileListItem *> rows = k->page->m_profilePanel->items();
+    QCOMPARE(rows.size(), 2);
+    k->page->m_currentKeyDec = 30;
+    k->page->m_form->stackedWidget_Tool->setCurrentWidget(k->page->m_form->page_LightOffOrOpen);
+    k->bench.backend.recorder()->clear();
+
+    QMetaObject::invokeMethod(rows.at(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "x"));
+    QCOMPARE(k->page->getProfileIndex(), 2);
+    QCOMPARE(m_xml.GetProfileIndex(k->path), 2);
+    QCOMPARE(k->page->getCurrentLink()->currentProfileIndex(), 2);
+    QCOMPARE(k->page->m_form->stackedWidget_Tool->currentWidget(), k->page->m_form->page_Performance);
+    QCOMPARE(k->page->m_currentKeyDec, -1);
+    QCOMPARE(k->page->m_profilePanel->selectedItem(), rows.at(1));
+
+    QTRY_COMPARE_WITH_TIMEOUT(writtenReports(k->bench, 0x07).size() + writtenReports(k->bench, 0x08).size(), 4, 5000);
+    QStringList order;
+    for (const HidEmuRecord &r : k->bench.backend.recorder()->records()) {
+        const int command = r.bytes.size() == 64 ? static_cast<unsigned char>(r.bytes.at(1)) : 0;
+        if (r.direction == 'W' && (command == 0x07 || command == 0x08))
+            order << QString::number(command);
+    }
+    QCOMPARE(order, (QStringList{"7", "8", "7", "8"}));
+    const QByteArray key = reportOf("01 07 00 00 00 0e 02 03 03 ff 00 00");
+    for (const QByteArray &r : writtenReports(k->bench, 0x07))
+        QCOMPARE(r.left(12).toHex(' '), key.left(12).toHex(' '));
 }
 
 void TestMouseProfiles::keySwitchKeepsCurrentInStep()
