@@ -39,14 +39,15 @@ QColor shown(const ledRgb &c, int alpha, int factor)
 }
 
 // The engine with the shipped mouse's dots (LEDs 0..7 valid, 8..17 slots
-// without an LED), or with validCount valid dots of the test's own.
+// without an LED), or with dotCount dots of the test's own, the first
+// validCount of them valid.
 struct MouseRig
 {
     std::unique_ptr<DMouseLightPage> page;
     std::vector<std::unique_ptr<mouseLightButtonCustom>> ownDots;
     mouseLightDealMain engine;
 
-    explicit MouseRig(int validCount = -1)
+    explicit MouseRig(int validCount = -1, int dotCount = 18)
     {
         if (validCount < 0) {
             page = std::make_unique<DMouseLightPage>("MQ70");
@@ -54,7 +55,7 @@ struct MouseRig
             engine.setLedButtonList(page->getLedButtonList());
         } else {
             QList<mouseLightButtonCustom *> dots;
-            for (int i = 0; i < 18; ++i) {
+            for (int i = 0; i < dotCount; ++i) {
                 ownDots.emplace_back(new mouseLightButtonCustom);
                 ownDots.back()->setIndexAndValidStatus(i + 1, i < validCount ? 1 : 0);
                 dots.append(ownDots.back().get());
@@ -106,6 +107,7 @@ private slots:
     void firstFrame();
     void unknownIdsKeepColours();
     void buttonEventsFromTheLinkTakeEffect();
+    void shortDotListIsBounded();
 };
 
 void tst_mousezones::waveSingleColourStart_data()
@@ -495,6 +497,27 @@ void tst_mousezones::buttonEventsFromTheLinkTakeEffect()
     QCOMPARE(rig.engine.dpiStage(), 1);
     rig.aroundSteps(1);
     QCOMPARE(rig.ledColor(0), shown(ledRgb(0, 255, 0), 250, factorOf(3)));
+}
+
+void tst_mousezones::shortDotListIsBounded()
+{
+    // Three dots: the effects that walk the dot list compute three LEDs,
+    // the others all eighteen records, and nothing reads past either.
+    for (int effect = 0; effect <= 8; ++effect) {
+        MouseRig rig(3, 3);
+        rig.engine.setDpiColorList({Qt::red}, 1);
+        rig.engine.setAroundColorInfo(zoneRecord(effect, red, blue, effect % 2 == 0, 0));
+        const QColor pastTheDots = rig.ledColor(3);
+        for (int frame = 0; frame < 80; ++frame) {
+            if (frame % 10 == 0)
+                rig.engine.triggerClickLight();
+            rig.aroundSteps(1);
+        }
+        if (effect == 0 || effect == 2 || effect == 7)
+            QCOMPARE(rig.ledColor(3), pastTheDots);
+        if (effect == 2)
+            QCOMPARE(rig.led(3).colour(), black); // no ring colour past the dots
+    }
 }
 
 QTEST_MAIN(tst_mousezones)
