@@ -23,6 +23,8 @@ private:
     };
     static bool start(Run &run, const QString &devices);
     static void stop(Run &run);
+    // The on-board files beside the keyboard's profile file, sorted.
+    static QStringList onboardFiles(const Run &run);
     // The report log's host writes to the keyboard's vendor interface with
     // this command byte, as hex, oldest first.
     static QList<QByteArray> writes(const Run &run, const char *commandHex);
@@ -42,6 +44,7 @@ private:
     static constexpr QPoint kAppMode{1033, 161};
     static constexpr QPoint kOnboardMode{1160, 161};
     static constexpr QPoint kDownload{1194, 487};
+    const QStringList kOnboardFiles{"OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml", "zandroOnboardProFile.xml"};
 };
 
 bool TestOnboardEndToEnd::start(Run &run, const QString &devices)
@@ -78,6 +81,16 @@ void TestOnboardEndToEnd::stop(Run &run)
     run.program.waitForFinished(5000);
 }
 
+QStringList TestOnboardEndToEnd::onboardFiles(const Run &run)
+{
+    QStringList files;
+    QDirIterator it(run.userConfig(), {"*Onboard*ProFile.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QFileInfo(it.next()).fileName();
+    files.sort();
+    return files;
+}
+
 QList<QByteArray> TestOnboardEndToEnd::writes(const Run &run, const char *commandHex)
 {
     QFile log(run.reportLog());
@@ -105,18 +118,7 @@ void TestOnboardEndToEnd::modeSwitch()
     QVERIFY(screenshot("onboard-e2e-app-mode.png"));
     QVERIFY(click(kOnboardMode));
 
-    QStringList files;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            files.clear();
-            QDirIterator it(run.userConfig(), {"*Onboard*ProFile.xml"}, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << QFileInfo(it.next()).fileName();
-            return files.size() == 3;
-        }(),
-        10000);
-    files.sort();
-    QCOMPARE(files, QStringList({"OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml", "zandroOnboardProFile.xml"}));
+    QTRY_COMPARE_WITH_TIMEOUT(onboardFiles(run), kOnboardFiles, 10000);
     auto byte6 = [&run]() {
         QStringList modes;
         for (const QByteArray &report : writes(run, "01")) {
@@ -160,7 +162,8 @@ void TestOnboardEndToEnd::download()
     QVERIFY(start(run, devices));
     QTest::qWait(1500);
     QVERIFY(click(kOnboardMode));
-    QTest::qWait(2500);
+    QTRY_COMPARE_WITH_TIMEOUT(onboardFiles(run), kOnboardFiles, 10000);
+    QTest::qWait(1500); // the on-board view shown
     QVERIFY(click(kDownload));
 
     QByteArray debug;
