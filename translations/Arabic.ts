@@ -291,6 +291,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>عنصر إضاءة مخصصة</translation>
+    </message>
+</context>
+<context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -950,6 +961,14 @@
     <message>
         <source>Delete profile successful</source>
         <translation>تم حذف الملف بنجاح</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>لا يمكن أن يكون اسم الإضاءة المخصصة فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>تم تعديل اسم الإضاءة المخصصة بنجاح</translation>
     </message>
 </context>
 <context>

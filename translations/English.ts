@@ -291,6 +291,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Custom Light Item</translation>
+    </message>
+</context>
+<context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -950,6 +961,14 @@
     <message>
         <source>Delete profile successful</source>
         <translation>Delete profile successful</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>Custom light name can't be empty</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Modify custom light name successful</translation>
     </message>
 </context>
 <context>

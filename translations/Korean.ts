@@ -291,6 +291,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>사용자 지정 조명 항목</translation>
+    </message>
+</context>
+<context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -950,6 +961,14 @@
     <message>
         <source>Delete profile successful</source>
         <translation>프로필을 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>사용자 지정 조명 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>사용자 지정 조명 이름을 변경했습니다</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Item de iluminação personalizada</translation>
+    </message>
+</context>
+<context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -950,6 +961,14 @@
     <message>
         <source>Delete profile successful</source>
         <translation>Perfil excluído com sucesso</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>O nome da iluminação personalizada não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nome da iluminação personalizada alterado com sucesso</translation>
     </message>
 </context>
 <context>

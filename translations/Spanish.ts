@@ -291,6 +291,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Elemento de iluminación personalizada</translation>
+    </message>
+</context>
+<context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -950,6 +961,14 @@
     <message>
         <source>Delete profile successful</source>
         <translation>Perfil eliminado</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>El nombre de la iluminación personalizada no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nombre de la iluminación personalizada modificado correctamente</translation>
     </message>
 </context>
 <context>

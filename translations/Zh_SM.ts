@@ -291,6 +291,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>自定义灯光项</translation>
+    </message>
+</context>
+<context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -950,6 +961,14 @@
     <message>
         <source>Delete profile successful</source>
         <translation>删除配置成功</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>自定义灯光名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>修改自定义灯光名称成功</translation>
     </message>
 </context>
 <context>

@@ -1888,7 +1888,7 @@ void DDevicePage::keyBoardLedType(int ledType) { m_lightCommands->keyBoardLedTyp
 void DDevicePage::keyBoardSideLedType(int ledType) { m_lightCommands->keyBoardSideLedType(ledType); }
 void DDevicePage::setAllKeysCustomStatus(bool status) { m_lightCommands->setAllKeysCustomStatus(status); }
 void DDevicePage::on_pushButton_LightOnOff_clicked() { m_lightCommands->onLightOnOffClicked(); }
-void DDevicePage::onUpdateCustomLight() {}
+void DDevicePage::onUpdateCustomLight() { m_lightCommands->onUpdateCustomLight(); }
 void DDevicePage::onCurIndexChanged_LedSelect(int selIndex) { m_lightCommands->onCurIndexChanged_LedSelect(selIndex); }
 
 void DDevicePage::onCurIndexChanged_Led(int selIndex) { m_lightCommands->onCurIndexChanged_Led(selIndex); }

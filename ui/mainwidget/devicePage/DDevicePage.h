@@ -91,6 +91,8 @@ class DDevicePage : public QWidget
     friend class TestKeyCapture;
     friend class DKeyFunctionController;
     friend class DDeviceLightCommands;
+    friend class DDeviceCustomLights;
+    friend class TestCustomLights;
     friend class TestLightCommands;
     friend class TestLightMusic;
     friend class DOnboardConfigs;

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
+#include "ui/mainwidget/devicePage/lightCommands/DDeviceCustomLights.h"
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightReports.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
@@ -39,6 +40,7 @@ CustomButton *menuButton(const Ui_DDevicePage &form, DDeviceButtonCatalogue::Men
 
 DDeviceLightCommands::DDeviceLightCommands(DDevicePage &page)
     : m_page(page)
+    , m_customLights(new DDeviceCustomLights(page))
 {
 }
 
@@ -171,9 +173,7 @@ void DDeviceLightCommands::keyBoardLedType(int ledType)
             return;
         }
         m_page.m_lightDealMain->setMusicalRhythmStatus(false);
-        // Custom layouts (10) have a list of their own, not built here yet.
-        m_page.m_keyboardView->setCustomLightMode(false);
-        m_page.m_form->frame_CustomLight->hide();
+        m_customLights->showList(ledType == 10);
     } else if (m_page.m_currentDeviceInfo.type == 1) {
         if (ledType == 7)
             m_page.updateDpiLightColors();
@@ -249,8 +249,7 @@ void DDeviceLightCommands::onCurIndexChanged_LedSelect(int selIndex)
 
 void DDeviceLightCommands::onSelectKeyboardLightType(int selLedType)
 {
-    m_page.m_keyboardView->setCustomLightMode(false);
-    m_page.m_form->frame_CustomLight->hide();
+    m_customLights->showList(selLedType == 10);
     DDeviceButtonCatalogue::resetLedButtons(*m_page.m_form);
     const int id = DDeviceLightReports::buttonOfLedType(0, selLedType);
     if (id < 0)
@@ -294,9 +293,11 @@ void DDeviceLightCommands::onLightConfigHaveChanged(int lightConfigChangedFrom, 
             return;
         lightDealMain *engine = m_page.m_lightDealMain;
         if (ledSelMode == 0) {
-            // Custom layouts paint their own keys; not built here yet.
-            if (m_page.m_selectedLedId == 11)
+            // Custom layouts: a colour paints the selected keys.
+            if (m_page.m_selectedLedId == 11) {
+                level ? engine->updateKeyboardColorInfo(record) : m_customLights->paintSelectedKeys(record);
                 return;
+            }
             level ? engine->updateKeyboardColorInfo(record) : engine->setKeyboardColorInfo(record);
         } else {
             level ? engine->updateSideColorInfo(record) : engine->setSideColorInfo(record);
@@ -320,6 +321,10 @@ void DDeviceLightCommands::onSendSetKeyboardColorData()
     qDebug() << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
     const colorInfoData record = m_page.m_colorWheelTool->getLightConfig();
     m_page.m_keyboardLightType = record.ledType;
+    if (record.ledType == 10) {
+        m_customLights->confirmLayout(record);
+        return;
+    }
     if (m_page.m_isKeyboardLightView)
         m_page.m_lightDealMain->setKeyboardColorInfo(record);
     send0x07Cmd(record);
@@ -482,6 +487,11 @@ void DDeviceLightCommands::onSendKeyboardAndSideLightSpeedAndBrightness(int keyb
 {
     m_page.m_lightDealMain->setKeyboardAndSideLightSpeedAndBrightnessMaxNum(keyboardSpeedMax, keyboardBrightnessMax,
                                                                             sideSpeedMax, sideBrightnessMax);
+}
+
+void DDeviceLightCommands::onUpdateCustomLight()
+{
+    m_customLights->onUpdateCustomLight();
 }
 
 void DDeviceLightCommands::onSendUpdataColorBuildUp(const QList<double> &listColorScale, const QList<QColor> &listColor)

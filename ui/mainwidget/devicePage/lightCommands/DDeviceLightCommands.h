@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 
+class DDeviceCustomLights;
 class DDevicePage;
 
 // The lighting commands of the device page: which light-mode buttons a
@@ -51,9 +52,12 @@ public:
     void applyLightSynchronize(bool on);
     void onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                       int sideSpeedMax, int sideBrightnessMax);
+    void onUpdateCustomLight();
     void onSendUpdataColorBuildUp(const QList<double> &listColorScale, const QList<QColor> &listColor);
 
     bool lightIsOn() const { return m_lightIsOn; }
+    // The Custom effect's layouts (owned by the page).
+    DDeviceCustomLights *customLights() const { return m_customLights; }
 
 private:
     int sendReport(const QByteArray &report);
@@ -61,6 +65,7 @@ private:
     void setOnOffLook(bool on);
 
     DDevicePage &m_page;
+    DDeviceCustomLights *m_customLights;
     bool m_lightIsOn = true;
     bool m_effectQueued = true;
 };
