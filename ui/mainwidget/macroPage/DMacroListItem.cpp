@@ -8,6 +8,10 @@
 #include "widgets/macroMenuToolWidget.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
 
 const char *const DMacroListItem::selectedSheet =
     "QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);} QFrame#frame_5{background-color: rgb(%2); }";
@@ -20,28 +24,116 @@ const char *const DMacroListItem::nameEditSheet =
     "QLineEdit{color: rgb(%1); font: 75 12pt \"%5\"; background-color: rgb(%2); border: 1px solid rgb(%3);}"
     " QLineEdit:hover{border: 1px solid rgb(%4);}";
 
+namespace {
+
+// The rows' fixed sheets. They are set once the row's widgets all exist: a
+// sheet set while children are still being added re-polishes the subtree at
+// every addition, which made a list of a few hundred macros take several
+// frames to build.
+const QString &defaultPageSheet()
+{
+    static const QString sheet = QString::fromUtf8("QLabel{ color:rgb(175, 175, 175); font: 75 10pt \"微软雅黑\"; }"
+                                                   " QFrame#frame{border: none;}");
+    return sheet;
+}
+
+const QString &operateButtonSheet()
+{
+    static const QString sheet = QStringLiteral(
+        "QPushButton{ border-image:url(:/images/publicIco/dianDef.png); }"
+        " QPushButton:hover{ border-image:url(:/images/publicIco/dianSel.png); }"
+        " QPushButton:pressed{ border-image:url(:/images/publicIco/dianSel.png); }");
+    return sheet;
+}
+
+QString imageButtonSheet(const char *stem)
+{
+    return QStringLiteral("QPushButton{ border-image:url(:/images/macro/%1Def.png); }"
+                          " QPushButton:hover{ border-image:url(:/images/macro/%1Sel.png); }"
+                          " QPushButton:pressed{ border-image:url(:/images/macro/%1Sel.png); }")
+        .arg(QLatin1String(stem));
+}
+
+} // namespace
+
 DMacroListItem::DMacroListItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DMacroListItem)
 {
     ui->setupUi(this);
     ui->label_BindingStatus->hide();
-    ui->stackedWidget->setCurrentWidget(ui->page_Default);
-    for (QFrame *frame : {ui->frame, ui->frame_3, ui->frame_4})
-        frame->setStyleSheet(frame->styleSheet() + QStringLiteral(" QFrame#%1{border: none;}").arg(frame->objectName()));
-    connect(ui->lineEdit_MacroName, &QLineEdit::textChanged, this, &DMacroListItem::onNameEdited);
 
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    ui->label_MacroName->setStyleSheet(
-        QString::fromLatin1(nameLabelSheet).arg(theme.MacroListItemTextColor, theme.TextFont));
-    ui->frame_5->setStyleSheet(
-        QString::fromLatin1(frameSheet).arg(theme.MacroBorderColor, theme.MacroListItemHoverColor));
-    ui->lineEdit_MacroName->setStyleSheet(QString::fromLatin1(nameEditSheet)
-                                              .arg(theme.TextDefaultColor, theme.MacroLeftBgColor,
-                                                   theme.MacroBorderColor, theme.TextCheckedColor, theme.TextFont));
     m_borderColor = theme.MacroBorderColor;
     m_selectedColor = theme.MacroListItemSelectedColor;
     m_hoverColor = theme.MacroListItemHoverColor;
+    // Innermost first, so each widget is polished about once.
+    ui->label_MacroName->setStyleSheet(
+        QString::fromLatin1(nameLabelSheet).arg(theme.MacroListItemTextColor, theme.TextFont));
+    ui->pushButton_MacroOperate->setStyleSheet(operateButtonSheet());
+    ui->frame->setStyleSheet(defaultPageSheet());
+    ui->frame_5->setStyleSheet(
+        QString::fromLatin1(frameSheet).arg(theme.MacroBorderColor, theme.MacroListItemHoverColor));
+}
+
+void DMacroListItem::ensureRenamePage()
+{
+    if (m_renamePage)
+        return;
+    // The name and the rename form share one place; the stack that switches
+    // them takes the name's place in the row.
+    m_stack = new QStackedWidget(ui->frame_5);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    ui->horizontalLayout_7->replaceWidget(ui->page_Default, m_stack);
+    m_stack->addWidget(ui->page_Default);
+    m_renamePage = new QWidget(m_stack);
+    m_renamePage->setObjectName(QStringLiteral("page_ModifyName"));
+    auto *row = new QHBoxLayout(m_renamePage);
+    row->setObjectName(QStringLiteral("horizontalLayout_4"));
+    row->setContentsMargins(0, 3, 0, 3);
+
+    auto *editFrame = new QFrame(m_renamePage);
+    editFrame->setObjectName(QStringLiteral("frame_3"));
+    editFrame->setFrameShape(QFrame::StyledPanel);
+    editFrame->setFrameShadow(QFrame::Raised);
+    auto *editLayout = new QHBoxLayout(editFrame);
+    editLayout->setObjectName(QStringLiteral("horizontalLayout_5"));
+    editLayout->setContentsMargins(10, 0, editLayout->contentsMargins().right(), 0);
+    m_nameEdit = new QLineEdit(editFrame);
+    m_nameEdit->setObjectName(QStringLiteral("lineEdit_MacroName"));
+    m_nameEdit->setMinimumHeight(28);
+    editLayout->addWidget(m_nameEdit);
+    row->addWidget(editFrame);
+
+    auto *buttonFrame = new QFrame(m_renamePage);
+    buttonFrame->setObjectName(QStringLiteral("frame_4"));
+    buttonFrame->setFrameShape(QFrame::StyledPanel);
+    buttonFrame->setFrameShadow(QFrame::Raised);
+    auto *buttons = new QHBoxLayout(buttonFrame);
+    buttons->setObjectName(QStringLiteral("horizontalLayout_6"));
+    buttons->setSpacing(15);
+    buttons->setContentsMargins(buttons->contentsMargins().left(), 0, 6, 0);
+    auto addButton = [&](const char *name, const char *stem) {
+        auto *button = new QPushButton(buttonFrame);
+        button->setObjectName(QLatin1String(name));
+        button->setFixedSize(20, 20);
+        button->setStyleSheet(imageButtonSheet(stem));
+        buttons->addWidget(button);
+        return button;
+    };
+    connect(addButton("pushButton_Save", "sure"), &QPushButton::clicked, this, &DMacroListItem::onSaveNameClicked);
+    connect(addButton("pushButton_Cancel", "cancel"), &QPushButton::clicked, this,
+            &DMacroListItem::onCancelNameClicked);
+    row->addWidget(buttonFrame);
+
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+    m_nameEdit->setStyleSheet(QString::fromLatin1(nameEditSheet)
+                                  .arg(theme.TextDefaultColor, theme.MacroLeftBgColor, theme.MacroBorderColor,
+                                       theme.TextCheckedColor, theme.TextFont));
+    editFrame->setStyleSheet(QStringLiteral("QFrame#frame_3{border: none;}"));
+    buttonFrame->setStyleSheet(QStringLiteral("QFrame#frame_4{border: none;}"));
+    connect(m_nameEdit, &QLineEdit::textChanged, this, &DMacroListItem::onNameEdited);
+    m_stack->addWidget(m_renamePage);
 }
 
 DMacroListItem::~DMacroListItem()
@@ -81,7 +173,7 @@ void DMacroListItem::onNameEdited(const QString &text)
     // the file never holds half a character.
     const QString cut = cutMacroName(text);
     if (cut != text)
-        ui->lineEdit_MacroName->setText(cut);
+        m_nameEdit->setText(cut);
 }
 
 void DMacroListItem::onCloseMenuWidow()
@@ -102,8 +194,9 @@ void DMacroListItem::onMacroDelete()
 
 void DMacroListItem::onMacroModifyNanme()
 {
-    ui->lineEdit_MacroName->setText(m_strMacroName);
-    ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
+    ensureRenamePage();
+    m_nameEdit->setText(m_strMacroName);
+    m_stack->setCurrentWidget(m_renamePage);
 }
 
 void DMacroListItem::on_pushButton_MacroOperate_clicked()
@@ -130,9 +223,9 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     m_menuPopup->activateWindow();
 }
 
-void DMacroListItem::on_pushButton_Save_clicked()
+void DMacroListItem::onSaveNameClicked()
 {
-    const QString name = ui->lineEdit_MacroName->text();
+    const QString name = m_nameEdit->text();
     if (name.isEmpty()) {
         emit sigModifyMacroItemNameIsEmpty();
         return;
@@ -142,13 +235,13 @@ void DMacroListItem::on_pushButton_Save_clicked()
                           m_strMacroName.toStdString(), name.toUtf8().toStdString());
     ui->label_MacroName->setText(name);
     m_strMacroName = name;
-    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    m_stack->setCurrentWidget(ui->page_Default);
     emit sigModifyMacroItemNameSuccess();
 }
 
-void DMacroListItem::on_pushButton_Cancel_clicked()
+void DMacroListItem::onCancelNameClicked()
 {
-    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    m_stack->setCurrentWidget(ui->page_Default);
 }
 
 void DMacroListItem::mousePressEvent(QMouseEvent *event)

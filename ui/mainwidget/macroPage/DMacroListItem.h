@@ -7,6 +7,8 @@ namespace Ui {
 class DMacroListItem;
 }
 class ArrowWidget;
+class QLineEdit;
+class QStackedWidget;
 class xmlInterface;
 
 // One macro of the macro page's list: shows the name, reports presses,
@@ -53,8 +55,8 @@ public slots:
     void onMacroDelete();
     void onMacroModifyNanme();
     void on_pushButton_MacroOperate_clicked();
-    void on_pushButton_Save_clicked();
-    void on_pushButton_Cancel_clicked();
+    void onSaveNameClicked();
+    void onCancelNameClicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -64,6 +66,9 @@ protected:
 
 private:
     void onNameEdited(const QString &text);
+    // The rename form, built the first time a rename starts: a list of
+    // many macros builds its rows faster without it.
+    void ensureRenamePage();
 
     Ui::DMacroListItem *ui;
     QString m_macroFilePath;
@@ -71,6 +76,9 @@ private:
     QString m_strMacroName;
     QString m_strMacroIndex = QStringLiteral("-1");
     ArrowWidget *m_menuPopup = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QWidget *m_renamePage = nullptr;
+    QLineEdit *m_nameEdit = nullptr;
     QString m_borderColor;
     QString m_selectedColor;
     QString m_hoverColor;
