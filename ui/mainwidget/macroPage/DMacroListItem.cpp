@@ -92,25 +92,27 @@ void DMacroListItem::ensureRenamePage()
     row->setObjectName(QStringLiteral("horizontalLayout_4"));
     row->setContentsMargins(0, 3, 0, 3);
 
-    auto *editFrame = new QFrame(m_renamePage);
-    editFrame->setObjectName(QStringLiteral("frame_3"));
-    editFrame->setFrameShape(QFrame::StyledPanel);
-    editFrame->setFrameShadow(QFrame::Raised);
-    auto *editLayout = new QHBoxLayout(editFrame);
-    editLayout->setObjectName(QStringLiteral("horizontalLayout_5"));
+    // A borderless panel with its row layout.
+    auto panel = [this, row](const char *name, const char *layoutName, QHBoxLayout **layout) {
+        auto *frame = new QFrame(m_renamePage);
+        frame->setObjectName(QLatin1String(name));
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setFrameShadow(QFrame::Raised);
+        *layout = new QHBoxLayout(frame);
+        (*layout)->setObjectName(QLatin1String(layoutName));
+        row->addWidget(frame);
+        return frame;
+    };
+    QHBoxLayout *editLayout = nullptr;
+    QFrame *editFrame = panel("frame_3", "horizontalLayout_5", &editLayout);
     editLayout->setContentsMargins(10, 0, editLayout->contentsMargins().right(), 0);
     m_nameEdit = new QLineEdit(editFrame);
     m_nameEdit->setObjectName(QStringLiteral("lineEdit_MacroName"));
     m_nameEdit->setMinimumHeight(28);
     editLayout->addWidget(m_nameEdit);
-    row->addWidget(editFrame);
 
-    auto *buttonFrame = new QFrame(m_renamePage);
-    buttonFrame->setObjectName(QStringLiteral("frame_4"));
-    buttonFrame->setFrameShape(QFrame::StyledPanel);
-    buttonFrame->setFrameShadow(QFrame::Raised);
-    auto *buttons = new QHBoxLayout(buttonFrame);
-    buttons->setObjectName(QStringLiteral("horizontalLayout_6"));
+    QHBoxLayout *buttons = nullptr;
+    QFrame *buttonFrame = panel("frame_4", "horizontalLayout_6", &buttons);
     buttons->setSpacing(15);
     buttons->setContentsMargins(buttons->contentsMargins().left(), 0, 6, 0);
     auto addButton = [&](const char *name, const char *stem) {
@@ -124,7 +126,6 @@ void DMacroListItem::ensureRenamePage()
     connect(addButton("pushButton_Save", "sure"), &QPushButton::clicked, this, &DMacroListItem::onSaveNameClicked);
     connect(addButton("pushButton_Cancel", "cancel"), &QPushButton::clicked, this,
             &DMacroListItem::onCancelNameClicked);
-    row->addWidget(buttonFrame);
 
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     m_nameEdit->setStyleSheet(QString::fromLatin1(nameEditSheet)
