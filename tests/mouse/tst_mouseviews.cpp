@@ -89,6 +89,8 @@ private slots:
     void rateSameIndexSendsNothing();
     void rateOutOfRange();
     void rateWithoutDevice();
+    void rateFromStoredText_data();
+    void rateFromStoredText();
 
     void pictureButtonOpensMenu_data();
     void pictureButtonOpensMenu();
@@ -545,6 +547,46 @@ void TestMouseViews::rateWithoutDevice()
     page.m_mousePerformanceView->setReportRateIndex(3);
     page.onCurIndexChanged_MouseRateNumIndex(1);
     QVERIFY(!QFileInfo::exists(page.getProfileFilePath()) || page.getProfileFilePath().isEmpty());
+}
+
+void TestMouseViews::rateFromStoredText_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("kept");
+    // Letters read as 0, already a rate the mouse takes: the text is left.
+    QTest::newRow("letters") << QByteArray("abc") << 0 << QByteArray("01 46 00 00 00 01 08") << QByteArray("abc");
+    QTest::newRow("past the end") << QByteArray("5") << 3 << QByteArray("01 46 00 00 00 01 01") << QByteArray("3");
+    QTest::newRow("negative") << QByteArray("-2") << 0 << QByteArray("01 46 00 00 00 01 08") << QByteArray("0");
+}
+
+// A hand-edited rate in the profile file: the slider, the report and the
+// stored value all come back to a rate the mouse can take.
+void TestMouseViews::rateFromStoredText()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, rate);
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, kept);
+    Bench bench;
+    auto page = loadedMouse(bench);
+    QVERIFY(page);
+    const QString path = page->getProfileFilePath();
+    QByteArray text = readWholeFile(path);
+    QVERIFY(text.contains("feature1=\"2\""));
+    text.replace("feature1=\"2\"", "feature1=\"" + stored + "\"");
+    QVERIFY(writeWholeFile(path, text));
+    QTest::qWait(100);
+    bench.backend.recorder()->clear();
+
+    page->loadMouseProfile(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!writtenReports(bench, 0x46).isEmpty(), 5000);
+    QTest::qWait(200);
+    QCOMPARE(writtenReports(bench, 0x46).last().toHex(' '), reportOf(sent).toHex(' '));
+    QCOMPARE(page->m_mousePerformanceView->getReportRateIndex(), rate);
+    QCOMPARE(m_xml.GetFunctionFeature(path.toStdString(), "1", 0), rate);
+    QVERIFY(readWholeFile(path).contains("feature1=\"" + kept + "\""));
 }
 
 // ---------------------------------------------------------------- button commands
