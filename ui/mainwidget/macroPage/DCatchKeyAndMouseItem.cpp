@@ -14,9 +14,6 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     , ui(new Ui::DCatchKeyAndMouseItem)
     , m_mark(mark)
 {
-    // The form carries no sheets: a sheet set while the form's widgets are
-    // still being added restyles the subtree at every addition, and a row
-    // is built for every recorded event. Each sheet is set once below.
     ui->setupUi(this);
     ui->label_MarkNum->setText(mark);
     ui->pushButton_Delete->hide();
@@ -30,22 +27,12 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     m_textColor = theme.MacroListItemTextColor;
     m_checkedTextColor = theme.TextCheckedColor;
     m_fontFamily = theme.TextFont;
-    setStyleSheet(QString::fromUtf8("QLabel{ color:rgb(175, 175, 175); font: 75 10pt \"微软雅黑\"; }"));
-    static const QString markSheet = QString::fromUtf8("color: rgb(35, 147, 39); font: 75 14pt \"微软雅黑\";");
-    ui->label_2->setStyleSheet(markSheet);
-    ui->label_MarkNum->setStyleSheet(markSheet);
-    ui->pushButton_EventSelect->setStyleSheet(QStringLiteral("QPushButton{ border-image:url(:/images/macro/keyboardSel.png); }"));
-    ui->pushButton_EventStatus->setStyleSheet(QStringLiteral("QPushButton{ border-image:url(:/images/macro/keyUpDef.png); }"));
-    ui->pushButton_Delete->setStyleSheet(
-        QStringLiteral("QPushButton{ border-image:url(:/images/macro/deleteDef.png); }"
-                       " QPushButton:hover{ border-image:url(:/images/macro/deleteSel.png); }"
-                       " QPushButton:pressed{ border-image:url(:/images/macro/deleteSel.png); }"));
-    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{border: none;}"));
     applyLook(m_normalBgColor, m_normalBgColor, m_textColor);
     // The delay cell stays see-through until the row's look first changes.
     ui->frame_2->setStyleSheet(QString::fromLatin1(delayFrameSheet)
                                    .arg(m_borderColor, QStringLiteral("0,0,0,1"))
                                    .replace(QLatin1String("rgb(0,0,0,1)"), QLatin1String("transparent")));
+    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{border: none;}"));
 }
 
 DCatchKeyAndMouseItem::~DCatchKeyAndMouseItem()
