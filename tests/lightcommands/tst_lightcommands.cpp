@@ -2,6 +2,7 @@
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
 #include "tests/emulator/HidEmuKeyboardFirmware.h"
+#include "tests/emulator/HidEmuMouseFirmware.h"
 #include "tests/emulator/HidEmuRecorder.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DDeviceMouseDpi.h"
@@ -283,9 +284,15 @@ void TestLightCommands::supportedMouseModes()
     QCOMPARE(shownButtons(page, kKeyModeButtons),
              QStringList({"toolButton_Static", "toolButton_Reactive", "toolButton_MouseDPI"}));
 
+    // The mouse's own maxima (its 0x43 reply) reach the engine for every zone.
+    mouseLightDealMain *engine = page.m_mouseLightDealMain;
+    for (const lightZoneLevels &levels : engine->state().zoneLevels) {
+        QCOMPARE(levels.speedMax(), int(HidEmuMouseFirmware::speedMax));
+        QCOMPARE(levels.levels(), HidEmuMouseFirmware::brightnessMax + 1); // levels 0..max
+    }
+
     // A DPI click takes the DPI colours from the profile before the engine
     // shows them.
-    mouseLightDealMain *engine = page.m_mouseLightDealMain;
     engine->setDpiColorList({}, 1);
     QVERIFY(engine->dpiColorList().isEmpty());
     page.findChild<CustomButton *>("toolButton_MouseDPI")->click();

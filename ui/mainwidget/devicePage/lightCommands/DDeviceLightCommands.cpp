@@ -112,6 +112,10 @@ void DDeviceLightCommands::showSupportedMouseLightModes()
     m_page.m_colorWheelTool->setMouseAroundSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax);
     m_page.m_colorWheelTool->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
     m_page.m_colorWheelTool->setMouseLogoSpeedAndBrightnessMaxNum(logo.speedMax, logo.brightnessMax);
+    // The engine darkens and paces each zone by the mouse's own maxima.
+    if (m_page.m_mouseLightDealMain)
+        m_page.m_mouseLightDealMain->setSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax, scroll.speedMax,
+                                                                 scroll.brightnessMax, logo.speedMax, logo.brightnessMax);
     for (const DDeviceButtonCatalogue::Entry &entry : DDeviceButtonCatalogue::entries(DDeviceButtonCatalogue::KeyboardLight))
         DDeviceButtonCatalogue::button(form, entry)->hide();
     for (int ledType : around.lightTypeList) {
