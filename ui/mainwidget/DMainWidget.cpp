@@ -56,6 +56,14 @@ const BootloaderIds kBootloaders[] = {{"0416", "3f00"}, {"0416", "3f02"}, {"0C45
 constexpr int kSettleMs = 300;
 constexpr int kBootloaderDelayMs = 1000;
 
+// A sheet set again on a frame above every page polishes all of them anew,
+// though nothing changes.
+void setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 } // namespace
 
 void DMainWidget::useDeviceNotifier(DeviceNotifier *notifier)
@@ -114,6 +122,10 @@ DMainWidget::DMainWidget(QWidget *parent)
     writeFirstRunSettings();
     createTrayIcon();
     registerDeviceNotify();
+    // The window's own theme before the pages go in: the same sheets set on
+    // its frames once the pages are in would polish every page again.
+    const int themeIndex = m_userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
+    applyTheme(themeIndex);
 
     // 12-13: page buttons and pages.
     m_pageGroup = new QButtonGroup(this);
@@ -142,7 +154,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     // 16-17: last log line, theme.
     dm->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + timeStamp());
-    onChangAppTheme(m_userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
+    onChangAppTheme(themeIndex);
 }
 
 DMainWidget::~DMainWidget()
@@ -379,9 +391,9 @@ void DMainWidget::applyTheme(int themeIndex)
     QFont nameFont = dm->getFont(0);
     nameFont.setPointSize(16);
     ui->label_AppName->setFont(nameFont);
-    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    setSheet(ui->label_AppName, QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
 
-    ui->frame_ChangPage->setStyleSheet(
+    setSheet(ui->frame_ChangPage,
         QStringLiteral("QPushButton{background-color:transparent; color: rgb(%1); border: none;}"
                        "QPushButton::unchecked{color: rgb(%1); border: none;}"
                        "QPushButton::hover{color: rgb(%2); border: none;}"
@@ -395,18 +407,18 @@ void DMainWidget::applyTheme(int themeIndex)
 
     if (dm->isBgImageUsing()) {
         const QString images = dm->getAppDirPath() + QStringLiteral("/images/");
-        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}")
-                                           .arg(images + QStringLiteral("bgImageTitle_%1.png").arg(DDataManager::themeName(themeIndex))));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}")
-                                          .arg(images + QStringLiteral("bgImageMain_%1.png").arg(DDataManager::themeName(themeIndex))));
+        setSheet(ui->frame_Title, QStringLiteral("QFrame#frame_Title{border-image:url(%1);}")
+                                      .arg(images + QStringLiteral("bgImageTitle_%1.png").arg(DDataManager::themeName(themeIndex))));
+        setSheet(ui->frame_Main, QStringLiteral("QFrame#frame_Main{border-image:url(%1);}")
+                                     .arg(images + QStringLiteral("bgImageMain_%1.png").arg(DDataManager::themeName(themeIndex))));
     } else {
-        ui->frame_Title->setStyleSheet(
+        setSheet(ui->frame_Title,
             QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
                            "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
                 .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
-        ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
-                                        .arg(theme.MainWidgetBorderColor, theme.MainWidgetBgColor));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{background-color:rgb(%1);}").arg(theme.MainWidgetBgColor));
+        setSheet(ui->frame_Bg, QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
+                                   .arg(theme.MainWidgetBorderColor, theme.MainWidgetBgColor));
+        setSheet(ui->frame_Main, QStringLiteral("QFrame#frame_Main{background-color:rgb(%1);}").arg(theme.MainWidgetBgColor));
     }
 }
 
