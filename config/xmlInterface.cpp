@@ -961,6 +961,17 @@ void xmlInterface::ClearCustomLightItems(const std::string &path, const char *ke
     });
 }
 
+void xmlInterface::ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+                                           const std::list<customLightItemInfo> &records)
+{
+    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
+        layout->Clear();
+        for (const customLightItemInfo &record : records)
+            xmlRecordCodec::write(appendChild(layout, "item"), record);
+        return true;
+    });
+}
+
 // ---------------------------------------------------------------- DPI levels
 
 void xmlInterface::SetDpiUsingIndex(const std::string &path, const char *key, int usingIndex)

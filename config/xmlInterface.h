@@ -154,6 +154,10 @@ public:
                            const char *isUsing, int usingFlagIndex);
     int GetCustomLedUsingFlagIndex(const std::string &path, const char *key);
     void ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex);
+    // A layout's items replaced by these in one save: a crash leaves the old
+    // layout or the new one, never half of it.
+    void ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+                                 const std::list<customLightItemInfo> &records);
 
     // ---- DPI levels ----
     void SetDpiUsingIndex(const std::string &path, const char *key, int usingIndex);

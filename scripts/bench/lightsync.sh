@@ -6,6 +6,9 @@
 # core), and from the report log the frames per second that reached the
 # keyboard whole and the time from a frame's first to its last packet
 # (goal < 12 ms).
+# Then Custom is chosen and its layout sent three times by OK while frames
+# stream: how much later than usual the frame after a transfer starts, and
+# whether frames are cut.
 set -u
 build=${1:-build}
 program=$build/bin/braxolt
@@ -22,7 +25,7 @@ xvfb=$!
 cleanup() {
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
-  rm -rf "$home"
+  [ -n "${BENCH_KEEP:-}" ] && cp "$log" "$BENCH_KEEP"; rm -rf "$home"
 }
 trap cleanup EXIT
 for _ in $(seq 100); do
@@ -53,6 +56,17 @@ end_ms=$(awk '{t = $1} END {print t + 0}' "$log")
 awk -v c=$((c1 - c0)) -v t="$tick" -v d="$window_s" \
   'BEGIN {printf "lightsync: CPU of the program %.2f %% of one core over %d s (goal < 2 %%)\n", 100 * c / t / d, d}'
 
+# Custom layouts during synchronize: Custom chosen, then OK three times, each
+# a transfer of eight 0x09 packets and a 0x07 report in the frames' way.
+DISPLAY=$display xdotool mousemove 132 682 click 1
+sleep 1.5
+custom_from=$(awk '{t = $1} END {print t + 0}' "$log")
+for at in "311 508" "311 508" "311 508"; do
+  DISPLAY=$display xdotool mousemove $at click 1
+  sleep 1.5
+done
+custom_to=$(awk '{t = $1} END {print t + 0}' "$log")
+
 # A frame: key packets (zone 0) from index 0, then the side packets (zone 1);
 # whole when it has as many packets as the most common frame.
 awk -v from="$start_ms" -v to="$end_ms" '
@@ -77,4 +91,29 @@ awk -v from="$start_ms" -v to="$end_ms" '
     if (whole == 0 || secs <= 0) { print "lightsync: no frames reached the keyboard"; exit }
     printf "lightsync: %d frames of %d packets in %.1f s: %.1f frames/s whole, %d cut\n", whole, size, secs, whole / secs, frames - whole
     printf "lightsync: first to last packet of a frame (ms, log resolution 1 ms, paced 1 ms/report): mean %.2f, worst %d (goal < 12)\n", sum / whole, worst
+  }' "$log"
+
+# The frame after each custom transfer: how much later its first packet came
+# than the frame interval lets expect, and whether the frames around it are whole.
+awk -v from="$custom_from" -v to="$custom_to" '
+  $2 != 0 || $3 != "W" || $1 < from || $1 > to { next }
+  substr($4, 1, 4) == "0109" { inburst = 1; next }
+  substr($4, 1, 4) == "010f" {
+    zone = substr($4, 5, 2); index_ = substr($4, 9, 2)
+    if (zone == "00" && index_ == "00") {
+      if (n > 0) packets[n]++
+      if (inburst && last_start != "") delays[++nd] = $1 - last_start
+      else if (last_start != "") { gaps += $1 - last_start; ngaps++ }
+      inburst = 0
+      last_start = $1; n = 0
+    }
+    n++
+  }
+  END {
+    if (nd == 0) { print "lightsync: no custom transfer seen between two frames"; exit }
+    for (k in packets) if (packets[k] > best) { best = packets[k]; size = k }
+    for (k in packets) if (k != size) cut += packets[k]
+    interval = ngaps ? gaps / ngaps : 0
+    for (i = 1; i <= nd; i++) { sum += delays[i]; if (delays[i] > worst) worst = delays[i] }
+    printf "lightsync: %d custom transfers (8 x 0x09 + 0x07) during synchronize: frame start to start across one: mean %.1f ms, worst %d ms, against %.1f ms between other frames (delay about %.1f ms); frames not whole: %d\n", nd, sum / nd, worst, interval, sum / nd - interval, cut
   }' "$log"

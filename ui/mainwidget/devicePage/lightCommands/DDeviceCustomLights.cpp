@@ -262,7 +262,7 @@ void DDeviceCustomLights::confirmLayout(const colorInfoData &record)
         const std::string path = m_page.storePath();
         const QByteArray key = QByteArray::number(m_page.m_profileIndex);
         const QByteArray layout = row->getIndex().toLatin1();
-        m_page.m_xml->ClearCustomLightItems(path, key.constData(), layout.constData());
+        std::list<customLightItemInfo> painted;
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
                 const keyboardButCustom *cap = m_page.m_keyboardView->keyButtonAt(r, c);
@@ -291,9 +291,10 @@ void DDeviceCustomLights::confirmLayout(const colorInfoData &record)
                 item.colorG = light.green();
                 item.colorB = light.blue();
                 item.transparentNum = 128;
-                m_page.m_xml->AddCustomLightItems(path, key.constData(), layout.constData(), item);
+                painted.push_back(item);
             }
         }
+        m_page.m_xml->ReplaceCustomLightItems(path, key.constData(), layout.constData(), painted);
     }
     sendCustomLightColors(slotOf(row));
 }
