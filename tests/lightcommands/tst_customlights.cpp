@@ -1,6 +1,7 @@
 #include "app/DDataManager.h"
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
+#include "lightcommands/lightReportLog.h"
 #include "tests/emulator/HidEmuRecorder.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
@@ -105,6 +106,7 @@ std::unique_ptr<TestCustomLights::Loaded> TestCustomLights::openCustom(const std
     l->page.resize(1200, 790);
     l->page.show();
     l->page.setDeviceList(l->bench.plugged());
+    waitForLoadReports(l->bench.backend);
     if (edit)
         edit(l->page);
     l->page.findChild<QAbstractButton *>("pushButton_Led")->click();
@@ -114,12 +116,7 @@ std::unique_ptr<TestCustomLights::Loaded> TestCustomLights::openCustom(const std
 
 QList<QByteArray> TestCustomLights::writes(const Loaded &l, const QByteArray &prefix)
 {
-    QList<QByteArray> out;
-    for (const HidEmuRecord &r : l.bench.backend.recorder()->records()) {
-        if (r.device == 0 && r.direction == 'W' && r.bytes.startsWith(prefix))
-            out << r.bytes;
-    }
-    return out;
+    return keyboardWrites(l.bench.backend, prefix);
 }
 
 QList<customLedInfo> TestCustomLights::leds(DDevicePage &page)

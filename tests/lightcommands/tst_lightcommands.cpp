@@ -1,6 +1,7 @@
 #include "app/DDataManager.h"
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
+#include "lightcommands/lightReportLog.h"
 #include "tests/emulator/HidEmuKeyboardFirmware.h"
 #include "tests/emulator/HidEmuMouseFirmware.h"
 #include "tests/emulator/HidEmuRecorder.h"
@@ -79,18 +80,15 @@ std::unique_ptr<TestLightCommands::Loaded> TestLightCommands::openLighting(const
     l->page.resize(1200, 790);
     l->page.show();
     l->page.setDeviceList(l->bench.plugged());
+    if (device->kind() == HidEmuFirmware::Keyboard)
+        waitForLoadReports(l->bench.backend);
     l->page.findChild<QAbstractButton *>("pushButton_Led")->click();
     return l;
 }
 
 QList<QByteArray> TestLightCommands::writes(const Loaded &l, const QByteArray &prefix)
 {
-    QList<QByteArray> out;
-    for (const HidEmuRecord &r : l.bench.backend.recorder()->records()) {
-        if (r.device == 0 && r.direction == 'W' && r.bytes.startsWith(prefix))
-            out << r.bytes;
-    }
-    return out;
+    return keyboardWrites(l.bench.backend, prefix);
 }
 
 QString TestLightCommands::notice(const DDevicePage &page)
