@@ -6,6 +6,7 @@
 # core), and from the report log the frames per second that reached the
 # keyboard whole and the time from a frame's first to its last packet
 # (goal < 12 ms).
+# Then the same with the home page shown (the lighting view not painted).
 # Then Custom is chosen and its layout sent three times by OK while frames
 # stream: how much later than usual the frame after a transfer starts, and
 # whether frames are cut.
@@ -55,6 +56,23 @@ c1=$(cpu_ticks "$pid")
 end_ms=$(awk '{t = $1} END {print t + 0}' "$log")
 awk -v c=$((c1 - c0)) -v t="$tick" -v d="$window_s" \
   'BEGIN {printf "lightsync: CPU of the program %.2f %% of one core over %d s (goal < 2 %%)\n", 100 * c / t / d, d}'
+
+# The same stream with the home page shown (nothing of the lighting view
+# painted): the cost of the engine and the stream alone.
+DISPLAY=$display xdotool mousemove 312 20 click 1
+sleep 2
+home_from=$(awk '{t = $1} END {print t + 0}' "$log")
+c0=$(cpu_ticks "$pid")
+sleep 10
+c1=$(cpu_ticks "$pid")
+home_to=$(awk '{t = $1} END {print t + 0}' "$log")
+awk -v c=$((c1 - c0)) -v t="$tick" -v from="$home_from" -v to="$home_to" '
+  $2 == 0 && $3 == "W" && substr($4, 1, 6) == "010f00" && substr($4, 9, 2) == "00" && $1 >= from && $1 <= to { n++ }
+  END { printf "lightsync: home page shown, frames still streaming (%.1f frames/s): CPU %.2f %% of one core over 10 s\n", n / ((to - from) / 1000), 100 * c / t / 10 }' "$log"
+DISPLAY=$display xdotool mousemove 422 20 click 1
+sleep 1.5
+DISPLAY=$display xdotool mousemove 34 179 click 1
+sleep 1.5
 
 # Custom layouts during synchronize: Custom chosen, then OK three times, each
 # a transfer of eight 0x09 packets and a 0x07 report in the frames' way.
