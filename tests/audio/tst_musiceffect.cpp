@@ -1,4 +1,5 @@
 #include "platform/AudioLoopbackSource.h"
+#include "audio/tonePackets.h"
 #include "platform/FakeAudioLoopbackSource.h"
 #include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -236,13 +237,8 @@ void TestMusicEffect::packetsReachTheColumns()
     QVERIFY(rig.music().isCapturing());
     QVERIFY(rig.source);
     // A third of full scale at 480 Hz (band 5: columns 10 and 11), stereo.
-    QByteArray audio(4 * 4100, '\0');  // the fourth packet passes 16384 bytes
-    for (int f = 0; f < audio.size() / 4; ++f)
-        qToLittleEndian<qint16>(qint16(std::lround(10923 * std::sin(2 * M_PI * 480.0 * f / 44100))),
-                                reinterpret_cast<uchar *>(audio.data()) + 4 * f);
-    QList<QByteArray> packets;
-    for (int i = 0; i < audio.size(); i += 4100)
-        packets << audio.mid(i, 4100);
+    // The fourth packet passes 16384 bytes.
+    const QList<QByteArray> packets = tonePackets(480.0, 10923, 4, 4100);
     QCOMPARE(packets.size(), 4);
     // The wait below runs the event loop: no frame may let the columns fall.
     rig.engine.stopAllThread();

@@ -1,4 +1,5 @@
 #include "app/DDataManager.h"
+#include "audio/tonePackets.h"
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
 #include "platform/FakeAudioLoopbackSource.h"
@@ -10,10 +11,8 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QtEndian>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
 
 // Musical Rhythm on the device page: the capture runs exactly while the
@@ -46,20 +45,6 @@ private:
 
 namespace {
 const char *const kSerial = "A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
-
-// A third of full scale at 480 Hz, stereo s16le, in four packets that make
-// one analysis block.
-QList<QByteArray> tonePackets()
-{
-    QByteArray audio(4 * 4100, '\0');
-    for (int f = 0; f < audio.size() / 4; ++f)
-        qToLittleEndian<qint16>(qint16(std::lround(10923 * std::sin(2 * M_PI * 480.0 * f / 44100))),
-                                reinterpret_cast<uchar *>(audio.data()) + 4 * f);
-    QList<QByteArray> packets;
-    for (int i = 0; i < audio.size(); i += 4100)
-        packets << audio.mid(i, 4100);
-    return packets;
-}
 } // namespace
 
 void TestLightMusic::initTestCase()
@@ -125,7 +110,7 @@ void TestLightMusic::clickStartsAndOtherEffectStops()
     QVERIFY(m_source && m_source->isStarted());
     // What the capture hears reaches the keys: the tone's band (columns 10
     // and 11 of the 11 bands over 22 columns) is lit.
-    m_source->play(tonePackets());
+    m_source->play(tonePackets(480.0, 10923, 4, 4100)); // a third of full scale, one analysis block
     QTRY_VERIFY(m_source->played());
     QTRY_COMPARE(music(page).spectrum().count(), 4096);
     QVERIFY(music(page).bands().bandLevels().at(5).level > 0.5);
