@@ -46,6 +46,8 @@ private slots:
     void okOnRowNotInUse();
     void okKeepsPaintedColours();
     void outOfGridItemsAreIgnored();
+    void duplicateLayoutIndexShownOnce();
+    void okWithoutLayoutsSendsOnlyTheEffect();
     void rename_data();
     void rename();
     void rowCheckBox_data();
@@ -463,6 +465,46 @@ void TestCustomLights::outOfGridItemsAreIgnored()
     for (keyboardButCustom *cap : l->page.m_keyboardView->getKeyButtonMap())
         green += cap->getLightColor().green() == 200;
     QCOMPARE(green, 0);
+}
+
+void TestCustomLights::duplicateLayoutIndexShownOnce()
+{
+    auto l = openCustom([&](DDevicePage &page) {
+        m_xml.AddCustomLed(page.storePath(), "1", "1", "Copy of WASD", "Using", 0);
+    });
+    QStringList names;
+    for (DCustomLightListItem *row : lights(l->page).rowsShown())
+        names << row->getName();
+    QCOMPARE(names, QStringList({"Alphabets", "WASD+Arrows", "Custom 3", "Custom 4", "Custom 5"}));
+    QCOMPARE(lights(l->page).currentRow()->getName(), QString("Alphabets"));
+}
+
+// A profile without layouts (a hand edit): an empty list, and OK stores and
+// sends nothing for a layout, only the effect.
+void TestCustomLights::okWithoutLayoutsSendsOnlyTheEffect()
+{
+    auto l = openCustom([&](DDevicePage &page) {
+        QFile file(page.getProfileFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const int from = text.indexOf("<customLight>");
+        const int to = text.indexOf("</customLight>");
+        QVERIFY(from > 0 && to > from);
+        text.replace(from, to - from, "<customLight>");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    });
+    DDevicePage &page = l->page;
+    QVERIFY(lights(page).rowsShown().isEmpty());
+    QVERIFY(!lights(page).currentRow());
+    const int effects = writes(*l, QByteArray::fromHex("0107")).size();
+    page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(*l, QByteArray::fromHex("0107")).size(), effects + 1, 3000);
+    QCOMPARE(int(writes(*l, QByteArray::fromHex("0107")).last().at(6)), 10);
+    QTest::qWait(50);
+    QVERIFY(writes(*l, QByteArray::fromHex("0109")).isEmpty());
+    QVERIFY(leds(page).isEmpty());
 }
 
 // ---- the row -----------------------------------------------------------------------

@@ -32,6 +32,8 @@ private slots:
     void synchronizeWritesStatusFirst();
     void sideCancelShowsSideStatic();
     void supportedKeyboardModes();
+    void savePromptSendsPendingEffect();
+    void unreadableKeyItemEndsOnOffClick();
     void supportedMouseModes();
 
 private:
@@ -297,6 +299,41 @@ void TestLightCommands::supportedMouseModes()
     QCOMPARE(page.m_colorWheelTool->getLightConfig().ledType, 7);
     QVERIFY(!engine->dpiColorList().isEmpty());
     QCOMPARE(engine->dpiColorList(), DDeviceMouseDpi::dpiColors(&m_xml, page.storePath(), page.m_profileIndex, nullptr));
+}
+
+// The main window's prompt on leaving with an unsaved effect: Save.
+void TestLightCommands::savePromptSendsPendingEffect()
+{
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    const int effects = writes(*l, QByteArray::fromHex("0107")).size();
+    page.findChild<CustomButton *>("toolButton_Breath")->click();
+    QVERIFY(page.getLightChangedStatus());
+    page.saveCurrentLightEffect();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(*l, QByteArray::fromHex("0107")).size(), effects + 1, 3000);
+    QCOMPARE(int(writes(*l, QByteArray::fromHex("0107")).last().at(6)), 1);
+    QVERIFY(!page.getLightChangedStatus());
+    QCOMPARE(m_xml.GetLightUsingIndex(page.storePath(), "1", 0), 1);
+    QCOMPARE(notice(page), QString("Set light effect successfully"));
+}
+
+// The key zone's active item cannot be read (a hand-edited profile): the
+// switch changes nothing and sends nothing.
+void TestLightCommands::unreadableKeyItemEndsOnOffClick()
+{
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    m_xml.SetLightUsingIndex(page.storePath(), "1", 0, 99);
+    const QByteArray before = profile(*l);
+    auto *onOff = page.findChild<QPushButton *>("pushButton_LightOnOff");
+    const QString look = onOff->styleSheet();
+    const int effects = writes(*l, QByteArray::fromHex("0107")).size();
+    onOff->click();
+    QTest::qWait(100);
+    QCOMPARE(writes(*l, QByteArray::fromHex("0107")).size(), effects);
+    QCOMPARE(profile(*l), before);
+    QCOMPARE(onOff->styleSheet(), look);
+    QVERIFY(notice(page).isEmpty());
 }
 
 QTEST_MAIN(TestLightCommands)

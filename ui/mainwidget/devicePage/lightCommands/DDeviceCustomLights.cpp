@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSet>
 #include <QThread>
 
 #include <list>
@@ -142,7 +143,14 @@ void DDeviceCustomLights::buildCustomLightList()
     bool slotTaken[2] = {false, false};
     DCustomLightListItem *firstInUse = nullptr;
     DCustomLightListItem *indexZero = nullptr;
+    QSet<QString> indexes;
     for (const customLedInfo &led : leds) {
+        // The store finds a layout by its index: a second entry of the same
+        // index could never be written or shown by itself.
+        const QString index = QString::fromLatin1(led.index);
+        if (indexes.contains(index))
+            continue;
+        indexes.insert(index);
         auto *row = new DCustomLightListItem(m_page.m_form->scrollAreaWidgetContents_3);
         connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
                 &DDeviceCustomLights::onCustomLightItemMouseClicked);
