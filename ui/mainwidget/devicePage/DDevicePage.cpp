@@ -7,6 +7,7 @@
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonGroups.h"
+#include "ui/mainwidget/devicePage/DDeviceConnections.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePageTheme.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
@@ -57,7 +58,6 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -65,21 +65,6 @@
 #include <QTimer>
 
 namespace {
-
-const char *const kProfileFileName = "zandroProFile.xml";
-// How often the readiness wait looks at the link; far below a frame.
-const int kReadyPollMs = 5;
-
-// Record texts are read within their fields, terminated or not.
-QString hidPathOf(const hidStructInfo &info)
-{
-    return fixedTextRead(info.hidPath);
-}
-
-QString hidNameOf(const hidStructInfo &info)
-{
-    return fixedTextRead(info.hidName);
-}
 
 // Adds a sub-page to the layout of the form page it was created on.
 template<typename T>
@@ -115,6 +100,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     nameFont.setPointSize(14);
     m_form->label_DeviceName->setFont(nameFont);
 
+    m_connections = new DDeviceConnections(*this);
     m_keyFunctions = new DKeyFunctionController(*this);
     m_keySaves = new DKeySaveReactions(*this);
     m_lightCommands = new DDeviceLightCommands(*this);
@@ -204,6 +190,7 @@ DDevicePage::~DDevicePage()
     delete m_keyFunctions;
     delete m_keySaves;
     delete m_lightCommands;
+    delete m_connections;
     delete m_form;
 }
 
@@ -588,261 +575,29 @@ void DDevicePage::applySideMenuColors()
 // ---------------------------------------------------------------------------
 // Device list
 
-void DDevicePage::runPendingWork()
-{
-    if (m_busyDepth > 0)
-        return;
-    if (m_pendingListValid) {
-        m_pendingListValid = false;
-        const QList<hidStructInfo> list = m_pendingList;
-        setDeviceList(list);
-    }
-    if (m_pendingConnectionChange && m_deviceListBuilt) {
-        m_pendingConnectionChange = false;
-        // Bring the entries in line with the last enumeration, one change at a time.
-        for (int guard = 0; guard < 64; ++guard) {
-            bool arrival = false;
-            for (const QString &path : qAsConst(m_enumeratedHidPaths))
-                arrival = arrival || !m_shownHidPaths.contains(path);
-            bool removal = false;
-            for (const QString &path : qAsConst(m_shownHidPaths))
-                removal = removal || !m_enumeratedHidPaths.contains(path);
-            if (!arrival && !removal)
-                break;
-            updateDeviceConnection(removal ? false : true, QString());
-        }
-    }
-    if (!m_pendingSelection.isEmpty()) {
-        const QString path = m_pendingSelection;
-        m_pendingSelection.clear();
-        if (m_pendingSelectionFrom == 1)
-            selectFromHomePage(path);
-        else if (DDeviceListItem *item = m_deviceItemMap.value(path))
-            selectDevice(item, m_pendingSelectionFrom);
-    }
-}
-
-bool DDevicePage::setDeviceList(const QList<hidStructInfo> &list)
-{
-    if (m_busyDepth > 0) {
-        // A change came in while another one is applied; it follows once that is done.
-        m_pendingList = list;
-        m_pendingListValid = true;
-        emit sigHidDeviceListUpdate(list);
-        return false;
-    }
-
-    m_deviceInfoList = list;
-    m_deviceInfoMap.clear();
-    if (m_deviceListBuilt) {
-        m_enumeratedHidPaths.clear();
-        for (const hidStructInfo &info : list) {
-            m_deviceInfoMap.insert(hidPathOf(info), info);
-            m_enumeratedHidPaths.append(hidPathOf(info));
-        }
-        emit sigHidDeviceListUpdate(list);
-        return false;
-    }
-
-    ++m_busyDepth;
-    clearDeviceListLayout();
-    m_deviceItems.clear();
-    m_deviceItemMap.clear();
-    m_currentItem = nullptr;
-    m_enumeratedHidPaths.clear();
-    for (const hidStructInfo &info : list) {
-        const QString path = hidPathOf(info);
-        DDeviceListItem *item = createDeviceItem(info);
-        createDeviceLink(info);
-        m_deviceItemMap.insert(path, item);
-        m_deviceInfoMap.insert(path, info);
-        m_enumeratedHidPaths.append(path);
-    }
-    if (!m_deviceItems.isEmpty()) {
-        m_deviceListBuilt = true;
-        m_shownHidPaths = m_enumeratedHidPaths;
-        m_currentItem = m_deviceItems.first();
-        m_currentItem->applyTheme();
-        showFirstDevice();
-        if (m_deviceItems.size() >= 2) {
-            const int firstKind = m_currentItem->getType();
-            for (DDeviceListItem *item : qAsConst(m_deviceItems)) {
-                if (item->getType() != firstKind) {
-                    selectFromHomePage(item->getHidPath());
-                    break;
-                }
-            }
-        }
-    }
-    --m_busyDepth;
-    emit sigHidDeviceListUpdate(list);
-    runPendingWork();
-    return true;
-}
-
-DDeviceListItem *DDevicePage::createDeviceItem(const hidStructInfo &info)
-{
-    auto *item = new DDeviceListItem(m_form->scrollAreaWidgetContents);
-    item->setInfo(info.vendorId, info.productId, hidPathOf(info), fixedTextRead(info.manufacturer),
-                  fixedTextRead(info.product), hidNameOf(info), info.type, fixedTextRead(info.chipName));
-    m_deviceListLayout = m_form->horizontalLayout_24;
-    // Before the trailing stretch, which stays last.
-    m_deviceListLayout->insertWidget(qMax(0, m_deviceListLayout->count() - 1), item);
-    connect(item, SIGNAL(sigDeviceItemPressed()), this, SLOT(onDeviceItemPressed()));
-    m_deviceItems.append(item);
-    return item;
-}
-
-void DDevicePage::clearDeviceListLayout()
-{
-    m_deviceListLayout = m_form->horizontalLayout_24;
-    for (int n = m_deviceListLayout->count() - 1; n > 0; --n) {
-        QLayoutItem *layoutItem = m_deviceListLayout->takeAt(0);
-        if (QWidget *widget = layoutItem->widget()) {
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete layoutItem;
-    }
-}
-
-void DDevicePage::createDeviceLink(const hidStructInfo &info)
-{
-    const QString path = hidPathOf(info);
-    if (DDeviceKeyboardLink *existing = m_deviceLinkMap.value(path)) {
-        // The device already has an open transport: a second one would read
-        // and answer every report twice.
-        MainHidInterFace *hid = existing->getHidInterface();
-        if (hid && hid->isOpen())
-            return;
-        m_deviceLinkMap.remove(path);
-        releaseDeviceLink(existing);
-    }
-
-    ++m_linkCounter;
-    auto *link = new DDeviceKeyboardLink(m_linkCounter);
-    connect(link, SIGNAL(sigCustomEventChangProfile(int)), this, SLOT(onCustomEventChangProfile(int)));
-    connect(link, SIGNAL(sigMouseTriggeredDPIkey()), this, SLOT(onMouseTriggeredDPIkey()));
-    connect(link, SIGNAL(sigMouseActivatesSniperKey(bool)), this, SLOT(onMouseActivatesSniperKey(bool)));
-    connect(link, SIGNAL(sigRuningOnboard0x19Cmd()), this, SLOT(onRuningOnboard0x19Cmd()));
-    connect(link, SIGNAL(sigRuningOnboard0x18Cmd()), this, SLOT(onRuningOnboard0x18Cmd()));
-    connect(link, SIGNAL(sigRuningMouse0x47Cmd()), this, SLOT(onRuningMouse0x47Cmd()));
-
-    if (m_upgradeRelink && m_upgradeHidPath == path) {
-        // Keeps the device's profile folder while its serial is not answered.
-        m_upgradeRelink = false;
-        link->setDeviceSN(m_upgradeSN);
-    }
-
-    // Stored before the wait, so a removal during the wait finds and ends it.
-    m_deviceLinkMap.insert(path, link);
-    link->openHidDevice(info);
-    QPointer<DDeviceKeyboardLink> guard(link);
-    if (!waitForLinkReady(link) || !guard)
-        return;
-
-    // The page's own profile path stays the selected device's: a device that
-    // is only added must not redirect the selected one's profile writes. A
-    // serial or model code that cannot name a folder gives the link no file
-    // until a load has found the proper one.
-    const QString serial = link->getDeviceSN();
-    if (DDeviceKeyboardLink::isValidSerial(serial) && keyboardPage::isValidModelCode(hidNameOf(info)))
-        link->setXmlInterface(m_xml, profileFilePathOf(hidNameOf(info), serial));
-}
-
+bool DDevicePage::setDeviceList(const QList<hidStructInfo> &list) { return m_connections->setDeviceList(list); }
+void DDevicePage::updateDeviceConnection(bool arrived, const QString &) { m_connections->updateDeviceConnection(arrived); }
+void DDevicePage::showFirstDevice() { m_connections->showFirstDevice(); }
+void DDevicePage::runPendingWork() { m_connections->runPendingWork(); }
+void DDevicePage::clearDeviceListLayout() { m_connections->clearDeviceListLayout(); }
+DDeviceListItem *DDevicePage::createDeviceItem(const hidStructInfo &info) { return m_connections->createDeviceItem(info); }
+void DDevicePage::createDeviceLink(const hidStructInfo &info) { m_connections->createDeviceLink(info); }
 QString DDevicePage::profileFilePathOf(const QString &hidName, const QString &serial)
 {
-    return DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + hidName + QLatin1Char('/') + serial
-        + QLatin1Char('/') + QLatin1String(kProfileFileName);
+    return DDeviceConnections::profileFilePathOf(hidName, serial);
 }
-
-bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link)
-{
-    QPointer<DDeviceKeyboardLink> guard(link);
-    if (!guard || guard->isLightTypeReady())
-        return bool(guard);
-    // An event loop, not a sleep: input reports, device notices and clicks
-    // go on being handled while the link gets ready.
-    m_waitTimer.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(kReadyPollMs);
-    connect(&poll, &QTimer::timeout, &loop, [&]() {
-        if (!guard || guard->isLightTypeReady() || m_waitTimer.elapsed() >= linkReadyWaitMs)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
-    return bool(guard);
-}
-
-void DDevicePage::releaseDeviceLink(DDeviceKeyboardLink *link)
-{
-    if (!link)
-        return;
-    MainHidInterFace *hid = link->getHidInterface();
-    if (m_currentLink == link) {
-        m_currentLink = nullptr;
-        m_currentHid = nullptr;
-    }
-    if (hid) {
-        if (m_currentHid == hid)
-            m_currentHid = nullptr;
-        if (m_lightDealMain->hidInterface() == hid)
-            m_lightDealMain->setHidInterface(nullptr);
-        if (m_mouseLightDealMain->hidInterface() == hid)
-            m_mouseLightDealMain->setHidInterface(nullptr);
-        if (m_performancePage->getHid() == hid)
-            m_performancePage->setDeviceAndStore(nullptr, m_xml);
-    }
-    link->disconnect(this);
-    // The link owns its transport; deleting it closes the device and waits
-    // for the transport thread.
-    delete link;
-}
-
-void DDevicePage::showFirstDevice()
-{
-    if (m_deviceInfoList.isEmpty() || m_deviceItems.isEmpty()) {
-        m_form->stackedWidget_KeyboardArea->setCurrentWidget(m_form->page_TipShow);
-        return;
-    }
-    if (m_deviceViewShown)
-        return;
-    m_deviceViewShown = true;
-    m_deviceSelected = true;
-    m_form->stackedWidget_KeyboardArea->setCurrentWidget(m_form->page_KeyboardShow);
-
-    ++m_busyDepth;
-    m_currentItem = m_deviceItems.first();
-    for (DDeviceListItem *item : qAsConst(m_deviceItems))
-        item->setMarkerVisible(item == m_currentItem);
-    deleteDeviceViews();
-
-    const QString model = m_currentItem->getHidName();
-    if (m_currentItem->getType() == 0)
-        createKeyboardView(model);
-    else if (m_currentItem->getType() == 1)
-        createMouseViews(model);
-
-    m_form->pushButton_Custom->setChecked(true);
-    m_form->label_ProductName->setText(m_currentItem->getProductName());
-    m_form->label_DeviceName->setText(m_currentItem->getDeviceName());
-
-    const QString path = m_currentItem->getHidPath();
-    m_currentDeviceInfo = hidStructInfo();
-    m_currentDeviceInfo = m_deviceInfoMap.value(path);
-    m_currentLink = m_deviceLinkMap.value(path);
-    m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
-    // The transport's light-frame gate needs the kind from the first selection on.
-    if (m_currentHid)
-        m_currentHid->setDeviceType(m_currentDeviceInfo.type);
-
-    onInitLoadHid(model, 0);
-    on_pushButton_CloseKeyCustom_clicked();
-    --m_busyDepth;
-    runPendingWork();
-}
+bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link) { return m_connections->waitForLinkReady(link); }
+void DDevicePage::releaseDeviceLink(DDeviceKeyboardLink *link) { m_connections->releaseDeviceLink(link); }
+void DDevicePage::removeDeviceEntry(const QString &hidPath) { m_connections->removeDeviceEntry(hidPath); }
+void DDevicePage::applyDeviceArrival() { m_connections->applyDeviceArrival(); }
+void DDevicePage::applyDeviceRemoval() { m_connections->applyDeviceRemoval(); }
+bool DDevicePage::hasEnumeratedKind(int kind) const { return m_connections->hasEnumeratedKind(kind); }
+void DDevicePage::stopEngineOfKind(int kind) { m_connections->stopEngineOfKind(kind); }
+void DDevicePage::stopDeviceLighting() { m_connections->stopDeviceLighting(); }
+void DDevicePage::onHomePageDeviceItemClicked(QString hidPath) { m_connections->onHomePageDeviceItemClicked(hidPath); }
+void DDevicePage::onDeviceItemPressed() { m_connections->onDeviceItemPressed(qobject_cast<DDeviceListItem *>(sender())); }
+void DDevicePage::selectFromHomePage(const QString &hidPath) { m_connections->selectFromHomePage(hidPath); }
+void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom) { m_connections->selectDevice(item, connectFrom); }
 
 void DDevicePage::deleteDeviceViews()
 {
@@ -909,7 +664,7 @@ void DDevicePage::buildDeviceView(const hidStructInfo &info)
     }
     deleteDeviceViews();
 
-    const QString model = hidNameOf(info);
+    const QString model = DDeviceConnections::hidNameOf(info);
     if (info.type == 0)
         createKeyboardView(model);
     else if (info.type == 1)
@@ -920,84 +675,10 @@ void DDevicePage::buildDeviceView(const hidStructInfo &info)
     }
 
     m_currentDeviceInfo = info;
-    m_currentLink = m_deviceLinkMap.value(hidPathOf(info));
+    m_currentLink = m_deviceLinkMap.value(DDeviceConnections::hidPathOf(info));
     m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
     if (m_currentHid)
         m_currentHid->setDeviceType(info.type);
-}
-
-void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
-{
-    if (m_busyDepth > 0) {
-        // Another device is being loaded or a change applied; the newest
-        // choice follows once that is done.
-        m_pendingSelection = hidPath;
-        m_pendingSelectionFrom = 1;
-        return;
-    }
-    selectFromHomePage(hidPath);
-}
-
-void DDevicePage::selectFromHomePage(const QString &hidPath)
-{
-    DDeviceListItem *item = m_deviceItemMap.value(hidPath);
-    if (!item || item == m_currentItem)
-        return;
-    m_isKeyboardLightView = false;
-    if (!m_deviceSelected) {
-        m_currentItem = nullptr;
-        m_deviceSelected = true;
-        m_deviceViewShown = true;
-    }
-    selectDevice(item, 1);
-}
-
-void DDevicePage::onDeviceItemPressed()
-{
-    auto *item = qobject_cast<DDeviceListItem *>(sender());
-    if (!item || m_deviceItemMap.value(item->getHidPath()) != item || item == m_currentItem)
-        return;
-    if (m_busyDepth > 0) {
-        m_pendingSelection = item->getHidPath();
-        m_pendingSelectionFrom = 2;
-        return;
-    }
-    selectDevice(item, 2);
-}
-
-void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
-{
-    if (item == m_currentItem)
-        return;
-    ++m_busyDepth;
-    const QString path = item->getHidPath();
-    const int kind = item->getType();
-    setUiUpdates(kind, false);
-    if (connectFrom == 2) {
-        clearLightChangedStatus();
-        m_isKeyboardLightView = false;
-    }
-    for (DDeviceListItem *entry : qAsConst(m_deviceItems))
-        entry->setMarkerVisible(entry == item);
-    if (m_currentKeyButton) {
-        m_currentKeyButton->setSelectStatus(false, true);
-        m_currentKeyButton = nullptr;
-    }
-
-    buildDeviceView(m_deviceInfoMap.value(path));
-    m_currentItem = item;
-    m_form->stackedWidget_KeyboardArea->setCurrentWidget(m_form->page_KeyboardShow);
-    onInitLoadHid(item->getHidName(), connectFrom);
-
-    on_pushButton_CloseKeyCustom_clicked();
-    m_form->pushButton_Custom->setChecked(true);
-    if (m_currentItem) {
-        m_form->label_ProductName->setText(m_currentItem->getProductName());
-        m_form->label_DeviceName->setText(m_currentItem->getDeviceName());
-    }
-    setUiUpdates(kind, true);
-    --m_busyDepth;
-    runPendingWork();
 }
 
 // Turns a selected device into a working page: its link ready, its profile
@@ -1349,191 +1030,6 @@ void DDevicePage::showOnboardControls(const QString &hidName)
         m_form->pushButton_OnboardMode->show();
         m_form->toolButton_RestoreFactorySettings->hide();
     }
-}
-
-bool DDevicePage::hasEnumeratedKind(int kind) const
-{
-    for (const QString &path : m_enumeratedHidPaths) {
-        if (m_deviceInfoMap.value(path).type == kind)
-            return true;
-    }
-    return false;
-}
-
-void DDevicePage::updateDeviceConnection(bool arrived, const QString &)
-{
-    if (m_busyDepth > 0) {
-        m_pendingConnectionChange = true;
-        return;
-    }
-    ++m_busyDepth;
-    if (arrived)
-        applyDeviceArrival();
-    else
-        applyDeviceRemoval();
-    --m_busyDepth;
-    runPendingWork();
-}
-
-void DDevicePage::applyDeviceArrival()
-{
-    qDebug().noquote() << "------------------------------------------ ****************************** Keyboard [ "
-                          "Insert ] ****************************** --------------------------------------------";
-    // The one device came back under a path that still has its entry: link
-    // it again and select it. A path without an entry takes the general way.
-    if (m_enumeratedHidPaths.size() == 1 && m_deviceItemMap.contains(m_enumeratedHidPaths.first())) {
-        const QString path = m_enumeratedHidPaths.first();
-        m_isKeyboardLightView = false;
-        // A new index tells a new link (a new one may reuse the old one's address).
-        const int linksBefore = m_linkCounter;
-        createDeviceLink(m_deviceInfoMap.value(path));
-        DDeviceListItem *item = m_deviceItemMap.value(path);
-        DDeviceKeyboardLink *after = m_deviceLinkMap.value(path);
-        if (item && item == m_currentItem && m_linkCounter != linksBefore) {
-            // The selected device got a new link: the page loads it again on
-            // that link instead of keeping the closed one.
-            m_currentLink = after;
-            m_currentHid = after ? after->getHidInterface() : nullptr;
-            if (m_currentHid)
-                m_currentHid->setDeviceType(m_currentDeviceInfo.type);
-            onInitLoadHid(item->getHidName(), 1);
-        }
-        selectFromHomePage(path);
-        return;
-    }
-
-    QString path;
-    for (const QString &candidate : qAsConst(m_enumeratedHidPaths)) {
-        if (!m_shownHidPaths.contains(candidate)) {
-            path = candidate;
-            break;
-        }
-    }
-    if (path.isEmpty())
-        return;
-    m_shownHidPaths.append(path);
-    qDebug().noquote() << "------------------------------------------ InsertHidPath FindHidPath:" + path;
-
-    const hidStructInfo info = m_deviceInfoMap.value(path);
-    DDeviceListItem *item = createDeviceItem(info);
-    item->applyTheme();
-    m_deviceItemMap.insert(path, item);
-    m_deviceInfoMap.insert(path, info);
-    createDeviceLink(info);
-    // The wait may have let a removal of this very device through.
-    if (!m_deviceItemMap.contains(path))
-        return;
-
-    if (!m_currentItem || m_currentItem->getType() != info.type)
-        selectFromHomePage(path);
-}
-
-void DDevicePage::removeDeviceEntry(const QString &hidPath)
-{
-    DDeviceListItem *item = m_deviceItemMap.value(hidPath);
-    if (item) {
-        m_deviceItems.removeAll(item);
-        if (m_currentItem == item)
-            m_currentItem = nullptr;
-        for (int n = m_deviceListLayout->count() - 1; n >= 0; --n) {
-            if (m_deviceListLayout->itemAt(n)->widget() == item) {
-                delete m_deviceListLayout->takeAt(n);
-                break;
-            }
-        }
-        item->setParent(nullptr);
-        item->deleteLater();
-    }
-    m_deviceItemMap.remove(hidPath);
-    m_deviceInfoMap.remove(hidPath);
-    // A removed device's transport is closed and its thread stopped.
-    releaseDeviceLink(m_deviceLinkMap.take(hidPath));
-    if (m_deviceItemMap.isEmpty()) {
-        m_deviceListBuilt = false;
-        m_deviceViewShown = false;
-    }
-}
-
-void DDevicePage::applyDeviceRemoval()
-{
-    qDebug().noquote() << "------------------------------------------ ****************************** Keyboard [ "
-                          "OutPut ] ****************************** --------------------------------------------";
-    QString path;
-    for (const QString &candidate : qAsConst(m_shownHidPaths)) {
-        if (!m_enumeratedHidPaths.contains(candidate)) {
-            path = candidate;
-            break;
-        }
-    }
-    if (path.isEmpty())
-        return;
-    m_shownHidPaths.removeAll(path);
-    qDebug().noquote() << "------------------------------------------OutPutHidPath FindHidPath:" + path;
-
-    if (m_keyboardView)
-        m_keyboardView->hideKeyTips();
-
-    DDeviceListItem *removed = m_deviceItemMap.value(path);
-    if (removed && removed == m_currentItem) {
-        m_isKeyboardLightView = false;
-        on_pushButton_CloseKeyCustom_clicked();
-        on_pushButton_CloseLedCustom_clicked();
-        stopDeviceLighting();
-        const int kind = removed->getType();
-        removeDeviceEntry(path);
-
-        if (!m_enumeratedHidPaths.isEmpty()) {
-            QString next;
-            for (const QString &candidate : qAsConst(m_enumeratedHidPaths)) {
-                if (m_deviceItemMap.contains(candidate) && m_deviceInfoMap.value(candidate).type == kind) {
-                    next = candidate;
-                    break;
-                }
-            }
-            for (const QString &candidate : qAsConst(m_enumeratedHidPaths)) {
-                if (next.isEmpty() && m_deviceItemMap.contains(candidate))
-                    next = candidate;
-            }
-            if (!next.isEmpty())
-                selectFromHomePage(next);
-        } else {
-            m_currentHid = nullptr;
-            m_currentLink = nullptr;
-            m_deviceInfoList.clear();
-            m_form->label_currentProfileName->setText(tr("Profile 1"));
-            m_form->stackedWidget_KeyboardArea->setCurrentWidget(m_form->page_TipShow);
-        }
-        return;
-    }
-
-    const int kind = removed ? removed->getType() : m_deviceInfoMap.value(path).type;
-    removeDeviceEntry(path);
-    if (!hasEnumeratedKind(kind))
-        stopEngineOfKind(kind);
-}
-
-void DDevicePage::stopEngineOfKind(int kind)
-{
-    if (kind == 0) {
-        m_lightDealMain->stopAllThread();
-        m_lightDealMain->setMusicalRhythmStatus(false);
-        m_lightDealMain->setLightSynchronize(false);
-    } else if (kind == 1) {
-        m_mouseLightDealMain->stopAllThread();
-        m_mouseLightDealMain->setLightSynchronize(false);
-    }
-}
-
-void DDevicePage::stopDeviceLighting()
-{
-    m_form->checkBox_LightSynchronize->setChecked(false);
-    m_lightDealMain->stopAllThread();
-    m_lightDealMain->setMusicalRhythmStatus(false);
-    m_mouseLightDealMain->stopAllThread();
-    if (m_currentDeviceInfo.type == 0)
-        m_lightDealMain->setLightSynchronize(false);
-    else if (m_currentDeviceInfo.type == 1)
-        m_mouseLightDealMain->setLightSynchronize(false);
 }
 
 // ---------------------------------------------------------------------------

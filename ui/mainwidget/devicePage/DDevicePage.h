@@ -20,6 +20,7 @@ class CbNotice;
 class ColorWheelTool;
 class DChangProfilePage;
 class DChangeKeyPage;
+class DDeviceConnections;
 class DCustomEventListPage;
 class DDeviceMouseDpi;
 class DMouseLightCommands;
@@ -76,6 +77,8 @@ class DDevicePage : public QWidget
     friend class TestDevicePage;
     friend class TestMainWindow;
     friend class TestDeviceLoad;
+    friend class TestDeviceNavigation;
+    friend class TestDeviceTheme;
     friend class TestProfiles;
     friend class TestOnboardEditor;
     friend class DProfileListPanel;
@@ -104,6 +107,7 @@ class DDevicePage : public QWidget
     friend class TestOnboardDownload;
     friend class DOnboardDownload;
     friend class DevicePageBench;
+    friend class DDeviceConnections;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -471,4 +475,5 @@ private:
     QString m_mouseButtonText;
     DKeySaveReactions *m_keySaves = nullptr;
     DDeviceLightCommands *m_lightCommands = nullptr;
+    DDeviceConnections *m_connections = nullptr;
 };
