@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/DDeviceButtonGroups.h"
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDeviceLoader.h"
 #include "ui/mainwidget/devicePage/DDevicePageTheme.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -101,6 +102,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_form->label_DeviceName->setFont(nameFont);
 
     m_connections = new DDeviceConnections(*this);
+    m_loader = new DDeviceLoader(*this);
     m_keyFunctions = new DKeyFunctionController(*this);
     m_keySaves = new DKeySaveReactions(*this);
     m_lightCommands = new DDeviceLightCommands(*this);
@@ -191,6 +193,7 @@ DDevicePage::~DDevicePage()
     delete m_keySaves;
     delete m_lightCommands;
     delete m_connections;
+    delete m_loader;
     delete m_form;
 }
 
@@ -599,211 +602,27 @@ void DDevicePage::onDeviceItemPressed() { m_connections->onDeviceItemPressed(qob
 void DDevicePage::selectFromHomePage(const QString &hidPath) { m_connections->selectFromHomePage(hidPath); }
 void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom) { m_connections->selectDevice(item, connectFrom); }
 
-void DDevicePage::deleteDeviceViews()
-{
-    if (m_keyboardView) {
-        if (m_currentKeyButton)
-            m_currentKeyButton = nullptr;
-        delete m_keyboardView;
-        m_keyboardView = nullptr;
-    }
-    delete m_mousePage;
-    m_mousePage = nullptr;
-    delete m_mouseLightPage;
-    m_mouseLightPage = nullptr;
-}
+// ---------------------------------------------------------------------------
+// Device views and load
 
-void DDevicePage::createKeyboardView(const QString &model)
-{
-    m_keyboardView = new keyboardPage(m_form->hidDeviceShowFrame);
-    m_form->horizontalLayout_17->addWidget(m_keyboardView);
-    connect(m_keyboardView, SIGNAL(sigKeyboardAlreadyLoad()), this, SLOT(onKeyboardAlreadyLoad_Over()));
-    connect(m_keyboardView, SIGNAL(sigUpdateCustomLight()), this, SLOT(onUpdateCustomLight()));
-    connect(m_keyboardView, SIGNAL(sigKeyboardClicked(int, QString)), this, SLOT(onKeyboardClicked(int, QString)));
-    m_keyboardView->setModel(model);
-}
-
-void DDevicePage::createMouseViews(const QString &model)
-{
-    m_mousePage = new DMousePage(model, m_form->hidDeviceShowFrame);
-    connect(m_mousePage, SIGNAL(sigMouseButtonClicked(int)), this, SLOT(onMouseButtonClicked(int)));
-    connect(m_mousePage, SIGNAL(sigMouseInfoAlreadyLoad()), this, SLOT(onMouseInfoAlreadyLoad()));
-    m_form->horizontalLayout_17->addWidget(m_mousePage);
-    m_mousePage->setKeyNameMap(m_keyNameMap);
-    m_mousePage->setXmlStore(m_xml);
-    m_mousePage->loadMouseInfo(model);
-
-    m_mouseLightPage = new DMouseLightPage(model, m_form->mouseLightFrame);
-    connect(m_mouseLightPage, SIGNAL(sigScrollLinkStatus(int)), this, SLOT(onScrollLinkStatus(int)));
-    connect(m_mouseLightPage, SIGNAL(sigLogoLinkStatus(int)), this, SLOT(onLogoLinkStatus(int)));
-    connect(m_mouseLightPage, SIGNAL(sigSelectMouseLightType(int)), this, SLOT(onSelectMouseLightType(int)));
-    m_form->horizontalLayout_31->addWidget(m_mouseLightPage);
-    m_mouseLightPage->loadMouseInfo(model);
-}
-
-void DDevicePage::setUiUpdates(int kind, bool enabled)
-{
-    if (kind == 0)
-        m_lightDealMain->setUiUpdateEnabled(enabled);
-    else if (kind == 1)
-        m_mouseLightDealMain->setUiUpdateEnabled(enabled);
-}
-
-void DDevicePage::buildDeviceView(const hidStructInfo &info)
-{
-    // Every view is made again for the device about to be shown; the engines
-    // stop streaming and only the new kind's engine updates the screen.
-    if (m_currentItem && m_currentItem->getType() != info.type) {
-        m_mouseLightDealMain->setLightSynchronize(false);
-        m_lightDealMain->setUiUpdateEnabled(info.type == 0);
-        m_mouseLightDealMain->setUiUpdateEnabled(info.type != 0);
-    } else if (m_currentItem && info.type == 0) {
-        m_lightDealMain->setLightSynchronize(false);
-    } else if (m_currentItem) {
-        m_mouseLightDealMain->setLightSynchronize(false);
-    }
-    deleteDeviceViews();
-
-    const QString model = DDeviceConnections::hidNameOf(info);
-    if (info.type == 0)
-        createKeyboardView(model);
-    else if (info.type == 1)
-        createMouseViews(model);
-    if (!m_currentItem) {
-        setUiUpdates(info.type, true);
-        setUiUpdates(info.type == 0 ? 1 : 0, false);
-    }
-
-    m_currentDeviceInfo = info;
-    m_currentLink = m_deviceLinkMap.value(DDeviceConnections::hidPathOf(info));
-    m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
-    if (m_currentHid)
-        m_currentHid->setDeviceType(info.type);
-}
-
-// Turns a selected device into a working page: its link ready, its profile
-// folder and file in place (with default contents on first use), its
-// current profile handed to every view and engine, the lighting set up once
-// and the key-assignment view shown.
-void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
-{
-    qDebug().noquote() << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
-                          "--------------------------------- 001 connectFrom:"
-                       << connectFrom;
-    if (m_currentLink && !waitForLinkReady(m_currentLink))
-        m_currentLink = nullptr;
-    qDebug().noquote() << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
-                          "--------------------------------- 002";
-    // Members are read again: the wait may have let a removal through.
-    m_currentHid = m_currentLink ? m_currentLink->getHidInterface() : nullptr;
-    const QString serial = m_currentHid ? m_currentHid->getDeviceSN() : QString();
-    // The model code and the serial, both from the device, name folders:
-    // anything but plain names would put the profile somewhere else. Such a
-    // device stays unloaded until its link has given it a proper serial.
-    if (!DDeviceKeyboardLink::isValidSerial(serial) || !keyboardPage::isValidModelCode(strHidName)) {
-        m_currentDeviceSnInfo.clear();
-        m_currentHid = nullptr;
-        return;
-    }
-    m_currentDeviceSnInfo = serial;
-    qDebug().noquote() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_currentDeviceSnInfo;
-
-    const int kind = m_currentDeviceInfo.type;
-    resetViewForLoad();
-    if (kind == 0)
-        prepareKeyboardLoad();
-    else if (kind == 1)
-        prepareMouseLoad();
-
-    const QString modelFolder = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + strHidName;
-    QDir().mkdir(modelFolder);
-    QDir().mkdir(modelFolder + QLatin1Char('/') + m_currentDeviceSnInfo);
-    m_profileFilePath = profileFilePathOf(strHidName, m_currentDeviceSnInfo);
-    if (!QFileInfo(m_profileFilePath).isFile())
-        writeDefaultProfile(kind);
-    m_profileIndex = m_xml ? m_xml->GetProfileIndex(storePath()) : 1;
-    if (m_currentLink) {
-        // The serial may have come after the link was made: the link answers
-        // key reports from the file loaded here.
-        m_currentLink->setXmlInterface(m_xml, m_profileFilePath);
-        m_currentLink->setProfileIndex(m_profileIndex);
-    }
-
-    if (kind == 0)
-        loadKeyboardState();
-    else if (kind == 1)
-        loadMouseState();
-    showProfileHeader();
-    showOnboardControls(strHidName);
-}
-
+void DDevicePage::buildDeviceView(const hidStructInfo &info) { m_loader->buildDeviceView(info); }
+void DDevicePage::deleteDeviceViews() { m_loader->deleteDeviceViews(); }
+void DDevicePage::createKeyboardView(const QString &model) { m_loader->createKeyboardView(model); }
+void DDevicePage::createMouseViews(const QString &model) { m_loader->createMouseViews(model); }
+void DDevicePage::setUiUpdates(int kind, bool enabled) { m_loader->setUiUpdates(kind, enabled); }
+void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom) { m_loader->onInitLoadHid(strHidName, connectFrom); }
 std::string DDevicePage::storePath() const
 {
     return m_profileFilePath.toLocal8Bit().toStdString();
 }
-
-void DDevicePage::resetViewForLoad()
-{
-    m_form->frame_CustomLight->hide();
-    m_form->stackedWidget_DeviceChang->setCurrentWidget(m_form->page_deviceShow);
-    m_colorWheelTool->setDeviceType(m_currentDeviceInfo.type);
-    m_form->stackedWidget_Onboard->hide();
-    m_form->frame_OnboardProfile->hide();
-    m_form->frame_OnboardDownload->hide();
-    m_form->pushButton_AppMode->setChecked(true);
-    // Key functions that on-board mode hides.
-    m_form->toolButton_Text->show();
-    m_form->toolButton_Disable->show();
-    m_form->toolButton_Shortcuts->show();
-    m_form->toolButton_SwitchProfile->show();
-    m_form->toolButton_OpenApp->show();
-    m_currentKeyDec = -1;
-}
-
-void DDevicePage::prepareKeyboardLoad()
-{
-    m_onboardSupported = m_keyboardView && m_keyboardView->isSupportOnboard();
-    m_onboardStatus = 0;
-    m_currentLink->setOnboardStatus(0);
-    delete m_onboardPage;
-    m_onboardPage = nullptr;
-
-    m_form->pushButton_Performance->show();
-    m_form->pushButton_CustomList->show();
-    m_form->pushButton_Performance->setChecked(true);
-    m_form->pushButton_MousePerformance->hide();
-    m_form->pushButton_MouseDpiConfig->hide();
-    m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_Performance);
-
-    showSupportedLightModes();
-    m_currentLink->setLightDealMain(m_lightDealMain);
-    if (m_keyboardView)
-        m_currentLink->setKeyButtonMap(m_keyboardView->getKeyButtonMap());
-    const lightTypeInfo keys = m_currentLink->getKeyboardLightTypeInfo();
-    const lightTypeInfo side = m_currentLink->getSideLightTypeInfo();
-    onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
-                                                 side.brightnessMax);
-}
-
-void DDevicePage::prepareMouseLoad()
-{
-    if (m_mouseLightPage)
-        m_mouseLightPage->applyTheme();
-    m_onboardSupported = false;
-    m_onboardStatus = 0;
-    m_currentLink->setOnboardStatus(0);
-    m_mouseLightReady = false;
-    m_currentMouseButton = 0;
-
-    m_form->pushButton_MousePerformance->show();
-    m_form->pushButton_MouseDpiConfig->show();
-    m_form->pushButton_Performance->hide();
-    m_form->pushButton_CustomList->hide();
-    m_form->stackedWidget_Tool->setCurrentWidget(m_form->page_MouseDpiConfig);
-
-    showSupportedMouseLightModes();
-    m_currentLink->setMouseLightDealMain(m_mouseLightDealMain);
-}
+void DDevicePage::resetViewForLoad() { m_loader->resetViewForLoad(); }
+void DDevicePage::prepareKeyboardLoad() { m_loader->prepareKeyboardLoad(); }
+void DDevicePage::prepareMouseLoad() { m_loader->prepareMouseLoad(); }
+void DDevicePage::loadKeyboardState() { m_loader->loadKeyboardState(); }
+void DDevicePage::loadMouseState() { m_loader->loadMouseState(); }
+void DDevicePage::showProfileHeader() { m_loader->showProfileHeader(); }
+void DDevicePage::showOnboardControls(const QString &hidName) { m_loader->showOnboardControls(hidName); }
+void DDevicePage::showLightOnOffPicture(int lightOpenStatus) { m_loader->showLightOnOffPicture(lightOpenStatus); }
 
 // The first profile of a new device file.
 void DDevicePage::writeDefaultProfile(int kind)
@@ -916,120 +735,6 @@ void DDevicePage::loadDefaultCustomLightItems(int profileIndex, int ledIndex)
     const QByteArray key = QByteArray::number(profileIndex);
     for (const customLightItemInfo &item : items)
         m_xml->AddCustomLightItems(path, key.constData(), led.constData(), item);
-}
-
-void DDevicePage::showLightOnOffPicture(int lightOpenStatus)
-{
-    m_form->pushButton_LightOnOff->setStyleSheet(
-        lightOpenStatus == 0 ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
-                             : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
-}
-
-void DDevicePage::loadKeyboardState()
-{
-    const std::string path = storePath();
-    const QByteArray key = QByteArray::number(m_profileIndex);
-    m_lightDealMain->setHidInterface(m_currentHid);
-    if (m_xml) {
-        m_keyboardLightType = m_xml->GetLightUsingIndex(path, key.constData(), 0);
-        m_sideLightType = m_xml->GetLightUsingIndex(path, key.constData(), 1);
-        m_lightOpenStatus = m_xml->GetLightOpenStatus(path, key.constData());
-        m_lightSynchronize = m_xml->GetSynchronizeStatus(path, key.constData());
-    }
-    m_currentLink->setKeyboardLightType(m_keyboardLightType);
-    showLightOnOffPicture(m_lightOpenStatus);
-    m_form->checkBox_LightSynchronize->setChecked(m_lightSynchronize == 1);
-
-    const QByteArray macroPath = m_macroFilePath.toLocal8Bit();
-    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
-    m_performancePage->setDeviceAndStore(m_currentHid, m_xml);
-    m_performancePage->setProfileIndex(m_profileIndex);
-    m_performancePage->setXmlFiles(macroPath.constData(), profilePath.constData());
-    m_performancePage->loadFunctionSetting();
-
-    loadKeyboardProfile(m_profileIndex);
-    if (m_form->stackedWidget_Tool->currentWidget() == m_form->page_CustomList)
-        m_customEventListPage->loadCustomEventList(m_xml, profilePath.constData(), m_profileIndex, m_keyNameMap);
-
-    qDebug().noquote() << "------------------------------------------------------------ *** Light 01 *** "
-                          "------------------------";
-    onCurIndexChangedMainPage(1);
-    qDebug().noquote() << "------------------------------------------------------------ *** Light 02 *** "
-                          "------------------------";
-    onCurIndexChangedMainPage(0);
-}
-
-void DDevicePage::loadMouseState()
-{
-    const std::string path = storePath();
-    const QByteArray key = QByteArray::number(m_profileIndex);
-    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
-    m_mouseLightDealMain->setHidInterface(m_currentHid);
-    if (m_mouseLightPage)
-        m_mouseLightDealMain->setLedButtonList(m_mouseLightPage->getLedButtonList());
-    m_mouseConfigView->setProfileFile(profilePath.constData(), m_xml);
-
-    if (m_xml) {
-        m_mouseAroundLightType = m_xml->GetLightUsingIndex(path, key.constData(), 0);
-        m_mouseScrollLightType = m_xml->GetLightUsingIndex(path, key.constData(), 1);
-        m_mouseLogoLightType = m_xml->GetLightUsingIndex(path, key.constData(), 2);
-    }
-    m_currentLink->setMouseAroundLightType(m_mouseAroundLightType);
-    m_currentLink->setMouseScrollLightType(m_mouseScrollLightType);
-    m_currentLink->setMouseLogoLightType(m_mouseLogoLightType);
-
-    if (m_mousePage)
-        m_mousePage->setProfileFile(profilePath.constData());
-    m_mousePerformanceView->setProfileIndex(m_profileIndex);
-    m_mouseConfigView->setProfileIndex(m_profileIndex);
-    if (m_mouseLightPage) {
-        m_mouseLightPage->setProfileFile(profilePath.constData(), m_xml);
-        m_mouseLightPage->setProfileIndex(m_profileIndex);
-    }
-
-    if (m_xml) {
-        m_lightOpenStatus = m_xml->GetLightOpenStatus(path, key.constData());
-        m_lightSynchronize = m_xml->GetSynchronizeStatus(path, key.constData());
-    }
-    showLightOnOffPicture(m_lightOpenStatus);
-    m_form->checkBox_LightSynchronize->setChecked(m_lightSynchronize == 1);
-
-    loadMouseProfile(m_profileIndex);
-    onCurIndexChangedMainPage(1);
-    onCurIndexChangedMainPage(0);
-    m_mouseLightReady = true;
-    if (m_mouseLightPage)
-        m_mouseLightPage->loadLinkStatus();
-}
-
-void DDevicePage::showProfileHeader()
-{
-    profileConfigInfo header;
-    const QByteArray key = QByteArray::number(m_profileIndex);
-    if (m_xml)
-        m_xml->GetConfigInfo(storePath(), key.constData(), &header);
-    m_profileIndexText = QString::number(m_profileIndex);
-    m_profileName = fixedTextRead(header.name);
-    m_form->label_currentProfileName->setText(m_profileName);
-}
-
-void DDevicePage::showOnboardControls(const QString &hidName)
-{
-    if (!m_onboardSupported) {
-        m_form->frame_HidDeviceTypeChang->hide();
-        return;
-    }
-    m_form->frame_HidDeviceTypeChang->show();
-    if (hidName == QLatin1String("QL7730VRGB")) {
-        // This model offers a factory reset in place of the mode choice.
-        m_form->pushButton_AppMode->hide();
-        m_form->pushButton_OnboardMode->hide();
-        m_form->toolButton_RestoreFactorySettings->show();
-    } else {
-        m_form->pushButton_AppMode->show();
-        m_form->pushButton_OnboardMode->show();
-        m_form->toolButton_RestoreFactorySettings->hide();
-    }
 }
 
 // ---------------------------------------------------------------------------

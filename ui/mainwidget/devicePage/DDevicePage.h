@@ -21,6 +21,7 @@ class ColorWheelTool;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DDeviceConnections;
+class DDeviceLoader;
 class DCustomEventListPage;
 class DDeviceMouseDpi;
 class DMouseLightCommands;
@@ -108,6 +109,7 @@ class DDevicePage : public QWidget
     friend class DOnboardDownload;
     friend class DevicePageBench;
     friend class DDeviceConnections;
+    friend class DDeviceLoader;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -476,4 +478,5 @@ private:
     DKeySaveReactions *m_keySaves = nullptr;
     DDeviceLightCommands *m_lightCommands = nullptr;
     DDeviceConnections *m_connections = nullptr;
+    DDeviceLoader *m_loader = nullptr;
 };
