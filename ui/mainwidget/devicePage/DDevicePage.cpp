@@ -40,6 +40,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/mouse/mouseReports.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"
+#include "ui/mainwidget/devicePage/profiles/DDefaultProfileWriter.h"
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfileLoader.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardDownload.h"
@@ -61,7 +62,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -103,6 +103,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_connections = new DDeviceConnections(*this);
     m_loader = new DDeviceLoader(*this);
+    m_defaultProfiles = new DDefaultProfileWriter(*this);
     m_keyFunctions = new DKeyFunctionController(*this);
     m_keySaves = new DKeySaveReactions(*this);
     m_lightCommands = new DDeviceLightCommands(*this);
@@ -194,6 +195,7 @@ DDevicePage::~DDevicePage()
     delete m_lightCommands;
     delete m_connections;
     delete m_loader;
+    delete m_defaultProfiles;
     delete m_form;
 }
 
@@ -615,6 +617,14 @@ std::string DDevicePage::storePath() const
 {
     return m_profileFilePath.toLocal8Bit().toStdString();
 }
+void DDevicePage::writeDefaultProfile(int kind) { m_defaultProfiles->writeDefaultProfile(kind); }
+void DDevicePage::setDefaultKeyboardLights(int profileIndex) { m_defaultProfiles->setDefaultKeyboardLights(profileIndex); }
+void DDevicePage::setDefaultMouseSettings(int profileIndex) { m_defaultProfiles->setDefaultMouseSettings(profileIndex); }
+void DDevicePage::createDefaultCustomLights(int profileIndex) { m_defaultProfiles->createDefaultCustomLights(profileIndex); }
+void DDevicePage::loadDefaultCustomLightItems(int profileIndex, int ledIndex)
+{
+    m_defaultProfiles->loadDefaultCustomLightItems(profileIndex, ledIndex);
+}
 void DDevicePage::resetViewForLoad() { m_loader->resetViewForLoad(); }
 void DDevicePage::prepareKeyboardLoad() { m_loader->prepareKeyboardLoad(); }
 void DDevicePage::prepareMouseLoad() { m_loader->prepareMouseLoad(); }
@@ -623,119 +633,6 @@ void DDevicePage::loadMouseState() { m_loader->loadMouseState(); }
 void DDevicePage::showProfileHeader() { m_loader->showProfileHeader(); }
 void DDevicePage::showOnboardControls(const QString &hidName) { m_loader->showOnboardControls(hidName); }
 void DDevicePage::showLightOnOffPicture(int lightOpenStatus) { m_loader->showLightOnOffPicture(lightOpenStatus); }
-
-// The first profile of a new device file.
-void DDevicePage::writeDefaultProfile(int kind)
-{
-    if (!m_xml)
-        return;
-    const std::string path = storePath();
-    m_xml->CreateXmlFile(path);
-    if (kind != 0 && kind != 1)
-        return;
-    m_xml->AddConfigNode(path, "1", "Profile1", "", "", kind);
-    if (kind == 0) {
-        setDefaultKeyboardLights(1);
-        createDefaultCustomLights(1);
-    } else if (kind == 1) {
-        setDefaultMouseSettings(1);
-    }
-}
-
-void DDevicePage::setDefaultKeyboardLights(int profileIndex)
-{
-    if (!m_xml)
-        return;
-    const std::string path = storePath();
-    const QByteArray key = QByteArray::number(profileIndex);
-    for (int zone = 0; zone < 3; ++zone) {
-        colorInfoData light;
-        light.ledKeyboardOrSide = zone;
-        light.ledType = 2;
-        light.ledBrightness = 3;
-        light.ledSpeed = 3;
-        light.ledModeR = 255;
-        light.ledModeG = 0;
-        light.ledModeB = 0;
-        light.ledModeType = 1;
-        m_xml->AddLightItem(path, key.constData(), light);
-    }
-}
-
-void DDevicePage::setDefaultMouseSettings(int profileIndex)
-{
-    if (!m_xml)
-        return;
-    setDefaultKeyboardLights(profileIndex);
-    struct Level
-    {
-        int dpi, r, g, b;
-    };
-    // Level 6 is the sniper level, below the others.
-    static const Level levels[] = {{800, 255, 0, 0},   {1500, 255, 255, 0}, {2200, 0, 255, 0},
-                                   {2900, 0, 255, 255}, {3600, 0, 0, 255},   {600, 128, 0, 255}};
-    const std::string path = storePath();
-    const QByteArray key = QByteArray::number(profileIndex);
-    int index = 1;
-    for (const Level &level : levels) {
-        dpiConfigInfo dpi;
-        dpi.selectStatus = 1;
-        dpi.index = index++;
-        dpi.isXY = 0;
-        dpi.dpiX = level.dpi;
-        dpi.dpiY = level.dpi;
-        dpi.dpiColorR = level.r;
-        dpi.dpiColorG = level.g;
-        dpi.dpiColorB = level.b;
-        m_xml->AddDpiItem(path, key.constData(), dpi);
-    }
-    m_xml->SetDpiUsingIndex(path, key.constData(), 3);
-    // Report rate index 2: 500 Hz.
-    m_xml->SetFunctionFeature(path, key.constData(), 0, 2);
-}
-
-void DDevicePage::createDefaultCustomLights(int profileIndex)
-{
-    if (!m_xml)
-        return;
-    const std::string path = storePath();
-    const QByteArray key = QByteArray::number(profileIndex);
-    m_xml->AddCustomLed(path, key.constData(), "0", "Alphabets", "Using", 0);
-    loadDefaultCustomLightItems(profileIndex, 0);
-    m_xml->AddCustomLed(path, key.constData(), "1", "WASD+Arrows", "Using", 1);
-    loadDefaultCustomLightItems(profileIndex, 1);
-    for (int i = 2; i < 5; ++i) {
-        const QByteArray name = QStringLiteral("Custom %1").arg(i + 1).toUtf8();
-        m_xml->AddCustomLed(path, key.constData(), QByteArray::number(i).constData(), name.constData(), "UnUsing",
-                            -1);
-    }
-}
-
-void DDevicePage::loadDefaultCustomLightItems(int profileIndex, int ledIndex)
-{
-    if (!m_xml)
-        return;
-    QString name = QStringLiteral("customLightDefaultConfig.xml");
-    if (m_currentItem) {
-        switch (DDataManager::getInstance()->getKeyNumMap().value(m_currentItem->getHidName())) {
-        case 84: name = QStringLiteral("customLightDefaultConfig_84.xml"); break;
-        case 98: name = QStringLiteral("customLightDefaultConfig_98.xml"); break;
-        case 61: name = QStringLiteral("customLightDefaultConfig_61.xml"); break;
-        case 34: name = QStringLiteral("customLightDefaultConfig_34.xml"); break;
-        default: break;
-        }
-    }
-    // A copy of the resource in a folder of its own, gone when this returns.
-    QTemporaryDir folder;
-    const QString copy = DDataManager::copyResourceToTemp(name, folder);
-    std::list<customLightItemInfo> items;
-    const QByteArray led = QByteArray::number(ledIndex);
-    m_xml->GetDefaultCustomLightItems(copy.toLocal8Bit().toStdString(), led.constData(), &items);
-    const std::string path = storePath();
-    const QByteArray key = QByteArray::number(profileIndex);
-    for (const customLightItemInfo &item : items)
-        m_xml->AddCustomLightItems(path, key.constData(), led.constData(), item);
-}
 
 // ---------------------------------------------------------------------------
 // Navigation and small slots

@@ -22,6 +22,7 @@ class DChangProfilePage;
 class DChangeKeyPage;
 class DDeviceConnections;
 class DDeviceLoader;
+class DDefaultProfileWriter;
 class DCustomEventListPage;
 class DDeviceMouseDpi;
 class DMouseLightCommands;
@@ -110,6 +111,7 @@ class DDevicePage : public QWidget
     friend class DevicePageBench;
     friend class DDeviceConnections;
     friend class DDeviceLoader;
+    friend class DDefaultProfileWriter;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -479,4 +481,5 @@ private:
     DDeviceLightCommands *m_lightCommands = nullptr;
     DDeviceConnections *m_connections = nullptr;
     DDeviceLoader *m_loader = nullptr;
+    DDefaultProfileWriter *m_defaultProfiles = nullptr;
 };
