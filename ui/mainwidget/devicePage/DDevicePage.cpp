@@ -10,7 +10,7 @@
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceLoader.h"
-#include "ui/mainwidget/devicePage/DDevicePageTheme.h"
+#include "ui/mainwidget/devicePage/DDevicePageStyle.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
@@ -59,8 +59,6 @@
 
 #include <QButtonGroup>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTimer>
@@ -104,6 +102,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_connections = new DDeviceConnections(*this);
     m_loader = new DDeviceLoader(*this);
     m_defaultProfiles = new DDefaultProfileWriter(*this);
+    m_style = new DDevicePageStyle(*this);
     m_keyFunctions = new DKeyFunctionController(*this);
     m_keySaves = new DKeySaveReactions(*this);
     m_lightCommands = new DDeviceLightCommands(*this);
@@ -196,6 +195,7 @@ DDevicePage::~DDevicePage()
     delete m_connections;
     delete m_loader;
     delete m_defaultProfiles;
+    delete m_style;
     delete m_form;
 }
 
@@ -345,237 +345,12 @@ void DDevicePage::saveCurrentLightEffect()
     m_colorWheelTool->confirmLightEffect();
 }
 
-void DDevicePage::retranslate()
-{
-    m_form->retranslateUi(this);
-    DDeviceButtonCatalogue::setButtonTexts(*m_form);
-    // The form's texts are placeholders where the page shows the device and
-    // profile. With no device they stay: the page has no profile name to
-    // show then, and the one kept from a removed device would be stale.
-    if (m_currentItem) {
-        m_form->label_ProductName->setText(m_currentItem->getProductName());
-        m_form->label_DeviceName->setText(m_currentItem->getDeviceName());
-        m_form->label_currentProfileName->setText(m_profileName);
-    }
-    const struct
-    {
-        DDeviceButtonCatalogue::Menu menu;
-        int id;
-    } selections[] = {{DDeviceButtonCatalogue::KeyFunctions, m_selectedKeyId},
-                      {DDeviceButtonCatalogue::KeyboardLight, m_selectedLedId},
-                      {DDeviceButtonCatalogue::SideLight, m_selectedSideLedId},
-                      {DDeviceButtonCatalogue::ScrollAndLogoLight, m_selectedScrollAndLogoId}};
-    for (const auto &selection : selections) {
-        for (const DDeviceButtonCatalogue::Entry &entry : DDeviceButtonCatalogue::entries(selection.menu)) {
-            if (entry.groupId == selection.id)
-                DDeviceButtonCatalogue::button(*m_form, entry)->setSelected(true);
-        }
-    }
-
-    m_macroCmdPage->retranslate();
-    m_resetDefaultPage->retranslate();
-    m_changeKeyPage->retranslate();
-    m_mouseKeyPage->retranslate();
-    m_keyWithTextPage->retranslate();
-    m_keyDisablePage->retranslate();
-    m_multimediaPage->retranslate();
-    m_keyCombinationPage->retranslate();
-    m_hotKeyPage->retranslate();
-    m_changProfilePage->retranslate();
-    m_keyWithAppPage->retranslate();
-    m_performancePage->retranslate();
-    m_customEventListPage->retranslate();
-    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
-    m_customEventListPage->loadCustomEventList(m_xml, profilePath.constData(), m_profileIndex, m_keyNameMap);
-    m_colorWheelTool->retranslate();
-
-    if (m_currentDeviceInfo.type == 1) {
-        reloadMouseButtonCaptions();
-        if (m_mouseLightPage)
-            m_mouseLightPage->retranslate();
-        m_mousePerformanceView->retranslate();
-        m_mouseConfigView->retranslate();
-    }
-    if (m_onboardStatus == 1)
-        onCurIndexChangedOn_board(m_onboardLayer == 0 ? 0 : 1);
-}
-
-// The mouse buttons' captions back to their defaults, then the current
-// profile's assignments written on them again.
-void DDevicePage::reloadMouseButtonCaptions()
-{
-    if (m_mousePage)
-        m_mousePage->resetAllButtonText();
-    m_customKeyCodes.clear();
-    if (!m_xml)
-        return;
-    const std::string path = storePath();
-    const QByteArray key = QByteArray::number(m_profileIndex);
-    for (const std::string &code : m_xml->SelectAllKeyCodes(path, key.constData())) {
-        customKeyInfo item;
-        fixedTextCopy(item.keyCode, "-1");
-        const QByteArray asNumber = QByteArray::number(QByteArray::fromStdString(code).toInt());
-        m_xml->GetKeyItem(path, key.constData(), asNumber.constData(), &item);
-        m_customKeyCodes.append(QString::fromStdString(code));
-        if (m_mousePage && fixedTextRead(item.keyCode).toInt() != -1) {
-            mouseCustomKeyInfo button;
-            button.buttonCode = asNumber.toInt();
-            button.info = item;
-            m_mousePage->setButtonFunctionText(button);
-        }
-    }
-}
-
-void DDevicePage::applyTheme()
-{
-    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-
-    m_notice->setBackground(themeColorInfo::colourOf(theme.AllBgColor, 200));
-    m_notice->setForeground(themeColorInfo::colourOf(theme.TextCheckedColor, 255));
-    QFont noticeFont;
-    noticeFont.setFamily(theme.TextFont);
-    noticeFont.setPixelSize(14);
-    m_notice->setTextFont(noticeFont);
-
-    if (!m_deviceInfoMap.isEmpty()) {
-        for (DDeviceListItem *item : qAsConst(m_deviceItems))
-            item->applyTheme();
-    }
-    applyFormSheets();
-    // Custom-light rows (restyled while the custom light is the chosen
-    // mode) come with the lighting editor's list.
-    applyProfileSheets();
-    applySideMenuColors();
-    loadProfileList(0);
-
-    using T = DDevicePageTheme;
-    m_form->frame_16->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_16")));
-    m_colorWheelTool->applyTheme();
-    m_form->frame_3->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_3")));
-
-    m_resetDefaultPage->applyTheme();
-    m_macroCmdPage->applyTheme();
-    m_changeKeyPage->applyTheme();
-    m_mouseKeyPage->applyTheme();
-    m_keyWithTextPage->applyTheme();
-    m_keyDisablePage->applyTheme();
-    m_multimediaPage->applyTheme();
-    m_keyCombinationPage->applyTheme();
-    m_hotKeyPage->applyTheme();
-    m_changProfilePage->applyTheme();
-    m_keyWithAppPage->applyTheme();
-    m_performancePage->applyTheme();
-    m_customEventListPage->applyTheme();
-    const QByteArray profilePath = m_profileFilePath.toLocal8Bit();
-    m_customEventListPage->loadCustomEventList(m_xml, profilePath.constData(), m_profileIndex, m_keyNameMap);
-    m_softKeyboardPage->applyTheme();
-    if (m_onboardPage)
-        m_onboardPage->applyTheme();
-    if (m_keyboardView)
-        m_keyboardView->applyTheme();
-    if (m_mousePage) {
-        m_mousePage->applyTheme();
-        reloadMouseButtonCaptions();
-    }
-    if (m_mouseLightPage)
-        m_mouseLightPage->applyTheme();
-    m_mousePerformanceView->applyTheme();
-    m_mouseConfigView->applyTheme();
-}
-
-void DDevicePage::applyFormSheets()
-{
-    using T = DDevicePageTheme;
-    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    const QString nearlyClear = QStringLiteral("0,0,0,1");
-    DDataManager *data = DDataManager::getInstance();
-    auto sized = [](QFont font, int points) {
-        font.setPointSize(points);
-        return font;
-    };
-    const QFont fontA = data->getFont(0);
-    const QFont fontB = data->getFont(1);
-
-    m_form->frame_10->setStyleSheet(T::sheet(T::ListArea, {theme.DeviceListAreaDefaultBgColor}));
-    m_form->scrollArea->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea")));
-    m_form->scrollAreaWidgetContents->setStyleSheet(T::sheet(T::Contents, {theme.DeviceListAreaDefaultBgColor}));
-    m_form->label_currentProfileName->setStyleSheet(T::sheet(T::ProfileNameLabel, {theme.TextDefaultColor}));
-    m_form->label_currentProfileName->setFont(sized(fontA, 12));
-    m_form->frame->setStyleSheet(T::sheet(T::LeftColumn, {theme.DeviceLeftBgColor, theme.DeviceBorderColor}));
-    for (QFrame *frame : {m_form->frame_2, m_form->frame_18, m_form->frame_20, m_form->frame_31})
-        frame->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceCenterBgColor}, frame->objectName()));
-    m_form->frame_9->setStyleSheet(T::sheet(
-        T::TitleBar, {theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextDefaultColor}));
-    m_form->label_ProductName->setFont(sized(fontA, 14));
-    m_form->label_DeviceName->setFont(sized(fontB, 14));
-    m_form->frame_19->setStyleSheet(T::sheet(T::TabButton, {theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
-                                                            theme.TextDefaultColor, theme.TextCheckedColor,
-                                                            theme.TextFont}));
-    m_form->lightOperateFrame->setStyleSheet(T::sheet(T::CheckBox, {theme.TextDefaultColor, theme.TextCheckedColor}));
-    m_form->label_2->setStyleSheet(T::sheet(T::Label2, {theme.TextDefaultColor}));
-    m_form->checkBox_LightSynchronize->setFont(sized(fontA, 11));
-    m_form->label_2->setFont(sized(fontA, 11));
-    m_form->widget_4->setStyleSheet(T::sheet(T::ThinScrollBar, {theme.HomeScrollBarBgColor}));
-    m_form->scrollArea_3->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea_3")));
-    m_form->scrollAreaWidgetContents_3->setStyleSheet(
-        T::sheet(T::ContentsNamed, {nearlyClear}, QStringLiteral("scrollAreaWidgetContents_3")));
-}
-
-void DDevicePage::applyProfileSheets()
-{
-    using T = DDevicePageTheme;
-    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    const QString nearlyClear = QStringLiteral("0,0,0,1");
-
-    m_form->label_MacroGroup->setStyleSheet(T::sheet(T::GroupTitle, {theme.TextCheckedColor, theme.TextFont}));
-    m_form->frame_22->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceCenterBgColor}, QStringLiteral("frame_22")));
-    m_form->frame_27->setStyleSheet(T::sheet(T::Underline, {theme.DeviceBorderColor}));
-    m_form->widget_profile->setStyleSheet(T::sheet(T::ThinScrollBar, {theme.HomeScrollBarBgColor}));
-    m_form->scrollArea_2->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea_2")));
-    m_form->scrollAreaWidgetContents_2->setStyleSheet(
-        T::sheet(T::ContentsNamed, {nearlyClear}, QStringLiteral("scrollAreaWidgetContents_2")));
-    m_form->frame_13->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_13")));
-    m_form->page_profileModify->setStyleSheet(T::sheet(
-        T::EditPage, {theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont}));
-    m_form->lineEdit_OnboardModifyProfileName->setStyleSheet(T::sheet(
-        T::LineEdit, {theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont}));
-    const QStringList bordered = {theme.DeviceBorderColor, theme.DeviceControlDefaultColor,
-                                  theme.DeviceControlHoverColor, theme.TextDefaultColor,
-                                  theme.TextCheckedColor, theme.TextFont};
-    m_form->pushButton_selectAppPath->setStyleSheet(T::sheet(T::BorderedButton0, bordered));
-    m_form->frame_26->setStyleSheet(T::sheet(T::BorderedButton8, bordered));
-    const QString tabs = m_form->frame_19->styleSheet();
-    m_form->frame_7->setStyleSheet(tabs);
-    m_form->frame_ModeSelect->setStyleSheet(tabs);
-    m_form->frame_Onboard->setStyleSheet(tabs);
-    m_form->comboBox_OnboardProfile->setStyleSheet(
-        T::sheet(T::ComboBox, {theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor,
-                               theme.TextCheckedColor, theme.TextFont}));
-    const QStringList rounded = {theme.DeviceControlDefaultColor, theme.DeviceBorderColor, theme.TextDefaultColor,
-                                 theme.DeviceControlHoverColor, theme.TextCheckedColor, theme.TextFont};
-    m_form->pushButton_Fn1Key->setStyleSheet(T::sheet(T::RoundedPushButton, rounded));
-    const QString toolButtons = T::sheet(T::RoundedToolButton, rounded);
-    m_form->toolButton_OnboardDownload->setStyleSheet(toolButtons);
-    m_form->toolButton_RestoreFactorySettings->setStyleSheet(toolButtons);
-    m_form->label_Tip->setStyleSheet(T::sheet(T::Tip, {theme.TextCheckedColor}));
-    QFont tipFont = DDataManager::getInstance()->getFont(0);
-    tipFont.setPointSize(22);
-    m_form->label_Tip->setFont(tipFont);
-}
-
-void DDevicePage::applySideMenuColors()
-{
-    const DDevicePageTheme::SideMenuColors colors = DDevicePageTheme::sideMenuColors(
-        DDataManager::getInstance()->getThemeColor(), DDataManager::getInstance()->isBgImageUsing());
-    for (auto menu : {DDeviceButtonCatalogue::KeyFunctions, DDeviceButtonCatalogue::KeyboardLight,
-                      DDeviceButtonCatalogue::SideLight, DDeviceButtonCatalogue::ScrollAndLogoLight}) {
-        for (const DDeviceButtonCatalogue::Entry &entry : DDeviceButtonCatalogue::entries(menu)) {
-            DDeviceButtonCatalogue::button(*m_form, entry)
-                ->setButtonColors(colors.selectedBackground, colors.hoverBackground, colors.normalBackground,
-                                  colors.textColor, colors.selectedTextColor, colors.fontFamily);
-        }
-    }
-}
+void DDevicePage::retranslate() { m_style->retranslate(); }
+void DDevicePage::reloadMouseButtonCaptions() { m_style->reloadMouseButtonCaptions(); }
+void DDevicePage::applyTheme() { m_style->applyTheme(); }
+void DDevicePage::applyFormSheets() { m_style->applyFormSheets(); }
+void DDevicePage::applyProfileSheets() { m_style->applyProfileSheets(); }
+void DDevicePage::applySideMenuColors() { m_style->applySideMenuColors(); }
 
 // ---------------------------------------------------------------------------
 // Device list

@@ -23,6 +23,7 @@ class DChangeKeyPage;
 class DDeviceConnections;
 class DDeviceLoader;
 class DDefaultProfileWriter;
+class DDevicePageStyle;
 class DCustomEventListPage;
 class DDeviceMouseDpi;
 class DMouseLightCommands;
@@ -112,6 +113,7 @@ class DDevicePage : public QWidget
     friend class DDeviceConnections;
     friend class DDeviceLoader;
     friend class DDefaultProfileWriter;
+    friend class DDevicePageStyle;
 
 public:
     // Longest wait for a new link to report its light capabilities.
@@ -482,4 +484,5 @@ private:
     DDeviceConnections *m_connections = nullptr;
     DDeviceLoader *m_loader = nullptr;
     DDefaultProfileWriter *m_defaultProfiles = nullptr;
+    DDevicePageStyle *m_style = nullptr;
 };

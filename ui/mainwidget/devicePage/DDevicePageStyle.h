@@ -1,0 +1,25 @@
+#pragma once
+
+class DDevicePage;
+
+// The page's looks and language: the theme's sheets, fonts and side-menu
+// colours put on the page's own form and handed on to every sub-page and
+// view, and the texts made again on a language change with the chosen
+// side-menu buttons and the device and profile captions kept. The sheet
+// texts themselves are DDevicePageTheme's. The page's members of the same
+// names forward here.
+class DDevicePageStyle
+{
+public:
+    explicit DDevicePageStyle(DDevicePage &page) : m_page(page) {}
+
+    void applyTheme();
+    void applyFormSheets();
+    void applyProfileSheets();
+    void applySideMenuColors();
+    void retranslate();
+    void reloadMouseButtonCaptions();
+
+private:
+    DDevicePage &m_page;
+};
