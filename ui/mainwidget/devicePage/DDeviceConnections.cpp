@@ -397,7 +397,8 @@ void DDeviceConnections::applyDeviceArrival()
                           "Insert ] ****************************** --------------------------------------------";
     // The one device came back under a path that still has its entry: link
     // it again and select it. A path without an entry takes the general way.
-    if (m_page.m_enumeratedHidPaths.size() == 1 && m_page.m_deviceItemMap.contains(m_page.m_enumeratedHidPaths.first())) {
+    if (m_page.m_enumeratedHidPaths.size() == 1
+        && m_page.m_deviceItemMap.contains(m_page.m_enumeratedHidPaths.first())) {
         const QString path = m_page.m_enumeratedHidPaths.first();
         m_page.m_isKeyboardLightView = false;
         // A new index tells a new link (a new one may reuse the old one's address).
@@ -501,7 +502,8 @@ void DDeviceConnections::applyDeviceRemoval()
         if (!m_page.m_enumeratedHidPaths.isEmpty()) {
             QString next;
             for (const QString &candidate : qAsConst(m_page.m_enumeratedHidPaths)) {
-                if (m_page.m_deviceItemMap.contains(candidate) && m_page.m_deviceInfoMap.value(candidate).type == kind) {
+                if (m_page.m_deviceItemMap.contains(candidate)
+                    && m_page.m_deviceInfoMap.value(candidate).type == kind) {
                     next = candidate;
                     break;
                 }

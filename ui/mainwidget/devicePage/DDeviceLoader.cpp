@@ -44,9 +44,11 @@ void DDeviceLoader::createKeyboardView(const QString &model)
 {
     m_page.m_keyboardView = new keyboardPage(m_page.m_form->hidDeviceShowFrame);
     m_page.m_form->horizontalLayout_17->addWidget(m_page.m_keyboardView);
-    QObject::connect(m_page.m_keyboardView, SIGNAL(sigKeyboardAlreadyLoad()), &m_page, SLOT(onKeyboardAlreadyLoad_Over()));
+    QObject::connect(m_page.m_keyboardView, SIGNAL(sigKeyboardAlreadyLoad()), &m_page,
+                     SLOT(onKeyboardAlreadyLoad_Over()));
     QObject::connect(m_page.m_keyboardView, SIGNAL(sigUpdateCustomLight()), &m_page, SLOT(onUpdateCustomLight()));
-    QObject::connect(m_page.m_keyboardView, SIGNAL(sigKeyboardClicked(int, QString)), &m_page, SLOT(onKeyboardClicked(int, QString)));
+    QObject::connect(m_page.m_keyboardView, SIGNAL(sigKeyboardClicked(int, QString)), &m_page,
+                     SLOT(onKeyboardClicked(int, QString)));
     m_page.m_keyboardView->setModel(model);
 }
 
@@ -63,7 +65,8 @@ void DDeviceLoader::createMouseViews(const QString &model)
     m_page.m_mouseLightPage = new DMouseLightPage(model, m_page.m_form->mouseLightFrame);
     QObject::connect(m_page.m_mouseLightPage, SIGNAL(sigScrollLinkStatus(int)), &m_page, SLOT(onScrollLinkStatus(int)));
     QObject::connect(m_page.m_mouseLightPage, SIGNAL(sigLogoLinkStatus(int)), &m_page, SLOT(onLogoLinkStatus(int)));
-    QObject::connect(m_page.m_mouseLightPage, SIGNAL(sigSelectMouseLightType(int)), &m_page, SLOT(onSelectMouseLightType(int)));
+    QObject::connect(m_page.m_mouseLightPage, SIGNAL(sigSelectMouseLightType(int)), &m_page,
+                     SLOT(onSelectMouseLightType(int)));
     m_page.m_form->horizontalLayout_31->addWidget(m_page.m_mouseLightPage);
     m_page.m_mouseLightPage->loadMouseInfo(model);
 }
@@ -133,7 +136,8 @@ void DDeviceLoader::onInitLoadHid(const QString &strHidName, int connectFrom)
         return;
     }
     m_page.m_currentDeviceSnInfo = serial;
-    qDebug().noquote() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_page.m_currentDeviceSnInfo;
+    qDebug().noquote() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:"
+                       << m_page.m_currentDeviceSnInfo;
 
     const int kind = m_page.m_currentDeviceInfo.type;
     resetViewForLoad();
@@ -258,7 +262,8 @@ void DDeviceLoader::loadKeyboardState()
 
     m_page.loadKeyboardProfile(m_page.m_profileIndex);
     if (m_page.m_form->stackedWidget_Tool->currentWidget() == m_page.m_form->page_CustomList)
-        m_page.m_customEventListPage->loadCustomEventList(m_page.m_xml, profilePath.constData(), m_page.m_profileIndex, m_page.m_keyNameMap);
+        m_page.m_customEventListPage->loadCustomEventList(m_page.m_xml, profilePath.constData(), m_page.m_profileIndex,
+                                                          m_page.m_keyNameMap);
 
     qDebug().noquote() << "------------------------------------------------------------ *** Light 01 *** "
                           "------------------------";

@@ -356,11 +356,17 @@ void DDevicePage::applySideMenuColors() { m_style->applySideMenuColors(); }
 // Device list
 
 bool DDevicePage::setDeviceList(const QList<hidStructInfo> &list) { return m_connections->setDeviceList(list); }
-void DDevicePage::updateDeviceConnection(bool arrived, const QString &) { m_connections->updateDeviceConnection(arrived); }
+void DDevicePage::updateDeviceConnection(bool arrived, const QString &)
+{
+    m_connections->updateDeviceConnection(arrived);
+}
 void DDevicePage::showFirstDevice() { m_connections->showFirstDevice(); }
 void DDevicePage::runPendingWork() { m_connections->runPendingWork(); }
 void DDevicePage::clearDeviceListLayout() { m_connections->clearDeviceListLayout(); }
-DDeviceListItem *DDevicePage::createDeviceItem(const hidStructInfo &info) { return m_connections->createDeviceItem(info); }
+DDeviceListItem *DDevicePage::createDeviceItem(const hidStructInfo &info)
+{
+    return m_connections->createDeviceItem(info);
+}
 void DDevicePage::createDeviceLink(const hidStructInfo &info) { m_connections->createDeviceLink(info); }
 QString DDevicePage::profileFilePathOf(const QString &hidName, const QString &serial)
 {
@@ -375,9 +381,15 @@ bool DDevicePage::hasEnumeratedKind(int kind) const { return m_connections->hasE
 void DDevicePage::stopEngineOfKind(int kind) { m_connections->stopEngineOfKind(kind); }
 void DDevicePage::stopDeviceLighting() { m_connections->stopDeviceLighting(); }
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath) { m_connections->onHomePageDeviceItemClicked(hidPath); }
-void DDevicePage::onDeviceItemPressed() { m_connections->onDeviceItemPressed(qobject_cast<DDeviceListItem *>(sender())); }
+void DDevicePage::onDeviceItemPressed()
+{
+    m_connections->onDeviceItemPressed(qobject_cast<DDeviceListItem *>(sender()));
+}
 void DDevicePage::selectFromHomePage(const QString &hidPath) { m_connections->selectFromHomePage(hidPath); }
-void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom) { m_connections->selectDevice(item, connectFrom); }
+void DDevicePage::selectDevice(DDeviceListItem *item, int connectFrom)
+{
+    m_connections->selectDevice(item, connectFrom);
+}
 
 // ---------------------------------------------------------------------------
 // Device views and load
@@ -387,15 +399,27 @@ void DDevicePage::deleteDeviceViews() { m_loader->deleteDeviceViews(); }
 void DDevicePage::createKeyboardView(const QString &model) { m_loader->createKeyboardView(model); }
 void DDevicePage::createMouseViews(const QString &model) { m_loader->createMouseViews(model); }
 void DDevicePage::setUiUpdates(int kind, bool enabled) { m_loader->setUiUpdates(kind, enabled); }
-void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom) { m_loader->onInitLoadHid(strHidName, connectFrom); }
+void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
+{
+    m_loader->onInitLoadHid(strHidName, connectFrom);
+}
 std::string DDevicePage::storePath() const
 {
     return m_profileFilePath.toLocal8Bit().toStdString();
 }
 void DDevicePage::writeDefaultProfile(int kind) { m_defaultProfiles->writeDefaultProfile(kind); }
-void DDevicePage::setDefaultKeyboardLights(int profileIndex) { m_defaultProfiles->setDefaultKeyboardLights(profileIndex); }
-void DDevicePage::setDefaultMouseSettings(int profileIndex) { m_defaultProfiles->setDefaultMouseSettings(profileIndex); }
-void DDevicePage::createDefaultCustomLights(int profileIndex) { m_defaultProfiles->createDefaultCustomLights(profileIndex); }
+void DDevicePage::setDefaultKeyboardLights(int profileIndex)
+{
+    m_defaultProfiles->setDefaultKeyboardLights(profileIndex);
+}
+void DDevicePage::setDefaultMouseSettings(int profileIndex)
+{
+    m_defaultProfiles->setDefaultMouseSettings(profileIndex);
+}
+void DDevicePage::createDefaultCustomLights(int profileIndex)
+{
+    m_defaultProfiles->createDefaultCustomLights(profileIndex);
+}
 void DDevicePage::loadDefaultCustomLightItems(int profileIndex, int ledIndex)
 {
     m_defaultProfiles->loadDefaultCustomLightItems(profileIndex, ledIndex);

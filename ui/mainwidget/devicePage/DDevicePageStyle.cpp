@@ -73,7 +73,8 @@ void DDevicePageStyle::retranslate()
     m_page.m_performancePage->retranslate();
     m_page.m_customEventListPage->retranslate();
     const QByteArray profilePath = m_page.m_profileFilePath.toLocal8Bit();
-    m_page.m_customEventListPage->loadCustomEventList(m_page.m_xml, profilePath.constData(), m_page.m_profileIndex, m_page.m_keyNameMap);
+    m_page.m_customEventListPage->loadCustomEventList(m_page.m_xml, profilePath.constData(), m_page.m_profileIndex,
+                                                      m_page.m_keyNameMap);
     m_page.m_colorWheelTool->retranslate();
 
     if (m_page.m_currentDeviceInfo.type == 1) {
@@ -136,9 +137,11 @@ void DDevicePageStyle::applyTheme()
     m_page.loadProfileList(0);
 
     using T = DDevicePageTheme;
-    m_page.m_form->frame_16->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_16")));
+    m_page.m_form->frame_16->setStyleSheet(
+        T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_16")));
     m_page.m_colorWheelTool->applyTheme();
-    m_page.m_form->frame_3->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_3")));
+    m_page.m_form->frame_3->setStyleSheet(
+        T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_3")));
 
     m_page.m_resetDefaultPage->applyTheme();
     m_page.m_macroCmdPage->applyTheme();
@@ -154,7 +157,8 @@ void DDevicePageStyle::applyTheme()
     m_page.m_performancePage->applyTheme();
     m_page.m_customEventListPage->applyTheme();
     const QByteArray profilePath = m_page.m_profileFilePath.toLocal8Bit();
-    m_page.m_customEventListPage->loadCustomEventList(m_page.m_xml, profilePath.constData(), m_page.m_profileIndex, m_page.m_keyNameMap);
+    m_page.m_customEventListPage->loadCustomEventList(m_page.m_xml, profilePath.constData(), m_page.m_profileIndex,
+                                                      m_page.m_keyNameMap);
     m_page.m_softKeyboardPage->applyTheme();
     if (m_page.m_onboardPage)
         m_page.m_onboardPage->applyTheme();
@@ -189,16 +193,19 @@ void DDevicePageStyle::applyFormSheets()
     m_page.m_form->label_currentProfileName->setStyleSheet(T::sheet(T::ProfileNameLabel, {theme.TextDefaultColor}));
     m_page.m_form->label_currentProfileName->setFont(sized(fontA, 12));
     m_page.m_form->frame->setStyleSheet(T::sheet(T::LeftColumn, {theme.DeviceLeftBgColor, theme.DeviceBorderColor}));
-    for (QFrame *frame : {m_page.m_form->frame_2, m_page.m_form->frame_18, m_page.m_form->frame_20, m_page.m_form->frame_31})
+    for (QFrame *frame :
+         {m_page.m_form->frame_2, m_page.m_form->frame_18, m_page.m_form->frame_20, m_page.m_form->frame_31})
         frame->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceCenterBgColor}, frame->objectName()));
-    m_page.m_form->frame_9->setStyleSheet(T::sheet(
-        T::TitleBar, {theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextDefaultColor}));
+    m_page.m_form->frame_9->setStyleSheet(
+        T::sheet(T::TitleBar,
+                 {theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextDefaultColor}));
     m_page.m_form->label_ProductName->setFont(sized(fontA, 14));
     m_page.m_form->label_DeviceName->setFont(sized(fontB, 14));
-    m_page.m_form->frame_19->setStyleSheet(T::sheet(T::TabButton, {theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
-                                                            theme.TextDefaultColor, theme.TextCheckedColor,
-                                                            theme.TextFont}));
-    m_page.m_form->lightOperateFrame->setStyleSheet(T::sheet(T::CheckBox, {theme.TextDefaultColor, theme.TextCheckedColor}));
+    m_page.m_form->frame_19->setStyleSheet(T::sheet(T::TabButton,
+                                                    {theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
+                                                     theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont}));
+    m_page.m_form->lightOperateFrame->setStyleSheet(
+        T::sheet(T::CheckBox, {theme.TextDefaultColor, theme.TextCheckedColor}));
     m_page.m_form->label_2->setStyleSheet(T::sheet(T::Label2, {theme.TextDefaultColor}));
     m_page.m_form->checkBox_LightSynchronize->setFont(sized(fontA, 11));
     m_page.m_form->label_2->setFont(sized(fontA, 11));
@@ -215,13 +222,15 @@ void DDevicePageStyle::applyProfileSheets()
     const QString nearlyClear = QStringLiteral("0,0,0,1");
 
     m_page.m_form->label_MacroGroup->setStyleSheet(T::sheet(T::GroupTitle, {theme.TextCheckedColor, theme.TextFont}));
-    m_page.m_form->frame_22->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceCenterBgColor}, QStringLiteral("frame_22")));
+    m_page.m_form->frame_22->setStyleSheet(
+        T::sheet(T::PlainBackground, {theme.DeviceCenterBgColor}, QStringLiteral("frame_22")));
     m_page.m_form->frame_27->setStyleSheet(T::sheet(T::Underline, {theme.DeviceBorderColor}));
     m_page.m_form->widget_profile->setStyleSheet(T::sheet(T::ThinScrollBar, {theme.HomeScrollBarBgColor}));
     m_page.m_form->scrollArea_2->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea_2")));
     m_page.m_form->scrollAreaWidgetContents_2->setStyleSheet(
         T::sheet(T::ContentsNamed, {nearlyClear}, QStringLiteral("scrollAreaWidgetContents_2")));
-    m_page.m_form->frame_13->setStyleSheet(T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_13")));
+    m_page.m_form->frame_13->setStyleSheet(
+        T::sheet(T::PlainBackground, {theme.DeviceRightBgColor}, QStringLiteral("frame_13")));
     m_page.m_form->page_profileModify->setStyleSheet(T::sheet(
         T::EditPage, {theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont}));
     m_page.m_form->lineEdit_OnboardModifyProfileName->setStyleSheet(T::sheet(

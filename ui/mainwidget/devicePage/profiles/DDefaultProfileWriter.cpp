@@ -91,8 +91,8 @@ void DDefaultProfileWriter::createDefaultCustomLights(int profileIndex)
     loadDefaultCustomLightItems(profileIndex, 1);
     for (int i = 2; i < 5; ++i) {
         const QByteArray name = QStringLiteral("Custom %1").arg(i + 1).toUtf8();
-        m_page.m_xml->AddCustomLed(path, key.constData(), QByteArray::number(i).constData(), name.constData(), "UnUsing",
-                            -1);
+        m_page.m_xml->AddCustomLed(path, key.constData(), QByteArray::number(i).constData(), name.constData(),
+                                   "UnUsing", -1);
     }
 }
 
