@@ -28,20 +28,22 @@ public:
     // Starts it and waits until the main window is built; false on failure.
     bool start()
     {
-        process.start(bin("braxolt"), QStringList());
-        if (!process.waitForStarted())
+        if (!launch())
             return false;
-        const QString logPath =
-            m_home.path() + "/data/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 30000) {
-            QFile f(logPath);
-            if (f.open(QIODevice::ReadOnly) && f.readAll().contains("--------------------END DMainWidget INIT:"))
+            if (log().contains("--------------------END DMainWidget INIT:"))
                 return true;
             QTest::qWait(100);
         }
         return false;
+    }
+    // Starts it without waiting for any window.
+    bool launch()
+    {
+        process.start(bin("braxolt"), QStringList());
+        return process.waitForStarted();
     }
     void stop()
     {
@@ -51,21 +53,57 @@ public:
         }
     }
 
+    bool isValid() const { return m_home.isValid(); }
     QString home() const { return m_home.path(); }
     QString reportLog() const { return m_home.path() + "/reports.log"; }
     QString userConfig() const { return m_home.path() + "/data/braxolt/UserConfig/"; }
+    // The program's own log file of today.
+    QByteArray log() const
+    {
+        QFile f(m_home.path() + "/data/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray reports() const
+    {
+        QFile f(reportLog());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     static QString bin(const QString &name) { return QCoreApplication::applicationDirPath() + "/" + name; }
     // A picture of the screen in the test's working folder.
-    static bool screenshot(const QString &name)
-    {
-        return QProcess::execute(bin("screenshot"), {QDir::currentPath() + "/" + name}) == 0;
-    }
+    static bool screenshot(const QString &name) { return run(bin("screenshot"), {QDir::currentPath() + "/" + name}); }
     // A click at a place of the screen (the main window sits at 0, 0).
     static bool click(const QPoint &at)
     {
         return QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
                                              "click", "1"}) == 0;
+    }
+    // A click at a place of one window, wherever it sits.
+    static bool clickIn(const QString &window, const QPoint &at)
+    {
+        return run("xdotool", {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
+                               "click", "1"});
+    }
+    // The first visible window that `xdotool search` finds with these
+    // criteria, waiting for it; empty if none.
+    static QString window(const QStringList &criteria)
+    {
+        QByteArray found;
+        if (!run("xdotool", QStringList({"search", "--sync", "--onlyvisible"}) + criteria, &found))
+            return QString();
+        return QString::fromLatin1(found.trimmed().split('\n').first());
+    }
+    QString window() const { return window({"--pid", QString::number(process.processId())}); }
+    // Runs a tool to its end; false when it fails or takes over 20 s.
+    static bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr)
+    {
+        QProcess p;
+        p.start(program, args);
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            return false;
+        if (out)
+            *out = p.readAllStandardOutput();
+        return true;
     }
 
     QProcess process;

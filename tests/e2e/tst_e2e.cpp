@@ -1,6 +1,4 @@
-#include "app/LogCollectClass.h"
-
-#include <QtTest>
+#include "e2eProgram.h"
 
 // Starts the program as a user would, with an emulated keyboard and mouse,
 // and checks what it did from the report log and its own log file. A
@@ -12,24 +10,13 @@ private slots:
     void keyboardAndMouse();
 
 private:
-    static QString bin(const QString &name) { return QCoreApplication::applicationDirPath() + "/" + name; }
-    static bool screenshot(const QString &name);
     static QByteArray profileOf(const QString &modelFolder);
-    static QString windowOf(qint64 pid);
-    static bool click(const QString &window, const QPoint &at);
 
     // Places in the main window (1280 x 715 at the form's sizes).
     static constexpr QPoint kDeviceButton{422, 20};
     static constexpr QPoint kFirstListEntry{353, 73};
     static constexpr QPoint kSecondListEntry{550, 73};
 };
-
-bool TestEndToEnd::screenshot(const QString &name)
-{
-    QProcess shot;
-    shot.start(bin("screenshot"), {QDir::currentPath() + "/" + name});
-    return shot.waitForFinished(20000) && shot.exitCode() == 0;
-}
 
 // The profile file of the one device of a model: its only serial folder.
 QByteArray TestEndToEnd::profileOf(const QString &modelFolder)
@@ -41,59 +28,20 @@ QByteArray TestEndToEnd::profileOf(const QString &modelFolder)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no profile file");
 }
 
-QString TestEndToEnd::windowOf(qint64 pid)
-{
-    QProcess search;
-    search.start("xdotool", {"search", "--sync", "--onlyvisible", "--pid", QString::number(pid)});
-    if (!search.waitForFinished(10000))
-        return QString();
-    const QList<QByteArray> windows = search.readAllStandardOutput().trimmed().split('\n');
-    return QString::fromLatin1(windows.first());
-}
-
-bool TestEndToEnd::click(const QString &window, const QPoint &at)
-{
-    QProcess xdotool;
-    xdotool.start("xdotool", {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
-                              "click", "1"});
-    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
-}
-
 void TestEndToEnd::keyboardAndMouse()
 {
-    QTemporaryDir home;
-    const QString reportLog = home.path() + "/reports.log";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.insert("HIDEMU_DEVICES", "keyboard:VR43RGB,mouse:MQ70");
-    env.insert("HIDEMU_LOG", reportLog);
-    env.remove("QT_QPA_PLATFORM");
-
-    QProcess program;
-    program.setProcessEnvironment(env);
     // The debug stream tells which device each load was for.
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(bin("braxolt"), QStringList());
-    QVERIFY(program.waitForStarted());
-
-    const QString logPath = home.path() + "/data/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
-    QByteArray log;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QFile f(logPath);
-            log = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-            return log.contains("--------------------END DMainWidget INIT:");
-        }(),
-        30000);
+    E2eProgram program("keyboard:VR43RGB,mouse:MQ70");
+    QVERIFY(program.start());
+    const QByteArray log = program.log();
     QTest::qWait(1500); // let the window paint
+    auto screenshot = &E2eProgram::screenshot;
 
     QVERIFY(screenshot("e2e-main-window.png"));
 
     // Both devices were loaded into profile files of their own, with the
     // first profile's defaults.
-    const QString userConfig = home.path() + "/data/braxolt/UserConfig/";
+    const QString userConfig = program.userConfig();
     const QByteArray keyboardProfile = profileOf(userConfig + "VR43RGB");
     QVERIFY2(keyboardProfile.contains("<config index=\"1\" name=\"Profile1\""), keyboardProfile.constData());
     QVERIFY(keyboardProfile.contains("<customLed index=\"0\" name=\"Alphabets\" isUsing=\"Using\""));
@@ -103,21 +51,21 @@ void TestEndToEnd::keyboardAndMouse()
     QVERIFY(mouseProfile.contains("feature1=\"2\""));
 
     // The device page, then a click on each list entry.
-    const QString window = windowOf(program.processId());
+    const QString window = program.window();
     QVERIFY(!window.isEmpty());
-    QVERIFY(click(window, kDeviceButton));
+    auto click = [&window](const QPoint &at) { return E2eProgram::clickIn(window, at); };
+    QVERIFY(click(kDeviceButton));
     QTest::qWait(1500);
     QVERIFY(screenshot("e2e-device-page.png"));
-    QVERIFY(click(window, kFirstListEntry));
+    QVERIFY(click(kFirstListEntry));
     QTest::qWait(2000);
     QVERIFY(screenshot("e2e-device-keyboard.png"));
-    QVERIFY(click(window, kSecondListEntry));
+    QVERIFY(click(kSecondListEntry));
     QTest::qWait(2000);
     QVERIFY(screenshot("e2e-device-mouse.png"));
 
-    program.kill();
-    program.waitForFinished(5000);
-    const QByteArray debug = program.readAllStandardError();
+    program.stop();
+    const QByteArray debug = program.process.readAllStandardError();
     // Loads in order: the keyboard at the list build, the mouse as the first
     // device of the other kind, then the two entries as clicked.
     QStringList loads;
@@ -130,9 +78,7 @@ void TestEndToEnd::keyboardAndMouse()
     QCOMPARE(debug.count("onInitLoadHid m_currentDeviceSnInfo:"), 4);
 
     QVERIFY2(!log.contains("Unable to open Hid"), log.constData());
-    QFile reports(reportLog);
-    QVERIFY(reports.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = reports.readAll().split('\n');
+    const QList<QByteArray> lines = program.reports().split('\n');
     const QRegularExpression format("^\\d+ [01] [WR] [0-9a-f]{128}$");
     bool infoAsked[2] = {false, false};
     bool infoAnswered[2] = {false, false};

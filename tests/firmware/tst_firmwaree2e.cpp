@@ -1,4 +1,4 @@
-#include <QtTest>
+#include "e2eProgram.h"
 
 // The real program on its first run with an older emulated H661RGB: the
 // upgrade dialog comes by itself, a click on "Upgrade" flashes the built-in
@@ -12,17 +12,6 @@ private slots:
     void upgrade();
 
 private:
-    static QString bin(const QString &name) { return QCoreApplication::applicationDirPath() + "/" + name; }
-    static bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr)
-    {
-        QProcess p;
-        p.start(program, args);
-        if (!p.waitForFinished(20000) || p.exitCode() != 0)
-            return false;
-        if (out)
-            *out = p.readAllStandardOutput();
-        return true;
-    }
     // Where "Upgrade" of the first row sits in the 730 x 460 dialog.
     static constexpr QPoint kFirstUpgradeButton{662, 81};
 };
@@ -39,29 +28,16 @@ void TestFirmwareEndToEnd::upgrade()
 {
     QFETCH(QString, devices);
     QFETCH(bool, succeeds);
-    QTemporaryDir home;
-    const QString reportLog = home.path() + "/reports.log";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.insert("HIDEMU_DEVICES", devices);
-    env.insert("HIDEMU_LOG", reportLog);
-    env.remove("QT_QPA_PLATFORM");
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(bin("braxolt"), QStringList());
-    QVERIFY(program.waitForStarted());
+    E2eProgram e2e(devices);
+    QProcess &program = e2e.process;
+    const QString reportLog = e2e.reportLog();
+    QVERIFY(e2e.launch());
 
-    QByteArray window;
-    QVERIFY(run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "DUpdateFirmwareDia"}, &window));
-    window = window.trimmed().split('\n').first();
+    const QString window = E2eProgram::window({"--name", "DUpdateFirmwareDia"});
+    QVERIFY(!window.isEmpty());
     QTest::qWait(800);
-    run(bin("screenshot"), {QDir::currentPath() + "/firmware-e2e-dialog.png"});
-    QVERIFY(run("xdotool", {"mousemove", "--window", QString::fromLatin1(window),
-                            QString::number(kFirstUpgradeButton.x()), QString::number(kFirstUpgradeButton.y()),
-                            "click", "1"}));
+    E2eProgram::screenshot("firmware-e2e-dialog.png");
+    QVERIFY(E2eProgram::clickIn(window, kFirstUpgradeButton));
 
     QByteArray debug;
     const QByteArray ending = succeeds ? "WriteFile Stop succerssful" : "Upgrade failed ! ErrorCode[";
@@ -81,9 +57,8 @@ void TestFirmwareEndToEnd::upgrade()
             15000);
     }
     QTest::qWait(1500);
-    run(bin("screenshot"), {QDir::currentPath() + (succeeds ? "/firmware-e2e-done.png" : "/firmware-e2e-failed.png")});
-    program.kill();
-    program.waitForFinished(5000);
+    E2eProgram::screenshot(succeeds ? "firmware-e2e-done.png" : "firmware-e2e-failed.png");
+    e2e.stop();
     debug += program.readAllStandardError();
     QFile f(reportLog);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -97,7 +72,7 @@ void TestFirmwareEndToEnd::upgrade()
         QVERIFY(debug.contains("Not find the upgrade device !"));
     }
     // Still one profile folder: the keyboard came back under its serial.
-    const QStringList serials = QDir(home.path() + "/data/braxolt/UserConfig/H661RGB")
+    const QStringList serials = QDir(e2e.userConfig() + "H661RGB")
                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(serials.size(), 1);
 }

@@ -2,7 +2,7 @@
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/MainHidInterFace.h"
-#include "devicepage/emulatedDevices.h"
+#include "devicepage/devicePageFixture.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DKeyFunctionController.h"
@@ -102,11 +102,7 @@ private slots:
     void onboardFn1KeptInOneLayer();
 
 private:
-    struct Loaded
-    {
-        Bench bench;
-        DDevicePage page;
-    };
+    using Loaded = LoadedPage;
     std::unique_ptr<Loaded> load(const QString &model);
     std::string profile(const DDevicePage &page) const { return page.getProfileFilePath().toStdString(); }
     QList<QByteArray> mouseReports(Loaded &loaded, int minimum, QList<qint64> *times = nullptr);
@@ -121,27 +117,17 @@ void TestKeyFunction::initTestCase()
     // A home of its own: other checkouts on this machine run the same test.
     QVERIFY(m_home.isValid());
     qputenv("HOME", m_home.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-    DDataManager::getInstance()->setLikeNameMap({{"VR43RGB", "VR43 RGB"}, {"MQ70", "MQ70 Mouse"}});
-    m_macroPath = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
+    m_macroPath = setUpDevicePageTests({{"VR43RGB", "VR43 RGB"}, {"MQ70", "MQ70 Mouse"}});
 }
 
 void TestKeyFunction::init()
 {
-    const QString dir = DDataManager::getInstance()->getUserConfigDir();
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
+    emptyUserConfig();
 }
 
 std::unique_ptr<TestKeyFunction::Loaded> TestKeyFunction::load(const QString &model)
 {
-    auto loaded = std::make_unique<Loaded>();
-    loaded->bench.add(model)->setSerial(kSerial);
-    loaded->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
-    loaded->page.resize(1200, 790);
-    loaded->page.show();
-    loaded->page.setDeviceList(loaded->bench.plugged());
-    return loaded;
+    return loadPage(model, kSerial, m_macroPath, &m_xml);
 }
 
 void TestKeyFunction::noDeviceOrClosed_data()

@@ -1,6 +1,4 @@
-#include "app/LogCollectClass.h"
-
-#include <QtTest>
+#include "e2eProgram.h"
 
 // The real program with an emulated VR43RGB, driven by clicks as a person
 // would: into on-board mode and back, and the download into the keyboard.
@@ -14,30 +12,16 @@ private slots:
     void download();
 
 private:
-    struct Run
-    {
-        QTemporaryDir home;
-        QProcess program;
-        QString reportLog() const { return home.path() + "/reports.log"; }
-        QString userConfig() const { return home.path() + "/data/braxolt/UserConfig/VR43RGB"; }
-    };
-    static bool start(Run &run, const QString &devices);
-    static void stop(Run &run);
+    using Run = E2eProgram;
+    // Started, and on the device page.
+    static bool start(Run &run);
     // The on-board files beside the keyboard's profile file, sorted.
     static QStringList onboardFiles(const Run &run);
     // The report log's host writes to the keyboard's vendor interface with
     // this command byte, as hex, oldest first.
     static QList<QByteArray> writes(const Run &run, const char *commandHex);
-    static QString bin(const QString &name) { return QCoreApplication::applicationDirPath() + "/" + name; }
-    static bool click(const QPoint &at)
-    {
-        return QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"})
-               == 0;
-    }
-    static bool screenshot(const QString &name)
-    {
-        return QProcess::execute(bin("screenshot"), {QDir::currentPath() + "/" + name}) == 0;
-    }
+    static bool click(const QPoint &at) { return E2eProgram::click(at); }
+    static bool screenshot(const QString &name) { return E2eProgram::screenshot(name); }
 
     // Places in the main window at its form size, the window at 0, 0.
     static constexpr QPoint kDeviceButton{422, 20};
@@ -47,44 +31,18 @@ private:
     const QStringList kOnboardFiles{"OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml", "zandroOnboardProFile.xml"};
 };
 
-bool TestOnboardEndToEnd::start(Run &run, const QString &devices)
+bool TestOnboardEndToEnd::start(Run &run)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", run.home.path() + "/data");
-    env.insert("XDG_CONFIG_HOME", run.home.path() + "/config");
-    env.insert("XDG_RUNTIME_DIR", run.home.path());
-    env.insert("HIDEMU_DEVICES", devices);
-    env.insert("HIDEMU_LOG", run.reportLog());
-    env.remove("QT_QPA_PLATFORM");
-    run.program.setProcessEnvironment(env);
-    run.program.start(bin("braxolt"), QStringList());
-    if (!run.program.waitForStarted())
+    if (!run.start())
         return false;
-    const QString logPath =
-        run.home.path() + "/data/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 30000) {
-        QFile f(logPath);
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("--------------------END DMainWidget INIT:")) {
-            QTest::qWait(1500); // let the window paint
-            return click(kDeviceButton);
-        }
-        QTest::qWait(100);
-    }
-    return false;
-}
-
-void TestOnboardEndToEnd::stop(Run &run)
-{
-    run.program.kill();
-    run.program.waitForFinished(5000);
+    QTest::qWait(1500); // let the window paint
+    return click(kDeviceButton);
 }
 
 QStringList TestOnboardEndToEnd::onboardFiles(const Run &run)
 {
     QStringList files;
-    QDirIterator it(run.userConfig(), {"*Onboard*ProFile.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(run.userConfig() + "VR43RGB", {"*Onboard*ProFile.xml"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << QFileInfo(it.next()).fileName();
     files.sort();
@@ -111,9 +69,9 @@ QList<QByteArray> TestOnboardEndToEnd::writes(const Run &run, const char *comman
 // keep-alive's byte 6 says which mode the keyboard is in.
 void TestOnboardEndToEnd::modeSwitch()
 {
-    Run run;
-    QVERIFY(run.home.isValid());
-    QVERIFY(start(run, "keyboard:VR43RGB"));
+    Run run("keyboard:VR43RGB");
+    QVERIFY(run.isValid());
+    QVERIFY(start(run));
     QTest::qWait(1500);
     QVERIFY(screenshot("onboard-e2e-app-mode.png"));
     QVERIFY(click(kOnboardMode));
@@ -134,7 +92,7 @@ void TestOnboardEndToEnd::modeSwitch()
 
     QVERIFY(click(kAppMode));
     QTRY_COMPARE_WITH_TIMEOUT(byte6(), QStringList({"00", "01", "00"}), 10000);
-    stop(run);
+    run.stop();
 }
 
 void TestOnboardEndToEnd::download_data()
@@ -156,10 +114,9 @@ void TestOnboardEndToEnd::download()
     QFETCH(QString, devices);
     QFETCH(int, macroReports);
     QFETCH(QByteArray, ending);
-    Run run;
-    QVERIFY(run.home.isValid());
-    run.program.setProcessChannelMode(QProcess::SeparateChannels);
-    QVERIFY(start(run, devices));
+    Run run(devices);
+    QVERIFY(run.isValid());
+    QVERIFY(start(run));
     QTest::qWait(1500);
     QVERIFY(click(kOnboardMode));
     QTRY_COMPARE_WITH_TIMEOUT(onboardFiles(run), kOnboardFiles, 10000);
@@ -167,10 +124,10 @@ void TestOnboardEndToEnd::download()
     QVERIFY(click(kDownload));
 
     QByteArray debug;
-    QTRY_VERIFY_WITH_TIMEOUT((debug += run.program.readAllStandardError()).contains(ending), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((debug += run.process.readAllStandardError()).contains(ending), 20000);
     QTest::qWait(1000); // anything sent after the end would be logged by now
     QVERIFY(screenshot(QString("onboard-e2e-download-%1.png").arg(macroReports)));
-    stop(run);
+    run.stop();
 
     QFile log(run.reportLog());
     QVERIFY(log.open(QIODevice::ReadOnly));

@@ -1,7 +1,7 @@
 #include "app/DDataManager.h"
 #include "onboard/onboardTestSupport.h"
 #include "config/macroItemInfo.h"
-#include "devicepage/emulatedDevices.h"
+#include "devicepage/devicePageFixture.h"
 #include "tests/emulator/HidEmuRecorder.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
@@ -108,12 +108,7 @@ private slots:
     void unplugEndsAsFailed();
 
 private:
-    struct Loaded
-    {
-        Bench bench;
-        HidEmuDevice *keyboard = nullptr;
-        DDevicePage page;
-    };
+    using Loaded = LoadedPage;
     std::unique_ptr<Loaded> load();
     void addMacro(const QByteArray &index, int events);
 
@@ -123,28 +118,18 @@ private:
 
 void TestOnboardDownload::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    DDataManager::getInstance()->setLikeNameMap({{"VR43RGB", "VR43 RGB"}});
-    m_macroPath = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
+    m_macroPath = setUpDevicePageTests({{"VR43RGB", "VR43 RGB"}});
 }
 
 void TestOnboardDownload::init()
 {
-    const QString dir = DDataManager::getInstance()->getUserConfigDir();
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
+    emptyUserConfig();
     m_xml.CreateXmlFile(m_macroPath.toStdString());
 }
 
 std::unique_ptr<TestOnboardDownload::Loaded> TestOnboardDownload::load()
 {
-    auto loaded = std::make_unique<Loaded>();
-    loaded->keyboard = loaded->bench.add("VR43RGB");
-    loaded->keyboard->setSerial(kSerial);
-    loaded->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
-    loaded->page.resize(1200, 790);
-    loaded->page.show();
-    loaded->page.setDeviceList(loaded->bench.plugged());
+    auto loaded = loadPage("VR43RGB", kSerial, m_macroPath, &m_xml);
     loaded->page.onCurIndexChangedSelMode(1);
     return loaded;
 }
@@ -406,9 +391,9 @@ void TestOnboardDownload::acknowledgementPacing()
     QFETCH(int, dropped);
     auto loaded = load();
     DDevicePage &page = loaded->page;
-    loaded->keyboard->setAckDelayMs(0x19, delay);
+    loaded->device->setAckDelayMs(0x19, delay);
     if (dropped)
-        loaded->keyboard->dropAcks(0x19, dropped);
+        loaded->device->dropAcks(0x19, dropped);
     QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
     page.on_toolButton_OnboardDownload_clicked();
     QVERIFY(finished.wait(15000));
@@ -443,7 +428,7 @@ void TestOnboardDownload::silentKeyboardFails()
 {
     auto loaded = load();
     DDevicePage &page = loaded->page;
-    loaded->keyboard->dropAcks(0x19, -1);
+    loaded->device->dropAcks(0x19, -1);
     QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
     page.on_toolButton_OnboardDownload_clicked();
     QVERIFY(finished.wait(10000));
@@ -477,7 +462,7 @@ void TestOnboardDownload::lastAcknowledgementLost()
     auto loaded = load();
     DDevicePage &page = loaded->page;
     // No macro keys: ten cleared slots of five reports each.
-    loaded->keyboard->dropAcks(0x19, lost, 49);
+    loaded->device->dropAcks(0x19, lost, 49);
     QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
     page.on_toolButton_OnboardDownload_clicked();
     QVERIFY(finished.wait(15000));
@@ -535,11 +520,11 @@ void TestOnboardDownload::unplugEndsAsFailed()
 {
     auto loaded = load();
     DDevicePage &page = loaded->page;
-    loaded->keyboard->setAckDelayMs(0x19, 30);
+    loaded->device->setAckDelayMs(0x19, 30);
     QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
     page.on_toolButton_OnboardDownload_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(onboardWrites(loaded->bench.backend).size() > 22, 5000);
-    loaded->keyboard->unplug();
+    loaded->device->unplug();
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(noticeText(page), QString("Download config failed, Please try again"));

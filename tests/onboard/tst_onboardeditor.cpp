@@ -3,7 +3,7 @@
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
-#include "devicepage/emulatedDevices.h"
+#include "devicepage/devicePageFixture.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
@@ -100,10 +100,8 @@ private slots:
     void leftClickSetsUpPage();
 
 private:
-    struct Loaded
+    struct Loaded : LoadedPage
     {
-        Bench bench;
-        DDevicePage page;
         QTemporaryDir folder;
     };
     // A keyboard page with empty on-board files and the key view of its model.
@@ -116,27 +114,18 @@ private:
 
 void TestOnboardEditor::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    DDataManager::getInstance()->setLikeNameMap({{"VR43RGB", "VR43 RGB"}, {"QL7730VRGB", "QL7730 RGB"}});
-    m_macroPath = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
+    m_macroPath = setUpDevicePageTests({{"VR43RGB", "VR43 RGB"}, {"QL7730VRGB", "QL7730 RGB"}});
 }
 
 void TestOnboardEditor::init()
 {
-    const QString dir = DDataManager::getInstance()->getUserConfigDir();
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
+    emptyUserConfig();
 }
 
 std::unique_ptr<TestOnboardEditor::Loaded> TestOnboardEditor::load(const QString &model)
 {
-    auto loaded = std::make_unique<Loaded>();
-    loaded->bench.add(model)->setSerial(kSerial);
+    auto loaded = loadPage<Loaded>(model, kSerial, m_macroPath, &m_xml);
     DDevicePage &page = loaded->page;
-    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
-    page.resize(1200, 790);
-    page.show();
-    page.setDeviceList(loaded->bench.plugged());
     const char *names[] = {"/zandroOnboardProFile.xml", "/OnboardDefaultProFile.xml", "/OnboardFN1ProFile.xml"};
     for (int n = 0; n < 3; ++n) {
         page.m_onboardFilePaths[n] = loaded->folder.path() + names[n];

@@ -4,7 +4,7 @@
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/MainHidInterFace.h"
-#include "devicepage/emulatedDevices.h"
+#include "devicepage/devicePageFixture.h"
 #include "tests/emulator/HidEmuRecorder.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
@@ -110,11 +110,7 @@ private slots:
     void menus();
 
 private:
-    struct Loaded
-    {
-        Bench bench;
-        DDevicePage page;
-    };
+    using Loaded = LoadedPage;
     std::unique_ptr<Loaded> load(const QString &model = "VR43RGB");
 
     xmlInterface m_xml;
@@ -123,28 +119,18 @@ private:
 
 void TestOnboardModes::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    DDataManager::getInstance()->setLikeNameMap(
-        {{"VR43RGB", "VR43 RGB"}, {"QL7730VRGB", "QL7730 RGB"}, {"MQ70", "MQ70 Mouse"}});
-    m_macroPath = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
+    m_macroPath =
+        setUpDevicePageTests({{"VR43RGB", "VR43 RGB"}, {"QL7730VRGB", "QL7730 RGB"}, {"MQ70", "MQ70 Mouse"}});
 }
 
 void TestOnboardModes::init()
 {
-    const QString dir = DDataManager::getInstance()->getUserConfigDir();
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
+    emptyUserConfig();
 }
 
 std::unique_ptr<TestOnboardModes::Loaded> TestOnboardModes::load(const QString &model)
 {
-    auto loaded = std::make_unique<Loaded>();
-    loaded->bench.add(model)->setSerial(kSerial);
-    loaded->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
-    loaded->page.resize(1200, 790);
-    loaded->page.show();
-    loaded->page.setDeviceList(loaded->bench.plugged());
-    return loaded;
+    return loadPage(model, kSerial, m_macroPath, &m_xml);
 }
 
 // ---------------------------------------------------------------------------

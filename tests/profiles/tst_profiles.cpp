@@ -1,7 +1,7 @@
 #include "app/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
-#include "devicepage/emulatedDevices.h"
+#include "devicepage/devicePageFixture.h"
 #include "tests/emulator/HidEmuRecorder.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -123,12 +123,7 @@ private slots:
     void loadOfMissingFileChangesNothing();
 
 private:
-    struct Loaded
-    {
-        Bench bench;
-        DDevicePage page;
-        std::string path() const { return page.getProfileFilePath().toStdString(); }
-    };
+    using Loaded = LoadedPage;
     std::unique_ptr<Loaded> load(const QString &model);
     void addProfiles(Loaded &loaded, int from, int to, int kind);
 
@@ -138,27 +133,17 @@ private:
 
 void TestProfiles::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    DDataManager::getInstance()->setLikeNameMap({{"VR43RGB", "VR43 RGB"}, {"MQ70", "MQ70 Mouse"}});
-    m_macroPath = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
+    m_macroPath = setUpDevicePageTests({{"VR43RGB", "VR43 RGB"}, {"MQ70", "MQ70 Mouse"}});
 }
 
 void TestProfiles::init()
 {
-    const QString dir = DDataManager::getInstance()->getUserConfigDir();
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
+    emptyUserConfig();
 }
 
 std::unique_ptr<TestProfiles::Loaded> TestProfiles::load(const QString &model)
 {
-    auto loaded = std::make_unique<Loaded>();
-    loaded->bench.add(model)->setSerial(kSerial);
-    loaded->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
-    loaded->page.resize(1200, 790);
-    loaded->page.show();
-    loaded->page.setDeviceList(loaded->bench.plugged());
-    return loaded;
+    return loadPage(model, kSerial, m_macroPath, &m_xml);
 }
 
 void TestProfiles::addProfiles(Loaded &loaded, int from, int to, int kind)
