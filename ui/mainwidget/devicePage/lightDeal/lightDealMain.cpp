@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/keyWaveEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightSynchronizeLink.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightViewWatcher.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/keyMusicEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/music/lightMusicRhythm.h"
@@ -21,14 +22,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <QDebug>
-#include <QTimer>
 #include <algorithm>
-
-namespace {
-
-constexpr int synchronizeRepeatMs = 3000;
-
-} // namespace
 
 lightDealMain::lightDealMain(QObject *parent)
     : QObject(parent)
@@ -45,9 +39,9 @@ lightDealMain::lightDealMain(QObject *parent)
     connect(m_sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
             SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
 
-    m_synchronizeTimer = new QTimer(this);
-    connect(m_synchronizeTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
     m_view = new lightViewWatcher({m_keyThread, m_sideThread, m_uiThread}, this);
+    m_link = new lightSynchronizeLink(m_sendThread, m_view, this);
+    connect(m_link, SIGNAL(reportDue()), this, SLOT(onSendLightSynchronize0x17Cmd()));
 
     addKeyEffects(new keyPlainEffects(m_state));
     addKeyEffects(new keyWaveEffects(m_state));
@@ -86,7 +80,12 @@ void lightDealMain::addSideEffects(lightEffectFamily *family)
 
 void lightDealMain::setHidInterface(MainHidInterFace *hid)
 {
-    m_hid = hid;
+    m_link->setHid(hid);
+}
+
+MainHidInterFace *lightDealMain::hidInterface() const
+{
+    return m_link->hid();
 }
 
 void lightDealMain::storeKeyRecord(const colorInfoData &info)
@@ -265,12 +264,12 @@ bool lightDealMain::isRefreshRunning() const
 
 bool lightDealMain::isSendRunning() const
 {
-    return m_sendThread->isPacing();
+    return m_link->isSending();
 }
 
 bool lightDealMain::isSynchronizeTimerActive() const
 {
-    return m_synchronizeTimer->isActive();
+    return m_link->isRepeatActive();
 }
 
 bool lightDealMain::isResting() const
@@ -422,37 +421,23 @@ void lightDealMain::initMusicalRhythm(int keyCount, int bandCount, double lowFre
 
 void lightDealMain::setLightSynchronize(bool on)
 {
-    if (on) {
-        m_synchronize = true;
-        onSendLightSynchronize0x17Cmd();
-        m_synchronizeTimer->start(synchronizeRepeatMs);
-    } else {
-        if (m_synchronizeTimer->isActive())
-            m_synchronizeTimer->stop();
-        m_synchronize = false;
-        onSendLightSynchronize0x17Cmd();
-    }
+    m_link->setSynchronize(on);
+}
+
+bool lightDealMain::lightSynchronize() const
+{
+    return m_link->isOn();
 }
 
 void lightDealMain::onSendLightSynchronize0x17Cmd()
 {
-    if (!m_hid)
-        return;
-    QByteArray report = keyLightFrameSender::synchronizeReport(m_synchronize);
-    if (m_hid->sendHidData(reinterpret_cast<unsigned char *>(report.data()), report.size()) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
-    else
+    if (m_link->sendReport())
         qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
 }
 
 void lightDealMain::startSendLightThread(bool on)
 {
-    if (on) {
-        m_view->wake();
-        m_sendThread->startPacing();
-    } else {
-        m_sendThread->stopPacing();
-    }
+    m_link->startSending(on);
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
@@ -462,10 +447,10 @@ void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
 
 void lightDealMain::sendKeyColorFrame()
 {
-    m_sender.sendKeyColorFrame(m_hid);
+    m_sender.sendKeyColorFrame(m_link->hid());
 }
 
 void lightDealMain::writeColorPacket(int zone, int packetIndex, const QByteArray &bytes)
 {
-    m_sender.writeColorPacket(m_hid, zone, packetIndex, bytes);
+    m_sender.writeColorPacket(m_link->hid(), zone, packetIndex, bytes);
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 class MainHidInterFace;
-class QTimer;
+class lightSynchronizeLink;
 class keyboardButCustom;
 class lightEffectFamily;
 class lightMusicRhythm;
@@ -35,7 +35,7 @@ public:
     ~lightDealMain() override;
 
     void setHidInterface(MainHidInterFace *hid);
-    MainHidInterFace *hidInterface() const { return m_hid; }
+    MainHidInterFace *hidInterface() const;
 
     void setKeyboardColorInfo(const colorInfoData &info);
     void updateKeyboardColorInfo(const colorInfoData &info);
@@ -73,7 +73,7 @@ public:
     lightMusicRhythm *musicalRhythm() const { return m_music; }
 
     void setLightSynchronize(bool on);
-    bool lightSynchronize() const { return m_synchronize; }
+    bool lightSynchronize() const;
     void startSendLightThread(bool on);
     void sendKeyColorFrame();
     void writeColorPacket(int zone, int packetIndex, const QByteArray &bytes);
@@ -114,8 +114,7 @@ private:
 
     lightEngineState m_state;
     keyLightFrameSender m_sender;
-    MainHidInterFace *m_hid = nullptr;
-    QTimer *m_synchronizeTimer = nullptr;
+    lightSynchronizeLink *m_link = nullptr;
     updateLightMainThread *m_keyThread = nullptr;
     updateLightMainThreadSide *m_sideThread = nullptr;
     updateLightMainThreadUI *m_uiThread = nullptr;
@@ -126,7 +125,6 @@ private:
     QHash<int, lightEffectFamily *> m_keyEffects;
     QHash<int, lightEffectFamily *> m_sideEffects;
 
-    bool m_synchronize = false;
     bool m_uiUpdate = true;
     bool m_keyStepRunning = false;
     bool m_sideStepRunning = false;

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
 
 #include "device/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/lightDeal/keyLightFrameSender.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightSynchronizeLink.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightViewWatcher.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseAroundEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/mouseAroundMotionEffects.h"
@@ -15,11 +15,9 @@
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 
 #include <QDebug>
-#include <QTimer>
 
 namespace {
 
-constexpr int synchronizeRepeatMs = 3000;
 constexpr int dpiStages = 5;
 constexpr int around = mouseLightEngineState::Around;
 constexpr int scroll = mouseLightEngineState::Scroll;
@@ -45,9 +43,9 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent)
     m_logoThread = new updateLightMainThreadLogo;
     connect(m_logoThread, SIGNAL(sigDviceUpdateMouseLogoColor()), this, SLOT(onDviceUpdateMouseLogoColor()));
 
-    m_synchronizeTimer = new QTimer(this);
-    connect(m_synchronizeTimer, SIGNAL(timeout()), this, SLOT(onSendLightSynchronize0x17Cmd()));
     m_view = new lightViewWatcher({m_aroundThread, m_scrollThread, m_logoThread, m_uiThread}, this);
+    m_link = new lightSynchronizeLink(m_sendThread, m_view, this);
+    connect(m_link, SIGNAL(reportDue()), this, SLOT(onSendLightSynchronize0x17Cmd()));
 
     addZoneEffects(around, new mouseAroundEffects(m_state));
     addZoneEffects(around, new mouseAroundMotionEffects(m_state));
@@ -76,7 +74,12 @@ void mouseLightDealMain::addZoneEffects(int zone, lightEffectFamily *family)
 
 void mouseLightDealMain::setHidInterface(MainHidInterFace *hid)
 {
-    m_hid = hid;
+    m_link->setHid(hid);
+}
+
+MainHidInterFace *mouseLightDealMain::hidInterface() const
+{
+    return m_link->hid();
 }
 
 void mouseLightDealMain::setLedButtonList(const QList<mouseLightButtonCustom *> &dots)
@@ -261,12 +264,12 @@ bool mouseLightDealMain::isRefreshRunning() const
 
 bool mouseLightDealMain::isSendRunning() const
 {
-    return m_sendThread->isPacing();
+    return m_link->isSending();
 }
 
 bool mouseLightDealMain::isSynchronizeTimerActive() const
 {
-    return m_synchronizeTimer->isActive();
+    return m_link->isRepeatActive();
 }
 
 void mouseLightDealMain::stepZone(int zone)
@@ -314,46 +317,33 @@ void mouseLightDealMain::onDviceUpdateMouseAllColorUILogo() {}
 
 void mouseLightDealMain::setLightSynchronize(bool on)
 {
-    if (on) {
-        m_synchronize = true;
-        onSendLightSynchronize0x17Cmd();
-        m_synchronizeTimer->start(synchronizeRepeatMs);
-    } else {
-        if (m_synchronizeTimer->isActive())
-            m_synchronizeTimer->stop();
-        m_synchronize = false;
-        onSendLightSynchronize0x17Cmd();
-    }
+    m_link->setSynchronize(on);
+}
+
+bool mouseLightDealMain::lightSynchronize() const
+{
+    return m_link->isOn();
 }
 
 void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
 {
-    if (!m_hid)
-        return;
-    if (!m_synchronize)
+    if (m_link->hid() && !m_link->isOn())
         qDebug() << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] *** "
                     "------------------------------";
-    QByteArray report = keyLightFrameSender::synchronizeReport(m_synchronize);
-    if (m_hid->sendHidData(reinterpret_cast<unsigned char *>(report.data()), report.size()) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+    m_link->sendReport();
 }
 
 void mouseLightDealMain::startSendLightThread(bool on)
 {
-    if (on) {
-        m_view->wake();
-        m_sendThread->startPacing();
-    } else {
-        m_sendThread->stopPacing();
-    }
+    m_link->startSending(on);
 }
 
 void mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid()
 {
-    m_sender.sendFrame(m_hid);
+    m_sender.sendFrame(m_link->hid());
 }
 
 void mouseLightDealMain::writeColorPacket(int zone, int packetIndex, const QList<int> &bytes)
 {
-    m_sender.writeColorPacket(m_hid, zone, packetIndex, bytes);
+    m_sender.writeColorPacket(m_link->hid(), zone, packetIndex, bytes);
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 class MainHidInterFace;
-class QTimer;
+class lightSynchronizeLink;
 class lightEffectFamily;
 class lightViewWatcher;
 class mouseLightButtonCustom;
@@ -36,7 +36,7 @@ public:
     ~mouseLightDealMain() override;
 
     void setHidInterface(MainHidInterFace *hid);
-    MainHidInterFace *hidInterface() const { return m_hid; }
+    MainHidInterFace *hidInterface() const;
     // At most 18 dots are kept, in LED order.
     void setLedButtonList(const QList<mouseLightButtonCustom *> &dots);
     QList<mouseLightButtonCustom *> ledButtonList() const;
@@ -75,7 +75,7 @@ public:
     void clearLedColor();
 
     void setLightSynchronize(bool on);
-    bool lightSynchronize() const { return m_synchronize; }
+    bool lightSynchronize() const;
     bool isResting() const;
     void startSendLightThread(bool on);
     void writeColorPacket(int zone, int packetIndex, const QList<int> &bytes);
@@ -109,8 +109,7 @@ private:
 
     mouseLightEngineState m_state;
     mouseLightFrameSender m_sender;
-    MainHidInterFace *m_hid = nullptr;
-    QTimer *m_synchronizeTimer = nullptr;
+    lightSynchronizeLink *m_link = nullptr;
     sendMouseLightUpdataThread *m_sendThread = nullptr;
     updateMouseLightMainThreadUI *m_uiThread = nullptr;
     updateLightMainThreadAround *m_aroundThread = nullptr;
@@ -120,7 +119,6 @@ private:
     std::vector<std::unique_ptr<lightEffectFamily>> m_families;
     QHash<int, lightEffectFamily *> m_zoneEffects[mouseLightEngineState::zones];
 
-    bool m_synchronize = false;
     bool m_uiUpdate = true;
     bool m_zoneRunning[mouseLightEngineState::zones] = {false, false, false};
 };
