@@ -94,6 +94,15 @@ QByteArray HidEmuFirmware::finish(QByteArray reply) const
     return reply;
 }
 
+QByteArray HidEmuFirmware::acknowledgement(const QByteArray &write) const
+{
+    QByteArray ack = report(static_cast<unsigned char>(write[1]), QByteArray(1, '\0'), 1);
+    ack[2] = write[2];
+    ack[3] = write[3];
+    ack[4] = write[4];
+    return finish(ack);
+}
+
 QByteArray HidEmuFirmware::typeList(const QList<int> &ids, int speedMax, int brightnessMax) const
 {
     QByteArray list;

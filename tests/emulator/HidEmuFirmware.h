@@ -73,6 +73,9 @@ protected:
     // A type list as the light-mode replies carry it: ids, marker, maxima.
     QByteArray typeList(const QList<int> &ids, int speedMax, int brightnessMax) const;
     QByteArray finish(QByteArray reply) const;
+    // The acknowledgement of a numbered write: its command with the write's
+    // bytes 2 to 4 (layer or slot and packet number).
+    QByteArray acknowledgement(const QByteArray &write) const;
     QList<int> lightModes(int zone, const QList<int> &own) const { return m_lightModes.value(zone, own); }
     DeviceRequest m_request = NoRequest;
 

@@ -26,14 +26,8 @@ QList<QByteArray> HidEmuKeyboardFirmware::answerOwn(const QByteArray &in)
         m_request = IntoBootloader;
         return {};
     case 0x18:
-    case 0x19: {
-        // Acknowledgement: the command with its layer or slot and packet number.
-        QByteArray ack = report(command, QByteArray(1, '\0'), 1);
-        ack[2] = in[2];
-        ack[3] = in[3];
-        ack[4] = in[4];
-        return {finish(ack)};
-    }
+    case 0x19:
+        return {acknowledgement(in)};
     default:
         return {};
     }

@@ -23,13 +23,8 @@ QList<QByteArray> HidEmuMouseFirmware::answerOwn(const QByteArray &in)
         return {finish(report(0x43, typeList(lightModes(0, aroundEffects()), speedMax, brightnessMax)
                                         + typeList(lightModes(1, scrollEffects()), speedMax, brightnessMax)
                                         + typeList(lightModes(2, logoEffects()), speedMax, brightnessMax)))};
-    case 0x47: {
-        QByteArray ack = report(0x47, QByteArray(1, '\0'), 1);
-        ack[2] = in[2];
-        ack[3] = in[3];
-        ack[4] = in[4];
-        return {finish(ack)};
-    }
+    case 0x47:
+        return {acknowledgement(in)};
     default:
         return {};
     }
