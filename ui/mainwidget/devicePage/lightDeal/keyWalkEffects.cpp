@@ -173,18 +173,9 @@ void keyWalkEffects::initKeyStriation()
 
 void keyWalkEffects::stepKeyStriation()
 {
-    const bool full = m_state.keyRecord.fullColor;
     for (int r = 0; r < lightEngineState::rows; ++r)
-        for (int c = 0; c < lightEngineState::columns; ++c) {
-            if (full) {
-                m_state.trailCycle(r, c, 40, false);
-                continue;
-            }
-            keyLedData &d = m_state.key[r][c];
-            if (stepLevel(d.level, 7, d.phase))
-                d.phase = 0;
-            m_state.finishKey(r, c, m_state.keyDisplayColor(r, c), m_state.fadeAlpha(d));
-        }
+        for (int c = 0; c < lightEngineState::columns; ++c)
+            m_state.fadeBehindFront(r, c);
     advanceStriation();
 }
 

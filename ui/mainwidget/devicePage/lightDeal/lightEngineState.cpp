@@ -76,6 +76,18 @@ void lightEngineState::trailCycle(int row, int column, int step, bool toBackgrou
     finishKey(row, column, keyDisplayColor(row, column), trailAlpha(d));
 }
 
+void lightEngineState::fadeBehindFront(int row, int column)
+{
+    if (keyRecord.fullColor) {
+        trailCycle(row, column, 40, false);
+        return;
+    }
+    keyLedData &d = key[row][column];
+    if (ledLevelFunctions::stepLevel(d.level, 7, d.phase))
+        d.phase = 0;
+    finishKey(row, column, keyDisplayColor(row, column), fadeAlpha(d));
+}
+
 void lightEngineState::fillKeys(const keyLedData &record)
 {
     for (auto &row : key)

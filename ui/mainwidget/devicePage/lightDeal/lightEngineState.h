@@ -84,6 +84,9 @@ public:
     // odd trail colours and ends dark; then shows the key with trail alpha.
     // toBackground: the effect also gives a finished record the background.
     void trailCycle(int row, int column, int step, bool toBackground);
+    // One frame of a key behind the front of Aurora or Striation: the trail
+    // in full colour, else a fade by 7 that ends at rest.
+    void fadeBehindFront(int row, int column);
     // Advances a phase by one, 3 becoming wrapTo.
     static void advancePhase(keyLedData &record, int wrapTo);
 
