@@ -26,6 +26,22 @@ QLabel *addLabel(QWidget *parent, QHBoxLayout *layout, const char *name, int min
     return label;
 }
 
+// A page of the value stack: a framed row that the value labels are added to.
+QHBoxLayout *addValuePage(QStackedWidget *stack, QWidget *page, const char *pageName, const char *frameName,
+                          int sideMargin)
+{
+    page->setObjectName(pageName);
+    auto *outer = new QHBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(page);
+    frame->setObjectName(frameName);
+    outer->addWidget(frame);
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    stack->addWidget(page);
+    return row;
+}
+
 QString indicatorSheet(const char *type, const char *off, const char *on)
 {
     return QString("%1::indicator{width:12px;height:11px;}"
@@ -153,34 +169,20 @@ void DDpiConfigListItem::buildForm()
     m_valueStack->addWidget(page1);
 
     m_pageXY = new QWidget;
-    m_pageXY->setObjectName("page_ConfigType2");
-    auto *xyOuter = new QHBoxLayout(m_pageXY);
-    xyOuter->setContentsMargins(0, 0, 0, 0);
-    auto *frame10 = new QFrame(m_pageXY);
-    frame10->setObjectName("frame_10");
-    xyOuter->addWidget(frame10);
-    auto *xyLayout = new QHBoxLayout(frame10);
-    xyLayout->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *xyLayout = addValuePage(m_valueStack, m_pageXY, "page_ConfigType2", "frame_10", 0);
+    QWidget *frame10 = xyLayout->parentWidget();
     m_labelXCaption = addLabel(frame10, xyLayout, "label", 0, Qt::AlignRight);
     m_labelX = addLabel(frame10, xyLayout, "label_X", 33, Qt::AlignLeft);
     m_labelYCaption = addLabel(frame10, xyLayout, "label_3", 20, Qt::AlignRight);
     m_labelY = addLabel(frame10, xyLayout, "label_Y", 33, Qt::AlignLeft);
     xyLayout->addStretch();
-    m_valueStack->addWidget(m_pageXY);
 
     m_pageOne = new QWidget;
-    m_pageOne->setObjectName("page_ConfigType1");
-    auto *oneOuter = new QHBoxLayout(m_pageOne);
-    oneOuter->setContentsMargins(0, 0, 0, 0);
-    auto *frame6 = new QFrame(m_pageOne);
-    frame6->setObjectName("frame_6");
-    oneOuter->addWidget(frame6);
-    auto *oneLayout = new QHBoxLayout(frame6);
-    oneLayout->setContentsMargins(9, 0, 9, 0);
+    QHBoxLayout *oneLayout = addValuePage(m_valueStack, m_pageOne, "page_ConfigType1", "frame_6", 9);
+    QWidget *frame6 = oneLayout->parentWidget();
     m_labelXYCaption = addLabel(frame6, oneLayout, "label_8", 0, Qt::AlignRight);
     m_labelXandY = addLabel(frame6, oneLayout, "label_XandY", 33, Qt::AlignLeft);
     oneLayout->addStretch();
-    m_valueStack->addWidget(m_pageOne);
 
     m_labelX->setText("22000");
     m_labelY->setText("600");
