@@ -10,6 +10,8 @@
 #include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
+#include "testFile.h"
+#include "urlCatcher.h"
 #include "widgets/ArrowWidget.h"
 
 #include <QDesktopServices>
@@ -21,15 +23,6 @@
 #include <QtTest>
 
 #include <cstring>
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // The home page: its cards, tip page, links and QR pop-ups.
 class TestHome : public QObject
@@ -230,11 +223,8 @@ void TestHome::links()
     QFETCH(QString, link);
     QTemporaryDir dir;
     if (!config.isEmpty()) {
-        QFile f(dir.path() + "/default.ini");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(config);
-        f.close();
-        DHomePage::setDefaultConfigPath(f.fileName());
+        QVERIFY(writeTestFile(dir.path() + "/default.ini", config));
+        DHomePage::setDefaultConfigPath(dir.path() + "/default.ini");
     }
     DHomePage page;
     page.show();
@@ -243,10 +233,8 @@ void TestHome::links()
     QCOMPARE(page.companyLink(), link);
     auto *label = page.findChild<QLabel *>("label_CompanyLink");
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
     emit label->linkActivated("Company|elsewhere|");
     page.findChild<QPushButton *>("pushButton_JD")->click();
-    QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.urls.size(), 2);
     QCOMPARE(catcher.urls.at(0), QUrl(link));
     QCOMPARE(catcher.urls.at(1), QUrl(config.isEmpty() ? "https://shop-one.example.invalid/" : "https://shop-one.example.invalid/"));

@@ -9,6 +9,8 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
+#include "testFile.h"
+#include "urlCatcher.h"
 #include "widgets/CbNotice.h"
 
 #include <QCheckBox>
@@ -23,16 +25,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// Receives the addresses the dialog hands to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // The settings and about dialog, and the firmware information list.
 class TestSettings : public QObject
@@ -277,11 +269,8 @@ void TestSettings::aboutPage()
     QFETCH(QString, link);
     QTemporaryDir dir;
     if (!config.isEmpty()) {
-        QFile f(dir.path() + "/default.ini");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(config);
-        f.close();
-        DSettingsDia::setDefaultConfigPath(f.fileName());
+        QVERIFY(writeTestFile(dir.path() + "/default.ini", config));
+        DSettingsDia::setDefaultConfigPath(dir.path() + "/default.ini");
     }
     auto *dialog = new DSettingsDia(m_parent);
     dialog->findChild<QPushButton *>("pushButton_About")->click();
@@ -294,9 +283,7 @@ void TestSettings::aboutPage()
     QVERIFY(label->text().contains(">" + name + "</span>"));
 
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
     emit label->linkActivated("Company|something else|");
-    QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.urls, QList<QUrl>({QUrl(link)}));
     delete dialog;
 }
