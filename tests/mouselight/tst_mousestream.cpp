@@ -8,9 +8,46 @@
 
 #include <QtTest>
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+
 #include <memory>
 
 namespace {
+
+// Debug lines of every thread, collected while it lives. QtTest's list of
+// expected messages is not safe against a line that the transport thread
+// logs while the test thread adds to it (the test crashed now and then), so
+// the lines are collected under a lock of our own.
+class DebugLines
+{
+public:
+    DebugLines()
+    {
+        QMutexLocker locker(&s_mutex);
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&DebugLines::collect);
+    }
+    ~DebugLines() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const
+    {
+        QMutexLocker locker(&s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        QMutexLocker locker(&s_mutex);
+        s_lines.append(text);
+    }
+    static QMutex s_mutex;
+    static QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+QMutex DebugLines::s_mutex;
+QStringList DebugLines::s_lines;
 
 // A transport streaming light to a new emulated mouse.
 struct streamingMouse
@@ -175,10 +212,13 @@ void tst_mousestream::synchronizeReports()
     const QByteArray on = reportHex("0117000000 0101");
     const QByteArray off = reportHex("0117000000 0100");
 
-    QTest::ignoreMessage(QtDebugMsg, "------------------------------ *** [ Into Mouse Light Synchronous 0x17 "
-                                     "buf[6]=0x00 ] *** ------------------------------");
-    engine.setLightSynchronize(false);
-    QTRY_COMPARE(mouse.emu.written(0, 0x17), QList<QByteArray>{off});
+    {
+        DebugLines debug;
+        engine.setLightSynchronize(false);
+        QTRY_COMPARE(mouse.emu.written(0, 0x17), QList<QByteArray>{off});
+        QVERIFY(debug.lines().contains("------------------------------ *** [ Into Mouse Light Synchronous 0x17 "
+                                       "buf[6]=0x00 ] *** ------------------------------"));
+    }
 
     engine.setLightSynchronize(true);
     QVERIFY(engine.isSynchronizeTimerActive());
