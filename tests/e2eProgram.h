@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LogCollectClass.h"
+#include "testFile.h"
 
 #include <QtTest>
 
@@ -60,14 +61,10 @@ public:
     // The program's own log file of today.
     QByteArray log() const
     {
-        QFile f(m_home.path() + "/data/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate()));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return readWholeFile(m_home.path() + "/data/braxolt/LogCollect/"
+                             + LogCollectClass::fileNameFor(QDate::currentDate()));
     }
-    QByteArray reports() const
-    {
-        QFile f(reportLog());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray reports() const { return readWholeFile(reportLog()); }
 
     static QString bin(const QString &name) { return QCoreApplication::applicationDirPath() + "/" + name; }
     // A picture of the screen in the test's working folder.

@@ -4,9 +4,16 @@
 #include <QFile>
 #include <QString>
 
-// Writes a file a test reads from; false if it cannot.
-inline bool writeTestFile(const QString &path, const QByteArray &bytes)
+// A file's contents; empty if it cannot be read.
+inline QByteArray readWholeFile(const QString &path)
 {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes a file a test reads from; false if it cannot.
+inline bool writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }

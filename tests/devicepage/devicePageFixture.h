@@ -4,6 +4,7 @@
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "widgets/CbNotice.h"
 
 #include <QDir>
 #include <QMap>
@@ -29,6 +30,13 @@ inline void emptyUserConfig()
     const QString dir = DDataManager::getInstance()->getUserConfigDir();
     QDir(dir).removeRecursively();
     QDir().mkpath(dir);
+}
+
+// The text of the page's last toast.
+inline QString noticeText(const DDevicePage &page)
+{
+    auto *notice = page.findChild<CbNotice *>();
+    return notice ? notice->getNoticeText() : QString();
 }
 
 // A page shown at the main window's size over the devices plugged into the

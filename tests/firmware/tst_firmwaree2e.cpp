@@ -30,7 +30,6 @@ void TestFirmwareEndToEnd::upgrade()
     QFETCH(bool, succeeds);
     E2eProgram e2e(devices);
     QProcess &program = e2e.process;
-    const QString reportLog = e2e.reportLog();
     QVERIFY(e2e.launch());
 
     const QString window = E2eProgram::window({"--name", "DUpdateFirmwareDia"});
@@ -48,8 +47,7 @@ void TestFirmwareEndToEnd::upgrade()
     if (succeeds) {
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                QFile f(reportLog);
-                reports = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                reports = e2e.reports();
                 const int end = reports.indexOf(" 0 W 010c00ffff");
                 return end >= 0 && reports.indexOf(" 0 R 010d", end) >= 0
                     && reports.mid(reports.indexOf(" 0 R 010d", end), 160).contains(newVersion);
@@ -60,9 +58,8 @@ void TestFirmwareEndToEnd::upgrade()
     E2eProgram::screenshot(succeeds ? "firmware-e2e-done.png" : "firmware-e2e-failed.png");
     e2e.stop();
     debug += program.readAllStandardError();
-    QFile f(reportLog);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    reports = f.readAll();
+    reports = e2e.reports();
+    QVERIFY(!reports.isEmpty());
     QCOMPARE(reports.count(" 0 W 010b00"), 1);
     QCOMPARE(debug.contains("WriteFile Stop succerssful"), succeeds);
     if (!succeeds) {

@@ -223,7 +223,7 @@ void TestHome::links()
     QFETCH(QString, link);
     QTemporaryDir dir;
     if (!config.isEmpty()) {
-        QVERIFY(writeTestFile(dir.path() + "/default.ini", config));
+        QVERIFY(writeWholeFile(dir.path() + "/default.ini", config));
         DHomePage::setDefaultConfigPath(dir.path() + "/default.ini");
     }
     DHomePage page;

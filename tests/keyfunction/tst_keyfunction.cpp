@@ -3,6 +3,7 @@
 #include "config/xmlInterface.h"
 #include "device/MainHidInterFace.h"
 #include "devicepage/devicePageFixture.h"
+#include "testFile.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DKeyFunctionController.h"
@@ -35,17 +36,6 @@ namespace {
 
 const char *const kSerial = "A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
 
-QString noticeText(const DDevicePage &page)
-{
-    auto *notice = page.findChild<CbNotice *>();
-    return notice ? notice->getNoticeText() : QString();
-}
-
-QByteArray readFileText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString currentPage(const DDevicePage &page, const char *stack)
 {
@@ -659,13 +649,13 @@ void TestKeyFunction::macroRebind()
     QCOMPARE(copy2.size(), std::size_t(1));
     QCOMPARE(copy5.size(), std::size_t(4));
     QCOMPARE(fixedTextRead(copy5.front().keyCode), QString("4"));
-    QVERIFY(readFileText(page.getProfileFilePath()).contains("<macro index=\"5\" name=\"Macro5\">"));
+    QVERIFY(readWholeFile(page.getProfileFilePath()).contains("<macro index=\"5\" name=\"Macro5\">"));
 
     // A macro that no key plays changes nothing.
     writeMacro("7", "Seven", 2);
-    const QByteArray before = readFileText(page.getProfileFilePath());
+    const QByteArray before = readWholeFile(page.getProfileFilePath());
     page.onMacroListHaveChangedSendToDevice("7", "Seven");
-    QCOMPARE(readFileText(page.getProfileFilePath()), before);
+    QCOMPARE(readWholeFile(page.getProfileFilePath()), before);
 }
 
 void TestKeyFunction::captions()

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/DDataManager.h"
-#include "devicepage/emulatedDevices.h"
+#include "devicepage/devicePageFixture.h"
+#include "testFile.h"
 #include "tests/emulator/HidEmuRecorder.h"
 
 #include <QByteArray>
@@ -29,14 +30,3 @@ inline QByteArray reportOf(const QByteArray &hexHead)
     return bytes;
 }
 
-inline QByteArray readWholeFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline bool writeWholeFile(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
-}

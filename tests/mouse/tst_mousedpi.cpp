@@ -32,11 +32,6 @@ const QByteArray kDefaultReport = "01 41 00 00 00 26 02"
                                   " 01 12 12 ff 00 00  01 22 22 ff ff 00  01 32 32 00 ff 00"
                                   " 01 42 42 00 ff ff  01 53 53 00 00 ff  01 0d 0d 80 00 ff 01";
 
-QString userConfigDir()
-{
-    return DDataManager::getInstance()->getUserConfigDir();
-}
-
 // One profile whose <dpi> element is given as text ("" for none).
 QByteArray profileWithDpi(const QByteArray &dpi)
 {
@@ -132,15 +127,12 @@ void TestMouseDpi::initTestCase()
 {
     // A home of this run's own: other test programs clear the shared test folder.
     qputenv("HOME", m_home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    DDataManager::getInstance()->setLikeNameMap({{"MQ70", "MQ70 Mouse"}, {"VR43RGB", "VR43 RGB"}});
-    m_macroPath = userConfigDir() + "/zandroMacro.xml";
+    m_macroPath = setUpDevicePageTests({{"MQ70", "MQ70 Mouse"}, {"VR43RGB", "VR43 RGB"}});
 }
 
 void TestMouseDpi::init()
 {
-    QDir(userConfigDir()).removeRecursively();
-    QDir().mkpath(userConfigDir());
+    emptyUserConfig();
 }
 
 std::unique_ptr<LoadedMouse> TestMouseDpi::loadMouse()
@@ -152,7 +144,7 @@ std::unique_ptr<LoadedMouse> TestMouseDpi::loadMouse()
     m->page->setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
     if (!m->page->setDeviceList(m->bench.plugged()))
         return nullptr;
-    m->file = userConfigDir() + "/MQ70/" + kSerial + "/zandroProFile.xml";
+    m->file = DDataManager::getInstance()->getUserConfigDir() + "/MQ70/" + kSerial + "/zandroProFile.xml";
     m->path = m->file.toStdString();
     return m;
 }

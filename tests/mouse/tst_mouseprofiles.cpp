@@ -32,11 +32,6 @@ namespace {
 const char *const kMouseSerial = "P1r2O3f4I5l6E7s8M9o0U1s2E3p4R5o6";
 const char *const kKeyboardSerial = "K1e2Y3b4O5a6R7d8P9r0O1f2I3l4E5s6";
 
-QString userConfigDir()
-{
-    return DDataManager::getInstance()->getUserConfigDir();
-}
-
 colorInfoData record(int zone, int type, int brightness, int speed, QList<int> colour, QList<int> bg, int direction,
                      int modeType, int onOff)
 {
@@ -133,15 +128,12 @@ void TestMouseProfiles::initTestCase()
 {
     // A home of this run's own: other test programs clear the shared test folder.
     qputenv("HOME", m_home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    DDataManager::getInstance()->setLikeNameMap({{"MQ70", "MQ70 Mouse"}, {"VR43RGB", "VR43 RGB"}});
-    m_macroPath = userConfigDir() + "/zandroMacro.xml";
+    m_macroPath = setUpDevicePageTests({{"MQ70", "MQ70 Mouse"}, {"VR43RGB", "VR43 RGB"}});
 }
 
 void TestMouseProfiles::init()
 {
-    QDir(userConfigDir()).removeRecursively();
-    QDir().mkpath(userConfigDir());
+    emptyUserConfig();
 }
 
 // A device plugged in and loaded; with profiles > 1 the file gets further

@@ -31,11 +31,6 @@ namespace {
 
 const char *const kSerial = "V1i2E3w4S5m6O7u8S9e0V1i2E3w4S5m6";
 
-QString userConfigDir()
-{
-    return DDataManager::getInstance()->getUserConfigDir();
-}
-
 mouseCustomKeyInfo itemOf(int code, const QByteArray &type, const QByteArray &value, const QByteArray &mode = "1")
 {
     mouseCustomKeyInfo key;
@@ -111,15 +106,12 @@ void TestMouseViews::initTestCase()
 {
     // A home of this run's own: other test programs clear the shared test folder.
     qputenv("HOME", m_home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    DDataManager::getInstance()->setLikeNameMap({{"MQ70", "MQ70 Mouse"}});
-    m_macroPath = userConfigDir() + "/zandroMacro.xml";
+    m_macroPath = setUpDevicePageTests({{"MQ70", "MQ70 Mouse"}});
 }
 
 void TestMouseViews::init()
 {
-    QDir(userConfigDir()).removeRecursively();
-    QDir().mkpath(userConfigDir());
+    emptyUserConfig();
 }
 
 std::unique_ptr<DDevicePage> TestMouseViews::loadedMouse(Bench &bench)

@@ -3,23 +3,12 @@
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "devicepage/devicePageFixture.h"
+#include "testFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "widgets/CbNotice.h"
 
 #include <QFile>
 #include <QStringList>
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline QString noticeText(const DDevicePage &page)
-{
-    auto *notice = page.findChild<CbNotice *>();
-    return notice ? notice->getNoticeText() : QString();
-}
 
 // The key items of one configuration in a layer file, in file order:
 // "keyCode operateType Value", with the caption after the code when asked.

@@ -324,7 +324,7 @@ void TestOnboardEditor::createNewTakesFirstGap()
     const QString name = QString("NewConfig%1").arg(expected);
     QCOMPARE(page.m_onboardConfigIndex, expected);
     QCOMPARE(page.m_form->comboBox_OnboardProfile->currentText(), name);
-    QVERIFY(readFile(page.m_onboardFilePaths[0]).contains(
+    QVERIFY(readWholeFile(page.m_onboardFilePaths[0]).contains(
         QString("index=\"%1\" name=\"%2\"").arg(expected).arg(name).toUtf8()));
     for (int file : {1, 2})
         QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[file], expected, true), QStringList({"-10 Fn 0 -10"}));
@@ -362,7 +362,7 @@ void TestOnboardEditor::exportAndImport()
     QCOMPARE(QString::fromStdString(nodes[0].first), QString("2"));
     QCOMPARE(QString::fromStdString(nodes[1].first), QString("3"));
     QCOMPARE(itemsOf(m_xml, exported, 3, true), QStringList({"-10 Fn 0 -10", "4 A 0 41"}));
-    QCOMPARE(readFile(exported).count("<config "), 2);
+    QCOMPARE(readWholeFile(exported).count("<config "), 2);
 
     dialogs.answerPath(exported);
     page.m_onboardConfigs->onProfileImport();
@@ -393,7 +393,7 @@ void TestOnboardEditor::exportNameIsSafe()
     page.m_onboardConfigs->onProfileExport();
     QVERIFY(QFileInfo(out.path() + "/a_b.xml").isFile());
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"a_b.xml"}));
-    QVERIFY(readFile(page.m_onboardFilePaths[0]).contains("name=\"a/b\""));
+    QVERIFY(readWholeFile(page.m_onboardFilePaths[0]).contains("name=\"a/b\""));
 }
 
 void TestOnboardEditor::importRefusesOtherFiles_data()
@@ -424,14 +424,14 @@ void TestOnboardEditor::importRefusesOtherFiles()
     QVERIFY(writeFile(file, content + QByteArray(qMax(0, size - content.size()), ' ') + (size ? "</Parameters>" : "")));
     QByteArray before[3];
     for (int n = 0; n < 3; ++n)
-        before[n] = readFile(page.m_onboardFilePaths[n]);
+        before[n] = readWholeFile(page.m_onboardFilePaths[n]);
 
     ScriptedDialogProvider dialogs;
     dialogs.answerPath(file);
     page.m_onboardConfigs->onProfileImport();
     QCOMPARE(noticeText(page), QString("The file is not a valid config file"));
     for (int n = 0; n < 3; ++n)
-        QCOMPARE(readFile(page.m_onboardFilePaths[n]), before[n]);
+        QCOMPARE(readWholeFile(page.m_onboardFilePaths[n]), before[n]);
     QCOMPARE(page.m_form->comboBox_OnboardProfile->count(), 1);
 }
 
@@ -443,7 +443,7 @@ void TestOnboardEditor::renameToTakenNameRefused()
     addConfig(*loaded, 2, "Work");
     page.m_onboardConfigs->rebuildSelector();
     page.m_form->comboBox_OnboardProfile->setCurrentText("Work");
-    const QByteArray before = readFile(page.m_onboardFilePaths[0]);
+    const QByteArray before = readWholeFile(page.m_onboardFilePaths[0]);
 
     page.m_onboardConfigs->onProfileModifyName();
     QCOMPARE(page.m_form->stackedWidget_Onboard->currentWidget(), page.m_form->page_OnboardModifyName);
@@ -451,7 +451,7 @@ void TestOnboardEditor::renameToTakenNameRefused()
     page.m_form->lineEdit_OnboardModifyProfileName->setText("Home");
     QTest::mouseClick(page.m_form->pushButton_OnboardSave, Qt::LeftButton);
     QCOMPARE(noticeText(page), QString("Config name already exists"));
-    QCOMPARE(readFile(page.m_onboardFilePaths[0]), before);
+    QCOMPARE(readWholeFile(page.m_onboardFilePaths[0]), before);
     QCOMPARE(page.m_onboardConfigs->indexMap(), (QMap<QString, int>{{"Home", 1}, {"Work", 2}}));
 
     page.m_form->lineEdit_OnboardModifyProfileName->setText("");
@@ -464,7 +464,7 @@ void TestOnboardEditor::renameToTakenNameRefused()
     QCOMPARE(page.m_onboardConfigs->indexMap(), (QMap<QString, int>{{"Home", 1}, {"Play", 2}}));
     QCOMPARE(page.m_form->comboBox_OnboardProfile->currentText(), QString("Play"));
     QCOMPARE(page.m_form->stackedWidget_Onboard->currentWidget(), page.m_form->page_OnboardOperate);
-    QVERIFY(readFile(page.m_onboardFilePaths[0]).contains("index=\"2\" name=\"Play\""));
+    QVERIFY(readWholeFile(page.m_onboardFilePaths[0]).contains("index=\"2\" name=\"Play\""));
     // Cancel changes nothing.
     page.m_onboardConfigs->onProfileModifyName();
     page.m_form->lineEdit_OnboardModifyProfileName->setText("Other");
@@ -593,7 +593,7 @@ void TestOnboardEditor::capTextAfterSave()
     addConfig(*loaded, 1, "Home");
     page.m_onboardConfigs->rebuildSelector();
     page.m_onboardStatus = 1;
-    const QByteArray list = readFile(page.m_onboardFilePaths[0]);
+    const QByteArray list = readWholeFile(page.m_onboardFilePaths[0]);
     SoftKeyboardButCustom *cap = page.m_onboardPage->getKeyButtonMap().value(30);
     for (int layer : {0, 1}) {
         const std::string file = page.m_onboardFilePaths[1 + layer].toStdString();
@@ -603,7 +603,7 @@ void TestOnboardEditor::capTextAfterSave()
         page.onShoudUpdateKeyboard(30);
         QCOMPARE(cap->getShowText(), QString(layer == 0 ? "Calculator" : "Mute"));
     }
-    QCOMPARE(readFile(page.m_onboardFilePaths[0]), list);
+    QCOMPARE(readWholeFile(page.m_onboardFilePaths[0]), list);
 }
 
 void TestOnboardEditor::remapShownInItsLayerOnly()
@@ -659,10 +659,10 @@ void TestOnboardEditor::emptyKey()
     QCOMPARE(page.m_onboardPage->getKeyButtonMap().value(4)->getShowText(), QString());
 
     // A dismissed menu empties nothing.
-    const QByteArray before = readFile(page.m_onboardFilePaths[1]);
+    const QByteArray before = readWholeFile(page.m_onboardFilePaths[1]);
     page.m_onboardLayer = 0;
     page.m_onboardKeyEditor->onKeyboardMouseRightKeyClicked(4, "A");
-    QCOMPARE(readFile(page.m_onboardFilePaths[1]), before);
+    QCOMPARE(readWholeFile(page.m_onboardFilePaths[1]), before);
 }
 
 void TestOnboardEditor::leftClickSetsUpPage_data()

@@ -223,12 +223,12 @@ void TestOnboardModes::missingResourceChangesNothing()
     page.onCurIndexChangedSelMode(1);
     QByteArray before[3];
     for (int n = 0; n < 3; ++n)
-        before[n] = readFile(page.m_onboardFilePaths[n]);
+        before[n] = readWholeFile(page.m_onboardFilePaths[n]);
     page.m_notice->showNotice("-", QPoint());
     fixedTextCopy(page.m_currentDeviceInfo.hidName, "NoSuchModel");
     QVERIFY(!page.m_onboardLayouts->applyOnboardFastLayout(DOnboardLayouts::Dvorak));
     for (int n = 0; n < 3; ++n)
-        QCOMPARE(readFile(page.m_onboardFilePaths[n]), before[n]);
+        QCOMPARE(readWholeFile(page.m_onboardFilePaths[n]), before[n]);
     QCOMPARE(noticeText(page), QString("-"));
 }
 
@@ -252,12 +252,12 @@ void TestOnboardModes::brokenResourceChangesNothing()
     QVERIFY(QFile::exists(":/images/configDir/onboardDeviceConfig/" + model + "_DefQWERTY.xml"));
     QByteArray before[3];
     for (int n = 0; n < 3; ++n)
-        before[n] = readFile(page.m_onboardFilePaths[n]);
+        before[n] = readWholeFile(page.m_onboardFilePaths[n]);
     page.m_notice->showNotice("-", QPoint());
     fixedTextCopy(page.m_currentDeviceInfo.hidName, model.toUtf8().constData());
     QVERIFY(!page.m_onboardLayouts->applyOnboardFastLayout(DOnboardLayouts::QWERTY));
     for (int n = 0; n < 3; ++n)
-        QCOMPARE(readFile(page.m_onboardFilePaths[n]), before[n]);
+        QCOMPARE(readWholeFile(page.m_onboardFilePaths[n]), before[n]);
     QCOMPARE(noticeText(page), QString("-"));
 }
 
@@ -339,7 +339,7 @@ void TestOnboardModes::firstAndSecondSwitch()
     QCOMPARE(page.m_onboardFilePaths[0], folder + "/zandroOnboardProFile.xml");
     for (int n = 0; n < 3; ++n)
         QVERIFY(QFileInfo(page.m_onboardFilePaths[n]).isFile());
-    QVERIFY(readFile(page.m_onboardFilePaths[0]).contains("<macro index=\"1\" name=\"NewConfig1\" />"));
+    QVERIFY(readWholeFile(page.m_onboardFilePaths[0]).contains("<macro index=\"1\" name=\"NewConfig1\" />"));
     QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[1], 1).size(), 133);
     QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[2], 1), QStringList({"-10 0 -10"}));
     QCOMPARE(noticeText(page), QString("-"));
@@ -372,9 +372,9 @@ void TestOnboardModes::firstAndSecondSwitch()
     m_xml.AddMacroNode(page.m_onboardFilePaths[0].toStdString(), "2", "Games");
     page.m_onboardConfigs->createDefaultOnboardConfig(2);
     m_xml.SetProfileIndex(page.m_onboardFilePaths[0].toStdString(), 2);
-    const QByteArray layers = readFile(page.m_onboardFilePaths[1]);
+    const QByteArray layers = readWholeFile(page.m_onboardFilePaths[1]);
     QTest::mouseClick(page.m_form->pushButton_OnboardMode, Qt::LeftButton);
-    QCOMPARE(readFile(page.m_onboardFilePaths[1]), layers);
+    QCOMPARE(readWholeFile(page.m_onboardFilePaths[1]), layers);
     QCOMPARE(page.m_onboardConfigIndex, 2);
     QCOMPARE(page.m_form->comboBox_OnboardProfile->count(), 2);
     QCOMPARE(page.m_form->comboBox_OnboardProfile->currentText(), QString("Games"));
@@ -412,10 +412,10 @@ void TestOnboardModes::layerSwitchClearsSelection()
     QCOMPARE(page.m_onboardLayer, 1);
     QCOMPARE(page.m_onboardKeyDec, -1);
     QVERIFY(!page.m_onboardPage->getSelectedKey());
-    const QByteArray before = readFile(page.m_onboardFilePaths[2]);
+    const QByteArray before = readWholeFile(page.m_onboardFilePaths[2]);
     QTest::mouseClick(page.m_form->pushButton_Fn1Key, Qt::LeftButton);
     QCOMPARE(noticeText(page), QString("Please select one Key first!"));
-    QCOMPARE(readFile(page.m_onboardFilePaths[2]), before);
+    QCOMPARE(readWholeFile(page.m_onboardFilePaths[2]), before);
 }
 
 void TestOnboardModes::setFn1Twice_data()
@@ -476,7 +476,7 @@ void TestOnboardModes::factoryRestore()
     QTest::mouseClick(page.m_form->pushButton_FN1, Qt::LeftButton);
     QByteArray before[3];
     for (int n = 0; n < 3; ++n)
-        before[n] = readFile(page.m_onboardFilePaths[n]);
+        before[n] = readWholeFile(page.m_onboardFilePaths[n]);
     if (closed)
         page.getCurrentHid()->closeHid();
     page.m_notice->showNotice("-", QPoint());
@@ -489,7 +489,7 @@ void TestOnboardModes::factoryRestore()
     QCOMPARE(noticeText(page), toast);
     if (!yes) {
         for (int n = 0; n < 3; ++n)
-            QCOMPARE(readFile(page.m_onboardFilePaths[n]), before[n]);
+            QCOMPARE(readWholeFile(page.m_onboardFilePaths[n]), before[n]);
         QTest::qWait(100);
         QCOMPARE(reportsOf(loaded->bench.backend, 0x14), resetsBefore);
         return;

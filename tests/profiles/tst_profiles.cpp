@@ -2,6 +2,7 @@
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "devicepage/devicePageFixture.h"
+#include "testFile.h"
 #include "tests/emulator/HidEmuRecorder.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -42,11 +43,6 @@ namespace {
 const char *const kSerial = "A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
 const int kF1 = 58, kF2 = 59, kF3 = 60;
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The text of one profile's element in a profile file.
 QByteArray configText(const QByteArray &file, const QByteArray &index)
@@ -56,12 +52,6 @@ QByteArray configText(const QByteArray &file, const QByteArray &index)
         return QByteArray();
     const int to = file.indexOf("</config>", from);
     return to < 0 ? QByteArray() : file.mid(from, to - from);
-}
-
-QString noticeText(const DDevicePage &page)
-{
-    auto *notice = page.findChild<CbNotice *>();
-    return notice ? notice->getNoticeText() : QString();
 }
 
 QString frameSheet(profileListItem *row)
@@ -318,7 +308,7 @@ void TestProfiles::headerMenu()
 {
     auto loaded = load("VR43RGB");
     DDevicePage &page = loaded->page;
-    const QByteArray before = readFile(page.getProfileFilePath());
+    const QByteArray before = readWholeFile(page.getProfileFilePath());
     page.on_pushButton_MoreOperate_clicked();
     ArrowWidget *menu = page.m_profilePanel->moreOperateMenu();
     QVERIFY(menu);
@@ -327,7 +317,7 @@ void TestProfiles::headerMenu()
     QCOMPARE(page.m_popupWidget, menu);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(menu->findChild<QLabel *>("label_Delete"), &release);
-    QCOMPARE(readFile(page.getProfileFilePath()), before);
+    QCOMPARE(readWholeFile(page.getProfileFilePath()), before);
 }
 
 // ---------------------------------------------------------------------------
@@ -338,13 +328,13 @@ void TestProfiles::addKeyboardProfile()
     auto loaded = load("VR43RGB");
     DDevicePage &page = loaded->page;
     const QString file = page.getProfileFilePath();
-    const QByteArray first = configText(readFile(file), "1");
+    const QByteArray first = configText(readWholeFile(file), "1");
     QVERIFY(first.contains("<customLight>"));
     addProfiles(*loaded, 2, 10, 0);
     page.loadProfileList(0);
 
     page.on_pushButton_Add_clicked();
-    const QByteArray text = readFile(file);
+    const QByteArray text = readWholeFile(file);
     // The same defaults the first profile of a new keyboard gets.
     QCOMPARE(configText(text, "11"),
              QByteArray(first).replace("index=\"1\" name=\"Profile1\"", "index=\"11\" name=\"Profile11\""));
@@ -370,13 +360,13 @@ void TestProfiles::addMouseProfile()
     auto loaded = load("MQ70");
     DDevicePage &page = loaded->page;
     const QString file = page.getProfileFilePath();
-    const QByteArray first = configText(readFile(file), "1");
+    const QByteArray first = configText(readWholeFile(file), "1");
     addProfiles(*loaded, 2, 2, 1);
     m_xml.DeleteNode(loaded->path(), "2");
     addProfiles(*loaded, 3, 3, 1);
 
     page.on_pushButton_Add_clicked();
-    const QByteArray added = configText(readFile(file), "4");
+    const QByteArray added = configText(readWholeFile(file), "4");
     QCOMPARE(added, QByteArray(first).replace("index=\"1\" name=\"Profile1\"", "index=\"4\" name=\"Profile4\""));
     QCOMPARE(added.count("<item index="), 6);
     QVERIFY(added.contains("<dpi usingIndex=\"3\">"));
@@ -391,11 +381,11 @@ void TestProfiles::addOnMissingFileWritesFirstProfile()
     auto loaded = load("VR43RGB");
     DDevicePage &page = loaded->page;
     const QString file = page.getProfileFilePath();
-    const QByteArray firstFile = readFile(file);
+    const QByteArray firstFile = readWholeFile(file);
     QVERIFY(QFile::remove(file));
 
     page.on_pushButton_Add_clicked();
-    QCOMPARE(readFile(file), firstFile);
+    QCOMPARE(readWholeFile(file), firstFile);
     QVERIFY(!firstFile.contains("TEST.EXE"));
     QCOMPARE(page.m_profilePanel->items().size(), 1);
     QCOMPARE(noticeText(page), QString("Add profile successful"));
@@ -405,12 +395,12 @@ void TestProfiles::okWithEmptyNameWritesNothing()
 {
     auto loaded = load("VR43RGB");
     DDevicePage &page = loaded->page;
-    const QByteArray before = readFile(page.getProfileFilePath());
+    const QByteArray before = readWholeFile(page.getProfileFilePath());
     page.m_form->textEdit_profileName->setPlainText("");
     page.m_form->textEdit_profileLinkProgram->setPlainText("/bin/true");
     QTest::mouseClick(page.m_form->pushButton_OK, Qt::LeftButton);
     QCOMPARE(noticeText(page), QString("Profile name can't empty"));
-    QCOMPARE(readFile(page.getProfileFilePath()), before);
+    QCOMPARE(readWholeFile(page.getProfileFilePath()), before);
 }
 
 void TestProfiles::okSavesNameAndClearsLink()
@@ -431,7 +421,7 @@ void TestProfiles::okSavesNameAndClearsLink()
     m_xml.GetConfigInfo(path, "1", &header);
     QCOMPARE(fixedTextRead(header.name), QString("Work"));
     QCOMPARE(fixedTextRead(header.proFileAppName), QString());
-    QVERIFY(readFile(page.getProfileFilePath()).contains("name=\"Work\" proFileAppName=\"\""));
+    QVERIFY(readWholeFile(page.getProfileFilePath()).contains("name=\"Work\" proFileAppName=\"\""));
     QCOMPARE(noticeText(page), QString("Modify profile info successful"));
     QCOMPARE(page.m_form->label_currentProfileName->text(), QString("Work"));
     QCOMPARE(page.m_profileName, QString("Work"));
@@ -448,7 +438,7 @@ void TestProfiles::oddNamesStoredAndLoadedAgain()
     QTest::mouseClick(page.m_form->pushButton_OK, Qt::LeftButton);
 
     // The file stays readable and holds the whole name as UTF-8.
-    const QByteArray file = readFile(page.getProfileFilePath());
+    const QByteArray file = readWholeFile(page.getProfileFilePath());
     QCOMPARE(file.count(QString(QChar(0x00E9)).toUtf8()), 300);
     QVERIFY(file.contains("&lt;b&gt;\xc3\x9c"));
     xmlInterface other;
@@ -498,14 +488,14 @@ void TestProfiles::selectApplication()
     else if (answer == 1)
         dialogs.answerPath(folder.path() + "/gone");
     page.m_form->textEdit_profileLinkProgram->setPlainText("before");
-    const QByteArray file = readFile(page.getProfileFilePath());
+    const QByteArray file = readWholeFile(page.getProfileFilePath());
 
     QTest::mouseClick(page.m_form->pushButton_selectAppPath, Qt::LeftButton);
     QCOMPARE(dialogs.requests(),
              QStringList({"open|Select exe|" + QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
                           + "|App(*)"}));
     QCOMPARE(page.m_form->textEdit_profileLinkProgram->toPlainText(), taken ? program : QString("before"));
-    QCOMPARE(readFile(page.getProfileFilePath()), file);
+    QCOMPARE(readWholeFile(page.getProfileFilePath()), file);
 }
 
 // ---------------------------------------------------------------------------

@@ -269,7 +269,7 @@ void TestSettings::aboutPage()
     QFETCH(QString, link);
     QTemporaryDir dir;
     if (!config.isEmpty()) {
-        QVERIFY(writeTestFile(dir.path() + "/default.ini", config));
+        QVERIFY(writeWholeFile(dir.path() + "/default.ini", config));
         DSettingsDia::setDefaultConfigPath(dir.path() + "/default.ini");
     }
     auto *dialog = new DSettingsDia(m_parent);
