@@ -53,6 +53,7 @@ private slots:
     void rowCheckBox_data();
     void rowCheckBox();
     void rowSignalsAndLook();
+    void themeChangeRestylesRows();
 
 private:
     struct Loaded
@@ -606,6 +607,30 @@ void TestCustomLights::rowSignalsAndLook()
     QVERIFY(!selectedLook.contains(":hover"));
     row.setSelected(false);
     QVERIFY(frame->styleSheet() != selectedLook);
+}
+
+// A theme change reaches the rows already in the list, the selected one
+// keeping its selected look.
+void TestCustomLights::themeChangeRestylesRows()
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->loadThemeConfig(0);
+    auto l = openCustom();
+    const QList<DCustomLightListItem *> rows = lights(l->page).rowsShown();
+    QVERIFY(rows.size() >= 2);
+    DCustomLightListItem *current = lights(l->page).currentRow();
+    QVERIFY(current);
+
+    data->loadThemeConfig(1);
+    l->page.applyTheme();
+    // Rows built under the new theme are what the list must look like now.
+    for (DCustomLightListItem *row : rows) {
+        DCustomLightListItem fresh;
+        fresh.setSelected(row == current);
+        for (const char *name : {"frame_5", "lineEdit_CustomItemName"})
+            QCOMPARE(row->findChild<QWidget *>(name)->styleSheet(), fresh.findChild<QWidget *>(name)->styleSheet());
+    }
+    data->loadThemeConfig(0);
 }
 
 QTEST_MAIN(TestCustomLights)

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DDevicePageTheme.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
@@ -23,6 +24,8 @@
 #include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/lightCommands/DDeviceCustomLights.h"
+#include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
@@ -130,8 +133,8 @@ void DDevicePageStyle::applyTheme()
             item->applyTheme();
     }
     applyFormSheets();
-    // Custom-light rows (restyled while the custom light is the chosen
-    // mode) come with the lighting editor's list.
+    for (DCustomLightListItem *row : m_page.m_lightCommands->customLights()->rowsShown())
+        row->applyTheme();
     applyProfileSheets();
     applySideMenuColors();
     m_page.loadProfileList(0);
