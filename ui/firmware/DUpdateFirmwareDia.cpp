@@ -6,6 +6,7 @@
 #include "device/MainHidInterFace.h"
 #include "device/hidReport.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
+#include "widgets/BoxLayouts.h"
 #include "widgets/LayoutRows.h"
 #include "widgets/CbNotice.h"
 #include "widgets/TextMoveWidget.h"
@@ -39,24 +40,18 @@ DUpdateFirmwareDia::~DUpdateFirmwareDia() = default;
 void DUpdateFirmwareDia::buildForm()
 {
     setWindowTitle(QStringLiteral("DUpdateFirmwareDia"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = vbox(this, 0, 0);
     auto *bg = new QFrame(this);
     bg->setObjectName(QStringLiteral("frame_Bg"));
     m_frameBg = bg;
     outer->addWidget(bg);
-    auto *bgLayout = new QVBoxLayout(bg);
-    bgLayout->setSpacing(0);
-    bgLayout->setContentsMargins(0, 0, 0, 0);
+    auto *bgLayout = vbox(bg, 0, 0);
 
     auto *title = new QFrame(bg);
     title->setObjectName(QStringLiteral("frame_Title"));
     title->setFixedHeight(45);
     m_frameTitle = title;
-    auto *titleLayout = new QHBoxLayout(title);
-    titleLayout->setSpacing(6);
-    titleLayout->setContentsMargins(12, 6, 12, 6);
+    auto *titleLayout = hbox(title, 6, QMargins(12, 6, 12, 6));
     auto *logo = new QFrame(title);
     logo->setObjectName(QStringLiteral("frame_LogoSet"));
     logo->setFixedSize(20, 20);
@@ -77,16 +72,12 @@ void DUpdateFirmwareDia::buildForm()
 
     auto *body = new QFrame(bg);
     body->setObjectName(QStringLiteral("frame_UpdateFirmware"));
-    auto *bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setSpacing(6);
-    bodyLayout->setContentsMargins(0, 0, 0, 5);
+    auto *bodyLayout = vbox(body, 6, QMargins(0, 0, 0, 5));
     auto *box = new QWidget(body);
     box->setObjectName(QStringLiteral("widget_4"));
     box->setMinimumWidth(300);
     m_scrollBox = box;
-    auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setSpacing(0);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
+    auto *boxLayout = vbox(box, 0, 0);
     auto *scroll = new QScrollArea(box);
     scroll->setObjectName(QStringLiteral("scrollArea_2"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -101,10 +92,8 @@ void DUpdateFirmwareDia::buildForm()
     rows->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
     rows->setGeometry(0, 0, 726, 360);
     m_rowsWidget = rows;
-    m_itemLayout = new QVBoxLayout(rows);
+    m_itemLayout = vbox(rows, 0, 0);
     m_itemLayout->setObjectName(QStringLiteral("verticalLayout_17"));
-    m_itemLayout->setSpacing(0);
-    m_itemLayout->setContentsMargins(0, 0, 0, 0);
     m_itemLayout->addItem(new QSpacerItem(20, 337, QSizePolicy::Minimum, QSizePolicy::Expanding));
     scroll->setWidget(rows);
     boxLayout->addWidget(scroll);
@@ -113,9 +102,7 @@ void DUpdateFirmwareDia::buildForm()
     auto *tipFrame = new QFrame(body);
     tipFrame->setObjectName(QStringLiteral("frame"));
     tipFrame->setMinimumHeight(40);
-    auto *tipLayout = new QHBoxLayout(tipFrame);
-    tipLayout->setSpacing(6);
-    tipLayout->setContentsMargins(9, 0, 9, 0);
+    auto *tipLayout = hbox(tipFrame, 6, QMargins(9, 0, 9, 0));
     m_tip = new TextMoveWidget(tipFrame);
     m_tip->setObjectName(QStringLiteral("widget_Tip"));
     tipLayout->addWidget(m_tip);

@@ -4,6 +4,7 @@
 #include "app/DDataManager.h"
 #include "platform/AutoStartEntry.h"
 #include "ui/settings/DFirwareInfoShow.h"
+#include "widgets/BoxLayouts.h"
 #include "widgets/CbNotice.h"
 
 #include <QButtonGroup>
@@ -40,22 +41,6 @@ T *named(const char *name, QWidget *parent)
     auto *w = new T(parent);
     w->setObjectName(QLatin1String(name));
     return w;
-}
-
-QVBoxLayout *vbox(QWidget *w, int spacing, int margin)
-{
-    auto *l = new QVBoxLayout(w);
-    l->setSpacing(spacing);
-    l->setContentsMargins(margin, margin, margin, margin);
-    return l;
-}
-
-QHBoxLayout *hbox(QWidget *w, int spacing, int margin)
-{
-    auto *l = new QHBoxLayout(w);
-    l->setSpacing(spacing);
-    l->setContentsMargins(margin, margin, margin, margin);
-    return l;
 }
 
 // A settings row: a caption above its controls.
