@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 
+#include "ui/mainwidget/devicePage/ledPixel.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -31,6 +33,7 @@ void keyboardButCustom::setSize(int width, int height)
     m_width = width;
     m_height = height;
     setFixedSize(width, height);
+    forgetLightPicture();
 }
 
 void keyboardButCustom::setPosition(int x, int y)
@@ -54,17 +57,20 @@ void keyboardButCustom::setRowColumn(int row, int column)
 void keyboardButCustom::setSpecialEnter(bool on)
 {
     m_specialEnter = on;
+    forgetLightPicture();
 }
 
 void keyboardButCustom::setSpecialEnterShape(int shape)
 {
     m_specialEnterShape = shape;
+    forgetLightPicture();
 }
 
 void keyboardButCustom::setEnterNotch(int notchWidth, int notchHeight)
 {
     m_notchWidth = notchWidth;
     m_notchHeight = notchHeight;
+    forgetLightPicture();
     // The shape takes clicks and hover from the first paint on, so the key
     // in the notch below is reachable even before this cap is drawn.
     if (m_specialEnter && m_specialEnterShape == 1)
@@ -134,6 +140,14 @@ void keyboardButCustom::setLightColor(const QColor &color)
     update();
 }
 
+bool keyboardButCustom::takeLightColor(const QColor &color)
+{
+    if (!m_lightColorEnabled || m_lightColor == color)
+        return false;
+    m_lightColor = color;
+    return true;
+}
+
 void keyboardButCustom::enterEvent(QEvent *event)
 {
     m_hovered = true;
@@ -180,7 +194,54 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
         }
         return;
     }
-    drawKey(&painter, m_lightColor, m_lightColor);
+    if (const QImage *picture = lightPicture())
+        painter.drawImage(0, 0, *picture);
+    else
+        drawKey(&painter, m_lightColor, m_lightColor);
+}
+
+const QImage *keyboardButCustom::lightPicture()
+{
+    // Only the plain cap: the two-level Enter is drawn in many overlapping
+    // strokes. One device pixel per pixel keeps the pictures exact.
+    if (m_specialEnter || !m_lightColor.isValid() || devicePixelRatioF() != 1.0 || m_width <= 0 || m_height <= 0)
+        return nullptr;
+    if (m_lightPicture.isNull()) {
+        const QImage face = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { drawFace(p, Qt::white); });
+        const QImage rim = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { drawRim(p, Qt::white); });
+        m_lightEdge.clear();
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x) {
+                const uint f = qAlpha(face.pixel(x, y));
+                const uint r = qAlpha(rim.pixel(x, y));
+                if (f != 255 || r != 0)
+                    m_lightEdge.append({y * m_width + x, f, r});
+            }
+        m_lightPicture = QImage(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+        m_lightPictureValid = false;
+    }
+    const QRgb color = m_lightColor.rgba();
+    if (!m_lightPictureValid || m_lightPictureColor != color) {
+        // The rim laid over the face, as the two are drawn one after the
+        // other; that pair then lies over the background as one picture.
+        const QRgb premultiplied = qPremultiply(color);
+        m_lightPicture.fill(premultiplied);
+        auto *out = reinterpret_cast<QRgb *>(m_lightPicture.bits());
+        for (const lightEdgePixel &pixel : qAsConst(m_lightEdge)) {
+            out[pixel.offset] = ledPixel::over(ledPixel::scaled(premultiplied, pixel.rim),
+                                               ledPixel::scaled(premultiplied, pixel.face));
+        }
+        m_lightPictureColor = color;
+        m_lightPictureValid = true;
+    }
+    return &m_lightPicture;
+}
+
+void keyboardButCustom::forgetLightPicture()
+{
+    m_lightEdge.clear();
+    m_lightPicture = QImage();
+    m_lightPictureValid = false;
 }
 
 void keyboardButCustom::drawKey(QPainter *painter, const QColor &fill, const QColor &border)
@@ -193,7 +254,17 @@ void keyboardButCustom::drawKey(QPainter *painter, const QColor &fill, const QCo
 
 void keyboardButCustom::drawRounded(QPainter *painter, const QColor &fill, const QColor &border)
 {
+    drawFace(painter, fill);
+    drawRim(painter, border);
+}
+
+void keyboardButCustom::drawFace(QPainter *painter, const QColor &fill)
+{
     painter->fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
+}
+
+void keyboardButCustom::drawRim(QPainter *painter, const QColor &border)
+{
     painter->setPen(QPen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRect(0, 0, m_width, m_height), 6, 6, Qt::AbsoluteSize);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QToolButton>
+#include <QVector>
 
 // One key cap of the on-screen keyboard, laid over its key on the model's
 // picture. It paints its light colour, the marks of the key-assignment view
@@ -28,6 +30,9 @@ public:
     void setInDragBand(bool on);
     void setLightColorEnabled(bool on);
     void setLightColor(const QColor &color);
+    // Takes the colour without asking for a paint; true when the cap shows
+    // light colours and the colour differs, i.e. when it must be repainted.
+    bool takeLightColor(const QColor &color);
 
     QColor getLightColor() const { return m_lightColor; }
     int getKeyDec() const { return m_keyDec; }
@@ -55,8 +60,12 @@ protected:
 private:
     void drawKey(QPainter *painter, const QColor &fill, const QColor &border);
     void drawRounded(QPainter *painter, const QColor &fill, const QColor &border);
+    void drawFace(QPainter *painter, const QColor &fill);
+    void drawRim(QPainter *painter, const QColor &border);
     void drawTwoLevel(QPainter *painter, const QColor &fill, const QColor &border);
     QRegion twoLevelShape() const;
+    const QImage *lightPicture();
+    void forgetLightPicture();
 
     bool m_hovered = false;
     int m_width = 34;
@@ -85,4 +94,16 @@ private:
     QColor m_highlight;
     QColor m_lightColor;
     bool m_inDragBand = false;
+    // The animated light view repaints every cap many times a second: the
+    // cap's face and rim are drawn once in white, and each new colour tints
+    // them, rather than the rim being stroked again on every paint.
+    struct lightEdgePixel {
+        int offset; // into the picture's pixels
+        uint face;  // coverages 0-255
+        uint rim;
+    };
+    QVector<lightEdgePixel> m_lightEdge; // every pixel but the face's plain inside
+    QImage m_lightPicture;
+    QRgb m_lightPictureColor = 0;
+    bool m_lightPictureValid = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "device/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/capRepaintBatch.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyPlainEffects.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyReactiveEffects.h"
@@ -299,13 +300,15 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
         return;
     if (!m_keyStepRunning || !m_uiUpdate)
         return;
+    // An unchanged cap is not repainted; the changed ones in one go.
+    capRepaintBatch repaint;
     for (int r = 0; r < lightEngineState::rows; ++r)
         for (int c = 0; c < lightEngineState::columns; ++c) {
             keyboardButCustom *cap = m_state.caps[r][c].data();
-            // An unchanged cap is not repainted.
-            if (cap && cap->getLightColor() != m_state.keyColor[r][c])
-                cap->setLightColor(m_state.keyColor[r][c]);
+            if (cap && cap->takeLightColor(m_state.keyColor[r][c]))
+                repaint.add(cap);
         }
+    repaint.flush();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
@@ -313,11 +316,13 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
     if (!m_sideStepRunning || !m_sideLight || !m_uiUpdate)
         return;
     const int count = std::min<int>(m_state.sideButtons.size(), lightEngineState::sideLeds);
+    capRepaintBatch repaint;
     for (int i = 0; i < count; ++i) {
         sideLightButtonCustom *segment = m_state.sideButtons[i].data();
-        if (segment && segment->getColor() != m_state.sideColor[i])
-            segment->setColor(m_state.sideColor[i]);
+        if (segment && segment->takeColor(m_state.sideColor[i]))
+            repaint.add(segment);
     }
+    repaint.flush();
 }
 
 void lightDealMain::triggerKeyPressLight(int row, int column)

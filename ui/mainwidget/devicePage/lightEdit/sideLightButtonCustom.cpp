@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
+#include "ui/mainwidget/devicePage/ledPixel.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -15,6 +17,8 @@ void sideLightButtonCustom::setSize(int width, int height)
     m_width = width;
     m_height = height;
     setFixedSize(width, height);
+    m_glowShape = QImage();
+    m_glowPictureValid = false;
 }
 
 void sideLightButtonCustom::setPosition(int x, int y)
@@ -30,6 +34,14 @@ void sideLightButtonCustom::setColor(const QColor &color)
     update();
 }
 
+bool sideLightButtonCustom::takeColor(const QColor &color)
+{
+    if (m_color == color)
+        return false;
+    m_color = color;
+    return true;
+}
+
 void sideLightButtonCustom::setIndexAndValidStatus(int index, int validStatus)
 {
     m_index = index;
@@ -42,13 +54,48 @@ void sideLightButtonCustom::paintEvent(QPaintEvent *)
     if (m_width == m_height)
         return;
     QPainter painter(this);
+    if (const QImage *picture = glowPicture()) {
+        painter.drawImage(0, 0, *picture);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
+    paintGlow(&painter, m_color);
+}
+
+void sideLightButtonCustom::paintGlow(QPainter *painter, const QColor &color)
+{
+    painter->setPen(Qt::NoPen);
     QLinearGradient gradient = m_width > m_height ? QLinearGradient(0, 0, m_width, 0)
                                                   : QLinearGradient(0, 0, 0, m_height);
     gradient.setColorAt(0, Qt::transparent);
-    gradient.setColorAt(0.5, m_color);
+    gradient.setColorAt(0.5, color);
     gradient.setColorAt(1, Qt::transparent);
     gradient.setSpread(QGradient::RepeatSpread);
-    painter.fillRect(QRect(0, 0, m_width, m_height), gradient);
+    painter->fillRect(QRect(0, 0, m_width, m_height), gradient);
+}
+
+const QImage *sideLightButtonCustom::glowPicture()
+{
+    // One device pixel per pixel keeps the tinted picture exact.
+    if (!m_color.isValid() || devicePixelRatioF() != 1.0 || m_width <= 0 || m_height <= 0)
+        return nullptr;
+    if (m_glowShape.isNull()) {
+        m_glowShape = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { paintGlow(p, Qt::white); });
+        m_glowPicture = QImage(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+        m_glowPictureValid = false;
+    }
+    const QRgb color = m_color.rgba();
+    if (!m_glowPictureValid || m_glowPictureColor != color) {
+        // The gradient runs between premultiplied colours, so each pixel is
+        // the colour scaled by the white glow's coverage there.
+        const QRgb premultiplied = qPremultiply(color);
+        const auto *shape = reinterpret_cast<const QRgb *>(m_glowShape.constBits());
+        auto *out = reinterpret_cast<QRgb *>(m_glowPicture.bits());
+        const int count = m_width * m_height;
+        for (int i = 0; i < count; ++i)
+            out[i] = ledPixel::scaled(premultiplied, qAlpha(shape[i]));
+        m_glowPictureColor = color;
+        m_glowPictureValid = true;
+    }
+    return &m_glowPicture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QToolButton>
 
@@ -16,6 +17,8 @@ public:
     // Kept for the owner; the widget is placed by its geometry.
     void setPosition(int x, int y);
     void setColor(const QColor &color);
+    // Takes the colour without asking for a paint; true when it differs.
+    bool takeColor(const QColor &color);
     void setIndexAndValidStatus(int index, int validStatus);
     int getValidStatus() const { return m_validStatus; }
     int getIndex() const { return m_index; }
@@ -29,6 +32,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintGlow(QPainter *painter, const QColor &color);
+    const QImage *glowPicture();
+
     int m_width = 10;
     int m_height = 10;
     int m_x = 0;
@@ -37,4 +43,11 @@ private:
     int m_validStatus = 0;
     QPoint m_position;
     QColor m_color;
+    // The glow is drawn once in white and tinted for each new colour: the
+    // animated effects repaint the bar many times a second, and a gradient
+    // of a new colour costs a fresh colour table every time.
+    QImage m_glowShape;
+    QImage m_glowPicture;
+    QRgb m_glowPictureColor = 0;
+    bool m_glowPictureValid = false;
 };

@@ -1,0 +1,256 @@
+#include "ui/mainwidget/devicePage/capRepaintBatch.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QColor backdrop(40, 70, 110);
+
+// Counts the paint events a widget receives.
+class paintCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// What the widget paints over the backdrop, without its own background.
+QImage rendered(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(backdrop);
+    widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// The lit cap drawn straight, stroke over fill, as it was drawn before the
+// pictures were tinted.
+QImage drawnCap(int width, int height, const QColor &color)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(backdrop);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(1, 1, width - 2, height - 2), color);
+    painter.setPen(QPen(color, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRect(0, 0, width, height), 6, 6, Qt::AbsoluteSize);
+    return image;
+}
+
+QImage drawnGlow(int width, int height, const QColor &color)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(backdrop);
+    QPainter painter(&image);
+    QLinearGradient gradient = width > height ? QLinearGradient(0, 0, width, 0) : QLinearGradient(0, 0, 0, height);
+    gradient.setColorAt(0, Qt::transparent);
+    gradient.setColorAt(0.5, color);
+    gradient.setColorAt(1, Qt::transparent);
+    painter.fillRect(QRect(0, 0, width, height), gradient);
+    return image;
+}
+
+// The largest difference of any channel of any pixel.
+int difference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+keyboardButCustom *lightCap(QWidget *parent, int width, int height)
+{
+    auto *cap = new keyboardButCustom(parent);
+    cap->setSize(width, height);
+    cap->setKeyView(false);
+    cap->setLightColorEnabled(true);
+    return cap;
+}
+
+} // namespace
+
+class tst_capspaint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void litCapLooksAsDrawn_data();
+    void litCapLooksAsDrawn();
+    void capPictureFollowsColourAndSize();
+    void sideGlowLooksAsDrawn_data();
+    void sideGlowLooksAsDrawn();
+    void takeLightColorTellsAChange();
+    void frameRepaintsChangedCaps_data();
+    void frameRepaintsChangedCaps();
+};
+
+void tst_capspaint::litCapLooksAsDrawn_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("opaque red") << QSize(34, 38) << QColor(255, 0, 0, 255);
+    QTest::newRow("trail alpha 180") << QSize(34, 38) << QColor(20, 200, 90, 180);
+    QTest::newRow("faint wide") << QSize(73, 38) << QColor(250, 250, 10, 37);
+    QTest::newRow("white tall") << QSize(34, 80) << QColor(255, 255, 255, 200);
+    QTest::newRow("invisible") << QSize(34, 38) << QColor(255, 0, 0, 0);
+    QTest::newRow("black") << QSize(40, 38) << QColor(0, 0, 0, 255);
+}
+
+void tst_capspaint::litCapLooksAsDrawn()
+{
+    QFETCH(QSize, size);
+    QFETCH(QColor, color);
+    QWidget parent;
+    keyboardButCustom *cap = lightCap(&parent, size.width(), size.height());
+    cap->setLightColor(color);
+    const int worst = difference(rendered(cap), drawnCap(size.width(), size.height(), color));
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+}
+
+void tst_capspaint::capPictureFollowsColourAndSize()
+{
+    QWidget parent;
+    keyboardButCustom *cap = lightCap(&parent, 34, 38);
+    const QColor red(255, 0, 0, 180);
+    const QColor blue(0, 0, 255, 180);
+    cap->setLightColor(red);
+    const QImage first = rendered(cap);
+    cap->setLightColor(blue);
+    QVERIFY(difference(rendered(cap), drawnCap(34, 38, blue)) <= 2);
+    cap->setLightColor(red);
+    QCOMPARE(rendered(cap), first);
+    // A cap given a new size after it was painted is drawn in its new shape.
+    cap->setSize(58, 38);
+    QVERIFY(difference(rendered(cap), drawnCap(58, 38, red)) <= 2);
+    // Outside the light view the cap is not painted in its light colour.
+    cap->setKeyView(true);
+    QCOMPARE(rendered(cap).pixel(17, 19), backdrop.rgb());
+}
+
+void tst_capspaint::sideGlowLooksAsDrawn_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("across, opaque") << QSize(40, 6) << QColor(255, 128, 0, 255);
+    QTest::newRow("across, half") << QSize(33, 5) << QColor(0, 200, 255, 128);
+    QTest::newRow("down, faint") << QSize(6, 50) << QColor(200, 0, 200, 60);
+}
+
+void tst_capspaint::sideGlowLooksAsDrawn()
+{
+    QFETCH(QSize, size);
+    QFETCH(QColor, color);
+    QWidget parent;
+    auto *segment = new sideLightButtonCustom(&parent);
+    segment->setSize(size.width(), size.height());
+    segment->setColor(QColor(1, 2, 3));
+    rendered(segment); // a picture of another colour made first
+    segment->setColor(color);
+    const int worst = difference(rendered(segment), drawnGlow(size.width(), size.height(), color));
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+}
+
+void tst_capspaint::takeLightColorTellsAChange()
+{
+    QWidget parent;
+    keyboardButCustom *cap = lightCap(&parent, 34, 38);
+    QVERIFY(cap->takeLightColor(QColor(1, 2, 3)));
+    QCOMPARE(cap->getLightColor(), QColor(1, 2, 3));
+    QVERIFY(!cap->takeLightColor(QColor(1, 2, 3)));
+    QVERIFY(cap->takeLightColor(QColor(1, 2, 3, 180)));
+    // A cap not showing light colours keeps the one it has.
+    cap->setLightColorEnabled(false);
+    QVERIFY(!cap->takeLightColor(QColor(9, 9, 9)));
+    QCOMPARE(cap->getLightColor(), QColor(1, 2, 3, 180));
+
+    sideLightButtonCustom segment;
+    QVERIFY(segment.takeColor(QColor(5, 5, 5)));
+    QVERIFY(!segment.takeColor(QColor(5, 5, 5)));
+    QCOMPARE(segment.getColor(), QColor(5, 5, 5));
+}
+
+void tst_capspaint::frameRepaintsChangedCaps_data()
+{
+    // Caps in a grid of 3 rows of 10, 40 px apart; the changed ones listed
+    // as row * 10 + column. The far cap lies outside their area.
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<int>("far");
+    QTest::newRow("one cap") << QList<int>{12} << 13;
+    QTest::newRow("a few apart, one by one") << QList<int>{0, 9, 29} << 15;
+    QTest::newRow("a block, in one go") << QList<int>{0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23} << 9;
+}
+
+void tst_capspaint::frameRepaintsChangedCaps()
+{
+    QFETCH(QList<int>, changed);
+    QFETCH(int, far);
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, backdrop);
+    window.setPalette(palette);
+    window.resize(420, 140);
+    std::vector<keyboardButCustom *> caps;
+    std::vector<std::unique_ptr<paintCounter>> counters;
+    for (int i = 0; i < 30; ++i) {
+        keyboardButCustom *cap = lightCap(&window, 34, 38);
+        cap->move(10 + (i % 10) * 40, 10 + (i / 10) * 40);
+        cap->setLightColor(QColor(0, 0, 80));
+        counters.emplace_back(new paintCounter);
+        cap->installEventFilter(counters.back().get());
+        caps.push_back(cap);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(counters[0]->count > 0);
+    QTest::qWait(50);
+    for (auto &counter : counters)
+        counter->count = 0;
+
+    const QColor lit(250, 200, 0);
+    capRepaintBatch batch;
+    for (int i : changed)
+        if (caps[i]->takeLightColor(lit))
+            batch.add(caps[i]);
+    // An unchanged colour asks for nothing.
+    QVERIFY(!caps[far]->takeLightColor(QColor(0, 0, 80)));
+    batch.flush();
+    QCOMPARE(batch.size(), 0);
+    for (int i : changed)
+        QTRY_VERIFY2(counters[i]->count > 0, qPrintable(QString::number(i)));
+    QTest::qWait(50);
+    QCOMPARE(counters[far]->count, 0);
+
+    // What the window shows: the new colour in the middle of each changed
+    // cap, the old one on the far cap.
+    const QImage shown = window.windowHandle()->screen()->grabWindow(window.winId()).toImage();
+    auto middle = [&](int i) { return shown.pixel(caps[i]->geometry().center()); };
+    for (int i : changed)
+        QCOMPARE(QColor(middle(i)), lit);
+    QCOMPARE(QColor(middle(far)), QColor(0, 0, 80));
+}
+
+QTEST_MAIN(tst_capspaint)
+#include "tst_capspaint.moc"
