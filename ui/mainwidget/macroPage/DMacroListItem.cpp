@@ -84,7 +84,8 @@ void DMacroListItem::ensureRenamePage()
     // them takes the name's place in the row.
     m_stack = new QStackedWidget(ui->frame_5);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    ui->horizontalLayout_7->replaceWidget(ui->page_Default, m_stack);
+    // The layout hands back the name's old item; it is ours to free.
+    delete ui->horizontalLayout_7->replaceWidget(ui->page_Default, m_stack);
     m_stack->addWidget(ui->page_Default);
     m_renamePage = new QWidget(m_stack);
     m_renamePage->setObjectName(QStringLiteral("page_ModifyName"));
