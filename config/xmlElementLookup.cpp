@@ -11,3 +11,16 @@ const char *xmlElementLookup::featureName(int n)
     static const char *const names[] = {"feature1", "feature2", "feature3", "feature4"};
     return (n >= 0 && n < 4) ? names[n] : nullptr;
 }
+
+int xmlElementLookup::numberAttribute(const TiXmlElement *element, const char *name, int fallback)
+{
+    const char *value = element ? element->Attribute(name) : nullptr;
+    return value ? xmlAttributeValue::toInt(value) : fallback;
+}
+
+TiXmlElement *xmlElementLookup::appendChild(TiXmlElement *parent, const char *name)
+{
+    auto *child = new TiXmlElement(name);
+    parent->LinkEndChild(child);
+    return child;
+}

@@ -80,6 +80,21 @@ public:
 
     // "light0", "light1", "light2"; null for any other zone.
     static const char *zoneElementName(int zone);
+
+    // light0, light1 or light2 of a config; none for any other zone.
+    template <class E>
+    static E *zoneElement(E *config, int zone)
+    {
+        const char *name = zoneElementName(zone);
+        return name ? firstChildNamed(config, name) : nullptr;
+    }
+
+    // The attribute read as a number; fallback when the element or the
+    // attribute is missing.
+    static int numberAttribute(const TiXmlElement *element, const char *name, int fallback);
+
+    // A new empty child element at the end of parent.
+    static TiXmlElement *appendChild(TiXmlElement *parent, const char *name);
     // "feature1" to "feature4" for n = 0 to 3; null otherwise.
     static const char *featureName(int n);
 };

@@ -5,6 +5,7 @@
 #include "config/xmlElementLookup.h"
 #include "config/xmlFileCache.h"
 #include "config/xmlFileSaver.h"
+#include "config/xmlLightStore.h"
 #include "config/xmlRecordCodec.h"
 
 #include <QDebug>
@@ -64,43 +65,10 @@ E *previousElement(E *element)
     return nullptr;
 }
 
-TiXmlElement *appendChild(TiXmlElement *parent, const char *name)
-{
-    auto *child = new TiXmlElement(name);
-    parent->LinkEndChild(child);
-    return child;
-}
-
-// light0, light1 or light2 of a config; none for any other zone.
-template <class E>
-E *zoneElement(E *config, int zone)
-{
-    const char *name = Lookup::zoneElementName(zone);
-    return name ? Lookup::firstChildNamed(config, name) : nullptr;
-}
-
-int intAttribute(const TiXmlElement *element, const char *name, int fallback)
-{
-    const char *value = element ? element->Attribute(name) : nullptr;
-    return value ? xmlAttributeValue::toInt(value) : fallback;
-}
-
-template <class R>
-void readEach(const TiXmlElement *parent, std::list<R> *out)
-{
-    if (!parent || !out)
-        return;
-    for (const TiXmlElement *e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        R record{};
-        xmlRecordCodec::read(e, &record);
-        out->push_back(record);
-    }
-}
-
 void appendEvents(TiXmlElement *macro, const std::list<macroItemInfo> &events)
 {
     for (const macroItemInfo &event : events)
-        xmlRecordCodec::write(appendChild(macro, "item"), event);
+        xmlRecordCodec::write(Lookup::appendChild(macro, "item"), event);
 }
 
 } // namespace
@@ -186,7 +154,7 @@ void xmlInterface::CreateXmlFile(const std::string &path)
 int xmlInterface::GetProfileIndex(const std::string &path)
 {
     int value = 1;
-    read(path, [&](const TiXmlElement *root) { value = intAttribute(root, "profileIndex", 1); });
+    read(path, [&](const TiXmlElement *root) { value = Lookup::numberAttribute(root, "profileIndex", 1); });
     return value;
 }
 
@@ -304,7 +272,7 @@ void xmlInterface::CopyElement(const std::string &destinationPath, const std::st
 void xmlInterface::AddMacroNode(const std::string &path, const char *index, const std::string &name)
 {
     edit(path, [&](TiXmlElement *root) {
-        TiXmlElement *macro = appendChild(root, "macro");
+        TiXmlElement *macro = Lookup::appendChild(root, "macro");
         xmlRecordCodec::setText(macro, "index", index);
         xmlRecordCodec::setText(macro, "name", name.c_str());
         return true;
@@ -456,30 +424,30 @@ void xmlInterface::AddConfigNode(const std::string &path, const char *index, con
                                  const char *proFileAppName, const char *proFileAppIco, int deviceType)
 {
     edit(path, [&](TiXmlElement *root) {
-        TiXmlElement *config = appendChild(root, "config");
+        TiXmlElement *config = Lookup::appendChild(root, "config");
         xmlRecordCodec::setText(config, "index", index);
         xmlRecordCodec::setText(config, "name", name);
         xmlRecordCodec::setText(config, "proFileAppName", proFileAppName);
         xmlRecordCodec::setText(config, "proFileAppIco", proFileAppIco);
 
-        TiXmlElement *light0 = appendChild(config, "light0");
+        TiXmlElement *light0 = Lookup::appendChild(config, "light0");
         light0->SetAttribute("usingIndex", 2);
         light0->SetAttribute("ledOpenOrClose", 0);
         light0->SetAttribute("SynchronizeStatus", 0);
         for (const char *zone : {"light1", "light2"}) {
-            TiXmlElement *light = appendChild(config, zone);
+            TiXmlElement *light = Lookup::appendChild(config, zone);
             light->SetAttribute("usingIndex", 2);
             if (deviceType == 1)
                 light->SetAttribute("linkStatus", 0);
         }
         for (const char *child : {"customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi"})
-            appendChild(config, child);
-        TiXmlElement *setting = appendChild(appendChild(config, "function"), "Setting");
+            Lookup::appendChild(config, child);
+        TiXmlElement *setting = Lookup::appendChild(Lookup::appendChild(config, "function"), "Setting");
         setting->SetAttribute("feature1", 0);
         setting->SetAttribute("feature2", 0);
         setting->SetAttribute("feature3", 0);
         setting->SetAttribute("feature4", 1);
-        appendChild(config, "bindMacro");
+        Lookup::appendChild(config, "bindMacro");
         return true;
     });
 }
@@ -582,7 +550,7 @@ void xmlInterface::AddKeyItem(const std::string &path, const char *key, const ch
                               const char *operateType, const char *repeatNum, const char *mode, const char *Value)
 {
     editConfigChild(path, key, "macro", [&](TiXmlElement *macro) {
-        TiXmlElement *item = appendChild(macro, "item");
+        TiXmlElement *item = Lookup::appendChild(macro, "item");
         xmlRecordCodec::setText(item, "keyCode", keyCode);
         xmlRecordCodec::setText(item, "keyChar", keyChar);
         xmlRecordCodec::setText(item, "operateType", operateType);
@@ -649,7 +617,8 @@ int xmlInterface::GetKeyItemUseCount(const std::string &path, const char *key, c
         count = 0;
         const TiXmlElement *macro = Lookup::firstChildNamed(config, "macro");
         for (const TiXmlElement *e = macro ? macro->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
-            if (Lookup::equals(e->Attribute("operateType"), operateType) && Lookup::equals(e->Attribute("Value"), Value))
+            if (Lookup::equals(e->Attribute("operateType"), operateType) &&
+                Lookup::equals(e->Attribute("Value"), Value))
                 ++count;
         }
     });
@@ -662,7 +631,7 @@ void xmlInterface::AddBindMacro(const std::string &path, const char *key, const 
                                 const char *index, const char *name)
 {
     editConfigChild(path, key, "bindMacro", [&](TiXmlElement *bindMacro) {
-        TiXmlElement *macro = appendChild(bindMacro, "macro");
+        TiXmlElement *macro = Lookup::appendChild(bindMacro, "macro");
         xmlRecordCodec::setText(macro, "index", index);
         xmlRecordCodec::setText(macro, "name", name);
         appendEvents(macro, events);
@@ -686,153 +655,155 @@ void xmlInterface::SelectBindMacroItems(const std::string &path, const char *key
                                         const char *, std::list<macroItemInfo> *out)
 {
     readConfigChild(path, key, "bindMacro", [&](const TiXmlElement *bindMacro) {
-        readEach(Lookup::childByIndex(bindMacro, macroKey), out);
+        xmlRecordCodec::readAll(Lookup::childByIndex(bindMacro, macroKey), out);
     });
 }
 
-// ---------------------------------------------------------------- lighting zones
+// ---------------------------------------------------------------- lighting records
 
 void xmlInterface::AddLightItem(const std::string &path, const char *key, const colorInfoData &record)
 {
-    editConfig(path, key, [&](TiXmlElement *config) {
-        TiXmlElement *zone = zoneElement(config, record.ledKeyboardOrSide);
-        if (!zone)
-            return false;
-        xmlRecordCodec::write(appendChild(zone, "item"), record);
-        return true;
-    });
+    xmlLightStore::AddLightItem(path, key, record);
 }
 
 bool xmlInterface::GetLightItem(const std::string &path, const char *key, int zone, int ledType, colorInfoData *out)
 {
-    bool found = false;
-    readConfig(path, key, [&](const TiXmlElement *config) {
-        const TiXmlElement *item = Lookup::childWithNumber(zoneElement(config, zone), "ledType", ledType);
-        if (item) {
-            xmlRecordCodec::read(item, out);
-            found = true;
-        }
-    });
-    return found;
+    return xmlLightStore::GetLightItem(path, key, zone, ledType, out);
 }
 
 void xmlInterface::UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
                                    const colorInfoData &record)
 {
-    editConfig(path, key, [&](TiXmlElement *config) {
-        TiXmlElement *item = Lookup::childWithNumber(zoneElement(config, zone), "ledType", ledType);
-        if (!item)
-            return false;
-        xmlRecordCodec::write(item, record);
-        return true;
-    });
+    xmlLightStore::UpdateLightItem(path, key, zone, ledType, record);
 }
 
 bool xmlInterface::LightItemExists(const std::string &path, const char *key, int zone, int ledType)
 {
-    bool found = false;
-    readConfig(path, key, [&](const TiXmlElement *config) {
-        found = Lookup::childWithNumber(zoneElement(config, zone), "ledType", ledType) != nullptr;
-    });
-    return found;
+    return xmlLightStore::LightItemExists(path, key, zone, ledType);
 }
 
 int xmlInterface::GetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType)
 {
-    int value = 0;
-    readConfig(path, key, [&](const TiXmlElement *config) {
-        value = intAttribute(Lookup::childWithNumber(zoneElement(config, zone), "ledType", ledType),
-                             "ledOpenOrClose", 0);
-    });
-    return value;
+    return xmlLightStore::GetLightItemOpenStatus(path, key, zone, ledType);
 }
 
 void xmlInterface::SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType,
                                           int value)
 {
-    editConfig(path, key, [&](TiXmlElement *config) {
-        TiXmlElement *item = Lookup::childWithNumber(zoneElement(config, zone), "ledType", ledType);
-        if (!item)
-            return false;
-        item->SetAttribute("ledOpenOrClose", value);
-        return true;
-    });
+    xmlLightStore::SetLightItemOpenStatus(path, key, zone, ledType, value);
 }
-
-namespace {
-
-// Zone attributes: read with a default, written only onto an existing zone.
-int zoneAttribute(const TiXmlElement *config, int zone, const char *name, int fallback)
-{
-    return intAttribute(zoneElement(config, zone), name, fallback);
-}
-
-bool setZoneAttribute(TiXmlElement *config, int zone, const char *name, int value)
-{
-    TiXmlElement *element = zoneElement(config, zone);
-    if (!element)
-        return false;
-    element->SetAttribute(name, value);
-    return true;
-}
-
-} // namespace
 
 int xmlInterface::GetLightUsingIndex(const std::string &path, const char *key, int zone)
 {
-    int value = 1;
-    readConfig(path, key, [&](const TiXmlElement *c) { value = zoneAttribute(c, zone, "usingIndex", 1); });
-    return value;
+    return xmlLightStore::GetLightUsingIndex(path, key, zone);
 }
 
 void xmlInterface::SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType)
 {
-    editConfig(path, key, [&](TiXmlElement *c) { return setZoneAttribute(c, zone, "usingIndex", ledType); });
+    xmlLightStore::SetLightUsingIndex(path, key, zone, ledType);
 }
 
 int xmlInterface::GetLightOpenStatus(const std::string &path, const char *key)
 {
-    int value = 0;
-    readConfig(path, key, [&](const TiXmlElement *c) { value = zoneAttribute(c, 0, "ledOpenOrClose", 0); });
-    return value;
+    return xmlLightStore::GetLightOpenStatus(path, key);
 }
 
 void xmlInterface::SetLightOpenStatus(const std::string &path, const char *key, int value)
 {
-    editConfig(path, key, [&](TiXmlElement *c) { return setZoneAttribute(c, 0, "ledOpenOrClose", value); });
+    xmlLightStore::SetLightOpenStatus(path, key, value);
 }
 
 int xmlInterface::GetSynchronizeStatus(const std::string &path, const char *key)
 {
-    int value = 0;
-    readConfig(path, key, [&](const TiXmlElement *c) { value = zoneAttribute(c, 0, "SynchronizeStatus", 0); });
-    return value;
+    return xmlLightStore::GetSynchronizeStatus(path, key);
 }
 
 void xmlInterface::SetSynchronizeStatus(const std::string &path, const char *key, int value)
 {
-    editConfig(path, key, [&](TiXmlElement *c) { return setZoneAttribute(c, 0, "SynchronizeStatus", value); });
+    xmlLightStore::SetSynchronizeStatus(path, key, value);
 }
 
 int xmlInterface::GetLinkStatus(const std::string &path, const char *key, int zone)
 {
-    int value = 0;
-    readConfig(path, key, [&](const TiXmlElement *c) { value = zoneAttribute(c, zone, "linkStatus", 0); });
-    return value;
+    return xmlLightStore::GetLinkStatus(path, key, zone);
 }
 
 void xmlInterface::SetLinkStatus(const std::string &path, const char *key, int zone, int value)
 {
-    editConfig(path, key, [&](TiXmlElement *c) { return setZoneAttribute(c, zone, "linkStatus", value); });
+    xmlLightStore::SetLinkStatus(path, key, zone, value);
 }
 
-// ---------------------------------------------------------------- palette
+void xmlInterface::AddCustomColor(const std::string &path, const char *key, const customColorInfo &record)
+{
+    xmlLightStore::AddCustomColor(path, key, record);
+}
+
+void xmlInterface::GetCustomColors(const std::string &path, const char *key, std::list<customColorInfo> *out)
+{
+    xmlLightStore::GetCustomColors(path, key, out);
+}
+
+void xmlInterface::DeleteCustomColor(const std::string &path, const char *key, const char *index)
+{
+    xmlLightStore::DeleteCustomColor(path, key, index);
+}
+
+void xmlInterface::AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
+                                const char *isUsing, int usingFlagIndex)
+{
+    xmlLightStore::AddCustomLed(path, key, ledIndex, name, isUsing, usingFlagIndex);
+}
+
+void xmlInterface::AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+                                       const customLightItemInfo &record)
+{
+    xmlLightStore::AddCustomLightItems(path, key, ledIndex, record);
+}
+
+void xmlInterface::GetCustomLeds(const std::string &path, const char *key, std::list<customLedInfo> *out)
+{
+    xmlLightStore::GetCustomLeds(path, key, out);
+}
+
+void xmlInterface::GetCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+                                       std::list<customLightItemInfo> *out)
+{
+    xmlLightStore::GetCustomLightItems(path, key, ledIndex, out);
+}
+
+void xmlInterface::RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name)
+{
+    xmlLightStore::RenameCustomLed(path, key, ledIndex, name);
+}
+
+void xmlInterface::SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
+                                     const char *isUsing, int usingFlagIndex)
+{
+    xmlLightStore::SetCustomLedUsing(path, key, ledIndex, isUsing, usingFlagIndex);
+}
+
+int xmlInterface::GetCustomLedUsingFlagIndex(const std::string &path, const char *key)
+{
+    return xmlLightStore::GetCustomLedUsingFlagIndex(path, key);
+}
+
+void xmlInterface::ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex)
+{
+    xmlLightStore::ClearCustomLightItems(path, key, ledIndex);
+}
+
+void xmlInterface::ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+                                           const std::list<customLightItemInfo> &records)
+{
+    xmlLightStore::ReplaceCustomLightItems(path, key, ledIndex, records);
+}
+// ---------------------------------------------------------------- DPI levels
 
 template <class R>
 void xmlInterface::appendRecord(const std::string &path, const char *key, const char *childName, const R &record)
 {
     editConfigChild(path, key, childName, [&](TiXmlElement *list) {
-        xmlRecordCodec::write(appendChild(list, "item"), record);
+        xmlRecordCodec::write(Lookup::appendChild(list, "item"), record);
         return true;
     });
 }
@@ -840,139 +811,9 @@ void xmlInterface::appendRecord(const std::string &path, const char *key, const 
 template <class R>
 void xmlInterface::readRecords(const std::string &path, const char *key, const char *childName, std::list<R> *out)
 {
-    readConfigChild(path, key, childName, [&](const TiXmlElement *list) { readEach(list, out); });
+    readConfigChild(path, key, childName,
+                    [&](const TiXmlElement *list) { xmlRecordCodec::readAll(list, out); });
 }
-
-void xmlInterface::AddCustomColor(const std::string &path, const char *key, const customColorInfo &record)
-{
-    appendRecord(path, key, "customColor", record);
-}
-
-void xmlInterface::GetCustomColors(const std::string &path, const char *key, std::list<customColorInfo> *out)
-{
-    readRecords(path, key, "customColor", out);
-}
-
-void xmlInterface::DeleteCustomColor(const std::string &path, const char *key, const char *index)
-{
-    editConfigChild(path, key, "customColor", [&](TiXmlElement *palette) {
-        TiXmlElement *item = Lookup::childByIndex(palette, index);
-        return item && palette->RemoveChild(item);
-    });
-}
-
-// ---------------------------------------------------------------- custom light layouts
-
-void xmlInterface::editCustomLed(const std::string &path, const char *key, const char *ledIndex,
-                                 const std::function<bool(TiXmlElement *)> &fn)
-{
-    editConfigChild(path, key, "customLight", [&](TiXmlElement *layouts) {
-        TiXmlElement *layout = Lookup::childByIndex(layouts, ledIndex);
-        return layout && fn(layout);
-    });
-}
-
-void xmlInterface::AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
-                                const char *isUsing, int usingFlagIndex)
-{
-    editConfigChild(path, key, "customLight", [&](TiXmlElement *layouts) {
-        TiXmlElement *layout = appendChild(layouts, "customLed");
-        xmlRecordCodec::setText(layout, "index", ledIndex);
-        xmlRecordCodec::setText(layout, "name", name);
-        xmlRecordCodec::setText(layout, "isUsing", isUsing);
-        layout->SetAttribute("usingFlagIndex", usingFlagIndex);
-        return true;
-    });
-}
-
-void xmlInterface::AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
-                                       const customLightItemInfo &record)
-{
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
-        xmlRecordCodec::write(appendChild(layout, "item"), record);
-        return true;
-    });
-}
-
-void xmlInterface::GetCustomLeds(const std::string &path, const char *key, std::list<customLedInfo> *out)
-{
-    if (!out)
-        return;
-    readConfigChild(path, key, "customLight", [&](const TiXmlElement *layouts) {
-        for (const TiXmlElement *e = layouts->FirstChildElement("customLed"); e;
-             e = e->NextSiblingElement("customLed")) {
-            customLedInfo record{};
-            xmlRecordCodec::read(e, &record);
-            out->push_back(record);
-        }
-    });
-}
-
-void xmlInterface::GetCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
-                                       std::list<customLightItemInfo> *out)
-{
-    readConfigChild(path, key, "customLight", [&](const TiXmlElement *layouts) {
-        readEach(Lookup::childByIndex(layouts, ledIndex), out);
-    });
-}
-
-void xmlInterface::RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name)
-{
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
-        xmlRecordCodec::setText(layout, "name", name);
-        return true;
-    });
-}
-
-void xmlInterface::SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
-                                     const char *isUsing, int usingFlagIndex)
-{
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
-        xmlRecordCodec::setText(layout, "isUsing", isUsing);
-        layout->SetAttribute("usingFlagIndex", usingFlagIndex);
-        return true;
-    });
-}
-
-int xmlInterface::GetCustomLedUsingFlagIndex(const std::string &path, const char *key)
-{
-    int value = -1;
-    readConfigChild(path, key, "customLight", [&](const TiXmlElement *layouts) {
-        for (const TiXmlElement *e = layouts->FirstChildElement("customLed"); e;
-             e = e->NextSiblingElement("customLed")) {
-            const char *flag = e->Attribute("usingFlagIndex");
-            const int slot = xmlAttributeValue::toInt(flag);
-            if (flag && (slot == 0 || slot == 1)) {
-                value = xmlAttributeValue::toInt(e->Attribute("index"));
-                return;
-            }
-        }
-    });
-    return value;
-}
-
-void xmlInterface::ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex)
-{
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
-        if (layout->NoChildren())
-            return false;
-        layout->Clear();
-        return true;
-    });
-}
-
-void xmlInterface::ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
-                                           const std::list<customLightItemInfo> &records)
-{
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
-        layout->Clear();
-        for (const customLightItemInfo &record : records)
-            xmlRecordCodec::write(appendChild(layout, "item"), record);
-        return true;
-    });
-}
-
-// ---------------------------------------------------------------- DPI levels
 
 void xmlInterface::SetDpiUsingIndex(const std::string &path, const char *key, int usingIndex)
 {
@@ -990,7 +831,8 @@ void xmlInterface::UpdateDpiUsingIndex(const std::string &path, const char *key,
 int xmlInterface::GetDpiUsingIndex(const std::string &path, const char *key)
 {
     int value = 1;
-    readConfigChild(path, key, "dpi", [&](const TiXmlElement *dpi) { value = intAttribute(dpi, "usingIndex", 1); });
+    readConfigChild(path, key, "dpi",
+                    [&](const TiXmlElement *dpi) { value = Lookup::numberAttribute(dpi, "usingIndex", 1); });
     return value;
 }
 
@@ -1022,7 +864,7 @@ void xmlInterface::SetFunctionSetting(const std::string &path, const char *key, 
 {
     editConfigChild(path, key, "function", [&](TiXmlElement *function) {
         TiXmlElement *old = function->FirstChildElement();
-        TiXmlElement *setting = appendChild(function, "Setting");
+        TiXmlElement *setting = Lookup::appendChild(function, "Setting");
         xmlRecordCodec::setText(setting, "feature1", feature1);
         xmlRecordCodec::setText(setting, "feature2", feature2);
         xmlRecordCodec::setText(setting, "feature3", feature3);
@@ -1061,7 +903,7 @@ int xmlInterface::GetFunctionFeature(const std::string &path, const char *key, i
     if (!name)
         return value;
     readConfigChild(path, key, "function", [&](const TiXmlElement *function) {
-        value = intAttribute(settingWith(function, name), name, 0);
+        value = Lookup::numberAttribute(settingWith(function, name), name, 0);
     });
     return value;
 }
@@ -1084,16 +926,16 @@ void xmlInterface::SetFunctionFeature(const std::string &path, const char *key, 
 
 void xmlInterface::GetHidList(const std::string &path, std::list<hidListInfo> *out)
 {
-    read(path, [&](const TiXmlElement *root) { readEach(root, out); });
+    read(path, [&](const TiXmlElement *root) { xmlRecordCodec::readAll(root, out); });
 }
 
 void xmlInterface::GetHidSupportList(const std::string &path, std::list<hidSupportInfo> *out)
 {
-    read(path, [&](const TiXmlElement *root) { readEach(root, out); });
+    read(path, [&](const TiXmlElement *root) { xmlRecordCodec::readAll(root, out); });
 }
 
 void xmlInterface::GetDefaultCustomLightItems(const std::string &path, const char *ledIndex,
                                               std::list<customLightItemInfo> *out)
 {
-    read(path, [&](const TiXmlElement *root) { readEach(Lookup::childByIndex(root, ledIndex), out); });
+    read(path, [&](const TiXmlElement *root) { xmlRecordCodec::readAll(Lookup::childByIndex(root, ledIndex), out); });
 }

@@ -181,6 +181,9 @@ public:
                                     std::list<customLightItemInfo> *out);
 
 private:
+    // The lighting records go through the same file frame.
+    friend class xmlLightStore;
+
     using Reader = std::function<void(const TiXmlElement *root)>;
     // Answers whether it changed the document; only then is it saved.
     using Writer = std::function<bool(TiXmlElement *root)>;
@@ -200,10 +203,7 @@ private:
     static void editConfigChild(const std::string &path, const char *key, const char *childName,
                                 const std::function<bool(TiXmlElement *child)> &fn);
 
-    // The custom light layout whose index is ledIndex, inside the config.
-    static void editCustomLed(const std::string &path, const char *key, const char *ledIndex,
-                              const std::function<bool(TiXmlElement *layout)> &fn);
-    // One record per item of a list element of the config (palette, DPI).
+    // One record per item of a list element of the config (DPI levels).
     template <class R>
     static void appendRecord(const std::string &path, const char *key, const char *childName, const R &record);
     template <class R>

@@ -12,7 +12,9 @@
 #include "config/macroItemInfo.h"
 #include "config/profileConfigInfo.h"
 
-class TiXmlElement;
+#include <tinyxml.h>
+
+#include <list>
 
 // Moves records in and out of element attributes. Writers set the
 // attributes in the order the files use; readers match attributes to
@@ -44,6 +46,22 @@ public:
     static int read(const TiXmlElement *element, hidListInfo *record);
     static int read(const TiXmlElement *element, hidSupportInfo *record);
 
+    // One record per child element of parent, in file order.
+    template <class R>
+    static void readAll(const TiXmlElement *parent, std::list<R> *out);
+
     // Sets a text attribute from a caller's text, stored as UTF-8.
     static void setText(TiXmlElement *element, const char *name, const char *value);
 };
+
+template <class R>
+void xmlRecordCodec::readAll(const TiXmlElement *parent, std::list<R> *out)
+{
+    if (!parent || !out)
+        return;
+    for (const TiXmlElement *e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        R record{};
+        read(e, &record);
+        out->push_back(record);
+    }
+}

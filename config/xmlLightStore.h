@@ -1,0 +1,62 @@
+#pragma once
+
+#include "config/colorInfoData.h"
+#include "config/customColorInfo.h"
+#include "config/customLedInfo.h"
+#include "config/customLightItemInfo.h"
+
+#include <functional>
+#include <list>
+#include <string>
+
+class TiXmlElement;
+
+// The lighting records of a profile: the items and attributes of the light
+// zones, the palette of custom colours and the custom per-key layouts. Each
+// call is one read or one atomic edit of the file through the store.
+class xmlLightStore
+{
+public:
+    // ---- lighting zones ----
+    static void AddLightItem(const std::string &path, const char *key, const colorInfoData &record);
+    static bool GetLightItem(const std::string &path, const char *key, int zone, int ledType, colorInfoData *out);
+    static void UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
+                                const colorInfoData &record);
+    static bool LightItemExists(const std::string &path, const char *key, int zone, int ledType);
+    static int GetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType);
+    static void SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType, int value);
+    static int GetLightUsingIndex(const std::string &path, const char *key, int zone);
+    static void SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType);
+    static int GetLightOpenStatus(const std::string &path, const char *key);
+    static void SetLightOpenStatus(const std::string &path, const char *key, int value);
+    static int GetSynchronizeStatus(const std::string &path, const char *key);
+    static void SetSynchronizeStatus(const std::string &path, const char *key, int value);
+    static int GetLinkStatus(const std::string &path, const char *key, int zone);
+    static void SetLinkStatus(const std::string &path, const char *key, int zone, int value);
+
+    // ---- palette ----
+    static void AddCustomColor(const std::string &path, const char *key, const customColorInfo &record);
+    static void GetCustomColors(const std::string &path, const char *key, std::list<customColorInfo> *out);
+    static void DeleteCustomColor(const std::string &path, const char *key, const char *index);
+
+    // ---- custom light layouts ----
+    static void AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
+                             const char *isUsing, int usingFlagIndex);
+    static void AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+                                    const customLightItemInfo &record);
+    static void GetCustomLeds(const std::string &path, const char *key, std::list<customLedInfo> *out);
+    static void GetCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+                                    std::list<customLightItemInfo> *out);
+    static void RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name);
+    static void SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
+                                  const char *isUsing, int usingFlagIndex);
+    static int GetCustomLedUsingFlagIndex(const std::string &path, const char *key);
+    static void ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex);
+    static void ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+                                        const std::list<customLightItemInfo> &records);
+
+private:
+    // The custom light layout whose index is ledIndex, inside the config.
+    static void editCustomLed(const std::string &path, const char *key, const char *ledIndex,
+                              const std::function<bool(TiXmlElement *layout)> &fn);
+};
