@@ -215,7 +215,7 @@ const QImage *keyboardButCustom::lightPicture()
                 const uint f = qAlpha(face.pixel(x, y));
                 const uint r = qAlpha(rim.pixel(x, y));
                 if (f != 255 || r != 0)
-                    m_lightEdge.append({y * m_width + x, f, r});
+                    m_lightEdge.add(y * m_width + x, f, r);
             }
         m_lightPicture = QImage(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
         m_lightPictureValid = false;
@@ -226,11 +226,7 @@ const QImage *keyboardButCustom::lightPicture()
         // other; that pair then lies over the background as one picture.
         const QRgb premultiplied = qPremultiply(color);
         m_lightPicture.fill(premultiplied);
-        auto *out = reinterpret_cast<QRgb *>(m_lightPicture.bits());
-        for (const lightEdgePixel &pixel : qAsConst(m_lightEdge)) {
-            out[pixel.offset] = ledPixel::over(ledPixel::scaled(premultiplied, pixel.rim),
-                                               ledPixel::scaled(premultiplied, pixel.face));
-        }
+        m_lightEdge.paint(premultiplied, reinterpret_cast<QRgb *>(m_lightPicture.bits()));
         m_lightPictureColor = color;
         m_lightPictureValid = true;
     }

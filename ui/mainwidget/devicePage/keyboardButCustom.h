@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QVector>
 
+#include "ui/mainwidget/devicePage/ledTint.h"
+
 // One key cap of the on-screen keyboard, laid over its key on the model's
 // picture. It paints its light colour, the marks of the key-assignment view
 // or the look of the custom-light editor; Enter may take the two-level shape.
@@ -97,12 +99,7 @@ private:
     // The animated light view repaints every cap many times a second: the
     // cap's face and rim are drawn once in white, and each new colour tints
     // them, rather than the rim being stroked again on every paint.
-    struct lightEdgePixel {
-        int offset; // into the picture's pixels
-        uint face;  // coverages 0-255
-        uint rim;
-    };
-    QVector<lightEdgePixel> m_lightEdge; // every pixel but the face's plain inside
+    ledTint m_lightEdge; // every pixel but the face's plain inside
     QImage m_lightPicture;
     QRgb m_lightPictureColor = 0;
     bool m_lightPictureValid = false;

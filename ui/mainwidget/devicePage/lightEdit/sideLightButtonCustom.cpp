@@ -17,7 +17,7 @@ void sideLightButtonCustom::setSize(int width, int height)
     m_width = width;
     m_height = height;
     setFixedSize(width, height);
-    m_glowShape = QImage();
+    m_glowShape.clear();
     m_glowPictureValid = false;
 }
 
@@ -79,21 +79,19 @@ const QImage *sideLightButtonCustom::glowPicture()
     // One device pixel per pixel keeps the tinted picture exact.
     if (!m_color.isValid() || devicePixelRatioF() != 1.0 || m_width <= 0 || m_height <= 0)
         return nullptr;
-    if (m_glowShape.isNull()) {
-        m_glowShape = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { paintGlow(p, Qt::white); });
+    if (m_glowShape.isEmpty()) {
+        // The gradient runs between premultiplied colours, so each pixel is
+        // the colour scaled by the white glow's coverage there.
+        const QImage shape = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { paintGlow(p, Qt::white); });
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x)
+                m_glowShape.add(y * m_width + x, qAlpha(shape.pixel(x, y)), 0);
         m_glowPicture = QImage(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
         m_glowPictureValid = false;
     }
     const QRgb color = m_color.rgba();
     if (!m_glowPictureValid || m_glowPictureColor != color) {
-        // The gradient runs between premultiplied colours, so each pixel is
-        // the colour scaled by the white glow's coverage there.
-        const QRgb premultiplied = qPremultiply(color);
-        const auto *shape = reinterpret_cast<const QRgb *>(m_glowShape.constBits());
-        auto *out = reinterpret_cast<QRgb *>(m_glowPicture.bits());
-        const int count = m_width * m_height;
-        for (int i = 0; i < count; ++i)
-            out[i] = ledPixel::scaled(premultiplied, qAlpha(shape[i]));
+        m_glowShape.paint(qPremultiply(color), reinterpret_cast<QRgb *>(m_glowPicture.bits()));
         m_glowPictureColor = color;
         m_glowPictureValid = true;
     }

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QToolButton>
 
+#include "ui/mainwidget/devicePage/ledTint.h"
+
 // One LED of the keyboard's side light bar on the on-screen keyboard: a bar
 // that glows in its colour at the middle and fades out towards both ends.
 class sideLightButtonCustom : public QToolButton
@@ -46,7 +48,7 @@ private:
     // The glow is drawn once in white and tinted for each new colour: the
     // animated effects repaint the bar many times a second, and a gradient
     // of a new colour costs a fresh colour table every time.
-    QImage m_glowShape;
+    ledTint m_glowShape;
     QImage m_glowPicture;
     QRgb m_glowPictureColor = 0;
     bool m_glowPictureValid = false;
