@@ -84,7 +84,7 @@ void DAppllication::onLoginFinished(bool success)
         return;
     loginWidget->fadeOutHide();
 
-    mainWidget = new DMainWidget(nullptr);
+    mainWidget = new DMainWidget(nullptr, DMainWidget::DeviceStart::AfterFirstPaint);
     mainWidget->activateWindow();
     mainWidget->show();
     setActivationWindow(mainWidget, true);

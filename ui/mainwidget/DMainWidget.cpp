@@ -55,6 +55,8 @@ const BootloaderIds kBootloaders[] = {{"0416", "3f00"}, {"0416", "3f02"}, {"0C45
 // system has finished setting the device up.
 constexpr int kSettleMs = 300;
 constexpr int kBootloaderDelayMs = 1000;
+// Devices start this long after the window was made when no paint came.
+constexpr int kDeviceStartFallbackMs = 1000;
 
 // A sheet set again on a frame above every page polishes all of them anew,
 // though nothing changes.
@@ -71,7 +73,7 @@ void DMainWidget::useDeviceNotifier(DeviceNotifier *notifier)
     g_nextNotifier = notifier;
 }
 
-DMainWidget::DMainWidget(QWidget *parent)
+DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     : QWidget(parent), ui(new Ui::DMainWidget)
 {
     // 1-3: form, frameless window, size and frame handling.
@@ -124,8 +126,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     registerDeviceNotify();
     // The window's own theme before the pages go in: the same sheets set on
     // its frames once the pages are in would polish every page again.
-    const int themeIndex = m_userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
-    applyTheme(themeIndex);
+    m_themeIndex = m_userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
+    applyTheme(m_themeIndex);
 
     // 12-13: page buttons and pages.
     m_pageGroup = new QButtonGroup(this);
@@ -138,23 +140,51 @@ DMainWidget::DMainWidget(QWidget *parent)
     createPages();
     m_devicePage->setMainWidget(this);
 
-    // 14: the enumeration-only transport and the first enumeration, which
-    // fills the device page before the window is shown. It runs on a worker
-    // while this thread's events flow (a silent device takes a quarter
-    // second); its result slot still runs before the call returns.
+    // 14: the enumeration-only transport.
     m_mainHidInterface = new MainHidInterFace(0, QStringLiteral("mainThread"), nullptr);
     connect(m_mainHidInterface, &MainHidInterFace::sigGetHidListSuccessful, this,
             &DMainWidget::onGetHidListSuccessful, Qt::AutoConnection);
     m_firmwareUpgrade = new DFirmwareUpgrade(this, m_devicePage, m_mainHidInterface);
+
+    if (deviceStart == DeviceStart::InConstructor) {
+        startDevices();
+        return;
+    }
+    // The pages of the first screen get their theme before it is shown; the
+    // device page gets it once its devices are loaded, as before, since the
+    // mouse's DPI levels are sent again from it.
+    qDebug().noquote() << "------------------------selThemeIndex:" << m_themeIndex;
+    m_homePage->applyTheme();
+    m_macroPage->applyTheme();
+    m_firstScreenThemed = true;
+    // The first paint starts the devices; a window that is never painted
+    // (started hidden, or minimized by the window manager) starts them a
+    // little later all the same.
+    m_deviceStartDue = true;
+    QTimer::singleShot(kDeviceStartFallbackMs, this, &DMainWidget::startDevices);
+}
+
+// 14-17: the first enumeration (which opens and loads every device), device
+// changes, the last log line and the pages' theme. The enumeration
+// runs on a worker while this thread's events flow (a silent device takes a
+// quarter second); its result slot still runs before the call returns.
+void DMainWidget::startDevices()
+{
+    if (m_devicesStarted)
+        return;
+    m_devicesStarted = true;
+    m_deviceStartDue = false;
     runFirstHidEnumeration(m_mainHidInterface);
 
-    // 15: device changes.
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
 
-    // 16-17: last log line, theme.
-    dm->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + timeStamp());
-    onChangAppTheme(themeIndex);
+    DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:")
+                                          + timeStamp());
+    if (m_firstScreenThemed)
+        m_devicePage->applyTheme();
+    else
+        onChangAppTheme(m_themeIndex);
 }
 
 DMainWidget::~DMainWidget()
@@ -647,6 +677,11 @@ void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
 
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == this && event->type() == QEvent::Paint && m_deviceStartDue) {
+        // After this paint has reached the screen.
+        m_deviceStartDue = false;
+        QTimer::singleShot(0, this, &DMainWidget::startDevices);
+    }
     if (event->type() == QEvent::Enter && (watched == ui->frame_Title || watched == ui->frame_Main))
         setCursor(Qt::ArrowCursor);
     return QWidget::eventFilter(watched, event);

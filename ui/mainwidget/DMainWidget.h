@@ -36,7 +36,12 @@ class DMainWidget : public QWidget
 public:
     enum ResizeDirection { Up, Down, Left, Right, LeftTop, LeftBottom, RightBottom, RightTop, None };
 
-    explicit DMainWidget(QWidget *parent = nullptr);
+    // When the devices are enumerated, opened and loaded: within the
+    // constructor, or once the window has been painted for the first time
+    // (the program itself), so the window comes up before that work.
+    enum class DeviceStart { InConstructor, AfterFirstPaint };
+
+    explicit DMainWidget(QWidget *parent = nullptr, DeviceStart deviceStart = DeviceStart::InConstructor);
     ~DMainWidget() override;
 
     // The window's minimum size for a screen's available geometry.
@@ -101,6 +106,7 @@ protected:
 
 private:
     void createPages();
+    void startDevices();
     void createTrayIcon();
     void createTrayActions();
     void registerDeviceNotify();
@@ -119,6 +125,10 @@ private:
     int m_reEnumerateType = 10;
     QPoint m_dragPosition;
     bool m_isDragging = false;
+    bool m_deviceStartDue = false;
+    bool m_devicesStarted = false;
+    bool m_firstScreenThemed = false;
+    int m_themeIndex = 0;
     int m_resizeDirection = None;
     int m_curPageIndex = 10;
     QWidget *m_settingsMask = nullptr;
