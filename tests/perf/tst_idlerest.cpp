@@ -74,6 +74,35 @@ struct keyboardWindow
     }
 };
 
+// An emulated H318RGB keyboard on an open transport that takes light frames.
+struct streamedKeyboard
+{
+    EmulatedDevices emu;
+    HidEmuDevice *device = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    MainHidInterFace hid{0, QStringLiteral("H318RGB")};
+    bool open = false;
+
+    streamedKeyboard()
+    {
+        hid.setLightDataEnable(true);
+        open = hid.hidOpenPath(0x0416, device->productId(), HidEmuBackend::pathOf(device)) == 0;
+        hid.start();
+    }
+    ~streamedKeyboard() { hid.closeHid(); }
+
+    // The window shown, its engine linked to this keyboard and running Wave.
+    bool showWave(keyboardWindow &w)
+    {
+        w.engine.setHidInterface(&hid);
+        w.engine.setModelName(QStringLiteral("H318RGB"));
+        w.window.show();
+        if (!QTest::qWaitForWindowExposed(&w.window))
+            return false;
+        w.engine.setKeyboardColorInfo(waveRecord());
+        return true;
+    }
+};
+
 } // namespace
 
 class tst_idlerest : public QObject
@@ -86,6 +115,7 @@ private slots:
     void hiddenKeyboardViewRestsAndShownAgainMoves();
     void hiddenWindowRests();
     void streamingGoesOnWhileHidden();
+    void hiddenWhileStreamingShowsCurrentFrame();
     void viewTakenDownRestsUntilNewCaps();
     void neverShownViewKeepsPace();
     void hiddenMouseDotsRest();
@@ -169,19 +199,11 @@ void tst_idlerest::hiddenWindowRests()
 
 void tst_idlerest::streamingGoesOnWhileHidden()
 {
-    EmulatedDevices emu;
-    HidEmuDevice *d = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
-    MainHidInterFace hid(0, QStringLiteral("H318RGB"));
-    hid.setLightDataEnable(true);
-    QCOMPARE(hid.hidOpenPath(0x0416, d->productId(), HidEmuBackend::pathOf(d)), 0);
-    hid.start();
+    streamedKeyboard keyboard;
+    QVERIFY(keyboard.open);
     {
         keyboardWindow w;
-        w.engine.setHidInterface(&hid);
-        w.engine.setModelName(QStringLiteral("H318RGB"));
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        w.engine.setKeyboardColorInfo(waveRecord());
+        QVERIFY(keyboard.showWave(w));
         w.view->hide();
         QTRY_VERIFY(w.engine.isResting());
 
@@ -192,12 +214,12 @@ void tst_idlerest::streamingGoesOnWhileHidden()
         QTRY_VERIFY(w.computed() != computed);
         QTest::qWait(300);
         QVERIFY(!w.engine.isResting());
-        const int frames = emu.written(0, 0x0F).size();
+        const int frames = keyboard.emu.written(0, 0x0F).size();
         QVERIFY(frames > 0);
-        QTRY_VERIFY(emu.written(0, 0x0F).size() > frames);
+        QTRY_VERIFY(keyboard.emu.written(0, 0x0F).size() > frames);
         // The first key packets of the first and the last frame differ: what
         // streams is the moving effect.
-        const QList<QByteArray> written = emu.written(0, 0x0F);
+        const QList<QByteArray> written = keyboard.emu.written(0, 0x0F);
         const int perFrame = 8 + 2; // H318RGB: eight key packets, two side packets
         QVERIFY(written.size() >= 2 * perFrame);
         QVERIFY(written.first() != written.at((written.size() / perFrame - 1) * perFrame));
@@ -205,7 +227,45 @@ void tst_idlerest::streamingGoesOnWhileHidden()
         w.engine.startSendLightThread(false);
         QTRY_VERIFY(w.engine.isResting());
     }
-    hid.closeHid();
+}
+
+void tst_idlerest::hiddenWhileStreamingShowsCurrentFrame()
+{
+    streamedKeyboard keyboard;
+    QVERIFY(keyboard.open);
+    {
+        keyboardWindow w;
+        QVERIFY(keyboard.showWave(w));
+        w.engine.startSendLightThread(true);
+        const QList<QColor> before = w.painted();
+        QTRY_VERIFY(w.painted() != before);
+
+        // Hidden while frames stream: the caps are not kept up to date, the
+        // frames still move.
+        w.view->hide();
+        QTest::qWait(200);
+        const QList<QColor> hidden = w.painted();
+        QTRY_VERIFY(w.computed() != hidden);
+        QVERIFY(!w.engine.isResting());
+        QTest::qWait(100);
+        QCOMPARE(w.painted(), hidden);
+
+        // Shown again, the caps hold the current frame before anything paints.
+        w.view->show();
+        QCOMPARE(w.painted(), w.computed());
+        const QList<QColor> shown = w.painted();
+        QTRY_VERIFY(w.painted() != shown);
+
+        // Hidden, and then the stream stops: nothing is left to compute.
+        w.view->hide();
+        QTest::qWait(200);
+        w.engine.startSendLightThread(false);
+        QVERIFY(w.engine.isResting());
+        QTest::qWait(100); // a step already on its way
+        const QList<QColor> computed = w.computed();
+        QTest::qWait(200);
+        QCOMPARE(w.computed(), computed);
+    }
 }
 
 void tst_idlerest::viewTakenDownRestsUntilNewCaps()

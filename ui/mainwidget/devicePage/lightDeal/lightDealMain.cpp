@@ -40,7 +40,9 @@ lightDealMain::lightDealMain(QObject *parent)
     connect(m_sendThread, SIGNAL(sigDviceUpdateAllKeyColorSendKeyboardHid()), this,
             SLOT(onDviceUpdateAllKeyColorSendKeyboardHid()));
 
-    m_view = new lightViewWatcher({m_keyThread, m_sideThread, m_uiThread}, this);
+    m_view = new lightViewWatcher({m_keyThread, m_sideThread}, m_uiThread, this);
+    connect(m_view, SIGNAL(shownAgain()), this, SLOT(onDviceUpdateAllKeyColorUI()));
+    connect(m_view, SIGNAL(shownAgain()), this, SLOT(onDviceUpdateAllSideLightColorUI()));
     m_link = new lightSynchronizeLink(m_sendThread, m_view, this);
     connect(m_link, SIGNAL(reportDue()), this, SLOT(onSendLightSynchronize0x17Cmd()));
 

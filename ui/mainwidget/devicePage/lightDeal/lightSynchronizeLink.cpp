@@ -61,6 +61,7 @@ void lightSynchronizeLink::startSending(bool on)
         m_sendThread->startPacing();
     } else {
         m_sendThread->stopPacing();
+        m_view->streamEnded();
     }
 }
 

@@ -4,9 +4,10 @@
 
 #include <QEvent>
 
-lightViewWatcher::lightViewWatcher(const QList<lightPaceThread *> &threads, QObject *parent)
+lightViewWatcher::lightViewWatcher(const QList<lightPaceThread *> &steps, lightPaceThread *refresh, QObject *parent)
     : QObject(parent)
-    , m_threads(threads)
+    , m_steps(steps)
+    , m_refresh(refresh)
 {
 }
 
@@ -39,14 +40,26 @@ bool lightViewWatcher::isUnseen() const
 
 bool lightViewWatcher::restIfUnseen(bool streaming)
 {
-    if (!streaming && isUnseen())
-        setResting(true);
-    return m_resting;
+    if (isUnseen()) {
+        if (streaming)
+            setRepaintResting(true);
+        else
+            setResting(true);
+    }
+    return isRepaintResting();
+}
+
+void lightViewWatcher::streamEnded()
+{
+    // The repaint that would have noticed it is held.
+    if (m_repaintResting)
+        restIfUnseen(false);
 }
 
 void lightViewWatcher::wake()
 {
     setResting(false);
+    setRepaintResting(false);
 }
 
 void lightViewWatcher::setResting(bool resting)
@@ -54,13 +67,27 @@ void lightViewWatcher::setResting(bool resting)
     if (resting == m_resting)
         return;
     m_resting = resting;
-    for (lightPaceThread *thread : qAsConst(m_threads))
+    for (lightPaceThread *thread : qAsConst(m_steps))
         thread->setHeld(resting);
+    m_refresh->setHeld(isRepaintResting());
+}
+
+void lightViewWatcher::setRepaintResting(bool resting)
+{
+    if (resting == m_repaintResting)
+        return;
+    m_repaintResting = resting;
+    m_refresh->setHeld(isRepaintResting());
 }
 
 bool lightViewWatcher::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && event->type() == QEvent::Show)
+    if (watched == m_view && event->type() == QEvent::Show) {
+        const bool behind = isRepaintResting();
         wake();
+        // Shown before the first paint: the caps take the current frame now.
+        if (behind)
+            emit shownAgain();
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -43,7 +43,8 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent)
     m_logoThread = new updateLightMainThreadLogo;
     connect(m_logoThread, SIGNAL(sigDviceUpdateMouseLogoColor()), this, SLOT(onDviceUpdateMouseLogoColor()));
 
-    m_view = new lightViewWatcher({m_aroundThread, m_scrollThread, m_logoThread, m_uiThread}, this);
+    m_view = new lightViewWatcher({m_aroundThread, m_scrollThread, m_logoThread}, m_uiThread, this);
+    connect(m_view, SIGNAL(shownAgain()), this, SLOT(onDviceUpdateMouseAllColorUIAround()));
     m_link = new lightSynchronizeLink(m_sendThread, m_view, this);
     connect(m_link, SIGNAL(reportDue()), this, SLOT(onSendLightSynchronize0x17Cmd()));
 
