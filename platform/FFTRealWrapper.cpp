@@ -23,18 +23,26 @@ struct FFTRealWrapper::Plan
 
 FFTRealWrapper::FFTRealWrapper() : m_plan(new Plan)
 {
+}
+
+void FFTRealWrapper::makePlan()
+{
+    // Planned at the first transform, not when the analyser is made: planning
+    // walks all of FFTW's codelets, about 2 MiB of library pages that a
+    // session without the music effect never needs.
     std::lock_guard<std::mutex> lock(plannerMutex());
     m_plan->in = fftwf_alloc_real(Points);
     m_plan->out = fftwf_alloc_real(Points);
-    // Estimated, not measured: measuring would spend seconds at start-up and
-    // overwrite the buffers.
+    // Estimated, not measured: measuring would spend seconds and overwrite
+    // the buffers.
     m_plan->plan = fftwf_plan_r2r_1d(Points, m_plan->in, m_plan->out, FFTW_R2HC, FFTW_ESTIMATE);
 }
 
 FFTRealWrapper::~FFTRealWrapper()
 {
     std::lock_guard<std::mutex> lock(plannerMutex());
-    fftwf_destroy_plan(m_plan->plan);
+    if (m_plan->plan)
+        fftwf_destroy_plan(m_plan->plan);
     fftwf_free(m_plan->in);
     fftwf_free(m_plan->out);
     delete m_plan;
@@ -42,6 +50,8 @@ FFTRealWrapper::~FFTRealWrapper()
 
 void FFTRealWrapper::calculateFFT(float *output, const float *input)
 {
+    if (!m_plan->plan)
+        makePlan();
     std::memcpy(m_plan->in, input, sizeof(float) * Points);
     fftwf_execute(m_plan->plan);
     // Half-complex order is r0..r(n/2) then i(n/2-1)..i1; the imaginary parts

@@ -17,6 +17,8 @@ public:
     void calculateFFT(float *output, const float *input);
 
 private:
+    void makePlan();
+
     struct Plan;
     Plan *m_plan;
 };
