@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QFontDatabase>
 
+#include <utility>
+
 DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DSoftKeyboardPage)
@@ -56,6 +58,7 @@ bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray &text)
     m_keyButtonMap.clear();
     m_selectedKeys.clear();
     m_modifierCount = 0;
+    m_pendingCaps.clear();
 
     for (int row = 0; row < keyLayoutReader::matrixRows; ++row) {
         for (const keyInfoData &key : qAsConst(layout.keyRows[row])) {
@@ -67,15 +70,8 @@ bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray &text)
             if (key.Dec == 36)
                 qDebug().noquote() << "------------------------------------------ Soft strChar:" << name;
 
-            auto *cap = new SoftKeyboardButCustom(0, this);
-            cap->setFont(m_iconFont);
-            cap->setSize(key.Width, key.Height);
-            cap->setGeometry(key.PosX, key.PosY, key.Width, key.Height);
-            cap->setKeyInfo(key.Dec, name);
             m_keyNameMap.insert(key.Dec, name);
-            m_keyButtonMap.insert(key.Dec, cap);
-            connect(cap, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
-            cap->show();
+            m_pendingCaps.append({key.Dec, name, QRect(key.PosX, key.PosY, key.Width, key.Height)});
         }
     }
     m_keyNameMap.insert(-10, QStringLiteral("Fn"));
@@ -83,10 +79,41 @@ bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray &text)
     m_keyNameMap.insert(231, QStringLiteral("Win/Command"));
     m_keyNameMap.insert(215, QStringLiteral("Calculator"));
 
-    for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
-        cap->setThemeColor(m_textColor, m_selectColor, m_backgroundColor);
+    if (isVisible())
+        buildCaps();
     emit sigSoftKeyboardAlreadyLoad();
     return true;
+}
+
+void DSoftKeyboardPage::buildCaps()
+{
+    const QList<PendingCap> pending = std::exchange(m_pendingCaps, {});
+    for (const PendingCap &key : pending) {
+        auto *cap = new SoftKeyboardButCustom(0, this);
+        cap->setFont(m_iconFont);
+        cap->setSize(key.geometry.width(), key.geometry.height());
+        cap->setGeometry(key.geometry);
+        cap->setKeyInfo(key.keyDec, key.name);
+        m_keyButtonMap.insert(key.keyDec, cap);
+        connect(cap, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
+        cap->show();
+    }
+    for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
+        cap->setThemeColor(m_textColor, m_selectColor, m_backgroundColor);
+}
+
+QMap<int, SoftKeyboardButCustom *> DSoftKeyboardPage::getKeyButtonMap()
+{
+    if (!m_pendingCaps.isEmpty())
+        buildCaps();
+    return m_keyButtonMap;
+}
+
+void DSoftKeyboardPage::showEvent(QShowEvent *event)
+{
+    if (!m_pendingCaps.isEmpty())
+        buildCaps();
+    QWidget::showEvent(event);
 }
 
 void DSoftKeyboardPage::applyTheme()

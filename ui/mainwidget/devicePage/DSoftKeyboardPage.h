@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QList>
 #include <QMap>
+#include <QRect>
 #include <QWidget>
 
 namespace Ui {
@@ -38,7 +39,8 @@ public:
     void resetKeyStatus(int keyDec);
     QMap<int, QString> getKeyNameMap() const { return m_keyNameMap; }
 
-    QMap<int, SoftKeyboardButCustom *> getKeyButtonMap() const { return m_keyButtonMap; }
+    // The caps are built when the page is first shown or asked for them.
+    QMap<int, SoftKeyboardButCustom *> getKeyButtonMap();
     QList<SoftKeyboardButCustom *> getSelectedKeys() const { return m_selectedKeys; }
     int getModifierCount() const { return m_modifierCount; }
     int getSelectMode() const { return m_selectMode; }
@@ -54,7 +56,21 @@ signals:
 public slots:
     void onKeyButtonClicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // A cap still to be built: the page holds the names from the start (the
+    // program's key names come from here) but makes the cap widgets, each
+    // with its own style sheet, only once someone can see them.
+    struct PendingCap
+    {
+        int keyDec = 0;
+        QString name;
+        QRect geometry;
+    };
+    void buildCaps();
+
     Ui::DSoftKeyboardPage *ui;
     QFont m_iconFont;
     int m_selectMode = -1;
@@ -63,6 +79,7 @@ private:
     QList<SoftKeyboardButCustom *> m_selectedKeys;
     int m_modifierCount = 0;
     QMap<int, SoftKeyboardButCustom *> m_keyButtonMap;
+    QList<PendingCap> m_pendingCaps;
     QString m_selectColor = QStringLiteral("255,49,53");
     QString m_textColor = QStringLiteral("30,30,30");
     QString m_backgroundColor = QStringLiteral("75,75,75");
