@@ -155,7 +155,8 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     // mouse's DPI levels are sent again from it.
     qDebug().noquote() << "------------------------selThemeIndex:" << m_themeIndex;
     m_homePage->applyTheme();
-    m_macroPage->applyTheme();
+    if (m_macroPage)
+        m_macroPage->applyTheme();
     m_firstScreenThemed = true;
     // The first paint starts the devices; a window that is never painted
     // (started hidden, or minimized by the window manager) starts them a
@@ -285,16 +286,34 @@ void DMainWidget::createPages()
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
     m_homePage->updateDeviceList(m_devicePage->getHidList());
 
-    m_macroPage = new DMacroPage(ui->page_Macro);
-    ui->page_Macro->layout()->addWidget(m_macroPage);
+    m_linkagePage = new DLinkagePage(ui->page_Linkage);
+    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+}
+
+DMacroPage *DMainWidget::macroPage()
+{
+    if (!m_macroPage)
+        buildMacroPage();
+    return m_macroPage;
+}
+
+// Made on first use: until the user opens it the page has nothing to show,
+// record or send, and its forms and sheets are a large part of the window.
+void DMainWidget::buildMacroPage()
+{
+    m_macroPage = new DMacroPage;
     m_macroPage->setMacroFile(QString::fromLocal8Bit(m_macroFilePath), m_xmlInterface);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
             &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
             &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
-
-    m_linkagePage = new DLinkagePage(ui->page_Linkage);
-    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+    // Themed before it joins the shown window, as when it was made with the
+    // window: themed inside a shown window, its panel frames keep the frame
+    // widths of the native style and the panels lay out a pixel apart.
+    m_macroPage->applyTheme();
+    if (m_macroPageRetranslate)
+        m_macroPage->retranslate();
+    ui->page_Macro->layout()->addWidget(m_macroPage);
 }
 
 void DMainWidget::stopMacroRecording()
@@ -322,7 +341,8 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         m_devicePage->clearLightChangedStatus();
     }
     m_curPageIndex = selIndex;
-    m_macroPage->setCurrentPage(false);
+    if (m_macroPage)
+        m_macroPage->setCurrentPage(false);
     stopMacroRecording();
     switch (selIndex) {
     case 10:
@@ -333,7 +353,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         m_devicePage->showFirstDevice();
         break;
     case 12:
-        m_macroPage->setCurrentPage(true);
+        macroPage()->setCurrentPage(true);
         m_macroPage->loadKeyboardInfo();
         m_macroPage->loadMacroList();
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
@@ -393,7 +413,10 @@ void DMainWidget::omUpdataAllUI()
     m_restoreAction->setText(tr("Revert(&R)"));
     m_quitAction->setText(tr("Quit(&Q)"));
     m_devicePage->retranslate();
-    m_macroPage->retranslate();
+    if (m_macroPage)
+        m_macroPage->retranslate();
+    else
+        m_macroPageRetranslate = true;
     m_homePage->retranslate();
 }
 
@@ -406,7 +429,8 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     qDebug().noquote() << "------------------------selThemeIndex:" << themeIndex;
     applyTheme(themeIndex);
     m_homePage->applyTheme();
-    m_macroPage->applyTheme();
+    if (m_macroPage)
+        m_macroPage->applyTheme();
     m_devicePage->applyTheme();
 }
 

@@ -62,7 +62,8 @@ public:
     int currentPageIndex() const { return m_curPageIndex; }
     DDevicePage *devicePage() const { return m_devicePage; }
     DHomePage *homePage() const { return m_homePage; }
-    DMacroPage *macroPage() const { return m_macroPage; }
+    // The macro page is made the first time it is opened or asked for.
+    DMacroPage *macroPage();
     MainHidInterFace *enumerator() const { return m_mainHidInterface; }
     bool isReEnumerating() const { return m_isReEnumerating; }
     bool firmwareUpgradeCheck(int manual);
@@ -107,6 +108,7 @@ protected:
 private:
     void createPages();
     void startDevices();
+    void buildMacroPage();
     void createTrayIcon();
     void createTrayActions();
     void registerDeviceNotify();
@@ -148,6 +150,8 @@ private:
     DHomePage *m_homePage = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;
+    // A language change came before the macro page was made.
+    bool m_macroPageRetranslate = false;
     DLinkagePage *m_linkagePage = nullptr;
     DeviceNotifier *m_deviceNotifier = nullptr;
     DFirmwareUpgrade *m_firmwareUpgrade = nullptr;
