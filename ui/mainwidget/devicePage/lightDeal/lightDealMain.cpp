@@ -33,7 +33,7 @@ lightDealMain::lightDealMain(QObject *parent)
     m_sideThread = new updateLightMainThreadSide;
     m_uiThread = new updateLightMainThreadUI;
     m_sendThread = new sendLightUpdataThread(this);
-    connect(m_keyThread, SIGNAL(sigDviceUpdateAllKeyColor()), this, SLOT(onDviceUpdateAllKeyColor()));
+    connect(m_keyThread, SIGNAL(sigDviceUpdateAllKeyColor()), this, SLOT(onKeyStepTick()));
     connect(m_sideThread, SIGNAL(sigDviceUpdateAllKeyColorSide()), this, SLOT(onDviceUpdateAllSideLightColor()));
     connect(m_uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllKeyColorUI()));
     connect(m_uiThread, SIGNAL(sigDviceUpdateAllKeyColorUI()), this, SLOT(onDviceUpdateAllSideLightColorUI()));
@@ -96,6 +96,7 @@ void lightDealMain::storeKeyRecord(const colorInfoData &info)
     m_state.keyRecord = lightWorkingRecord::fromColorInfo(info);
     m_state.keyLevels.updateBrightnessStep();
     m_keyThread->setInterval(lightZoneLevels::keyIntervalMs(m_state.keyLevels.speedMax(), info.ledSpeed));
+    pairSideSteps();
 }
 
 void lightDealMain::storeSideRecord(const colorInfoData &info)
@@ -103,6 +104,23 @@ void lightDealMain::storeSideRecord(const colorInfoData &info)
     m_state.sideRecord = lightWorkingRecord::fromColorInfo(info);
     m_state.sideLevels.updateBrightnessStep();
     m_sideThread->setInterval(lightZoneLevels::sideIntervalMs(m_state.sideLevels.speedMax(), info.ledSpeed));
+    pairSideSteps();
+}
+
+void lightDealMain::pairSideSteps()
+{
+    // Every wake-up of the program costs more than a step: side steps due
+    // as often as the key steps run in the same wake-up, and a keyboard
+    // without a side light has none to wake for.
+    m_sideWithKeys = m_keyThread->intervalMs() == m_sideThread->intervalMs();
+    m_sideThread->setQuiet(m_sideWithKeys || !m_sideLight);
+}
+
+void lightDealMain::onKeyStepTick()
+{
+    onDviceUpdateAllKeyColor();
+    if (m_sideWithKeys)
+        onDviceUpdateAllSideLightColor();
 }
 
 void lightDealMain::setKeyboardColorInfo(const colorInfoData &info)
@@ -228,6 +246,7 @@ void lightDealMain::setKeyboardAndSideLightSpeedAndBrightnessMaxNum(int keyboard
 void lightDealMain::setSideLightStatus(bool present)
 {
     m_sideLight = present;
+    pairSideSteps();
 }
 
 void lightDealMain::setSideLightButtonList(const QList<sideLightButtonCustom *> &buttons)

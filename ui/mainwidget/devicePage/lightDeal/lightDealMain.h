@@ -105,7 +105,11 @@ public slots:
     void onDviceUpdateAllKeyColorSendKeyboardHid();
     void onSendLightSynchronize0x17Cmd();
 
+private slots:
+    void onKeyStepTick();
+
 private:
+    void pairSideSteps();
     void storeKeyRecord(const colorInfoData &info);
     void storeSideRecord(const colorInfoData &info);
     void startStepThreads();
@@ -129,4 +133,6 @@ private:
     bool m_keyStepRunning = false;
     bool m_sideStepRunning = false;
     bool m_sideLight = false;
+    // The side steps run in the key steps' wake-ups (same interval).
+    bool m_sideWithKeys = false;
 };

@@ -27,10 +27,17 @@ void lightPaceThread::setHeld(bool held)
     m_holdChanged.wakeAll();
 }
 
+void lightPaceThread::setQuiet(bool quiet)
+{
+    QMutexLocker locker(&m_holdLock);
+    m_quiet = quiet;
+    m_holdChanged.wakeAll();
+}
+
 void lightPaceThread::waitWhileHeld()
 {
     QMutexLocker locker(&m_holdLock);
-    while (m_held && m_running)
+    while ((m_held || m_quiet) && m_running)
         m_holdChanged.wait(&m_holdLock);
 }
 
@@ -61,7 +68,7 @@ void lightPaceThread::run()
         QThread::msleep(static_cast<unsigned long>(m_intervalMs.load()));
         if (!m_running)
             break;
-        if (!m_held)
+        if (!m_held && !m_quiet)
             emit sigTick();
     }
 }

@@ -29,6 +29,10 @@ public:
     // wake-ups until it is let go (or stopped).
     void setHeld(bool held);
     bool isHeld() const { return m_held; }
+    // A quiet thread keeps pacing but leaves its ticks to another thread that
+    // serves them: it sleeps like a held one.
+    void setQuiet(bool quiet);
+    bool isQuiet() const { return m_quiet; }
 
 signals:
     void sigTick();
@@ -46,6 +50,7 @@ private:
     QMutex m_holdLock;
     QWaitCondition m_holdChanged;
     std::atomic<bool> m_held{false};
+    std::atomic<bool> m_quiet{false};
     std::atomic<bool> m_running{false};
     std::atomic<int> m_intervalMs;
 };
