@@ -5,6 +5,7 @@
 #include "config/xmlElementLookup.h"
 #include "config/xmlFileCache.h"
 #include "config/xmlFileSaver.h"
+#include "config/xmlSaveBatch.h"
 #include "config/xmlLightStore.h"
 #include "config/xmlRecordCodec.h"
 
@@ -80,12 +81,17 @@ xmlInterface::xmlInterface(QObject *parent)
 
 xmlInterface::~xmlInterface() = default;
 
+QRecursiveMutex &xmlInterface::lock()
+{
+    return storeLock();
+}
+
 // ---------------------------------------------------------------- frame
 
 void xmlInterface::read(const std::string &path, const Reader &fn)
 {
     QMutexLocker locker(&storeLock());
-    const auto document = xmlFileCache::load(filePath(path));
+    const auto document = xmlSaveBatch::load(filePath(path));
     if (!document)
         return;
     if (const TiXmlElement *root = document->RootElement())
@@ -96,12 +102,12 @@ void xmlInterface::edit(const std::string &path, const Writer &fn)
 {
     QMutexLocker locker(&storeLock());
     const QString file = filePath(path);
-    const auto cached = xmlFileCache::load(file);
+    const auto cached = xmlSaveBatch::load(file);
     if (!cached || !cached->RootElement())
         return;
     TiXmlDocument document(*cached);
     if (fn(document.RootElement()))
-        xmlFileSaver::save(document, file);
+        xmlSaveBatch::save(document, file);
 }
 
 void xmlInterface::readConfig(const std::string &path, const char *key,
@@ -148,7 +154,7 @@ void xmlInterface::CreateXmlFile(const std::string &path)
     auto *root = new TiXmlElement("Parameters");
     root->SetAttribute("profileIndex", "1");
     document.LinkEndChild(root);
-    xmlFileSaver::save(document, filePath(path));
+    xmlSaveBatch::save(document, filePath(path));
 }
 
 int xmlInterface::GetProfileIndex(const std::string &path)
@@ -472,14 +478,14 @@ bool xmlInterface::copyConfig(const std::string &sourcePath, const std::string &
                               const std::function<void(TiXmlElement *, const TiXmlElement *)> &renumber)
 {
     QMutexLocker locker(&storeLock());
-    const auto source = xmlFileCache::load(filePath(sourcePath));
+    const auto source = xmlSaveBatch::load(filePath(sourcePath));
     const TiXmlElement *sourceRoot = source ? source->RootElement() : nullptr;
     const TiXmlElement *config = Lookup::childByIndex(sourceRoot, key);
     if (!config)
         return false;
 
     const QString destinationFile = filePath(destinationPath);
-    const auto cached = xmlFileCache::load(destinationFile);
+    const auto cached = xmlSaveBatch::load(destinationFile);
     if (!cached || !cached->RootElement())
         return false;
     TiXmlDocument destination(*cached);
@@ -487,7 +493,7 @@ bool xmlInterface::copyConfig(const std::string &sourcePath, const std::string &
     auto *copy = static_cast<TiXmlElement *>(config->Clone());
     renumber(copy, root);
     root->LinkEndChild(copy);
-    return xmlFileSaver::save(destination, destinationFile);
+    return xmlSaveBatch::save(destination, destinationFile);
 }
 
 namespace {

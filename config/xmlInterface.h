@@ -22,13 +22,14 @@
 #include <utility>
 #include <vector>
 
+class QRecursiveMutex;
 class TiXmlDocument;
 class TiXmlElement;
 
 // The store of the macro file, the profile files, the device lists and the
 // custom-light defaults. It keeps no state between calls: every call reads
 // its file from disk, and every writer saves the whole file before it
-// returns. Paths are local 8-bit text; keys are the decimal index texts of
+// returns (within an xmlSaveBatch, once the batch ends). Paths are local 8-bit text; keys are the decimal index texts of
 // profiles, macros and layouts, and only an element's attribute named
 // index is compared with them.
 //
@@ -183,6 +184,9 @@ public:
 private:
     // The lighting records go through the same file frame.
     friend class xmlLightStore;
+    // Holds the lock while it edits a file in memory.
+    friend class xmlSaveBatch;
+    static QRecursiveMutex &lock();
 
     using Reader = std::function<void(const TiXmlElement *root)>;
     // Answers whether it changed the document; only then is it saved.

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
@@ -15,6 +16,8 @@ void DDefaultProfileWriter::writeDefaultProfile(int kind)
     if (!m_page.m_xml)
         return;
     const std::string path = m_page.storePath();
+    // Made by many edits, written once.
+    xmlSaveBatch batch(path);
     m_page.m_xml->CreateXmlFile(path);
     if (kind != 0 && kind != 1)
         return;

@@ -1,0 +1,73 @@
+#include "config/xmlSaveBatch.h"
+
+#include "config/xmlFileCache.h"
+#include "config/xmlFileSaver.h"
+#include "config/xmlInterface.h"
+
+#include <QFile>
+#include <QRecursiveMutex>
+
+#include <tinyxml.h>
+
+#include <map>
+
+namespace {
+
+struct OpenBatch
+{
+    std::shared_ptr<TiXmlDocument> document; // null while the file does not exist
+    bool changed = false;
+};
+
+// The open batches by file. Only touched under the store lock.
+std::map<QString, OpenBatch> &openBatches()
+{
+    static std::map<QString, OpenBatch> batches;
+    return batches;
+}
+
+} // namespace
+
+xmlSaveBatch::xmlSaveBatch(const std::string &path)
+    : m_file(QFile::decodeName(QByteArray::fromStdString(path)))
+{
+    xmlInterface::lock().lock();
+    // Within a batch already open on the file, this one leaves it to that.
+    m_outermost = openBatches().count(m_file) == 0;
+    if (!m_outermost)
+        return;
+    OpenBatch batch;
+    if (const auto current = xmlFileCache::load(m_file))
+        batch.document = std::make_shared<TiXmlDocument>(*current);
+    openBatches().emplace(m_file, batch);
+}
+
+xmlSaveBatch::~xmlSaveBatch()
+{
+    if (m_outermost) {
+        const auto batch = openBatches().find(m_file);
+        const OpenBatch done = batch->second;
+        openBatches().erase(batch);
+        if (done.changed && done.document)
+            xmlFileSaver::save(*done.document, m_file);
+    }
+    xmlInterface::lock().unlock();
+}
+
+std::shared_ptr<const TiXmlDocument> xmlSaveBatch::load(const QString &file)
+{
+    const auto batch = openBatches().find(file);
+    if (batch != openBatches().end())
+        return batch->second.document;
+    return xmlFileCache::load(file);
+}
+
+bool xmlSaveBatch::save(const TiXmlDocument &document, const QString &file)
+{
+    const auto batch = openBatches().find(file);
+    if (batch == openBatches().end())
+        return xmlFileSaver::save(document, file);
+    batch->second.document = std::make_shared<TiXmlDocument>(document);
+    batch->second.changed = true;
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class TiXmlDocument;
+
+// While one lives, the store's edits of its file are made on a document in
+// memory and the file is written once, atomically, when it goes: a file
+// built by many edits in a row (a new profile) costs one save, not one per
+// edit. The store's lock is held all that time, so no other thread reads
+// or writes the file half built; the thread that made the batch goes on
+// using the store as usual and reads its own edits back.
+class xmlSaveBatch
+{
+public:
+    explicit xmlSaveBatch(const std::string &path);
+    ~xmlSaveBatch();
+    xmlSaveBatch(const xmlSaveBatch &) = delete;
+    xmlSaveBatch &operator=(const xmlSaveBatch &) = delete;
+
+    // The store loads and saves through these: the batch's document when
+    // one is open on the file, the file itself otherwise. Under the store
+    // lock only.
+    static std::shared_ptr<const TiXmlDocument> load(const QString &file);
+    static bool save(const TiXmlDocument &document, const QString &file);
+
+private:
+    QString m_file;
+    bool m_outermost = true;
+};
