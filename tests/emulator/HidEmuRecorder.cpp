@@ -3,6 +3,27 @@
 #include <QFile>
 #include <QMutexLocker>
 
+namespace {
+
+// "<ms> <device> <W|R> " and 128 hex digits, zero-padded past size.
+constexpr int maxLineLength = 40 + 2 * 64 + 1;
+
+int formatLine(char *out, qint64 ms, int device, char direction, const char *bytes, int size)
+{
+    static const char digits[] = "0123456789abcdef";
+    int n = std::snprintf(out, 40, "%lld %d %c ", static_cast<long long>(ms), device, direction);
+    n = qBound(0, n, 39);
+    for (int i = 0; i < 64; ++i) {
+        const unsigned char b = i < size ? static_cast<unsigned char>(bytes[i]) : 0;
+        out[n++] = digits[b >> 4];
+        out[n++] = digits[b & 0x0F];
+    }
+    out[n++] = '\n';
+    return n;
+}
+
+} // namespace
+
 HidEmuRecorder::HidEmuRecorder()
 {
     m_clock.start();
@@ -25,10 +46,8 @@ bool HidEmuRecorder::setLogFile(const QString &path)
 
 QByteArray HidEmuRecorder::logLine(qint64 ms, int device, char direction, const QByteArray &bytes)
 {
-    QByteArray padded = bytes.left(64);
-    padded.append(QByteArray(64 - padded.size(), '\0'));
-    return QByteArray::number(ms) + ' ' + QByteArray::number(device) + ' ' + direction + ' '
-           + padded.toHex() + '\n';
+    char line[maxLineLength];
+    return QByteArray(line, formatLine(line, ms, device, direction, bytes.constData(), bytes.size()));
 }
 
 void HidEmuRecorder::record(int device, int interfaceNumber, char direction, const QByteArray &bytes, qint64 slotNs)
@@ -42,6 +61,10 @@ void HidEmuRecorder::record(int device, int interfaceNumber, char direction, con
     r.direction = direction;
     r.bytes = bytes.left(64);
     r.bytes.append(QByteArray(64 - r.bytes.size(), '\0'));
+    // Every report is logged, in a line built without the lock and without
+    // allocating: the stream writes hundreds of them per second.
+    char line[maxLineLength];
+    const int lineLength = formatLine(line, r.ms, device, direction, r.bytes.constData(), r.bytes.size());
     QMutexLocker locker(&m_lock);
     // A long session (the program streaming light frames) must not grow
     // without end; tests look at far fewer reports than this.
@@ -49,8 +72,8 @@ void HidEmuRecorder::record(int device, int interfaceNumber, char direction, con
         m_records.erase(m_records.begin(), m_records.begin() + maxRecords / 10);
     m_records.append(r);
     if (m_log) {
-        const QByteArray line = logLine(r.ms, device, direction, r.bytes);
-        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), m_log);
+        // Flushed at once: a program that crashes leaves every line so far.
+        std::fwrite(line, 1, static_cast<size_t>(lineLength), m_log);
         std::fflush(m_log);
     }
 }
