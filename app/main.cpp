@@ -77,6 +77,10 @@ int main(int argc, char **argv)
 
     if (windowsVersionCode() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // Every window is drawn by the raster engine; without this the first
+    // window loads the OpenGL driver, tens of milliseconds before the window
+    // can be shown, for nothing.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 
     int result = 0;
     QString program;
