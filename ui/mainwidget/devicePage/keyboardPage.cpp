@@ -5,13 +5,17 @@
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardKeyTool.h"
+#include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 #include "ui/mainwidget/devicePage/lightEdit/buildUpColorShowArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/dragShowArea.h"
 
 #include <QDebug>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOption>
 
 namespace {
 
@@ -46,6 +50,9 @@ keyboardPage::keyboardPage(QWidget *parent)
     // The form's own sheet paints the margin round the picture; a QWidget
     // subclass only draws sheet backgrounds when asked to.
     setAttribute(Qt::WA_StyledBackground);
+    // That background is opaque and painted here, so the animated caps do
+    // not have every widget behind the page painted again under them.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(defaultWidth, defaultHeight);
 
@@ -66,6 +73,28 @@ keyboardPage::~keyboardPage()
     // The bubble has no parent; it must not outlive the keyboard it points at.
     destroyKeyTip();
     delete ui;
+}
+
+bool keyboardPage::event(QEvent *event)
+{
+    const bool done = QWidget::event(event);
+    keyboardPictureFrame::keepOpaque(this, event);
+    return done;
+}
+
+void keyboardPage::paintEvent(QPaintEvent *event)
+{
+    // The picture's frame is opaque and paints its own area.
+    QRegion margin = event->region();
+    if (ui->frame->isVisible())
+        margin -= ui->frame->geometry();
+    if (margin.isEmpty())
+        return;
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    painter.setClipRegion(margin);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
 bool keyboardPage::isValidModelCode(const QString &model)

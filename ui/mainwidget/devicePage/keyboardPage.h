@@ -80,6 +80,10 @@ public slots:
     void onDragArea(int startX, int startY, int endX, int endY);
     void onDragAreaMousePress();
 
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void clearLayout();
     keyboardButCustom *createKeyButton(const keyInfoData &key, int row, int column);

@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
     : QToolButton(parent)
 {
@@ -79,19 +81,30 @@ const QImage *sideLightButtonCustom::glowPicture()
     // One device pixel per pixel keeps the tinted picture exact.
     if (!m_color.isValid() || devicePixelRatioF() != 1.0 || m_width <= 0 || m_height <= 0)
         return nullptr;
+    // The glow fades along the long side only: one line across it is
+    // tinted, and every other line is a copy of it.
+    const bool across = m_width > m_height;
     if (m_glowShape.isEmpty()) {
         // The gradient runs between premultiplied colours, so each pixel is
         // the colour scaled by the white glow's coverage there.
         const QImage shape = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { paintGlow(p, Qt::white); });
-        for (int y = 0; y < m_height; ++y)
-            for (int x = 0; x < m_width; ++x)
-                m_glowShape.add(y * m_width + x, qAlpha(shape.pixel(x, y)), 0);
+        const int length = across ? m_width : m_height;
+        for (int i = 0; i < length; ++i)
+            m_glowShape.add(i, qAlpha(across ? shape.pixel(i, 0) : shape.pixel(0, i)), 0);
+        m_glowLine.resize(length);
         m_glowPicture = QImage(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
         m_glowPictureValid = false;
     }
     const QRgb color = m_color.rgba();
     if (!m_glowPictureValid || m_glowPictureColor != color) {
-        m_glowShape.paint(qPremultiply(color), reinterpret_cast<QRgb *>(m_glowPicture.bits()));
+        m_glowShape.paint(qPremultiply(color), m_glowLine.data());
+        for (int y = 0; y < m_height; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(m_glowPicture.scanLine(y));
+            if (across)
+                std::copy(m_glowLine.constBegin(), m_glowLine.constEnd(), row);
+            else
+                std::fill_n(row, m_width, m_glowLine.at(y));
+        }
         m_glowPictureColor = color;
         m_glowPictureValid = true;
     }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QToolButton>
+#include <QVector>
 
 #include "ui/mainwidget/devicePage/ledTint.h"
 
@@ -48,7 +49,8 @@ private:
     // The glow is drawn once in white and tinted for each new colour: the
     // animated effects repaint the bar many times a second, and a gradient
     // of a new colour costs a fresh colour table every time.
-    ledTint m_glowShape;
+    ledTint m_glowShape; // along one line of the long side
+    QVector<QRgb> m_glowLine;
     QImage m_glowPicture;
     QRgb m_glowPictureColor = 0;
     bool m_glowPictureValid = false;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+// The frame that shows the keyboard's picture under the caps. The animated
+// lights repaint the caps many times a second, and everything beneath them
+// (the page's background and the picture, scaled from its style sheet) would
+// be drawn again each time; the frame keeps that drawing in one opaque image
+// and copies it instead, so nothing behind the frame is painted either.
+class keyboardPictureFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit keyboardPictureFrame(QWidget *parent = nullptr);
+
+    // Called from a widget's event() after the base class: sets
+    // WA_OpaquePaintEvent again once a style sheet has polished the widget.
+    static void keepOpaque(QWidget *widget, const QEvent *event);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const QImage &look();
+
+    QImage m_look;
+};
