@@ -116,6 +116,7 @@ private slots:
     void hiddenWindowRests();
     void streamingGoesOnWhileHidden();
     void hiddenWhileStreamingShowsCurrentFrame();
+    void stoppedWhileStreamingHiddenRests();
     void viewTakenDownRestsUntilNewCaps();
     void neverShownViewKeepsPace();
     void hiddenMouseDotsRest();
@@ -266,6 +267,25 @@ void tst_idlerest::hiddenWhileStreamingShowsCurrentFrame()
         QTest::qWait(200);
         QCOMPARE(w.computed(), computed);
     }
+}
+
+void tst_idlerest::stoppedWhileStreamingHiddenRests()
+{
+    streamedKeyboard keyboard;
+    QVERIFY(keyboard.open);
+    keyboardWindow w;
+    QVERIFY(keyboard.showWave(w));
+    w.engine.startSendLightThread(true);
+    w.view->hide();
+    QTest::qWait(200);
+    QVERIFY(!w.engine.isResting());
+
+    // Everything stopped (another device, another profile) and the effect
+    // started again without streaming: nobody sees it, so it rests.
+    w.engine.stopAllThread();
+    w.engine.setKeyboardColorInfo(waveRecord());
+    QTRY_VERIFY(w.engine.isResting());
+    QVERIFY(!w.engine.isSendRunning());
 }
 
 void tst_idlerest::viewTakenDownRestsUntilNewCaps()

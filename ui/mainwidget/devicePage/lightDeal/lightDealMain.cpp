@@ -431,8 +431,10 @@ void lightDealMain::stopAllThread()
         m_keyThread->stopPacing();
         m_sideThread->stopPacing();
     }
+    // Through the link, as the mouse engine does: an unseen view whose
+    // repaint rested for the stream rests altogether.
     if (m_sendThread->isPacing())
-        m_sendThread->stopPacing();
+        startSendLightThread(false);
 }
 
 void lightDealMain::setMusicalRhythmStatus(bool on)
