@@ -71,8 +71,9 @@ void TestDeviceStart::start(DMainWidget::DeviceStart when, StartTrace *trace)
     {
         DMainWidget window(nullptr, when);
         if (when == DMainWidget::DeviceStart::AfterFirstPaint) {
-            // Nothing of the devices is touched before the window is up.
-            QVERIFY(window.devicePage()->getHidList().isEmpty());
+            // Nothing of the devices is touched before the window is up,
+            // and the page that shows them is not made yet.
+            QVERIFY(!window.findChild<DDevicePage *>());
             QVERIFY(backend.recorder()->records().isEmpty());
         }
         window.show();

@@ -138,15 +138,14 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     ui->pushButton_Home->setChecked(true);
     connect(m_pageGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DMainWidget::onCurIndexChanged);
     createPages();
-    m_devicePage->setMainWidget(this);
 
     // 14: the enumeration-only transport.
     m_mainHidInterface = new MainHidInterFace(0, QStringLiteral("mainThread"), nullptr);
     connect(m_mainHidInterface, &MainHidInterFace::sigGetHidListSuccessful, this,
             &DMainWidget::onGetHidListSuccessful, Qt::AutoConnection);
-    m_firmwareUpgrade = new DFirmwareUpgrade(this, m_devicePage, m_mainHidInterface);
 
     if (deviceStart == DeviceStart::InConstructor) {
+        buildDevicePage();
         startDevices();
         return;
     }
@@ -175,6 +174,7 @@ void DMainWidget::startDevices()
         return;
     m_devicesStarted = true;
     m_deviceStartDue = false;
+    buildDevicePage();
     runFirstHidEnumeration(m_mainHidInterface);
 
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
@@ -183,7 +183,7 @@ void DMainWidget::startDevices()
     DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:")
                                           + timeStamp());
     if (m_firstScreenThemed)
-        m_devicePage->applyTheme();
+        devicePage()->applyTheme();
     else
         onChangAppTheme(m_themeIndex);
 }
@@ -275,19 +275,52 @@ void DMainWidget::writeFirstRunSettings()
 
 void DMainWidget::createPages()
 {
-    m_devicePage = new DDevicePage(ui->page_Device);
-    ui->page_Device->layout()->addWidget(m_devicePage);
-    m_devicePage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
-
     m_homePage = new DHomePage(ui->page_Home);
     ui->page_Home->layout()->addWidget(m_homePage);
-    connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
-    connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    m_homePage->updateDeviceList(m_devicePage->getHidList());
+    // No device yet.
+    m_homePage->updateDeviceList({});
 
     m_linkagePage = new DLinkagePage(ui->page_Linkage);
     ui->page_Linkage->layout()->addWidget(m_linkagePage);
+}
+
+DDevicePage *DMainWidget::devicePage()
+{
+    buildDevicePage();
+    return m_devicePage;
+}
+
+DFirmwareUpgrade *DMainWidget::firmwareUpgrade()
+{
+    buildDevicePage();
+    return m_firmwareUpgrade;
+}
+
+// The device page is the largest part of the window and shows nothing
+// until the devices are enumerated, so the program makes it after the first
+// paint, just before the enumeration that fills it.
+void DMainWidget::buildDevicePage()
+{
+    if (m_devicePage)
+        return;
+    m_devicePage = new DDevicePage(ui->page_Device);
+    ui->page_Device->layout()->addWidget(m_devicePage);
+    m_devicePage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
+    connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
+    connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
+    if (m_macroPage)
+        connectMacroPageToDevicePage();
+    m_devicePage->setMainWidget(this);
+    m_firmwareUpgrade = new DFirmwareUpgrade(this, m_devicePage, m_mainHidInterface);
+}
+
+void DMainWidget::connectMacroPageToDevicePage()
+{
+    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
+            &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
+            &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
 }
 
 DMacroPage *DMainWidget::macroPage()
@@ -303,10 +336,8 @@ void DMainWidget::buildMacroPage()
 {
     m_macroPage = new DMacroPage;
     m_macroPage->setMacroFile(QString::fromLocal8Bit(m_macroFilePath), m_xmlInterface);
-    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
-            &DDevicePage::sigMacroListHaveChangedSendToDevice);
-    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
-            &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    if (m_devicePage)
+        connectMacroPageToDevicePage();
     // Themed before it joins the shown window, as when it was made with the
     // window: themed inside a shown window, its panel frames keep the frame
     // widths of the native style and the panels lay out a pixel apart.
@@ -326,19 +357,19 @@ void DMainWidget::onCurIndexChanged(int selIndex)
 {
     if (selIndex == m_curPageIndex)
         return;
-    if (m_devicePage->getLightChangedStatus()) {
-        const int choice = m_devicePage->askSaveLightMode();
+    if (devicePage()->getLightChangedStatus()) {
+        const int choice = devicePage()->askSaveLightMode();
         if (choice == 0) {
             ui->pushButton_Device->setChecked(true);
             return;
         }
         if (choice == 1) {
             ui->pushButton_Device->setChecked(true);
-            m_devicePage->saveCurrentLightEffect();
-            m_devicePage->clearLightChangedStatus();
+            devicePage()->saveCurrentLightEffect();
+            devicePage()->clearLightChangedStatus();
             return;
         }
-        m_devicePage->clearLightChangedStatus();
+        devicePage()->clearLightChangedStatus();
     }
     m_curPageIndex = selIndex;
     if (m_macroPage)
@@ -350,7 +381,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         break;
     case 11:
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
-        m_devicePage->showFirstDevice();
+        devicePage()->showFirstDevice();
         break;
     case 12:
         macroPage()->setCurrentPage(true);
@@ -412,7 +443,7 @@ void DMainWidget::omUpdataAllUI()
     m_maximizeAction->setText(tr("Maximize(&X)"));
     m_restoreAction->setText(tr("Revert(&R)"));
     m_quitAction->setText(tr("Quit(&Q)"));
-    m_devicePage->retranslate();
+    devicePage()->retranslate();
     if (m_macroPage)
         m_macroPage->retranslate();
     else
@@ -431,7 +462,7 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     m_homePage->applyTheme();
     if (m_macroPage)
         m_macroPage->applyTheme();
-    m_devicePage->applyTheme();
+    devicePage()->applyTheme();
 }
 
 void DMainWidget::applyTheme(int themeIndex)
@@ -769,7 +800,7 @@ void DMainWidget::onDeviceArrived(const QString &path)
     if (matchSupportedDevice(path) >= 0)
         QTimer::singleShot(kSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
     if (isBootloaderPath(path)) {
-        m_firmwareUpgrade->bootloaderArrived();
+        firmwareUpgrade()->bootloaderArrived();
         QTimer::singleShot(kBootloaderDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
     }
 }
@@ -807,12 +838,12 @@ void DMainWidget::reEnumerateHidList(int type)
 void DMainWidget::onGetHidListSuccessful()
 {
     const QList<hidStructInfo> list = m_mainHidInterface->getHidStructList();
-    const bool built = m_devicePage->setDeviceList(list);
+    const bool built = devicePage()->setDeviceList(list);
     if (!built && m_isReEnumerating) {
         if (m_reEnumerateType == MainHidInterFace::ListArrived)
-            m_devicePage->updateDeviceConnection(true, QStringLiteral("hidPath"));
+            devicePage()->updateDeviceConnection(true, QStringLiteral("hidPath"));
         else if (m_reEnumerateType == MainHidInterFace::ListLeft)
-            m_devicePage->updateDeviceConnection(false, QStringLiteral("hidPath"));
+            devicePage()->updateDeviceConnection(false, QStringLiteral("hidPath"));
     }
     m_isReEnumerating = false;
     if (DDataManager::getInstance()->isVersionChanged())
@@ -823,28 +854,28 @@ void DMainWidget::onGetHidListSuccessful()
 
 bool DMainWidget::firmwareUpgradeCheck(int manual)
 {
-    return m_firmwareUpgrade->firmwareUpgradeCheck(manual);
+    return firmwareUpgrade()->firmwareUpgradeCheck(manual);
 }
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
-    m_firmwareUpgrade->onUpdateFirmwareWindowOpen();
+    firmwareUpgrade()->onUpdateFirmwareWindowOpen();
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()
 {
-    m_firmwareUpgrade->onUpdateFirmwareWindowClose();
+    firmwareUpgrade()->onUpdateFirmwareWindowClose();
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
     emit sigFirmwareTransferDue();
-    m_firmwareUpgrade->ontheHidIntoFirmwareUpgrade();
+    firmwareUpgrade()->ontheHidIntoFirmwareUpgrade();
 }
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName)
 {
-    m_firmwareUpgrade->onStartHidUpgrade(strHidPath, strSN, strHidName);
+    firmwareUpgrade()->onStartHidUpgrade(strHidPath, strSN, strHidName);
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()

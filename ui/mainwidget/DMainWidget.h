@@ -60,14 +60,17 @@ public:
     void updateCursorRegion(const QPoint &globalPos);
     int resizeDirection() const { return m_resizeDirection; }
     int currentPageIndex() const { return m_curPageIndex; }
-    DDevicePage *devicePage() const { return m_devicePage; }
+    // The device page, with the firmware update that works through it, is
+    // made with the window when the devices start in the constructor, else
+    // just before the first enumeration or when first asked for.
+    DDevicePage *devicePage();
     DHomePage *homePage() const { return m_homePage; }
     // The macro page is made the first time it is opened or asked for.
     DMacroPage *macroPage();
     MainHidInterFace *enumerator() const { return m_mainHidInterface; }
     bool isReEnumerating() const { return m_isReEnumerating; }
     bool firmwareUpgradeCheck(int manual);
-    DFirmwareUpgrade *firmwareUpgrade() const { return m_firmwareUpgrade; }
+    DFirmwareUpgrade *firmwareUpgrade();
 
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -109,6 +112,8 @@ private:
     void createPages();
     void startDevices();
     void buildMacroPage();
+    void buildDevicePage();
+    void connectMacroPageToDevicePage();
     void createTrayIcon();
     void createTrayActions();
     void registerDeviceNotify();
