@@ -1,7 +1,7 @@
 #!/bin/bash
 # Start-up time, memory and idle cost of the program with an emulated
 # keyboard and mouse, side by side with a minimal Qt widgets program.
-# Runs both interleaved, each with a fresh XDG home and a fresh Xvfb, and
+# Runs them interleaved, each with a fresh XDG home and a fresh Xvfb, and
 # prints per run: launch to first visible window, resident memory at 10 s,
 # CPU time and context switches from 10 s to 40 s; then medians and ratios.
 # BENCH_RUNS (5) and BENCH_IDLE_END (40) change the number of runs and the
@@ -64,26 +64,34 @@ run_one() {
       'BEGIN {printf "%s %s %d %.3f %.1f\n", n, w, r, 100 * c / t / d, s / d}'
 }
 
+# The hello-world as Qt starts it loads the OpenGL driver with its first
+# window; the program draws its widgets on raster surfaces only and does not.
+# "raster" is the same hello-world kept from OpenGL too, for a like-for-like
+# figure beside the goal's.
 results=$(mktemp)
 for i in $(seq "$runs"); do
-  run_one hello "$hello" | tee -a "$results"
-  run_one program "$program" | tee -a "$results"
-done | awk '{printf "run: %-8s window %s ms, RSS %d KiB, idle CPU %s %% of a core, %s switches/s\n", $1, $2, $3, $4, $5}'
+  run_one hello "$hello" | sed "s/\$/ $i/" | tee -a "$results"
+  run_one raster env QT_XCB_GL_INTEGRATION=none "$hello" | sed "s/\$/ $i/" | tee -a "$results"
+  run_one program "$program" | sed "s/\$/ $i/" | tee -a "$results"
+done | awk '{printf "run %s: %-8s window %s ms, RSS %d KiB, idle CPU %s %% of a core, %s switches/s\n", $6, $1, $2, $3, $4, $5}'
 
-missing=$(awk '$2 == "none" {print $1}' "$results" | sort -u | tr '\n' ' ')
+missing=$(awk '$2 == "none" {printf "%s (run %s) ", $1, $6}' "$results")
 if [ -n "$missing" ]; then
-  echo "startup: no window seen in a run of: $missing- no ratio reported"
+  echo "startup: no window seen for $missing- no ratio reported"
   rm -f "$results"
   exit 0
 fi
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-for n in hello program; do
+for n in hello raster program; do
   for col in 2 3 4 5; do
     eval "m_${n}_$col=$(awk -v n=$n -v c=$col '$1 == n {print $c}' "$results" | median)"
   done
 done
 rm -f "$results"
 echo "median hello:   window ${m_hello_2} ms, RSS ${m_hello_3} KiB, idle CPU ${m_hello_4} %, ${m_hello_5} switches/s"
+echo "median raster:  window ${m_raster_2} ms, RSS ${m_raster_3} KiB, idle CPU ${m_raster_4} %, ${m_raster_5} switches/s"
 echo "median program: window ${m_program_2} ms, RSS ${m_program_3} KiB, idle CPU ${m_program_4} %, ${m_program_5} switches/s"
 awk -v a="$m_program_2" -v b="$m_hello_2" -v ra="$m_program_3" -v rb="$m_hello_3" \
   'BEGIN {printf "ratio window program/hello: %.2f (goal <= 1.3); RSS difference %.1f MiB (goal <= 15)\n", a / b, (ra - rb) / 1024}'
+awk -v a="$m_program_2" -v b="$m_raster_2" -v ra="$m_program_3" -v rb="$m_raster_3" \
+  'BEGIN {printf "beside the hello-world without OpenGL: window ratio %.2f, RSS difference %.1f MiB\n", a / b, (ra - rb) / 1024}'
