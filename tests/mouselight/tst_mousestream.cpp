@@ -199,8 +199,13 @@ void tst_mousestream::neverMoreThanTwoWaiting()
         QVERIFY(mouse.hid->lightQueueSize() <= 2);
     }
     QTRY_COMPARE(mouse.hid->lightQueueSize(), 0);
-    const int written = mouse.emu.written(0, 0x48).size();
-    QVERIFY2(written >= 2 && written % 2 == 0, qPrintable(QString::number(written)));
+    // The last packet taken from the queue may still be on its way to the
+    // device: whole frames once it has landed, and nothing after.
+    const auto written = [&mouse] { return mouse.emu.written(0, 0x48).size(); };
+    QTRY_VERIFY2(written() >= 2 && written() % 2 == 0, qPrintable(QString::number(written())));
+    const int settled = written();
+    QTest::qWait(50);
+    QCOMPARE(written(), settled);
 }
 
 void tst_mousestream::synchronizeReports()
