@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/capRepaintBatch.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <QGuiApplication>
@@ -194,24 +195,33 @@ void tst_capspaint::takeLightColorTellsAChange()
 void tst_capspaint::frameRepaintsChangedCaps_data()
 {
     // Caps in a grid of 3 rows of 10, 40 px apart; the changed ones listed
-    // as row * 10 + column. The far cap lies outside their area.
+    // as row * 10 + column. The far cap lies outside their area. Over the
+    // picture, the caps lie on the keyboard's opaque picture frame, which Qt
+    // leaves out of a repaint of their parent.
     QTest::addColumn<QList<int>>("changed");
     QTest::addColumn<int>("far");
-    QTest::newRow("one cap") << QList<int>{12} << 13;
-    QTest::newRow("a few apart, one by one") << QList<int>{0, 9, 29} << 15;
-    QTest::newRow("a block, in one go") << QList<int>{0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23} << 9;
+    QTest::addColumn<bool>("overPicture");
+    const QList<int> block{0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23};
+    QTest::newRow("one cap") << QList<int>{12} << 13 << false;
+    QTest::newRow("a few apart, one by one") << QList<int>{0, 9, 29} << 15 << false;
+    QTest::newRow("a block, in one go") << block << 9 << false;
+    QTest::newRow("a block over the picture") << block << 9 << true;
+    QTest::newRow("a row over the picture") << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << 0 << true;
 }
 
 void tst_capspaint::frameRepaintsChangedCaps()
 {
     QFETCH(QList<int>, changed);
     QFETCH(int, far);
+    QFETCH(bool, overPicture);
     QWidget window;
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, backdrop);
     window.setPalette(palette);
     window.resize(420, 140);
+    if (overPicture)
+        (new keyboardPictureFrame(&window))->setGeometry(5, 5, 410, 130);
     std::vector<keyboardButCustom *> caps;
     std::vector<std::unique_ptr<paintCounter>> counters;
     for (int i = 0; i < 30; ++i) {
