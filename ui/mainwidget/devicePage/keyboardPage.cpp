@@ -77,6 +77,8 @@ keyboardPage::~keyboardPage()
 
 bool keyboardPage::event(QEvent *event)
 {
+    if (keyboardPictureFrame::changesLook(event))
+        m_background = QImage();
     const bool done = QWidget::event(event);
     keyboardPictureFrame::keepOpaque(this, event);
     return done;
@@ -90,11 +92,22 @@ void keyboardPage::paintEvent(QPaintEvent *event)
         margin -= ui->frame->geometry();
     if (margin.isEmpty())
         return;
-    QStyleOption option;
-    option.initFrom(this);
+    // The side light's glow repaints the margin for every frame: the sheet's
+    // background is drawn once and copied.
     QPainter painter(this);
     painter.setClipRegion(margin);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.drawImage(0, 0, background());
+}
+
+const QImage &keyboardPage::background()
+{
+    if (keyboardPictureFrame::isCurrent(m_background, this))
+        return m_background;
+    m_background = keyboardPictureFrame::sizedFor(this, QImage::Format_ARGB32_Premultiplied);
+    m_background.fill(Qt::transparent);
+    QPainter painter(&m_background);
+    keyboardPictureFrame::drawSheetBackground(&painter, this);
+    return m_background;
 }
 
 bool keyboardPage::isValidModelCode(const QString &model)

@@ -3,6 +3,7 @@
 #include "ui/mainwidget/devicePage/keyInfoData.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -89,6 +90,8 @@ private:
     keyboardButCustom *createKeyButton(const keyInfoData &key, int row, int column);
     void applyThemeToKeys();
     void destroyKeyTip();
+    // The sheet's background of the whole page, drawn once.
+    const QImage &background();
 
     Ui::keyboardPage *ui;
     QPointer<ArrowWidget> m_keyTip;
@@ -111,4 +114,5 @@ private:
     bool m_showOnboardSelect = false;
     QString m_model;
     QString m_fontFamily;
+    QImage m_background;
 };

@@ -13,20 +13,25 @@ keyboardPictureFrame::keyboardPictureFrame(QWidget *parent)
 
 bool keyboardPictureFrame::event(QEvent *event)
 {
+    if (changesLook(event))
+        m_look = QImage();
+    const bool done = QFrame::event(event);
+    keepOpaque(this, event);
+    return done;
+}
+
+bool keyboardPictureFrame::changesLook(const QEvent *event)
+{
     switch (event->type()) {
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
     case QEvent::ParentChange:
     case QEvent::Resize:
     case QEvent::Move:
-        m_look = QImage();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
-    const bool done = QFrame::event(event);
-    keepOpaque(this, event);
-    return done;
 }
 
 void keyboardPictureFrame::keepOpaque(QWidget *widget, const QEvent *event)
@@ -43,31 +48,44 @@ void keyboardPictureFrame::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, look());
 }
 
+bool keyboardPictureFrame::isCurrent(const QImage &image, const QWidget *widget)
+{
+    return !image.isNull() && image.devicePixelRatio() == widget->devicePixelRatioF();
+}
+
+QImage keyboardPictureFrame::sizedFor(const QWidget *widget, QImage::Format format)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    QImage image(widget->size() * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+void keyboardPictureFrame::drawSheetBackground(QPainter *painter, QWidget *widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, painter, widget);
+}
+
 const QImage &keyboardPictureFrame::look()
 {
-    const qreal ratio = devicePixelRatioF();
-    if (!m_look.isNull() && m_look.devicePixelRatio() == ratio)
+    if (isCurrent(m_look, this))
         return m_look;
-    m_look = QImage(size() * ratio, QImage::Format_RGB32);
-    m_look.setDevicePixelRatio(ratio);
+    m_look = sizedFor(this, QImage::Format_RGB32);
     QWidget *parent = parentWidget();
     m_look.fill(parent ? parent->palette().color(QPalette::Window) : palette().color(QPalette::Window));
     QPainter painter(&m_look);
     // What lies beneath: the parent's style sheet background.
     if (parent && parent->testAttribute(Qt::WA_StyledBackground)) {
-        QStyleOption option;
-        option.initFrom(parent);
         painter.translate(-pos());
-        parent->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, parent);
+        drawSheetBackground(&painter, parent);
         painter.resetTransform();
     }
     // Then the frame as Qt paints it: the style sheet's background, then
     // the frame itself.
-    if (testAttribute(Qt::WA_StyledBackground)) {
-        QStyleOption option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    }
+    if (testAttribute(Qt::WA_StyledBackground))
+        drawSheetBackground(&painter, this);
     drawFrame(&painter);
     return m_look;
 }

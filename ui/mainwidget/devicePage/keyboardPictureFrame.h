@@ -17,6 +17,14 @@ public:
     // Called from a widget's event() after the base class: sets
     // WA_OpaquePaintEvent again once a style sheet has polished the widget.
     static void keepOpaque(QWidget *widget, const QEvent *event);
+    // For pictures of a widget kept between paints: whether the event may
+    // change how the widget or what lies beneath it looks, whether image is drawn
+    // at the widget's pixel ratio, a new image of the widget's size at that
+    // ratio, and the widget's style sheet background as Qt paints it.
+    static bool changesLook(const QEvent *event);
+    static bool isCurrent(const QImage &image, const QWidget *widget);
+    static QImage sizedFor(const QWidget *widget, QImage::Format format);
+    static void drawSheetBackground(QPainter *painter, QWidget *widget);
 
 protected:
     bool event(QEvent *event) override;
