@@ -21,11 +21,19 @@ class paintCounter : public QObject
 {
 public:
     int count = 0;
+    QRegion painted;
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++count;
+            painted += static_cast<QPaintEvent *>(event)->region();
+        }
         return false;
+    }
+    void reset()
+    {
+        count = 0;
+        painted = QRegion();
     }
 };
 
@@ -91,6 +99,16 @@ keyboardButCustom *lightCap(QWidget *parent, int width, int height)
     return cap;
 }
 
+// A window of the given size filled with the backdrop colour.
+void fillWithBackdrop(QWidget *window, const QSize &size)
+{
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, backdrop);
+    window->setPalette(palette);
+    window->resize(size);
+}
+
 } // namespace
 
 class tst_capspaint : public QObject
@@ -105,6 +123,7 @@ private slots:
     void takeLightColorTellsAChange();
     void frameRepaintsChangedCaps_data();
     void frameRepaintsChangedCaps();
+    void pictureFramePaintsLitCapsOnly();
 };
 
 void tst_capspaint::litCapLooksAsDrawn_data()
@@ -215,13 +234,14 @@ void tst_capspaint::frameRepaintsChangedCaps()
     QFETCH(int, far);
     QFETCH(bool, overPicture);
     QWidget window;
-    window.setAutoFillBackground(true);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, backdrop);
-    window.setPalette(palette);
-    window.resize(420, 140);
-    if (overPicture)
-        (new keyboardPictureFrame(&window))->setGeometry(5, 5, 410, 130);
+    fillWithBackdrop(&window, QSize(420, 140));
+    keyboardPictureFrame *frame = nullptr;
+    paintCounter framePaints;
+    if (overPicture) {
+        frame = new keyboardPictureFrame(&window);
+        frame->setGeometry(5, 5, 410, 130);
+        frame->installEventFilter(&framePaints);
+    }
     std::vector<keyboardButCustom *> caps;
     std::vector<std::unique_ptr<paintCounter>> counters;
     for (int i = 0; i < 30; ++i) {
@@ -232,12 +252,20 @@ void tst_capspaint::frameRepaintsChangedCaps()
         cap->installEventFilter(counters.back().get());
         caps.push_back(cap);
     }
+    // Over the picture the frame paints the caps' light, not the caps.
+    const auto repainted = [&](int i) {
+        if (!frame)
+            return counters[i]->count > 0;
+        return counters[i]->count == 0 && caps[i]->paintedByFrame()
+               && framePaints.painted.intersects(caps[i]->geometry().translated(-frame->pos()));
+    };
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(counters[0]->count > 0);
+    QTRY_VERIFY(repainted(0));
     QTest::qWait(50);
     for (auto &counter : counters)
-        counter->count = 0;
+        counter->reset();
+    framePaints.reset();
 
     const QColor lit(250, 200, 0);
     capRepaintBatch batch;
@@ -249,9 +277,9 @@ void tst_capspaint::frameRepaintsChangedCaps()
     batch.flush();
     QCOMPARE(batch.size(), 0);
     for (int i : changed)
-        QTRY_VERIFY2(counters[i]->count > 0, qPrintable(QString::number(i)));
+        QTRY_VERIFY2(repainted(i), qPrintable(QString::number(i)));
     QTest::qWait(50);
-    QCOMPARE(counters[far]->count, 0);
+    QVERIFY(!repainted(far));
 
     // What the window shows: the new colour in the middle of each changed
     // cap, the old one on the far cap.
@@ -260,6 +288,51 @@ void tst_capspaint::frameRepaintsChangedCaps()
     for (int i : changed)
         QCOMPARE(QColor(middle(i)), lit);
     QCOMPARE(QColor(middle(far)), QColor(0, 0, 80));
+}
+
+// The picture frame paints the light of the caps lying on it in the light
+// view only; in the other views, and off the picture, the caps paint
+// themselves (their marks, hover and the custom editor's look).
+void tst_capspaint::pictureFramePaintsLitCapsOnly()
+{
+    QWidget window;
+    fillWithBackdrop(&window, QSize(200, 100));
+    (new keyboardPictureFrame(&window))->setGeometry(0, 0, 100, 100);
+    keyboardButCustom *onPicture = lightCap(&window, 34, 38);
+    onPicture->move(20, 20);
+    keyboardButCustom *offPicture = lightCap(&window, 34, 38);
+    offPicture->move(120, 20);
+    const QColor lit(250, 200, 0);
+    onPicture->setLightColor(lit);
+    offPicture->setLightColor(lit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&window](keyboardButCustom *cap) {
+        QTest::qWait(30);
+        return QColor(window.grab().toImage().pixel(cap->geometry().center()));
+    };
+    QVERIFY(onPicture->paintedByFrame());
+    QVERIFY(!offPicture->paintedByFrame());
+    QTRY_COMPARE(shown(onPicture), lit);
+    QCOMPARE(shown(offPicture), lit);
+
+    onPicture->setKeyView(true);
+    QVERIFY(!onPicture->paintedByFrame());
+    QTRY_VERIFY(shown(onPicture) != lit);
+    onPicture->setKeyView(false);
+    QVERIFY(onPicture->paintedByFrame());
+    QTRY_COMPARE(shown(onPicture), lit);
+    // A colour given to one cap alone reaches the screen through the frame.
+    onPicture->setLightColor(QColor(0, 0, 250));
+    QTRY_COMPARE(shown(onPicture), QColor(0, 0, 250));
+
+    onPicture->setCustomLightView(true);
+    QVERIFY(!onPicture->paintedByFrame());
+    onPicture->setCustomLightView(false);
+    // Moved off the picture, the cap paints itself again.
+    onPicture->move(160, 50);
+    QVERIFY(!onPicture->paintedByFrame());
+    QTRY_COMPARE(shown(onPicture), QColor(0, 0, 250));
 }
 
 QTEST_MAIN(tst_capspaint)

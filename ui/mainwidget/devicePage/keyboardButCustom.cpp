@@ -1,6 +1,9 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 
+#include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 #include "ui/mainwidget/devicePage/ledPixel.h"
+
+#include <QEvent>
 
 #include <QPainter>
 #include <QPolygon>
@@ -34,6 +37,7 @@ void keyboardButCustom::setSize(int width, int height)
     m_height = height;
     setFixedSize(width, height);
     forgetLightPicture();
+    syncPaintOwner();
 }
 
 void keyboardButCustom::setPosition(int x, int y)
@@ -58,6 +62,7 @@ void keyboardButCustom::setSpecialEnter(bool on)
 {
     m_specialEnter = on;
     forgetLightPicture();
+    syncPaintOwner();
 }
 
 void keyboardButCustom::setSpecialEnterShape(int shape)
@@ -96,30 +101,32 @@ void keyboardButCustom::setThemeColors(const QColor &clickedColor, const QColor 
     m_hoverBorder = customColor;
     m_assignedBorder = customColor;
     m_highlight = withAlpha(customColor, 255);
-    update();
+    requestRepaint();
 }
 
 void keyboardButCustom::setCustomStatus(bool assigned)
 {
     m_assigned = assigned;
-    update();
+    requestRepaint();
 }
 
 void keyboardButCustom::setSelectStatus(bool selected, bool repaint)
 {
     m_selected = selected;
     if (repaint)
-        update();
+        requestRepaint();
 }
 
 void keyboardButCustom::setKeyView(bool on)
 {
     m_keyView = on;
+    syncPaintOwner();
 }
 
 void keyboardButCustom::setCustomLightView(bool on)
 {
     m_customLightView = on;
+    syncPaintOwner();
 }
 
 void keyboardButCustom::setInDragBand(bool on)
@@ -137,7 +144,7 @@ void keyboardButCustom::setLightColor(const QColor &color)
     if (!m_lightColorEnabled)
         return;
     m_lightColor = color;
-    update();
+    requestRepaint();
 }
 
 bool keyboardButCustom::takeLightColor(const QColor &color)
@@ -153,7 +160,7 @@ void keyboardButCustom::enterEvent(QEvent *event)
     m_hovered = true;
     emit sigCustomButMouseEnter();
     QToolButton::enterEvent(event);
-    update();
+    requestRepaint();
 }
 
 void keyboardButCustom::leaveEvent(QEvent *event)
@@ -161,7 +168,7 @@ void keyboardButCustom::leaveEvent(QEvent *event)
     m_hovered = false;
     emit sigCustomButMouseLeave();
     QToolButton::leaveEvent(event);
-    update();
+    requestRepaint();
 }
 
 void keyboardButCustom::paintEvent(QPaintEvent *)
@@ -194,10 +201,83 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
         }
         return;
     }
-    if (const QImage *picture = lightPicture())
-        painter.drawImage(0, 0, *picture);
+    paintLit(&painter, QPoint());
+}
+
+void keyboardButCustom::paintLit(QPainter *painter, const QPoint &at)
+{
+    if (const QImage *picture = lightPicture()) {
+        painter->drawImage(at, *picture);
+        return;
+    }
+    painter->save();
+    painter->translate(at);
+    painter->setClipRect(rect(), Qt::IntersectClip);
+    painter->setRenderHint(QPainter::Antialiasing);
+    drawKey(painter, m_lightColor, m_lightColor);
+    painter->restore();
+}
+
+bool keyboardButCustom::event(QEvent *event)
+{
+    const bool done = QToolButton::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ParentChange:
+    case QEvent::Show:
+        syncPaintOwner();
+        break;
+    default:
+        break;
+    }
+    return done;
+}
+
+// The picture frame under this cap: a sibling below it in the stacking
+// order whose area holds the whole cap.
+QWidget *keyboardButCustom::frameBeneath() const
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return nullptr;
+    for (QObject *object : parent->children()) {
+        if (object == this)
+            break;
+        auto *frame = qobject_cast<keyboardPictureFrame *>(object);
+        if (frame && !frame->isWindow() && frame->geometry().contains(geometry()))
+            return frame;
+    }
+    return nullptr;
+}
+
+// A cap whose updates are off is left out when Qt paints its parent; the
+// frame beneath paints it instead, as the last thing of its own paint.
+void keyboardButCustom::syncPaintOwner()
+{
+    const bool byFrame = !m_keyView && !m_customLightView && !m_specialEnter && m_width > 0 && m_height > 0
+                         && frameBeneath();
+    if (byFrame == m_byFrame)
+        return;
+    m_byFrame = byFrame;
+    // Turned back on, updates repaint the cap over the frame.
+    setUpdatesEnabled(!byFrame);
+    if (byFrame)
+        repaintBeneath();
+}
+
+void keyboardButCustom::requestRepaint()
+{
+    if (m_byFrame)
+        repaintBeneath();
     else
-        drawKey(&painter, m_lightColor, m_lightColor);
+        update();
+}
+
+void keyboardButCustom::repaintBeneath()
+{
+    if (QWidget *frame = frameBeneath())
+        frame->update(geometry().translated(-frame->pos()));
 }
 
 const QImage *keyboardButCustom::lightPicture()

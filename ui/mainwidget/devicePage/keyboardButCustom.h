@@ -50,11 +50,19 @@ public:
     int getNotchWidth() const { return m_notchWidth; }
     int getNotchHeight() const { return m_notchHeight; }
 
+    // In the light view a plain cap lying on the keyboard's picture is drawn
+    // by the picture frame beneath it, in the frame's own paint, so that an
+    // animation frame paints one widget rather than every cap; the cap
+    // still takes the mouse. paintLit draws the cap's light there.
+    bool paintedByFrame() const { return m_byFrame; }
+    void paintLit(QPainter *painter, const QPoint &at);
+
 signals:
     void sigCustomButMouseEnter();
     void sigCustomButMouseLeave();
 
 protected:
+    bool event(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -68,6 +76,10 @@ private:
     QRegion twoLevelShape() const;
     const QImage *lightPicture();
     void forgetLightPicture();
+    QWidget *frameBeneath() const;
+    void syncPaintOwner();
+    void requestRepaint();
+    void repaintBeneath();
 
     bool m_hovered = false;
     int m_width = 34;
@@ -103,4 +115,5 @@ private:
     QImage m_lightPicture;
     QRgb m_lightPictureColor = 0;
     bool m_lightPictureValid = false;
+    bool m_byFrame = false;
 };

@@ -1,6 +1,9 @@
 #include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -41,11 +44,29 @@ void keyboardPictureFrame::keepOpaque(QWidget *widget, const QEvent *event)
         widget->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void keyboardPictureFrame::paintEvent(QPaintEvent *)
+void keyboardPictureFrame::paintEvent(QPaintEvent *event)
 {
     // Qt clips the painter to the area being repainted.
     QPainter painter(this);
     painter.drawImage(0, 0, look());
+    paintCapsAbove(&painter, event->rect());
+}
+
+// The caps that leave their painting to this frame, in their stacking order.
+void keyboardPictureFrame::paintCapsAbove(QPainter *painter, const QRect &area)
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    const QObjectList &siblings = parent->children();
+    for (int i = siblings.indexOf(this) + 1; i > 0 && i < siblings.size(); ++i) {
+        auto *cap = qobject_cast<keyboardButCustom *>(siblings.at(i));
+        if (!cap || !cap->paintedByFrame() || !cap->isVisible())
+            continue;
+        const QRect at = cap->geometry().translated(-pos());
+        if (at.intersects(area))
+            cap->paintLit(painter, at.topLeft());
+    }
 }
 
 bool keyboardPictureFrame::isCurrent(const QImage &image, const QWidget *widget)

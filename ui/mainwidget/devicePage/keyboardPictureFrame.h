@@ -8,6 +8,8 @@
 // (the page's background and the picture, scaled from its style sheet) would
 // be drawn again each time; the frame keeps that drawing in one opaque image
 // and copies it instead, so nothing behind the frame is painted either.
+// In the light view it also draws the lit caps lying on it (see
+// keyboardButCustom::paintedByFrame).
 class keyboardPictureFrame : public QFrame
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ protected:
 
 private:
     const QImage &look();
+    void paintCapsAbove(QPainter *painter, const QRect &area);
 
     QImage m_look;
 };
