@@ -224,6 +224,8 @@ void tst_capspaint::frameRepaintsChangedCaps_data()
     QTest::newRow("one cap") << QList<int>{12} << 13 << false;
     QTest::newRow("a few apart, one by one") << QList<int>{0, 9, 29} << 15 << false;
     QTest::newRow("a block, in one go") << block << 9 << false;
+    QTest::newRow("one cap over the picture") << QList<int>{12} << 13 << true;
+    QTest::newRow("a few apart over the picture") << QList<int>{0, 9, 29} << 15 << true;
     QTest::newRow("a block over the picture") << block << 9 << true;
     QTest::newRow("a row over the picture") << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << 0 << true;
 }

@@ -17,7 +17,7 @@ void capRepaintBatch::flush()
 {
     if (m_widgets.size() <= singleUpdates) {
         for (QWidget *widget : qAsConst(m_widgets))
-            widget->update();
+            repaint(widget);
         m_widgets.clear();
         return;
     }
@@ -52,6 +52,18 @@ void capRepaintBatch::area::add(const QRect &rect)
         region |= rect;
         few = region.rectCount() <= regionRects;
     }
+}
+
+void capRepaintBatch::repaint(QWidget *widget)
+{
+    QWidget *parent = widget->parentWidget();
+    if (widget->updatesEnabled() || !parent) {
+        widget->update();
+        return;
+    }
+    const QRegion area(widget->geometry());
+    parent->update(area);
+    updateOpaqueChildren(parent, area);
 }
 
 void capRepaintBatch::updateOpaqueChildren(QWidget *parent, const QRegion &region)

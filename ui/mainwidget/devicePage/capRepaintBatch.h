@@ -25,6 +25,9 @@ public:
     static constexpr int regionRects = 16;
 
     void add(QWidget *widget);
+    // Repaints one widget; one whose updates are off (a cap that the
+    // picture frame beneath paints) through what lies beneath it.
+    static void repaint(QWidget *widget);
     // Schedules the repaint and starts a new batch.
     void flush();
     int size() const { return m_widgets.size(); }

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 
+#include "ui/mainwidget/devicePage/capRepaintBatch.h"
 #include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 #include "ui/mainwidget/devicePage/ledPixel.h"
 
@@ -263,21 +264,12 @@ void keyboardButCustom::syncPaintOwner()
     // Turned back on, updates repaint the cap over the frame.
     setUpdatesEnabled(!byFrame);
     if (byFrame)
-        repaintBeneath();
+        requestRepaint();
 }
 
 void keyboardButCustom::requestRepaint()
 {
-    if (m_byFrame)
-        repaintBeneath();
-    else
-        update();
-}
-
-void keyboardButCustom::repaintBeneath()
-{
-    if (QWidget *frame = frameBeneath())
-        frame->update(geometry().translated(-frame->pos()));
+    capRepaintBatch::repaint(this);
 }
 
 const QImage *keyboardButCustom::lightPicture()

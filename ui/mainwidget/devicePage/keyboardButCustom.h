@@ -79,7 +79,6 @@ private:
     QWidget *frameBeneath() const;
     void syncPaintOwner();
     void requestRepaint();
-    void repaintBeneath();
 
     bool m_hovered = false;
     int m_width = 34;
