@@ -101,60 +101,59 @@ bool setZoneAttribute(TiXmlElement *config, int zone, const char *name, int valu
 
 } // namespace
 
+int xmlLightStore::readZoneAttribute(const std::string &path, const char *key, int zone, const char *name,
+                                     int fallback)
+{
+    int value = fallback;
+    xmlInterface::readConfig(path, key,
+                             [&](const TiXmlElement *c) { value = zoneAttribute(c, zone, name, fallback); });
+    return value;
+}
+
+void xmlLightStore::writeZoneAttribute(const std::string &path, const char *key, int zone, const char *name,
+                                       int value)
+{
+    xmlInterface::editConfig(path, key, [&](TiXmlElement *c) { return setZoneAttribute(c, zone, name, value); });
+}
+
 int xmlLightStore::GetLightUsingIndex(const std::string &path, const char *key, int zone)
 {
-    int value = 1;
-    xmlInterface::readConfig(path, key,
-                             [&](const TiXmlElement *c) { value = zoneAttribute(c, zone, "usingIndex", 1); });
-    return value;
+    return readZoneAttribute(path, key, zone, "usingIndex", 1);
 }
 
 void xmlLightStore::SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType)
 {
-    xmlInterface::editConfig(path, key,
-                             [&](TiXmlElement *c) { return setZoneAttribute(c, zone, "usingIndex", ledType); });
+    writeZoneAttribute(path, key, zone, "usingIndex", ledType);
 }
 
 int xmlLightStore::GetLightOpenStatus(const std::string &path, const char *key)
 {
-    int value = 0;
-    xmlInterface::readConfig(path, key,
-                             [&](const TiXmlElement *c) { value = zoneAttribute(c, 0, "ledOpenOrClose", 0); });
-    return value;
+    return readZoneAttribute(path, key, 0, "ledOpenOrClose", 0);
 }
 
 void xmlLightStore::SetLightOpenStatus(const std::string &path, const char *key, int value)
 {
-    xmlInterface::editConfig(path, key,
-                             [&](TiXmlElement *c) { return setZoneAttribute(c, 0, "ledOpenOrClose", value); });
+    writeZoneAttribute(path, key, 0, "ledOpenOrClose", value);
 }
 
 int xmlLightStore::GetSynchronizeStatus(const std::string &path, const char *key)
 {
-    int value = 0;
-    xmlInterface::readConfig(path, key,
-                             [&](const TiXmlElement *c) { value = zoneAttribute(c, 0, "SynchronizeStatus", 0); });
-    return value;
+    return readZoneAttribute(path, key, 0, "SynchronizeStatus", 0);
 }
 
 void xmlLightStore::SetSynchronizeStatus(const std::string &path, const char *key, int value)
 {
-    xmlInterface::editConfig(path, key,
-                             [&](TiXmlElement *c) { return setZoneAttribute(c, 0, "SynchronizeStatus", value); });
+    writeZoneAttribute(path, key, 0, "SynchronizeStatus", value);
 }
 
 int xmlLightStore::GetLinkStatus(const std::string &path, const char *key, int zone)
 {
-    int value = 0;
-    xmlInterface::readConfig(path, key,
-                             [&](const TiXmlElement *c) { value = zoneAttribute(c, zone, "linkStatus", 0); });
-    return value;
+    return readZoneAttribute(path, key, zone, "linkStatus", 0);
 }
 
 void xmlLightStore::SetLinkStatus(const std::string &path, const char *key, int zone, int value)
 {
-    xmlInterface::editConfig(path, key,
-                             [&](TiXmlElement *c) { return setZoneAttribute(c, zone, "linkStatus", value); });
+    writeZoneAttribute(path, key, zone, "linkStatus", value);
 }
 
 // ---------------------------------------------------------------- palette

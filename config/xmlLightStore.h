@@ -56,6 +56,9 @@ public:
                                         const std::list<customLightItemInfo> &records);
 
 private:
+    // A number attribute of a zone's element (light0 to light2) in a config.
+    static int readZoneAttribute(const std::string &path, const char *key, int zone, const char *name, int fallback);
+    static void writeZoneAttribute(const std::string &path, const char *key, int zone, const char *name, int value);
     // The custom light layout whose index is ledIndex, inside the config.
     static void editCustomLed(const std::string &path, const char *key, const char *ledIndex,
                               const std::function<bool(TiXmlElement *layout)> &fn);

@@ -5,10 +5,10 @@
 #include "tests/emulator/HidEmuBackend.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "testFile.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -61,10 +61,8 @@ void tst_lazymacropage::initTestCase()
     LowLevelInputSource::setCurrent(&m_source);
     const QString macroPath = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
     QDir().mkpath(DDataManager::getInstance()->getUserConfigDir());
-    QFile f(macroPath);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
-            "    <macro index=\"1\" name=\"Walk\" />\n</Parameters>\n");
+    QVERIFY(writeWholeFile(macroPath, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+                                      "    <macro index=\"1\" name=\"Walk\" />\n</Parameters>\n"));
 }
 
 void tst_lazymacropage::cleanupTestCase()

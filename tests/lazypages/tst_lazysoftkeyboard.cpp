@@ -23,15 +23,27 @@ int capCount(const QWidget &page)
     return page.findChildren<SoftKeyboardButCustom *>().size();
 }
 
+// A soft keyboard page behind another page of a stack, as in the window.
+struct stackedPage
+{
+    QStackedWidget stack;
+    QWidget *other = new QWidget(&stack);
+    DSoftKeyboardPage *page = new DSoftKeyboardPage;
+    stackedPage()
+    {
+        stack.addWidget(other);
+        stack.addWidget(page);
+    }
+};
+
 } // namespace
 
 void tst_lazysoftkeyboard::capsWaitForFirstShow()
 {
-    QStackedWidget stack;
-    auto *other = new QWidget(&stack);
-    auto *page = new DSoftKeyboardPage;
-    stack.addWidget(other);
-    stack.addWidget(page);
+    stackedPage stacked;
+    QStackedWidget &stack = stacked.stack;
+    QWidget *other = stacked.other;
+    DSoftKeyboardPage *page = stacked.page;
     stack.show();
     QVERIFY(QTest::qWaitForWindowExposed(&stack));
 
@@ -56,11 +68,10 @@ void tst_lazysoftkeyboard::capsWaitForFirstShow()
 
 void tst_lazysoftkeyboard::capsMadeOnceAndClickable()
 {
-    QStackedWidget stack;
-    auto *other = new QWidget(&stack);
-    auto *page = new DSoftKeyboardPage;
-    stack.addWidget(other);
-    stack.addWidget(page);
+    stackedPage stacked;
+    QStackedWidget &stack = stacked.stack;
+    QWidget *other = stacked.other;
+    DSoftKeyboardPage *page = stacked.page;
     QVERIFY(page->loadKeyboardInfo());
     stack.show();
     QVERIFY(QTest::qWaitForWindowExposed(&stack));
