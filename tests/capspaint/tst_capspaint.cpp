@@ -90,6 +90,12 @@ int difference(const QImage &a, const QImage &b)
     return worst;
 }
 
+// What the window shows on screen (its backing store), not a fresh render.
+QImage onScreen(QWidget *window, const QRect &area)
+{
+    return window->windowHandle()->screen()->grabWindow(window->winId()).toImage().copy(area);
+}
+
 keyboardButCustom *lightCap(QWidget *parent, int width, int height)
 {
     auto *cap = new keyboardButCustom(parent);
@@ -124,6 +130,9 @@ private slots:
     void frameRepaintsChangedCaps_data();
     void frameRepaintsChangedCaps();
     void pictureFramePaintsLitCapsOnly();
+    void keptCapsLookAsPaintedByThemselves_data();
+    void keptCapsLookAsPaintedByThemselves();
+    void sideSegmentsPaintedBeneath();
 };
 
 void tst_capspaint::litCapLooksAsDrawn_data()
@@ -327,6 +336,15 @@ void tst_capspaint::pictureFramePaintsLitCapsOnly()
     // A colour given to one cap alone reaches the screen through the frame.
     onPicture->setLightColor(QColor(0, 0, 250));
     QTRY_COMPARE(shown(onPicture), QColor(0, 0, 250));
+    // Hidden and shown again, it is on screen again.
+    const auto onScreenAt = [&window](keyboardButCustom *cap) {
+        return QColor(onScreen(&window, cap->geometry()).pixel(cap->width() / 2, cap->height() / 2));
+    };
+    QTRY_COMPARE(onScreenAt(onPicture), QColor(0, 0, 250));
+    onPicture->hide();
+    QTRY_COMPARE(onScreenAt(onPicture), backdrop);
+    onPicture->show();
+    QTRY_COMPARE(onScreenAt(onPicture), QColor(0, 0, 250));
 
     onPicture->setCustomLightView(true);
     QVERIFY(!onPicture->paintedByFrame());
@@ -335,6 +353,111 @@ void tst_capspaint::pictureFramePaintsLitCapsOnly()
     onPicture->move(160, 50);
     QVERIFY(!onPicture->paintedByFrame());
     QTRY_COMPARE(shown(onPicture), QColor(0, 0, 250));
+}
+
+// The frame keeps the lit caps lying on it in a picture of its own and
+// writes only those whose colour changed: the pixels must be those of the
+// same cap painting itself beside the picture, for any colour, after any
+// number of changes. Caps that overlap one another are painted in their
+// stacking order instead.
+void tst_capspaint::keptCapsLookAsPaintedByThemselves_data()
+{
+    QTest::addColumn<QList<QColor>>("colors"); // given one after the other
+    QTest::addColumn<bool>("overlapping");
+    const QColor red(255, 0, 0);
+    const QColor trail(20, 200, 90, 180);
+    QTest::newRow("opaque") << QList<QColor>{red} << false;
+    QTest::newRow("translucent") << QList<QColor>{trail} << false;
+    QTest::newRow("opaque, then translucent, then faint")
+        << QList<QColor>{red, trail, QColor(250, 250, 10, 37)} << false;
+    QTest::newRow("fading out") << QList<QColor>{QColor(0, 0, 255, 200), QColor(0, 0, 255, 0)} << false;
+    QTest::newRow("black, then white") << QList<QColor>{Qt::black, Qt::white} << false;
+    QTest::newRow("overlapping caps") << QList<QColor>{red, trail} << true;
+}
+
+void tst_capspaint::keptCapsLookAsPaintedByThemselves()
+{
+    QFETCH(QList<QColor>, colors);
+    QFETCH(bool, overlapping);
+    QWidget window;
+    fillWithBackdrop(&window, QSize(400, 100));
+    (new keyboardPictureFrame(&window))->setGeometry(0, 0, 200, 100);
+    // The same three caps on the picture and beside it.
+    const QList<QRect> places{QRect(10, 10, 34, 38), QRect(overlapping ? 30 : 50, 20, 73, 38), QRect(130, 30, 34, 60)};
+    QList<keyboardButCustom *> onPicture, beside;
+    for (const QRect &place : places) {
+        onPicture << lightCap(&window, place.width(), place.height());
+        onPicture.last()->move(place.topLeft());
+        beside << lightCap(&window, place.width(), place.height());
+        beside.last()->move(place.topLeft() + QPoint(200, 0));
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (keyboardButCustom *cap : qAsConst(onPicture))
+        QVERIFY(cap->paintedByFrame());
+    for (const QColor &color : colors) {
+        // The middle cap changes alone; the others keep the first colour.
+        for (int i = 0; i < places.size(); ++i) {
+            if (i == 1 || color == colors.first()) {
+                onPicture[i]->setLightColor(color);
+                beside[i]->setLightColor(color);
+            }
+        }
+        QTest::qWait(30);
+        QTRY_COMPARE(onScreen(&window, QRect(0, 0, 200, 100)), onScreen(&window, QRect(200, 0, 200, 100)));
+    }
+}
+
+// The side light's ring on the keyboard page is painted by the widgets
+// beneath it: the segments lying on the picture by the picture frame, with
+// the same pixels as a segment painting itself; a segment shown again or
+// given a colour is repainted although its own updates are off.
+void tst_capspaint::sideSegmentsPaintedBeneath()
+{
+    QWidget window;
+    fillWithBackdrop(&window, QSize(200, 60));
+    (new keyboardPictureFrame(&window))->setGeometry(0, 0, 100, 60);
+    auto *onPicture = new sideLightButtonCustom(&window);
+    onPicture->setSize(40, 6);
+    onPicture->move(20, 20);
+    onPicture->setPaintedByParent(true);
+    auto *beside = new sideLightButtonCustom(&window);
+    beside->setSize(40, 6);
+    beside->move(120, 20);
+    paintCounter segmentPaints;
+    onPicture->installEventFilter(&segmentPaints);
+    const QColor orange(255, 128, 0);
+    onPicture->setColor(orange);
+    beside->setColor(orange);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto same = [&window] {
+        return onScreen(&window, QRect(0, 0, 100, 60)) == onScreen(&window, QRect(100, 0, 100, 60));
+    };
+    const auto lit = [&window] { return onScreen(&window, QRect(40, 22, 1, 1)).pixel(0, 0) != backdrop.rgb(); };
+    QTRY_VERIFY(same());
+    QVERIFY(!onPicture->updatesEnabled());
+
+    const QColor blue(0, 200, 255, 128);
+    onPicture->setColor(blue);
+    beside->setColor(blue);
+    QTRY_VERIFY(same());
+
+    onPicture->hide();
+    beside->hide();
+    QTRY_VERIFY(!lit());
+    QTRY_VERIFY(same());
+    onPicture->show();
+    beside->show();
+    QTRY_VERIFY(lit());
+    QTRY_VERIFY(same());
+    QCOMPARE(segmentPaints.count, 0);
+
+    // Given back its painting, the segment paints itself again.
+    onPicture->setPaintedByParent(false);
+    QVERIFY(onPicture->updatesEnabled());
+    QTRY_VERIFY(segmentPaints.count > 0);
+    QVERIFY(same());
 }
 
 QTEST_MAIN(tst_capspaint)

@@ -228,6 +228,14 @@ bool keyboardButCustom::event(QEvent *event)
     case QEvent::ParentChange:
     case QEvent::Show:
         syncPaintOwner();
+        // Qt asks no paint of a widget whose updates are off when it is
+        // shown or hidden; the frame paints the area.
+        if (m_byFrame)
+            requestRepaint();
+        break;
+    case QEvent::Hide:
+        if (m_byFrame)
+            requestRepaint();
         break;
     default:
         break;
@@ -272,23 +280,37 @@ void keyboardButCustom::requestRepaint()
     capRepaintBatch::repaint(this);
 }
 
+// Only the plain cap: the two-level Enter is drawn in many overlapping
+// strokes.
+bool keyboardButCustom::hasLightShape() const
+{
+    return !m_specialEnter && m_lightColor.isValid() && m_width > 0 && m_height > 0;
+}
+
+void keyboardButCustom::buildLightEdge()
+{
+    if (m_lightEdgeBuilt)
+        return;
+    const QImage face = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { drawFace(p, Qt::white); });
+    const QImage rim = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { drawRim(p, Qt::white); });
+    m_lightEdge.clear();
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) {
+            const uint f = qAlpha(face.pixel(x, y));
+            const uint r = qAlpha(rim.pixel(x, y));
+            if (f != 255 || r != 0)
+                m_lightEdge.add(y * m_width + x, f, r);
+        }
+    m_lightEdgeBuilt = true;
+}
+
 const QImage *keyboardButCustom::lightPicture()
 {
-    // Only the plain cap: the two-level Enter is drawn in many overlapping
-    // strokes. One device pixel per pixel keeps the pictures exact.
-    if (m_specialEnter || !m_lightColor.isValid() || devicePixelRatioF() != 1.0 || m_width <= 0 || m_height <= 0)
+    // One device pixel per pixel keeps the pictures exact.
+    if (!hasLightShape() || devicePixelRatioF() != 1.0)
         return nullptr;
+    buildLightEdge();
     if (m_lightPicture.isNull()) {
-        const QImage face = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { drawFace(p, Qt::white); });
-        const QImage rim = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { drawRim(p, Qt::white); });
-        m_lightEdge.clear();
-        for (int y = 0; y < m_height; ++y)
-            for (int x = 0; x < m_width; ++x) {
-                const uint f = qAlpha(face.pixel(x, y));
-                const uint r = qAlpha(rim.pixel(x, y));
-                if (f != 255 || r != 0)
-                    m_lightEdge.add(y * m_width + x, f, r);
-            }
         m_lightPicture = QImage(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
         m_lightPictureValid = false;
     }
@@ -305,9 +327,27 @@ const QImage *keyboardButCustom::lightPicture()
     return &m_lightPicture;
 }
 
+bool keyboardButCustom::composeLit(QImage *target, const QImage &under, const QPoint &at)
+{
+    const QRect place(at, QSize(m_width, m_height));
+    if (!hasLightShape() || target->format() != QImage::Format_RGB32 || under.format() != QImage::Format_RGB32
+        || target->size() != under.size() || !target->rect().contains(place))
+        return false;
+    buildLightEdge();
+    const int targetStride = target->bytesPerLine() / 4;
+    const int underStride = under.bytesPerLine() / 4;
+    auto *out = reinterpret_cast<QRgb *>(target->bits()) + qptrdiff(at.y()) * targetStride + at.x();
+    const auto *below = reinterpret_cast<const QRgb *>(under.constBits()) + qptrdiff(at.y()) * underStride + at.x();
+    m_lightEdge.compose(qPremultiply(m_lightColor.rgba()), m_width, m_height, out, targetStride, below, underStride,
+                        under.cacheKey());
+    return true;
+}
+
 void keyboardButCustom::forgetLightPicture()
 {
     m_lightEdge.clear();
+    m_lightEdgeBuilt = false;
+    ++m_lightShapeSerial;
     m_lightPicture = QImage();
     m_lightPictureValid = false;
 }

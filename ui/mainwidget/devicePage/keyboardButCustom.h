@@ -56,6 +56,14 @@ public:
     // still takes the mouse. paintLit draws the cap's light there.
     bool paintedByFrame() const { return m_byFrame; }
     void paintLit(QPainter *painter, const QPoint &at);
+    // The frame may keep the lit caps in a picture of its own: writes the
+    // cap's light, as paintLit draws it over under, into target at the
+    // given place (both images RGB32 of one size, one pixel per device
+    // pixel). False, and nothing written, when the cap has no such picture
+    // or does not fit.
+    bool composeLit(QImage *target, const QImage &under, const QPoint &at);
+    // Changes whenever the cap's shape is drawn anew.
+    int lightShapeSerial() const { return m_lightShapeSerial; }
 
 signals:
     void sigCustomButMouseEnter();
@@ -74,6 +82,8 @@ private:
     void drawRim(QPainter *painter, const QColor &border);
     void drawTwoLevel(QPainter *painter, const QColor &fill, const QColor &border);
     QRegion twoLevelShape() const;
+    bool hasLightShape() const;
+    void buildLightEdge();
     const QImage *lightPicture();
     void forgetLightPicture();
     QWidget *frameBeneath() const;
@@ -114,5 +124,7 @@ private:
     QImage m_lightPicture;
     QRgb m_lightPictureColor = 0;
     bool m_lightPictureValid = false;
+    bool m_lightEdgeBuilt = false;
+    int m_lightShapeSerial = 0;
     bool m_byFrame = false;
 };

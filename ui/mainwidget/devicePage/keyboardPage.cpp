@@ -97,6 +97,13 @@ void keyboardPage::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(margin);
     painter.drawImage(0, 0, background());
+    // The side light's segments round the picture, over the margin; the
+    // picture frame draws those lying on it.
+    const QRect bounds = margin.boundingRect();
+    const qreal ratio = devicePixelRatioF();
+    for (sideLightButtonCustom *segment : qAsConst(m_sideLightButtons))
+        if (segment->paintedByParent() && segment->isVisible() && segment->geometry().intersects(bounds))
+            segment->paintLit(&painter, segment->pos(), ratio);
 }
 
 const QImage &keyboardPage::background()
@@ -200,6 +207,7 @@ bool keyboardPage::parseKeyboardInfo(const QByteArray &text)
         button->setGeometry(led.PosX + m_sideOffsetX, led.PosY + m_sideOffsetY, led.Width, led.Height);
         button->setPosition(led.PosX, led.PosY);
         button->setIndexAndValidStatus(led.Index, led.validStatus);
+        button->setPaintedByParent(true);
         button->hide();
         m_sideLightButtons.append(button);
     }

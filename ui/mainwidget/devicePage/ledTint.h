@@ -18,10 +18,28 @@ public:
     // Writes every added pixel for the premultiplied colour; the others are
     // left as they are.
     void paint(QRgb premultiplied, QRgb *pixels);
+    // The whole width x height picture for the premultiplied colour, every
+    // pixel not added being the plain colour, laid over under and written to
+    // target (strides in pixels): what painting the picture over under gives.
+    // The pixels must have been added row by row, left to right. underKey
+    // names what under holds: while it, under and the colour's alpha stay
+    // the same, what shows through the picture is not worked out again.
+    void compose(QRgb premultiplied, int width, int height, QRgb *target, int targetStride, const QRgb *under,
+                 int underStride, qint64 underKey);
     bool isEmpty() const { return m_pixels.isEmpty(); }
 
 private:
+    void tint(QRgb premultiplied);
+    void showThrough(uint alpha, int width, int height, const QRgb *under, int underStride, qint64 underKey);
+
     QVector<QPair<int, int>> m_pixels; // offset, index into m_shades
     QVector<QPair<uint, uint>> m_shades; // face, rim
     QVector<QRgb> m_tinted; // one per shade, for the colour painted last
+    // Under each pixel of the picture, what a colour of the alpha painted
+    // last lets through: the pixel beneath scaled by what the picture leaves
+    // uncovered there, which depends on the colour's alpha only.
+    QVector<QRgb> m_through;
+    const QRgb *m_throughOf = nullptr;
+    qint64 m_throughKey = 0;
+    uint m_throughAlpha = 0;
 };

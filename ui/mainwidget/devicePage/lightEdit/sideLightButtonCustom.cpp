@@ -1,7 +1,9 @@
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
+#include "ui/mainwidget/devicePage/capRepaintBatch.h"
 #include "ui/mainwidget/devicePage/ledPixel.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -33,7 +35,7 @@ void sideLightButtonCustom::setPosition(int x, int y)
 void sideLightButtonCustom::setColor(const QColor &color)
 {
     m_color = color;
-    update();
+    capRepaintBatch::repaint(this);
 }
 
 bool sideLightButtonCustom::takeColor(const QColor &color)
@@ -50,18 +52,46 @@ void sideLightButtonCustom::setIndexAndValidStatus(int index, int validStatus)
     m_validStatus = validStatus;
 }
 
+void sideLightButtonCustom::setPaintedByParent(bool on)
+{
+    if (on == m_byParent)
+        return;
+    m_byParent = on;
+    // Turned back on, updates repaint the segment itself.
+    setUpdatesEnabled(!on);
+    capRepaintBatch::repaint(this);
+}
+
+bool sideLightButtonCustom::event(QEvent *event)
+{
+    const bool done = QToolButton::event(event);
+    // Qt asks no paint of a widget whose updates are off when it is shown
+    // or hidden.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && m_byParent)
+        capRepaintBatch::repaint(this);
+    return done;
+}
+
 void sideLightButtonCustom::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintLit(&painter, QPoint(), devicePixelRatioF());
+}
+
+void sideLightButtonCustom::paintLit(QPainter *painter, const QPoint &at, qreal ratio)
 {
     // A square has no long side to fade along, so it stays dark.
     if (m_width == m_height)
         return;
-    QPainter painter(this);
-    if (const QImage *picture = glowPicture()) {
-        painter.drawImage(0, 0, *picture);
+    if (const QImage *picture = glowPicture(ratio)) {
+        painter->drawImage(at, *picture);
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintGlow(&painter, m_color);
+    painter->save();
+    painter->translate(at);
+    painter->setRenderHint(QPainter::Antialiasing);
+    paintGlow(painter, m_color);
+    painter->restore();
 }
 
 void sideLightButtonCustom::paintGlow(QPainter *painter, const QColor &color)
@@ -76,10 +106,10 @@ void sideLightButtonCustom::paintGlow(QPainter *painter, const QColor &color)
     painter->fillRect(QRect(0, 0, m_width, m_height), gradient);
 }
 
-const QImage *sideLightButtonCustom::glowPicture()
+const QImage *sideLightButtonCustom::glowPicture(qreal ratio)
 {
     // One device pixel per pixel keeps the tinted picture exact.
-    if (!m_color.isValid() || devicePixelRatioF() != 1.0 || m_width <= 0 || m_height <= 0)
+    if (!m_color.isValid() || ratio != 1.0 || m_width <= 0 || m_height <= 0)
         return nullptr;
     // The glow fades along the long side only: one line across it is
     // tinted, and every other line is a copy of it.

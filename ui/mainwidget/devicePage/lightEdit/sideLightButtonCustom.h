@@ -31,12 +31,22 @@ public:
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
 
+    // The keyboard page's ring of segments is drawn by the widgets beneath
+    // it (the page round the picture, the picture frame over it) as part of
+    // their own paint, so that an animation frame does not paint dozens of
+    // small widgets; the segment's updates are then off and it still takes
+    // the mouse. paintLit draws the glow there, at the given pixel ratio.
+    void setPaintedByParent(bool on);
+    bool paintedByParent() const { return m_byParent; }
+    void paintLit(QPainter *painter, const QPoint &at, qreal ratio);
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void paintGlow(QPainter *painter, const QColor &color);
-    const QImage *glowPicture();
+    const QImage *glowPicture(qreal ratio);
 
     int m_width = 10;
     int m_height = 10;
@@ -54,4 +64,5 @@ private:
     QImage m_glowPicture;
     QRgb m_glowPictureColor = 0;
     bool m_glowPictureValid = false;
+    bool m_byParent = false;
 };
