@@ -133,6 +133,7 @@ private slots:
     void keptCapsLookAsPaintedByThemselves_data();
     void keptCapsLookAsPaintedByThemselves();
     void sideSegmentsPaintedBeneath();
+    void capsAddedAndRemovedOverPicture();
 };
 
 void tst_capspaint::litCapLooksAsDrawn_data()
@@ -458,6 +459,37 @@ void tst_capspaint::sideSegmentsPaintedBeneath()
     QVERIFY(onPicture->updatesEnabled());
     QTRY_VERIFY(segmentPaints.count > 0);
     QVERIFY(same());
+}
+
+// The frame works out which of its siblings are lights only when their list
+// changes: a cap made or deleted after the first paint is shown or gone.
+void tst_capspaint::capsAddedAndRemovedOverPicture()
+{
+    QWidget window;
+    fillWithBackdrop(&window, QSize(200, 100));
+    (new keyboardPictureFrame(&window))->setGeometry(0, 0, 200, 100);
+    keyboardButCustom *first = lightCap(&window, 34, 38);
+    first->move(10, 10);
+    first->setLightColor(QColor(255, 0, 0));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto middleOf = [&window](const QRect &place) {
+        return QColor(onScreen(&window, place).pixel(place.width() / 2, place.height() / 2));
+    };
+    QTRY_COMPARE(middleOf(first->geometry()), QColor(255, 0, 0));
+
+    auto *added = lightCap(&window, 34, 38);
+    added->move(100, 40);
+    added->setLightColor(QColor(0, 255, 0));
+    added->show();
+    QTRY_COMPARE(middleOf(added->geometry()), QColor(0, 255, 0));
+    QVERIFY(added->paintedByFrame());
+
+    const QRect place = first->geometry();
+    delete first;
+    QTRY_COMPARE(middleOf(place), backdrop);
+    added->setLightColor(QColor(0, 0, 255));
+    QTRY_COMPARE(middleOf(added->geometry()), QColor(0, 0, 255));
 }
 
 QTEST_MAIN(tst_capspaint)

@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 // The on-screen keyboard built from the shipped layouts and from small
@@ -26,6 +29,7 @@ private slots:
     void capPlacement_data();
     void capPlacement();
     void sideLights();
+    void sideLightPaintedRoundPicture();
     void missingLayout();
     void refusedModelCode();
     void notJson();
@@ -204,6 +208,48 @@ void tst_keyboardpage::capPlacement()
     QCOMPARE(cap->getKeyCharacter(), caption);
     QVERIFY(!cap->isSelected());
     QVERIFY(!cap->isSpecialEnter());
+}
+
+// The ring is painted by the page round the picture, from a picture of its
+// background with the segments kept on it: on screen each segment shows its
+// glow over the page's background as it would paint it itself, colours
+// changed one by one included, and a hidden segment leaves the background.
+void tst_keyboardpage::sideLightPaintedRoundPicture()
+{
+    keyboardPage page;
+    page.setModel(QStringLiteral("VR43RGB"));
+    page.setSideLightVisible(true);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QList<sideLightButtonCustom *> shown;
+    for (sideLightButtonCustom *led : page.getSideLightButtons())
+        if (led->isVisible())
+            shown << led;
+    QCOMPARE(shown.size(), 45);
+    const QColor background(249, 249, 249);
+    const auto onScreen = [&page](const QRect &area) {
+        return page.windowHandle()->screen()->grabWindow(page.winId()).toImage().copy(area);
+    };
+    const auto glowOf = [&background](sideLightButtonCustom *led) {
+        QImage image(led->size(), QImage::Format_RGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        led->paintLit(&painter, QPoint());
+        return image;
+    };
+    for (int i = 0; i < shown.size(); ++i)
+        shown[i]->setColor(QColor::fromHsv(i * 8, 255, 255));
+    for (sideLightButtonCustom *led : qAsConst(shown)) {
+        QVERIFY(!led->updatesEnabled());
+        QTRY_COMPARE(onScreen(led->geometry()), glowOf(led));
+    }
+    // One segment changes, then one goes.
+    shown[3]->setColor(QColor(0, 0, 255, 128));
+    QTRY_COMPARE(onScreen(shown[3]->geometry()), glowOf(shown[3]));
+    QCOMPARE(onScreen(shown[4]->geometry()), glowOf(shown[4]));
+    shown[5]->hide();
+    QTRY_COMPARE(QColor(onScreen(shown[5]->geometry()).pixel(shown[5]->width() / 2, shown[5]->height() / 2)),
+                 background);
 }
 
 void tst_keyboardpage::sideLights()

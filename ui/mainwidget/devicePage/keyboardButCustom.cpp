@@ -329,18 +329,10 @@ const QImage *keyboardButCustom::lightPicture()
 
 bool keyboardButCustom::composeLit(QImage *target, const QImage &under, const QPoint &at)
 {
-    const QRect place(at, QSize(m_width, m_height));
-    if (!hasLightShape() || target->format() != QImage::Format_RGB32 || under.format() != QImage::Format_RGB32
-        || target->size() != under.size() || !target->rect().contains(place))
+    if (!hasLightShape())
         return false;
     buildLightEdge();
-    const int targetStride = target->bytesPerLine() / 4;
-    const int underStride = under.bytesPerLine() / 4;
-    auto *out = reinterpret_cast<QRgb *>(target->bits()) + qptrdiff(at.y()) * targetStride + at.x();
-    const auto *below = reinterpret_cast<const QRgb *>(under.constBits()) + qptrdiff(at.y()) * underStride + at.x();
-    m_lightEdge.compose(qPremultiply(m_lightColor.rgba()), m_width, m_height, out, targetStride, below, underStride,
-                        under.cacheKey());
-    return true;
+    return m_lightEdge.composeAt(qPremultiply(m_lightColor.rgba()), m_width, m_height, target, under, at);
 }
 
 void keyboardButCustom::forgetLightPicture()

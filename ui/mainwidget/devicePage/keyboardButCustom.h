@@ -7,11 +7,12 @@
 #include <QVector>
 
 #include "ui/mainwidget/devicePage/ledTint.h"
+#include "ui/mainwidget/devicePage/litItem.h"
 
 // One key cap of the on-screen keyboard, laid over its key on the model's
 // picture. It paints its light colour, the marks of the key-assignment view
 // or the look of the custom-light editor; Enter may take the two-level shape.
-class keyboardButCustom : public QToolButton
+class keyboardButCustom : public QToolButton, public litItem
 {
     Q_OBJECT
 public:
@@ -53,17 +54,14 @@ public:
     // In the light view a plain cap lying on the keyboard's picture is drawn
     // by the picture frame beneath it, in the frame's own paint, so that an
     // animation frame paints one widget rather than every cap; the cap
-    // still takes the mouse. paintLit draws the cap's light there.
+    // still takes the mouse. paintLit draws the cap's light there; the frame
+    // keeps such caps in a picture of its own (see litComposite).
     bool paintedByFrame() const { return m_byFrame; }
-    void paintLit(QPainter *painter, const QPoint &at);
-    // The frame may keep the lit caps in a picture of its own: writes the
-    // cap's light, as paintLit draws it over under, into target at the
-    // given place (both images RGB32 of one size, one pixel per device
-    // pixel). False, and nothing written, when the cap has no such picture
-    // or does not fit.
-    bool composeLit(QImage *target, const QImage &under, const QPoint &at);
-    // Changes whenever the cap's shape is drawn anew.
-    int lightShapeSerial() const { return m_lightShapeSerial; }
+    bool litBeneath() const override { return m_byFrame; }
+    void paintLit(QPainter *painter, const QPoint &at) override;
+    bool composeLit(QImage *target, const QImage &under, const QPoint &at) override;
+    QRgb litColor() const override { return m_lightColor.rgba(); }
+    int litShape() const override { return m_lightShapeSerial; }
 
 signals:
     void sigCustomButMouseEnter();

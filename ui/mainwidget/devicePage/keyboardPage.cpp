@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int margin = 10;
@@ -88,30 +90,39 @@ void keyboardPage::paintEvent(QPaintEvent *event)
 {
     // The picture's frame is opaque and paints its own area.
     QRegion margin = event->region();
-    if (ui->frame->isVisible())
+    const bool framed = ui->frame->isVisible();
+    if (framed)
         margin -= ui->frame->geometry();
     if (margin.isEmpty())
         return;
     // The side light's glow repaints the margin for every frame: the sheet's
-    // background is drawn once and copied.
+    // background is drawn once, the segments round the picture are kept
+    // over it, and that picture is copied. The picture frame draws the
+    // segments lying on it.
+    QVector<litComposite::light> lights = m_lights.lightsAmong(children(), 0, QPoint());
+    if (framed) {
+        const QRect frame = ui->frame->geometry();
+        lights.erase(std::remove_if(lights.begin(), lights.end(),
+                                    [&frame](const litComposite::light &l) { return frame.contains(l.place); }),
+                     lights.end());
+    }
     QPainter painter(this);
     painter.setClipRegion(margin);
-    painter.drawImage(0, 0, background());
-    // The side light's segments round the picture, over the margin; the
-    // picture frame draws those lying on it.
-    const QRect bounds = margin.boundingRect();
-    const qreal ratio = devicePixelRatioF();
-    for (sideLightButtonCustom *segment : qAsConst(m_sideLightButtons))
-        if (segment->paintedByParent() && segment->isVisible() && segment->geometry().intersects(bounds))
-            segment->paintLit(&painter, segment->pos(), ratio);
+    const QRect area = margin.boundingRect();
+    if (m_lights.update(background(), lights))
+        painter.drawImage(area.topLeft(), m_lights.picture(), area);
+    else
+        painter.drawImage(0, 0, background());
+    m_lights.paintOthers(&painter, lights, area);
 }
 
 const QImage &keyboardPage::background()
 {
     if (keyboardPictureFrame::isCurrent(m_background, this))
         return m_background;
-    m_background = keyboardPictureFrame::sizedFor(this, QImage::Format_ARGB32_Premultiplied);
-    m_background.fill(Qt::transparent);
+    // The sheet's background is opaque: nothing shows through it.
+    m_background = keyboardPictureFrame::sizedFor(this, QImage::Format_RGB32);
+    m_background.fill(palette().color(QPalette::Window));
     QPainter painter(&m_background);
     keyboardPictureFrame::drawSheetBackground(&painter, this);
     return m_background;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/mainwidget/devicePage/keyInfoData.h"
+#include "ui/mainwidget/devicePage/litComposite.h"
 
 #include <QColor>
 #include <QImage>
@@ -115,4 +116,5 @@ private:
     QString m_model;
     QString m_fontFamily;
     QImage m_background;
+    litComposite m_lights; // the background with the side light round the picture
 };

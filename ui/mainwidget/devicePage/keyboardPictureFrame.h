@@ -2,10 +2,8 @@
 
 #include <QFrame>
 #include <QImage>
-#include <QRect>
-#include <QVector>
 
-class keyboardButCustom;
+#include "ui/mainwidget/devicePage/litComposite.h"
 
 // The frame that shows the keyboard's picture under the caps. The animated
 // lights repaint the caps many times a second, and everything beneath them
@@ -14,9 +12,8 @@ class keyboardButCustom;
 // and copies it instead, so nothing behind the frame is painted either.
 // In the light view it also draws the lit caps lying on it (see
 // keyboardButCustom::paintedByFrame), and the side light's segments over it.
-// The lit caps are kept in a second image, the picture with the caps on it,
-// where only the caps whose colour changed are written again; a paint then
-// copies that image, whatever number of caps it shows.
+// The lit caps are kept in a second image, the picture with the caps on it
+// (see litComposite).
 class keyboardPictureFrame : public QFrame
 {
     Q_OBJECT
@@ -40,22 +37,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // A cap as the picture with the caps holds it.
-    struct litCap {
-        keyboardButCustom *cap;
-        QRect place;
-        int shape;
-        bool alone; // overlaps no other cap this frame paints
-        bool kept; // written into the picture
-        QRgb color;
-    };
-
     const QImage &look();
-    bool composeLitCaps();
-    void paintAbove(QPainter *painter, const QRect &area, bool capsKept);
 
     QImage m_look;
-    QImage m_lit;
-    qint64 m_litLook = 0; // the look the caps were laid on
-    QVector<litCap> m_litCaps; // in stacking order
+    litComposite m_lights; // the look with the lit caps on it
 };

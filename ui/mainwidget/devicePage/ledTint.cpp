@@ -9,6 +9,8 @@ void ledTint::clear()
     m_pixels.clear();
     m_shades.clear();
     m_tinted.clear();
+    m_toneOf.clear();
+    m_toneWidth = 0;
     m_through.clear();
     m_throughOf = nullptr;
 }
@@ -42,27 +44,41 @@ void ledTint::paint(QRgb premultiplied, QRgb *pixels)
         pixels[pixel.first] = tinted[pixel.second];
 }
 
-void ledTint::showThrough(uint alpha, int width, int height, const QRgb *under, int underStride, qint64 underKey)
+// Which tone each pixel of the width x height picture takes: 0 for the
+// plain colour, 1 + shade for an added pixel.
+void ledTint::mapTones(int width, int height)
 {
     const int size = width * height;
-    if (m_throughOf == under && m_throughKey == underKey && m_throughAlpha == alpha && m_through.size() == size)
+    if (m_toneWidth == width && m_toneOf.size() == size)
         return;
-    // The alpha of each shade for a colour of this alpha, and of the plain face.
-    QVector<uint> uncovered(m_shades.size());
+    m_toneOf.fill(0, size);
+    for (const QPair<int, int> &pixel : qAsConst(m_pixels))
+        if (pixel.first >= 0 && pixel.first < size)
+            m_toneOf[pixel.first] = quint32(pixel.second + 1);
+    m_toneWidth = width;
+    m_throughOf = nullptr;
+}
+
+void ledTint::showThrough(uint alpha, int width, int height, const QRgb *under, int underStride, qint64 underKey)
+{
+    if (m_throughOf == under && m_throughKey == underKey && m_throughAlpha == alpha)
+        return;
+    // What each tone leaves uncovered for a colour of this alpha.
     const QRgb gray = qPremultiply(qRgba(255, 255, 255, int(alpha)));
+    QVector<uint> uncovered(m_shades.size() + 1);
+    uncovered[0] = 255 - alpha;
     for (int i = 0; i < m_shades.size(); ++i) {
         const QPair<uint, uint> &shade = m_shades.at(i);
-        uncovered[i] = 255 - qAlpha(ledPixel::over(ledPixel::scaled(gray, shade.second), ledPixel::scaled(gray, shade.first)));
+        uncovered[i + 1] = 255
+            - qAlpha(ledPixel::over(ledPixel::scaled(gray, shade.second), ledPixel::scaled(gray, shade.first)));
     }
-    m_through.resize(size);
-    const QPair<int, int> *next = m_pixels.constBegin();
-    const QPair<int, int> *const end = m_pixels.constEnd();
-    for (int offset = 0; offset < size; ++offset) {
-        uint left = 255 - alpha;
-        if (next != end && next->first == offset)
-            left = uncovered.at((next++)->second);
-        const QRgb below = under[qptrdiff(offset / width) * underStride + offset % width];
-        m_through[offset] = ledPixel::scaled(below, left);
+    m_through.resize(width * height);
+    for (int y = 0; y < height; ++y) {
+        const QRgb *below = under + qptrdiff(y) * underStride;
+        const quint32 *tone = m_toneOf.constData() + y * width;
+        QRgb *through = m_through.data() + y * width;
+        for (int x = 0; x < width; ++x)
+            through[x] = ledPixel::scaled(below[x], uncovered.at(tone[x]));
     }
     m_throughOf = under;
     m_throughKey = underKey;
@@ -75,27 +91,32 @@ void ledTint::compose(QRgb premultiplied, int width, int height, QRgb *target, i
     // Source over, as ledPixel::over gives it: each pixel of the picture
     // plus what shows through it.
     tint(premultiplied);
+    m_tones.resize(m_tinted.size() + 1);
+    m_tones[0] = premultiplied;
+    std::copy(m_tinted.constBegin(), m_tinted.constEnd(), m_tones.begin() + 1);
+    mapTones(width, height);
     showThrough(qAlpha(premultiplied), width, height, under, underStride, underKey);
-    const QRgb *tinted = m_tinted.constData();
-    const QRgb *through = m_through.constData();
-    const QPair<int, int> *next = m_pixels.constBegin();
-    const QPair<int, int> *const end = m_pixels.constEnd();
+    const QRgb *tones = m_tones.constData();
     for (int y = 0; y < height; ++y) {
         QRgb *out = target + qptrdiff(y) * targetStride;
-        const QRgb *shows = through + qptrdiff(y) * width;
-        const int rowStart = y * width;
-        int x = 0;
-        while (x < width) {
-            // The plain colour up to the next added pixel of this row.
-            const int stop =
-                next != end && next->first < rowStart + width ? std::max(x, next->first - rowStart) : width;
-            for (; x < stop; ++x)
-                out[x] = premultiplied + shows[x];
-            if (x < width) {
-                out[x] = tinted[next->second] + shows[x];
-                ++next;
-                ++x;
-            }
-        }
+        const quint32 *tone = m_toneOf.constData() + y * width;
+        const QRgb *through = m_through.constData() + y * width;
+        for (int x = 0; x < width; ++x)
+            out[x] = tones[tone[x]] + through[x];
     }
+}
+
+bool ledTint::composeAt(QRgb premultiplied, int width, int height, QImage *target, const QImage &under,
+                        const QPoint &at)
+{
+    if (width <= 0 || height <= 0 || target->format() != QImage::Format_RGB32
+        || under.format() != QImage::Format_RGB32 || target->size() != under.size()
+        || !target->rect().contains(QRect(at, QSize(width, height))))
+        return false;
+    const int targetStride = target->bytesPerLine() / 4;
+    const int underStride = under.bytesPerLine() / 4;
+    auto *out = reinterpret_cast<QRgb *>(target->bits()) + qptrdiff(at.y()) * targetStride + at.x();
+    const auto *below = reinterpret_cast<const QRgb *>(under.constBits()) + qptrdiff(at.y()) * underStride + at.x();
+    compose(premultiplied, width, height, out, targetStride, below, underStride, under.cacheKey());
+    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QPair>
+#include <QPoint>
 #include <QRgb>
 #include <QVector>
 
@@ -21,20 +23,28 @@ public:
     // The whole width x height picture for the premultiplied colour, every
     // pixel not added being the plain colour, laid over under and written to
     // target (strides in pixels): what painting the picture over under gives.
-    // The pixels must have been added row by row, left to right. underKey
+    // underKey
     // names what under holds: while it, under and the colour's alpha stay
     // the same, what shows through the picture is not worked out again.
     void compose(QRgb premultiplied, int width, int height, QRgb *target, int targetStride, const QRgb *under,
                  int underStride, qint64 underKey);
+    // The same between images: target and under RGB32 of one size, the
+    // picture placed at at. False, and nothing written, when it does not fit.
+    bool composeAt(QRgb premultiplied, int width, int height, QImage *target, const QImage &under,
+                   const QPoint &at);
     bool isEmpty() const { return m_pixels.isEmpty(); }
 
 private:
     void tint(QRgb premultiplied);
+    void mapTones(int width, int height);
     void showThrough(uint alpha, int width, int height, const QRgb *under, int underStride, qint64 underKey);
 
     QVector<QPair<int, int>> m_pixels; // offset, index into m_shades
     QVector<QPair<uint, uint>> m_shades; // face, rim
     QVector<QRgb> m_tinted; // one per shade, for the colour painted last
+    QVector<QRgb> m_tones; // the plain colour, then m_tinted
+    QVector<quint32> m_toneOf; // per pixel of the whole picture, into m_tones
+    int m_toneWidth = 0;
     // Under each pixel of the picture, what a colour of the alpha painted
     // last lets through: the pixel beneath scaled by what the picture leaves
     // uncovered there, which depends on the colour's alpha only.

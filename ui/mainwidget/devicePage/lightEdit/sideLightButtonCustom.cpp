@@ -22,6 +22,8 @@ void sideLightButtonCustom::setSize(int width, int height)
     m_height = height;
     setFixedSize(width, height);
     m_glowShape.clear();
+    m_glowArea.clear();
+    ++m_shapeSerial;
     m_glowPictureValid = false;
 }
 
@@ -75,15 +77,15 @@ bool sideLightButtonCustom::event(QEvent *event)
 void sideLightButtonCustom::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintLit(&painter, QPoint(), devicePixelRatioF());
+    paintLit(&painter, QPoint());
 }
 
-void sideLightButtonCustom::paintLit(QPainter *painter, const QPoint &at, qreal ratio)
+void sideLightButtonCustom::paintLit(QPainter *painter, const QPoint &at)
 {
     // A square has no long side to fade along, so it stays dark.
     if (m_width == m_height)
         return;
-    if (const QImage *picture = glowPicture(ratio)) {
+    if (const QImage *picture = glowPicture(painter->device()->devicePixelRatioF())) {
         painter->drawImage(at, *picture);
         return;
     }
@@ -104,6 +106,26 @@ void sideLightButtonCustom::paintGlow(QPainter *painter, const QColor &color)
     gradient.setColorAt(1, Qt::transparent);
     gradient.setSpread(QGradient::RepeatSpread);
     painter->fillRect(QRect(0, 0, m_width, m_height), gradient);
+}
+
+bool sideLightButtonCustom::composeLit(QImage *target, const QImage &under, const QPoint &at)
+{
+    if (!m_color.isValid() || m_width <= 0 || m_height <= 0
+        || !target->rect().contains(QRect(at, QSize(m_width, m_height))))
+        return false;
+    // A square has no long side to fade along, so it stays dark.
+    if (m_width == m_height)
+        return true;
+    if (m_glowArea.isEmpty()) {
+        const QImage shape = ledPixel::coverage(m_width, m_height, [this](QPainter *p) { paintGlow(p, Qt::white); });
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x) {
+                const uint coverage = qAlpha(shape.pixel(x, y));
+                if (coverage != 255)
+                    m_glowArea.add(y * m_width + x, coverage, 0);
+            }
+    }
+    return m_glowArea.composeAt(qPremultiply(m_color.rgba()), m_width, m_height, target, under, at);
 }
 
 const QImage *sideLightButtonCustom::glowPicture(qreal ratio)

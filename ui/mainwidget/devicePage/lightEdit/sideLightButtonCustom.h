@@ -7,10 +7,11 @@
 #include <QVector>
 
 #include "ui/mainwidget/devicePage/ledTint.h"
+#include "ui/mainwidget/devicePage/litItem.h"
 
 // One LED of the keyboard's side light bar on the on-screen keyboard: a bar
 // that glows in its colour at the middle and fades out towards both ends.
-class sideLightButtonCustom : public QToolButton
+class sideLightButtonCustom : public QToolButton, public litItem
 {
     Q_OBJECT
 public:
@@ -35,10 +36,15 @@ public:
     // it (the page round the picture, the picture frame over it) as part of
     // their own paint, so that an animation frame does not paint dozens of
     // small widgets; the segment's updates are then off and it still takes
-    // the mouse. paintLit draws the glow there, at the given pixel ratio.
+    // the mouse. Those widgets keep the glow in pictures of their own (see
+    // litComposite), or paint it with paintLit.
     void setPaintedByParent(bool on);
     bool paintedByParent() const { return m_byParent; }
-    void paintLit(QPainter *painter, const QPoint &at, qreal ratio);
+    bool litBeneath() const override { return m_byParent; }
+    void paintLit(QPainter *painter, const QPoint &at) override;
+    bool composeLit(QImage *target, const QImage &under, const QPoint &at) override;
+    QRgb litColor() const override { return m_color.rgba(); }
+    int litShape() const override { return m_shapeSerial; }
 
 protected:
     bool event(QEvent *event) override;
@@ -60,9 +66,11 @@ private:
     // animated effects repaint the bar many times a second, and a gradient
     // of a new colour costs a fresh colour table every time.
     ledTint m_glowShape; // along one line of the long side
+    ledTint m_glowArea; // the whole bar, for the pictures kept beneath
     QVector<QRgb> m_glowLine;
     QImage m_glowPicture;
     QRgb m_glowPictureColor = 0;
     bool m_glowPictureValid = false;
     bool m_byParent = false;
+    int m_shapeSerial = 0;
 };
