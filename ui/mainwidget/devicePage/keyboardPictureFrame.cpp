@@ -1,6 +1,5 @@
 #include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 
-
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>

@@ -9,7 +9,8 @@
 // The edge of a light picture tinted for one colour. The pixels of an edge
 // share a few dozen coverages at most, so each coverage is tinted once per
 // colour and its pixels are copied from that, instead of the arithmetic
-// being repeated for every pixel.
+// being repeated for every pixel. The picture can also be laid straight
+// over a background kept by the widget beneath (compose).
 class ledTint
 {
 public:
@@ -23,9 +24,8 @@ public:
     // The whole width x height picture for the premultiplied colour, every
     // pixel not added being the plain colour, laid over under and written to
     // target (strides in pixels): what painting the picture over under gives.
-    // underKey
-    // names what under holds: while it, under and the colour's alpha stay
-    // the same, what shows through the picture is not worked out again.
+    // underKey names what under holds: while it, under and the colour's alpha
+    // stay the same, what shows through the picture is not worked out again.
     void compose(QRgb premultiplied, int width, int height, QRgb *target, int targetStride, const QRgb *under,
                  int underStride, qint64 underKey);
     // The same between images: target and under RGB32 of one size, the

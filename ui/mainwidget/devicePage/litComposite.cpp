@@ -29,9 +29,8 @@ QVector<litComposite::light> litComposite::lightsAmong(const QObjectList &widget
 
 void litComposite::paintOthers(QPainter *painter, const QVector<light> &lights, const QRect &area) const
 {
-    const bool any = !m_picture.isNull();
     for (int i = 0; i < lights.size(); ++i)
-        if (!(any && holds(i)) && lights.at(i).place.intersects(area))
+        if (!holds(i) && lights.at(i).place.intersects(area))
             lights.at(i).item->paintLit(painter, lights.at(i).place.topLeft());
 }
 
