@@ -198,14 +198,19 @@ void tst_mousestream::neverMoreThanTwoWaiting()
         engine.onDviceUpdateAllMouseKeyColorSendKeyboardHid();
         QVERIFY(mouse.hid->lightQueueSize() <= 2);
     }
-    QTRY_COMPARE(mouse.hid->lightQueueSize(), 0);
-    // The last packet taken from the queue may still be on its way to the
-    // device: whole frames once it has landed, and nothing after.
+    // Packets that come while a whole frame waits are dropped, so how the
+    // ten fall into frames depends on how fast the transport takes them: the
+    // last may have opened a frame that waits for its second packet and is
+    // never sent alone. The last packet taken from the queue may still be on
+    // its way to the device: whole frames once it has landed, and nothing
+    // after.
+    QTRY_VERIFY(mouse.hid->lightQueueSize() <= 1);
     const auto written = [&mouse] { return mouse.emu.written(0, 0x48).size(); };
     QTRY_VERIFY2(written() >= 2 && written() % 2 == 0, qPrintable(QString::number(written())));
     const int settled = written();
     QTest::qWait(50);
     QCOMPARE(written(), settled);
+    QVERIFY(mouse.hid->lightQueueSize() <= 1);
 }
 
 void tst_mousestream::synchronizeReports()
