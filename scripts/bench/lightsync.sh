@@ -3,9 +3,9 @@
 # at 1 ms per report, the new profile's animated full-colour Wave, the
 # keyboard's lighting view opened and Light Synchronize ticked with the
 # pointer. Prints the CPU of the whole program over 20 s (goal < 2 % of one
-# core), and from the report log the frames per second that reached the
-# keyboard whole and the time from a frame's first to its last packet
-# (goal < 12 ms).
+# core) and how it splits between the GUI thread and the others, and from
+# the report log the frames per second that reached the keyboard whole and
+# the time from a frame's first to its last packet (goal < 12 ms).
 # Then the same with the home page shown (the lighting view not painted).
 # Then Custom is chosen and its layout sent three times by OK while frames
 # stream: how much later than usual the frame after a transfer starts, and
@@ -49,26 +49,51 @@ for at in "422 20" "353 73" "34 179" "1091 158"; do
 done
 sleep 2
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# Per thread: "<tid> <name> <ns on a CPU so far>".
+thread_ns() {
+  for task in /proc/"$1"/task/*; do
+    printf '%s %s %s\n' "${task##*/}" "$(tr -c 'A-Za-z0-9\n' _ < "$task/comm" 2>/dev/null)" \
+      "$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"
+  done
+}
+# Where the CPU of a window went: the GUI thread (named after the program)
+# and the others.
+thread_split() {
+  awk -v d="$3" -v gui="$(basename "$program")" '
+    NR == FNR { before[$1] = $3; next }
+    $3 != "" { ms[$2] += ($3 - before[$1]) / 1e6 / d }
+    END {
+      line = "lightsync: of which, in ms of CPU per second:"
+      for (name in ms) if (ms[name] >= 0.05) line = line sprintf(" %s %.2f", name == gui ? "GUI" : name, ms[name])
+      print line
+    }' <(echo "$1") <(echo "$2")
+}
 start_ms=$(awk '{t = $1} END {print t + 0}' "$log")
+threads0=$(thread_ns "$pid")
 c0=$(cpu_ticks "$pid")
 sleep "$window_s"
 c1=$(cpu_ticks "$pid")
+threads1=$(thread_ns "$pid")
 end_ms=$(awk '{t = $1} END {print t + 0}' "$log")
 awk -v c=$((c1 - c0)) -v t="$tick" -v d="$window_s" \
   'BEGIN {printf "lightsync: CPU of the program %.2f %% of one core over %d s (goal < 2 %%)\n", 100 * c / t / d, d}'
+thread_split "$threads0" "$threads1" "$window_s"
 
 # The same stream with the home page shown (nothing of the lighting view
 # painted): the cost of the engine and the stream alone.
 DISPLAY=$display xdotool mousemove 312 20 click 1
 sleep 2
 home_from=$(awk '{t = $1} END {print t + 0}' "$log")
+threads0=$(thread_ns "$pid")
 c0=$(cpu_ticks "$pid")
 sleep 10
 c1=$(cpu_ticks "$pid")
+threads1=$(thread_ns "$pid")
 home_to=$(awk '{t = $1} END {print t + 0}' "$log")
 awk -v c=$((c1 - c0)) -v t="$tick" -v from="$home_from" -v to="$home_to" '
   $2 == 0 && $3 == "W" && substr($4, 1, 6) == "010f00" && substr($4, 9, 2) == "00" && $1 >= from && $1 <= to { n++ }
   END { printf "lightsync: home page shown, frames still streaming (%.1f frames/s): CPU %.2f %% of one core over 10 s\n", n / ((to - from) / 1000), 100 * c / t / 10 }' "$log"
+thread_split "$threads0" "$threads1" 10
 DISPLAY=$display xdotool mousemove 422 20 click 1
 sleep 1.5
 DISPLAY=$display xdotool mousemove 34 179 click 1
