@@ -18,21 +18,16 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "lightsync
 tick=$(getconf CLK_TCK)
 window_s=20
 
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb || { echo "lightsync: no X server came up"; exit 1; }
 home=$(mktemp -d)
 log=$home/reports.log
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 cleanup() {
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
   [ -n "${BENCH_KEEP:-}" ] && cp "$log" "$BENCH_KEEP"; rm -rf "$home"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.05
-done
 DISPLAY=$display XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home HOME=$home \
   HIDEMU_DEVICES=keyboard:VR43RGB,mouse:MQ70 HIDEMU_WRITE_MS=1 HIDEMU_LOG=$log \
   "$program" >/dev/null 2>&1 &

@@ -17,6 +17,7 @@ for b in "$program" "$hello"; do
 done
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "startup: needs Xvfb and xdotool"; exit 1; }
 tick=$(getconf CLK_TCK)
+source "$(dirname "$0")/lib/xvfb.sh"
 
 # CPU ticks (user + system) of the whole process.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
@@ -32,14 +33,12 @@ now_ms() { date +%s%3N; }
 run_one() {
   local name=$1; shift
   local home display xvfb pid start shown="" elapsed c0 s0 c1 s1 rss
+  if ! start_xvfb; then
+    echo "startup: no X server came up for $name" >&2
+    echo "$name none 0 0.000 0.0"
+    return
+  fi
   home=$(mktemp -d)
-  display=:$((90 + RANDOM % 400))
-  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.05
-  done
   # A runtime folder of its own: the single-instance lock lives there, and
   # another instance running on the machine would end this one at once.
   mkdir -m 700 "$home/run"
@@ -75,16 +74,21 @@ for i in $(seq "$runs"); do
   run_one program "$program" | sed "s/\$/ $i/" | tee -a "$results"
 done | awk '{printf "run %s: %-8s window %s ms, RSS %d KiB, idle CPU %s %% of a core, %s switches/s\n", $6, $1, $2, $3, $4, $5}'
 
+# A run that showed no window is left out of the medians; a kind with no
+# run left gives no ratio.
 missing=$(awk '$2 == "none" {printf "%s (run %s) ", $1, $6}' "$results")
-if [ -n "$missing" ]; then
-  echo "startup: no window seen for $missing- no ratio reported"
-  rm -f "$results"
-  exit 0
-fi
+[ -n "$missing" ] && echo "startup: no window seen for $missing- left out of the medians"
+for n in hello raster program; do
+  if ! awk -v n=$n '$1 == n && $2 != "none" {found = 1} END {exit !found}' "$results"; then
+    echo "startup: no run of $n showed a window - no ratio reported"
+    rm -f "$results"
+    exit 0
+  fi
+done
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 for n in hello raster program; do
   for col in 2 3 4 5; do
-    eval "m_${n}_$col=$(awk -v n=$n -v c=$col '$1 == n {print $c}' "$results" | median)"
+    eval "m_${n}_$col=$(awk -v n=$n -v c=$col '$1 == n && $2 != "none" {print $c}' "$results" | median)"
   done
 done
 rm -f "$results"
