@@ -9,11 +9,16 @@
 # Then the same with the home page shown (the lighting view not painted).
 # Then Custom is chosen and its layout sent three times by OK while frames
 # stream: how much later than usual the frame after a transfer starts, and
-# whether frames are cut.
+# whether frames are cut. Last, on the same X server, the CPU of a bare
+# widget that repaints as many lights every 30 ms and does nothing else
+# (tools/lightYardstick): what painting the view costs here at the least.
 set -u
 build=${1:-build}
 program=$build/bin/braxolt
-[ -x "$program" ] || { echo "lightsync: $program is not built"; exit 1; }
+yardstick=$build/bin/lightYardstick
+for b in "$program" "$yardstick"; do
+  [ -x "$b" ] || { echo "lightsync: $b is not built"; exit 1; }
+done
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "lightsync: needs Xvfb and xdotool"; exit 1; }
 tick=$(getconf CLK_TCK)
 window_s=20
@@ -155,3 +160,17 @@ awk -v from="$custom_from" -v to="$custom_to" '
     for (i = 1; i <= nd; i++) { sum += delays[i]; if (delays[i] > worst) worst = delays[i] }
     printf "lightsync: %d custom transfers (8 x 0x09 + 0x07) during synchronize: frame start to start across one: mean %.1f ms, worst %d ms, against %.1f ms between other frames (delay about %.1f ms); frames not whole: %d\n", nd, sum / nd, worst, interval, sum / nd - interval, cut
   }' "$log"
+
+# The yardstick alone on the X server: the program is ended first.
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+DISPLAY=$display "$yardstick" >/dev/null 2>&1 &
+pid=$!
+sleep 3
+threads0=$(thread_ns "$pid")
+sleep 10
+threads1=$(thread_ns "$pid")
+awk '
+  NR == FNR { before[$1] = $3; next }
+  $3 != "" { ns += $3 - before[$1] }
+  END { printf "lightsync: a bare widget repainting as many lights every 30 ms (lightYardstick): %.2f ms of CPU per second (%.2f %% of one core)\n", ns / 1e6 / 10, ns / 1e6 / 10 / 10 }' \
+  <(echo "$threads0") <(echo "$threads1")
