@@ -48,7 +48,7 @@ protected:
     {
         QPainter painter(this);
         painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
-        // Caps of 27 x 30 in six rows, a hue wave across them.
+        // Caps of 27 x 30, 22 to a row in five rows, a hue wave across them.
         for (int i = 0; i < caps; ++i)
             painter.fillRect(QRect(20 + (i % 22) * 31, 20 + (i / 22) * 36, 27, 30), colour(i * 12));
         // The ring: segments of 46 x 10 along the top and bottom edges, 10 x 46
