@@ -1,28 +1,66 @@
 #include "config/xmlFileCache.h"
 
+#include "config/xmlNestingDepth.h"
 #include "config/xmlSaveLeftovers.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <tinyxml.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
 // More than the longest step TinyXML takes over a multi-byte sequence.
 constexpr int parseSlackBytes = 16;
 
+// What tells one file on disk from another without reading it.
+struct Identity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static Identity of(const struct stat &st)
+    {
+        return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+
+    bool operator==(const Identity &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
+               && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
+               && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
 struct CacheEntry
 {
-    QByteArray bytes;
-    std::shared_ptr<const TiXmlDocument> document;
+    Identity identity;
+    std::shared_ptr<TiXmlDocument> document; // null: the file was refused
+    xmlFileCache::Verdict verdict = xmlFileCache::Verdict::Missing;
     quint64 lastUse = 0;
+    // A file changed by someone else less than racyWindow before it was
+    // read may change again within the same timestamp without its
+    // identity showing it: until it is older, its bytes are compared.
+    bool racy = false;
+    QByteArray bytes;
 };
+
+// Larger than the coarsest timestamp of the file systems a home folder
+// lives on (FAT keeps two seconds).
+constexpr qint64 racyWindowNs = 2'000'000'000;
 
 // The store works on a handful of files at a time (macro file, the current
 // device's profile files, a resource copy); a few more entries cover
@@ -32,6 +70,8 @@ constexpr std::size_t maxEntries = 16;
 QMutex cacheMutex;
 std::map<QString, CacheEntry> entries;
 quint64 useCounter = 0;
+std::atomic<quint64> readCounter{0};
+std::atomic<quint64> parseCounter{0};
 
 void evictOldest()
 {
@@ -44,68 +84,204 @@ void evictOldest()
         entries.erase(oldest);
 }
 
+// The whole file behind fd, whose size st gives; false when it changes
+// size under the read or cannot be read.
+bool readAll(int fd, const struct stat &st, QByteArray *bytes)
+{
+    bytes->resize(static_cast<int>(st.st_size));
+    qint64 done = 0;
+    while (done < st.st_size) {
+        const ssize_t n = ::read(fd, bytes->data() + done, static_cast<size_t>(st.st_size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    char extra;
+    return ::read(fd, &extra, 1) == 0;
+}
+
+void setVerdict(xmlFileCache::Verdict *out, xmlFileCache::Verdict v)
+{
+    if (out)
+        *out = v;
+}
+
+// The bytes of the regular file name, within the size limit; st is updated
+// to the file that was read.
+xmlFileCache::Verdict readFile(const QByteArray &name, struct stat *st, QByteArray *bytes)
+{
+    // Never blocks: a pipe put in the file's place since the stat opens at
+    // once and is refused below.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return xmlFileCache::Verdict::Missing;
+    xmlFileCache::Verdict verdict = xmlFileCache::Verdict::Usable;
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode))
+        verdict = xmlFileCache::Verdict::NotAFile;
+    else if (st->st_size > xmlFileCache::maxFileBytes)
+        verdict = xmlFileCache::Verdict::TooLarge;
+    else if (!readAll(fd, *st, bytes))
+        verdict = xmlFileCache::Verdict::Missing;
+    else
+        ++readCounter;
+    ::close(fd);
+    return verdict;
+}
+
+qint64 nanoseconds(const timespec &t)
+{
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+bool changedRecently(const struct stat &st)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now) - std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)) < racyWindowNs;
+}
+
 } // namespace
 
-std::shared_ptr<const TiXmlDocument> xmlFileCache::parse(const QByteArray &bytes)
+QString xmlFileCache::describe(Verdict verdict)
 {
-    if (bytes.isEmpty())
+    switch (verdict) {
+    case Verdict::Usable:
+        return QStringLiteral("usable");
+    case Verdict::Missing:
+        return QStringLiteral("missing or unreadable");
+    case Verdict::NotAFile:
+        return QStringLiteral("not a regular file");
+    case Verdict::TooLarge:
+        return QStringLiteral("larger than %1 bytes").arg(maxFileBytes);
+    case Verdict::TooDeep:
+        return QStringLiteral("nested deeper than %1 levels").arg(xmlNestingDepth::maxDepth);
+    case Verdict::Malformed:
+        return QStringLiteral("not well-formed XML");
+    }
+    return QString();
+}
+
+std::shared_ptr<TiXmlDocument> xmlFileCache::parse(const QByteArray &bytes, Verdict *verdict)
+{
+    // TinyXML's loader works on the text up to the first zero byte with
+    // normalised line ends; its parser gets exactly that text here, so the
+    // nesting check measures what the parser will see.
+    QByteArray text = xmlNestingDepth::normalised(bytes);
+    if (text.isEmpty()) {
+        setVerdict(verdict, Verdict::Malformed);
         return nullptr;
-    // TinyXML's own file loader normalises line ends and detects the
-    // encoding; feeding it the bytes through a memory stream keeps exactly
-    // its behaviour for files on disk.
-    //
+    }
+    if (xmlNestingDepth::measure(text) > xmlNestingDepth::maxDepth) {
+        setVerdict(verdict, Verdict::TooDeep);
+        return nullptr;
+    }
     // TinyXML steps over a multi-byte UTF-8 sequence by its announced
-    // length without looking for the terminator, so a file that ends inside
-    // such a sequence made it read past its own buffer. Zero bytes after the
-    // end land every such step on a terminator; its loader stops copying
-    // text at the first zero, so what it parses is unchanged.
-    QByteArray copy = bytes;
-    copy.append(QByteArray(parseSlackBytes, '\0'));
-    FILE *fp = fmemopen(copy.data(), static_cast<size_t>(copy.size()), "rb");
-    if (!fp)
-        return nullptr;
+    // length without looking for the terminator; zero bytes after the end
+    // land every such step on a terminator.
+    text.append(QByteArray(parseSlackBytes, '\0'));
+    ++parseCounter;
     auto document = std::make_shared<TiXmlDocument>();
-    const bool ok = document->LoadFile(fp, TIXML_DEFAULT_ENCODING);
-    std::fclose(fp);
-    if (!ok || document->Error())
+    document->Parse(text.constData(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document->Error()) {
+        setVerdict(verdict, Verdict::Malformed);
         return nullptr;
+    }
+    setVerdict(verdict, Verdict::Usable);
     return document;
 }
 
-std::shared_ptr<const TiXmlDocument> xmlFileCache::load(const QString &path)
+std::shared_ptr<TiXmlDocument> xmlFileCache::loadForEdit(const QString &path, Verdict *verdict)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    setVerdict(verdict, Verdict::Missing);
+    if (path.isEmpty())
         return nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st{};
+    if (::stat(name.constData(), &st) != 0) {
+        forget(path);
+        return nullptr;
+    }
     xmlSaveLeftovers::removeStaleOnce(path);
-    // Only regular files: a pipe or device reports no size and would be
-    // read without end.
-    if (file.isSequential() || file.size() > maxFileBytes)
-        return nullptr;
-    // read(maxFileBytes + 1) would reserve the whole limit on every call;
-    // the size check above already bounds what readAll takes.
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() > maxFileBytes)
-        return nullptr;
 
     QMutexLocker locker(&cacheMutex);
     auto found = entries.find(path);
-    if (found != entries.end() && found->second.bytes == bytes) {
+    const bool known = found != entries.end() && found->second.identity == Identity::of(st);
+    if (known && !found->second.racy) {
         found->second.lastUse = ++useCounter;
+        setVerdict(verdict, found->second.verdict);
         return found->second.document;
     }
-    auto document = parse(bytes);
-    if (found == entries.end() && entries.size() >= maxEntries)
+    QByteArray bytes;
+    Verdict v = S_ISREG(st.st_mode) ? readFile(name, &st, &bytes) : Verdict::NotAFile;
+    if (v == Verdict::Missing) {
+        entries.erase(path);
+        return nullptr;
+    }
+    if (found == entries.end() && entries.size() >= maxEntries) {
+        evictOldest();
+        found = entries.end();
+    }
+    CacheEntry &entry = entries[path];
+    const bool same = known && v == Verdict::Usable && bytes == entry.bytes;
+    if (!same && v == Verdict::Usable)
+        entry.document = parse(bytes, &v);
+    else if (!same)
+        entry.document = nullptr;
+    else
+        v = entry.verdict;
+    entry.identity = Identity::of(st);
+    entry.verdict = v;
+    entry.racy = changedRecently(st);
+    entry.bytes = entry.racy ? bytes : QByteArray();
+    entry.lastUse = ++useCounter;
+    setVerdict(verdict, v);
+    return entry.document;
+}
+
+std::shared_ptr<const TiXmlDocument> xmlFileCache::load(const QString &path, Verdict *verdict)
+{
+    return loadForEdit(path, verdict);
+}
+
+void xmlFileCache::remember(const QString &path, const std::shared_ptr<TiXmlDocument> &document)
+{
+    struct stat st{};
+    QMutexLocker locker(&cacheMutex);
+    if (!document || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        entries.erase(path);
+        return;
+    }
+    if (entries.find(path) == entries.end() && entries.size() >= maxEntries)
         evictOldest();
     CacheEntry &entry = entries[path];
-    entry.bytes = bytes;
+    entry.identity = Identity::of(st);
     entry.document = document;
+    entry.verdict = Verdict::Usable;
+    entry.racy = false;
+    entry.bytes.clear();
     entry.lastUse = ++useCounter;
-    return document;
+}
+
+void xmlFileCache::forget(const QString &path)
+{
+    QMutexLocker locker(&cacheMutex);
+    entries.erase(path);
 }
 
 void xmlFileCache::clear()
 {
     QMutexLocker locker(&cacheMutex);
     entries.clear();
+}
+
+quint64 xmlFileCache::fileReads()
+{
+    return readCounter;
+}
+
+quint64 xmlFileCache::parses()
+{
+    return parseCounter;
 }

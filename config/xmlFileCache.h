@@ -1,32 +1,63 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 
 class TiXmlDocument;
 
-// Loads XML files for the store. Every call reads the file from disk, so a
-// change made by anyone is always seen; only the parse is reused, and only
-// when the bytes are identical to those it was made from. Comparing bytes
-// rather than size and modification time keeps the reuse exact whatever
-// the file system's timestamp granularity.
+// Loads XML files for the store and keeps what it parsed. A file is read and
+// parsed again only when it is no longer the same file: another inode, size,
+// modification or change time (the store's own saves put a new inode in
+// place and hand the saved document over, so the call after a save needs no
+// read at all). Before any byte reaches the parser the file must be a
+// regular file, no larger than maxFileBytes and nested no deeper than
+// xmlNestingDepth::maxDepth.
+//
+// Only called under the store's lock.
 class xmlFileCache
 {
 public:
-    // The parsed document, or null when the file is missing, unreadable,
-    // larger than maxFileBytes or not well-formed XML. The document is
-    // shared and must not be changed; writers copy it.
-    static std::shared_ptr<const TiXmlDocument> load(const QString &path);
+    enum class Verdict {
+        Usable,
+        Missing,     // no such file, or it cannot be opened
+        NotAFile,    // a folder, pipe, socket or device node
+        TooLarge,
+        TooDeep,
+        Malformed,   // not well-formed XML, or empty
+    };
 
-    // Drops every reused parse (tests use it to measure the cold path).
+    // The parsed document, or null with the reason in verdict. The document
+    // is shared: readers must not change it. Writers take it with
+    // loadForEdit.
+    static std::shared_ptr<const TiXmlDocument> load(const QString &path, Verdict *verdict = nullptr);
+
+    // The kept document itself, to be edited in place. After the edit the
+    // caller either saves it and hands it back with remember, or calls
+    // forget, so that no edit that missed the disk is ever read back.
+    static std::shared_ptr<TiXmlDocument> loadForEdit(const QString &path, Verdict *verdict = nullptr);
+
+    // document is now what path holds on disk (the store has just saved it).
+    static void remember(const QString &path, const std::shared_ptr<TiXmlDocument> &document);
+    static void forget(const QString &path);
+
+    // Drops every kept document (tests use it to measure the cold path).
     static void clear();
 
-    // Data files hold a few hundred elements; anything far larger is not
-    // one of ours and is refused instead of being read into memory.
-    static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+    // A profile is 7 to 20 KB; the largest file of ours is far below this.
+    // Anything larger is not read into memory.
+    static constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
 
-    // Parses bytes as TinyXML loads a file (line ends normalised, encoding
-    // taken from the declaration). Null when they are not well-formed.
-    static std::shared_ptr<const TiXmlDocument> parse(const QByteArray &bytes);
+    // Parses bytes as TinyXML loads a file (cut at a zero byte, line ends
+    // normalised, encoding from the declaration), after the nesting check.
+    // Null with the reason when they are refused or not well-formed.
+    static std::shared_ptr<TiXmlDocument> parse(const QByteArray &bytes, Verdict *verdict = nullptr);
+
+    // How often a file's bytes were read, and parsed, in this process (the
+    // benchmark prints them).
+    static quint64 fileReads();
+    static quint64 parses();
+
+    static QString describe(Verdict verdict);
 };

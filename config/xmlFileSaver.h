@@ -5,10 +5,9 @@
 
 class TiXmlDocument;
 
-// Writes a store document to disk without ever leaving half a file: the
-// text goes to a temporary file in the same folder, which then replaces the
-// old file in one rename. A failure is written to the debug stream, and the
-// old file stays as it was.
+// Writes a store document to disk through the program's one atomic file
+// writer: the whole new text or the old file untouched. A failure is
+// written to the debug stream and counted for xmlSaveWatch.
 class xmlFileSaver
 {
 public:
@@ -17,9 +16,4 @@ public:
     // The document as TinyXML saves it: declaration, one element per line,
     // four blanks of indentation per level.
     static QByteArray print(const TiXmlDocument &document);
-
-    // Test seam: with n >= 0 every save stops after writing n bytes of the
-    // temporary file and fails, as a full disk or a crash would. -1 turns
-    // it off.
-    static void setFailAfterBytes(qint64 n);
 };

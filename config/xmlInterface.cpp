@@ -98,16 +98,18 @@ void xmlInterface::read(const std::string &path, const Reader &fn)
         fn(root);
 }
 
-void xmlInterface::edit(const std::string &path, const Writer &fn)
+bool xmlInterface::edit(const std::string &path, const Writer &fn)
 {
     QMutexLocker locker(&storeLock());
     const QString file = filePath(path);
-    const auto cached = xmlSaveBatch::load(file);
-    if (!cached || !cached->RootElement())
-        return;
-    TiXmlDocument document(*cached);
-    if (fn(document.RootElement()))
-        xmlSaveBatch::save(document, file);
+    // The kept document is edited in place: it is saved, or dropped so that
+    // the next call reads the file as it stayed.
+    const auto document = xmlSaveBatch::loadForEdit(file);
+    if (!document || !document->RootElement())
+        return false;
+    if (!fn(document->RootElement()))
+        return true;
+    return xmlSaveBatch::save(document, file);
 }
 
 void xmlInterface::readConfig(const std::string &path, const char *key,
@@ -119,10 +121,10 @@ void xmlInterface::readConfig(const std::string &path, const char *key,
     });
 }
 
-void xmlInterface::editConfig(const std::string &path, const char *key,
+bool xmlInterface::editConfig(const std::string &path, const char *key,
                               const std::function<bool(TiXmlElement *)> &fn)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *config = Lookup::childByIndex(root, key);
         return config && fn(config);
     });
@@ -137,24 +139,24 @@ void xmlInterface::readConfigChild(const std::string &path, const char *key, con
     });
 }
 
-void xmlInterface::editConfigChild(const std::string &path, const char *key, const char *childName,
+bool xmlInterface::editConfigChild(const std::string &path, const char *key, const char *childName,
                                    const std::function<bool(TiXmlElement *)> &fn)
 {
-    editConfig(path, key, [&](TiXmlElement *config) {
+    return editConfig(path, key, [&](TiXmlElement *config) {
         TiXmlElement *child = Lookup::firstChildNamed(config, childName);
         return child && fn(child);
     });
 }
 
-void xmlInterface::CreateXmlFile(const std::string &path)
+bool xmlInterface::CreateXmlFile(const std::string &path)
 {
     QMutexLocker locker(&storeLock());
-    TiXmlDocument document;
-    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto document = std::make_shared<TiXmlDocument>();
+    document->LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
     auto *root = new TiXmlElement("Parameters");
     root->SetAttribute("profileIndex", "1");
-    document.LinkEndChild(root);
-    xmlSaveBatch::save(document, filePath(path));
+    document->LinkEndChild(root);
+    return xmlSaveBatch::save(document, filePath(path));
 }
 
 int xmlInterface::GetProfileIndex(const std::string &path)
@@ -164,9 +166,9 @@ int xmlInterface::GetProfileIndex(const std::string &path)
     return value;
 }
 
-void xmlInterface::SetProfileIndex(const std::string &path, int value)
+bool xmlInterface::SetProfileIndex(const std::string &path, int value)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         root->SetAttribute("profileIndex", value);
         return true;
     });
@@ -194,22 +196,22 @@ std::shared_ptr<TiXmlElement> xmlInterface::FindNode(const std::string &path, co
     return FindNode(path, key);
 }
 
-void xmlInterface::DeleteNode(const std::string &path, const char *key)
+bool xmlInterface::DeleteNode(const std::string &path, const char *key)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *node = Lookup::childByIndex(root, key);
         return node && root->RemoveChild(node);
     });
 }
 
-void xmlInterface::DeleteNode(const std::string &path, const char *key, const std::string &)
+bool xmlInterface::DeleteNode(const std::string &path, const char *key, const std::string &)
 {
-    DeleteNode(path, key);
+    return DeleteNode(path, key);
 }
 
-void xmlInterface::RenameNode(const std::string &path, const char *key, const std::string &name)
+bool xmlInterface::RenameNode(const std::string &path, const char *key, const std::string &name)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *node = Lookup::childByIndex(root, key);
         if (!node)
             return false;
@@ -218,10 +220,10 @@ void xmlInterface::RenameNode(const std::string &path, const char *key, const st
     });
 }
 
-void xmlInterface::RenameNode(const std::string &path, const char *key, const std::string &,
+bool xmlInterface::RenameNode(const std::string &path, const char *key, const std::string &,
                               const std::string &newName)
 {
-    RenameNode(path, key, newName);
+    return RenameNode(path, key, newName);
 }
 
 void xmlInterface::GetNodeIndexAndName(const std::string &path, const char *key, macroNameInfo *out)
@@ -268,16 +270,16 @@ xmlInterface::NodeList xmlInterface::SelectAllNodes(const std::string &path)
     return pairs;
 }
 
-void xmlInterface::CopyElement(const std::string &destinationPath, const std::string &sourcePath, const char *key)
+bool xmlInterface::CopyElement(const std::string &destinationPath, const std::string &sourcePath, const char *key)
 {
-    copyConfig(sourcePath, destinationPath, key, [](TiXmlElement *, const TiXmlElement *) {});
+    return copyConfig(sourcePath, destinationPath, key, [](TiXmlElement *, const TiXmlElement *) {});
 }
 
 // ---------------------------------------------------------------- macro file
 
-void xmlInterface::AddMacroNode(const std::string &path, const char *index, const std::string &name)
+bool xmlInterface::AddMacroNode(const std::string &path, const char *index, const std::string &name)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *macro = Lookup::appendChild(root, "macro");
         xmlRecordCodec::setText(macro, "index", index);
         xmlRecordCodec::setText(macro, "name", name.c_str());
@@ -285,9 +287,9 @@ void xmlInterface::AddMacroNode(const std::string &path, const char *index, cons
     });
 }
 
-void xmlInterface::AddItems(const std::string &path, const std::list<macroItemInfo> &items, const char *key)
+bool xmlInterface::AddItems(const std::string &path, const std::list<macroItemInfo> &items, const char *key)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *macro = Lookup::childByIndex(root, key);
         if (!macro || items.empty())
             return false;
@@ -296,10 +298,10 @@ void xmlInterface::AddItems(const std::string &path, const std::list<macroItemIn
     });
 }
 
-void xmlInterface::AddItems(const std::string &path, const std::list<macroItemInfo> &items, const char *key,
+bool xmlInterface::AddItems(const std::string &path, const std::list<macroItemInfo> &items, const char *key,
                             const std::string &)
 {
-    AddItems(path, items, key);
+    return AddItems(path, items, key);
 }
 
 void xmlInterface::SelectAll(const std::string &path, const char *key, const std::string &name,
@@ -322,9 +324,9 @@ void xmlInterface::SelectAll(const std::string &path, const char *key, const std
     });
 }
 
-void xmlInterface::DeleteItem(const std::string &path, const char *key, const char *mark)
+bool xmlInterface::DeleteItem(const std::string &path, const char *key, const char *mark)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *macro = Lookup::childByIndex(root, key);
         if (!macro)
             return false;
@@ -345,15 +347,15 @@ void xmlInterface::DeleteItem(const std::string &path, const char *key, const ch
     });
 }
 
-void xmlInterface::DeleteItem(const std::string &path, const char *key, const std::string &, const char *mark)
+bool xmlInterface::DeleteItem(const std::string &path, const char *key, const std::string &, const char *mark)
 {
-    DeleteItem(path, key, mark);
+    return DeleteItem(path, key, mark);
 }
 
-void xmlInterface::UpDateItem(const std::string &path, const char *key, const char *mark, int second,
+bool xmlInterface::UpDateItem(const std::string &path, const char *key, const char *mark, int second,
                               const macroItemInfo &record)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *macro = Lookup::childByIndex(root, key);
         if (!macro)
             return false;
@@ -369,16 +371,16 @@ void xmlInterface::UpDateItem(const std::string &path, const char *key, const ch
     });
 }
 
-void xmlInterface::UpDateItem(const std::string &path, const char *key, const std::string &, const char *mark,
+bool xmlInterface::UpDateItem(const std::string &path, const char *key, const std::string &, const char *mark,
                               int second, const macroItemInfo &record)
 {
-    UpDateItem(path, key, mark, second, record);
+    return UpDateItem(path, key, mark, second, record);
 }
 
-void xmlInterface::InsertToSpecifyPositionItem(const std::string &path, const char *key, const char *mark,
+bool xmlInterface::InsertToSpecifyPositionItem(const std::string &path, const char *key, const char *mark,
                                                const macroItemInfo &record, int after)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *macro = Lookup::childByIndex(root, key);
         if (!macro)
             return false;
@@ -399,9 +401,9 @@ void xmlInterface::InsertToSpecifyPositionItem(const std::string &path, const ch
     });
 }
 
-void xmlInterface::MoveItem(const std::string &path, const char *key, const char *mark, int up, int second)
+bool xmlInterface::MoveItem(const std::string &path, const char *key, const char *mark, int up, int second)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *macro = Lookup::childByIndex(root, key);
         TiXmlElement *target = Lookup::eventWithMark(macro, mark, second == 1);
         if (!target)
@@ -426,10 +428,10 @@ void xmlInterface::MoveItem(const std::string &path, const char *key, const char
 
 // ---------------------------------------------------------------- profiles
 
-void xmlInterface::AddConfigNode(const std::string &path, const char *index, const char *name,
+bool xmlInterface::AddConfigNode(const std::string &path, const char *index, const char *name,
                                  const char *proFileAppName, const char *proFileAppIco, int deviceType)
 {
-    edit(path, [&](TiXmlElement *root) {
+    return edit(path, [&](TiXmlElement *root) {
         TiXmlElement *config = Lookup::appendChild(root, "config");
         xmlRecordCodec::setText(config, "index", index);
         xmlRecordCodec::setText(config, "name", name);
@@ -458,10 +460,10 @@ void xmlInterface::AddConfigNode(const std::string &path, const char *index, con
     });
 }
 
-void xmlInterface::SetConfigInfo(const std::string &path, const char *key, const char *name,
+bool xmlInterface::SetConfigInfo(const std::string &path, const char *key, const char *name,
                                  const char *proFileAppName, const char *proFileAppIco)
 {
-    editConfig(path, key, [&](TiXmlElement *config) {
+    return editConfig(path, key, [&](TiXmlElement *config) {
         xmlRecordCodec::setText(config, "name", name);
         xmlRecordCodec::setText(config, "proFileAppName", proFileAppName);
         xmlRecordCodec::setText(config, "proFileAppIco", proFileAppIco);
@@ -485,11 +487,11 @@ bool xmlInterface::copyConfig(const std::string &sourcePath, const std::string &
         return false;
 
     const QString destinationFile = filePath(destinationPath);
-    const auto cached = xmlSaveBatch::load(destinationFile);
-    if (!cached || !cached->RootElement())
+    const auto destination = xmlSaveBatch::loadForEdit(destinationFile);
+    TiXmlElement *root = destination ? destination->RootElement() : nullptr;
+    if (!root)
         return false;
-    TiXmlDocument destination(*cached);
-    TiXmlElement *root = destination.RootElement();
+    // Copied before the destination changes: it may be the source itself.
     auto *copy = static_cast<TiXmlElement *>(config->Clone());
     renumber(copy, root);
     root->LinkEndChild(copy);
@@ -537,25 +539,25 @@ bool xmlInterface::CopyConfigToFileAsNew(const std::string &destinationPath, con
     return CopyConfigToFileAsNew(destinationPath, sourcePath, key);
 }
 
-void xmlInterface::CopyConfigToFileWithIndex(const std::string &destinationPath, int newIndex,
+bool xmlInterface::CopyConfigToFileWithIndex(const std::string &destinationPath, int newIndex,
                                              const std::string &sourcePath, const char *key)
 {
-    copyConfig(sourcePath, destinationPath, key,
-               [&](TiXmlElement *copy, const TiXmlElement *) { setIndex(copy, newIndex); });
+    return copyConfig(sourcePath, destinationPath, key,
+                      [&](TiXmlElement *copy, const TiXmlElement *) { setIndex(copy, newIndex); });
 }
 
-void xmlInterface::CopyConfigToFileWithIndex(const std::string &destinationPath, int newIndex,
+bool xmlInterface::CopyConfigToFileWithIndex(const std::string &destinationPath, int newIndex,
                                              const std::string &sourcePath, const char *key, const char *)
 {
-    CopyConfigToFileWithIndex(destinationPath, newIndex, sourcePath, key);
+    return CopyConfigToFileWithIndex(destinationPath, newIndex, sourcePath, key);
 }
 
 // ---------------------------------------------------------------- key assignments
 
-void xmlInterface::AddKeyItem(const std::string &path, const char *key, const char *keyCode, const char *keyChar,
+bool xmlInterface::AddKeyItem(const std::string &path, const char *key, const char *keyCode, const char *keyChar,
                               const char *operateType, const char *repeatNum, const char *mode, const char *Value)
 {
-    editConfigChild(path, key, "macro", [&](TiXmlElement *macro) {
+    return editConfigChild(path, key, "macro", [&](TiXmlElement *macro) {
         TiXmlElement *item = Lookup::appendChild(macro, "item");
         xmlRecordCodec::setText(item, "keyCode", keyCode);
         xmlRecordCodec::setText(item, "keyChar", keyChar);
@@ -567,17 +569,17 @@ void xmlInterface::AddKeyItem(const std::string &path, const char *key, const ch
     });
 }
 
-void xmlInterface::DeleteKeyItem(const std::string &path, const char *key, const char *keyCode)
+bool xmlInterface::DeleteKeyItem(const std::string &path, const char *key, const char *keyCode)
 {
-    editConfigChild(path, key, "macro", [&](TiXmlElement *macro) {
+    return editConfigChild(path, key, "macro", [&](TiXmlElement *macro) {
         TiXmlElement *item = Lookup::childWithAttribute(macro, "keyCode", keyCode);
         return item && macro->RemoveChild(item);
     });
 }
 
-void xmlInterface::DeleteKeyItem(const std::string &path, const char *key, const char *keyCode, const char *)
+bool xmlInterface::DeleteKeyItem(const std::string &path, const char *key, const char *keyCode, const char *)
 {
-    DeleteKeyItem(path, key, keyCode);
+    return DeleteKeyItem(path, key, keyCode);
 }
 
 void xmlInterface::GetKeyItem(const std::string &path, const char *key, const char *keyCode, customKeyInfo *out)
@@ -633,10 +635,10 @@ int xmlInterface::GetKeyItemUseCount(const std::string &path, const char *key, c
 
 // ---------------------------------------------------------------- bound macros
 
-void xmlInterface::AddBindMacro(const std::string &path, const char *key, const std::list<macroItemInfo> &events,
+bool xmlInterface::AddBindMacro(const std::string &path, const char *key, const std::list<macroItemInfo> &events,
                                 const char *index, const char *name)
 {
-    editConfigChild(path, key, "bindMacro", [&](TiXmlElement *bindMacro) {
+    return editConfigChild(path, key, "bindMacro", [&](TiXmlElement *bindMacro) {
         TiXmlElement *macro = Lookup::appendChild(bindMacro, "macro");
         xmlRecordCodec::setText(macro, "index", index);
         xmlRecordCodec::setText(macro, "name", name);
@@ -645,9 +647,9 @@ void xmlInterface::AddBindMacro(const std::string &path, const char *key, const 
     });
 }
 
-void xmlInterface::DeleteBindMacro(const std::string &path, const char *key, const char *keyA, const char *keyB)
+bool xmlInterface::DeleteBindMacro(const std::string &path, const char *key, const char *keyA, const char *keyB)
 {
-    editConfigChild(path, key, "bindMacro", [&](TiXmlElement *bindMacro) {
+    return editConfigChild(path, key, "bindMacro", [&](TiXmlElement *bindMacro) {
         for (TiXmlElement *macro = bindMacro->FirstChildElement(); macro; macro = macro->NextSiblingElement()) {
             const char *index = macro->Attribute("index");
             if (Lookup::equals(index, keyA) || Lookup::equals(index, keyB))
@@ -667,9 +669,9 @@ void xmlInterface::SelectBindMacroItems(const std::string &path, const char *key
 
 // ---------------------------------------------------------------- lighting records
 
-void xmlInterface::AddLightItem(const std::string &path, const char *key, const colorInfoData &record)
+bool xmlInterface::AddLightItem(const std::string &path, const char *key, const colorInfoData &record)
 {
-    xmlLightStore::AddLightItem(path, key, record);
+    return xmlLightStore::AddLightItem(path, key, record);
 }
 
 bool xmlInterface::GetLightItem(const std::string &path, const char *key, int zone, int ledType, colorInfoData *out)
@@ -677,10 +679,10 @@ bool xmlInterface::GetLightItem(const std::string &path, const char *key, int zo
     return xmlLightStore::GetLightItem(path, key, zone, ledType, out);
 }
 
-void xmlInterface::UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
+bool xmlInterface::UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
                                    const colorInfoData &record)
 {
-    xmlLightStore::UpdateLightItem(path, key, zone, ledType, record);
+    return xmlLightStore::UpdateLightItem(path, key, zone, ledType, record);
 }
 
 bool xmlInterface::LightItemExists(const std::string &path, const char *key, int zone, int ledType)
@@ -693,10 +695,10 @@ int xmlInterface::GetLightItemOpenStatus(const std::string &path, const char *ke
     return xmlLightStore::GetLightItemOpenStatus(path, key, zone, ledType);
 }
 
-void xmlInterface::SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType,
+bool xmlInterface::SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType,
                                           int value)
 {
-    xmlLightStore::SetLightItemOpenStatus(path, key, zone, ledType, value);
+    return xmlLightStore::SetLightItemOpenStatus(path, key, zone, ledType, value);
 }
 
 int xmlInterface::GetLightUsingIndex(const std::string &path, const char *key, int zone)
@@ -704,9 +706,9 @@ int xmlInterface::GetLightUsingIndex(const std::string &path, const char *key, i
     return xmlLightStore::GetLightUsingIndex(path, key, zone);
 }
 
-void xmlInterface::SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType)
+bool xmlInterface::SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType)
 {
-    xmlLightStore::SetLightUsingIndex(path, key, zone, ledType);
+    return xmlLightStore::SetLightUsingIndex(path, key, zone, ledType);
 }
 
 int xmlInterface::GetLightOpenStatus(const std::string &path, const char *key)
@@ -714,9 +716,9 @@ int xmlInterface::GetLightOpenStatus(const std::string &path, const char *key)
     return xmlLightStore::GetLightOpenStatus(path, key);
 }
 
-void xmlInterface::SetLightOpenStatus(const std::string &path, const char *key, int value)
+bool xmlInterface::SetLightOpenStatus(const std::string &path, const char *key, int value)
 {
-    xmlLightStore::SetLightOpenStatus(path, key, value);
+    return xmlLightStore::SetLightOpenStatus(path, key, value);
 }
 
 int xmlInterface::GetSynchronizeStatus(const std::string &path, const char *key)
@@ -724,9 +726,9 @@ int xmlInterface::GetSynchronizeStatus(const std::string &path, const char *key)
     return xmlLightStore::GetSynchronizeStatus(path, key);
 }
 
-void xmlInterface::SetSynchronizeStatus(const std::string &path, const char *key, int value)
+bool xmlInterface::SetSynchronizeStatus(const std::string &path, const char *key, int value)
 {
-    xmlLightStore::SetSynchronizeStatus(path, key, value);
+    return xmlLightStore::SetSynchronizeStatus(path, key, value);
 }
 
 int xmlInterface::GetLinkStatus(const std::string &path, const char *key, int zone)
@@ -734,14 +736,14 @@ int xmlInterface::GetLinkStatus(const std::string &path, const char *key, int zo
     return xmlLightStore::GetLinkStatus(path, key, zone);
 }
 
-void xmlInterface::SetLinkStatus(const std::string &path, const char *key, int zone, int value)
+bool xmlInterface::SetLinkStatus(const std::string &path, const char *key, int zone, int value)
 {
-    xmlLightStore::SetLinkStatus(path, key, zone, value);
+    return xmlLightStore::SetLinkStatus(path, key, zone, value);
 }
 
-void xmlInterface::AddCustomColor(const std::string &path, const char *key, const customColorInfo &record)
+bool xmlInterface::AddCustomColor(const std::string &path, const char *key, const customColorInfo &record)
 {
-    xmlLightStore::AddCustomColor(path, key, record);
+    return xmlLightStore::AddCustomColor(path, key, record);
 }
 
 void xmlInterface::GetCustomColors(const std::string &path, const char *key, std::list<customColorInfo> *out)
@@ -749,21 +751,21 @@ void xmlInterface::GetCustomColors(const std::string &path, const char *key, std
     xmlLightStore::GetCustomColors(path, key, out);
 }
 
-void xmlInterface::DeleteCustomColor(const std::string &path, const char *key, const char *index)
+bool xmlInterface::DeleteCustomColor(const std::string &path, const char *key, const char *index)
 {
-    xmlLightStore::DeleteCustomColor(path, key, index);
+    return xmlLightStore::DeleteCustomColor(path, key, index);
 }
 
-void xmlInterface::AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
+bool xmlInterface::AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
                                 const char *isUsing, int usingFlagIndex)
 {
-    xmlLightStore::AddCustomLed(path, key, ledIndex, name, isUsing, usingFlagIndex);
+    return xmlLightStore::AddCustomLed(path, key, ledIndex, name, isUsing, usingFlagIndex);
 }
 
-void xmlInterface::AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+bool xmlInterface::AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                                        const customLightItemInfo &record)
 {
-    xmlLightStore::AddCustomLightItems(path, key, ledIndex, record);
+    return xmlLightStore::AddCustomLightItems(path, key, ledIndex, record);
 }
 
 void xmlInterface::GetCustomLeds(const std::string &path, const char *key, std::list<customLedInfo> *out)
@@ -777,15 +779,15 @@ void xmlInterface::GetCustomLightItems(const std::string &path, const char *key,
     xmlLightStore::GetCustomLightItems(path, key, ledIndex, out);
 }
 
-void xmlInterface::RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name)
+bool xmlInterface::RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name)
 {
-    xmlLightStore::RenameCustomLed(path, key, ledIndex, name);
+    return xmlLightStore::RenameCustomLed(path, key, ledIndex, name);
 }
 
-void xmlInterface::SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
+bool xmlInterface::SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
                                      const char *isUsing, int usingFlagIndex)
 {
-    xmlLightStore::SetCustomLedUsing(path, key, ledIndex, isUsing, usingFlagIndex);
+    return xmlLightStore::SetCustomLedUsing(path, key, ledIndex, isUsing, usingFlagIndex);
 }
 
 int xmlInterface::GetCustomLedUsingFlagIndex(const std::string &path, const char *key)
@@ -793,22 +795,22 @@ int xmlInterface::GetCustomLedUsingFlagIndex(const std::string &path, const char
     return xmlLightStore::GetCustomLedUsingFlagIndex(path, key);
 }
 
-void xmlInterface::ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex)
+bool xmlInterface::ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex)
 {
-    xmlLightStore::ClearCustomLightItems(path, key, ledIndex);
+    return xmlLightStore::ClearCustomLightItems(path, key, ledIndex);
 }
 
-void xmlInterface::ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+bool xmlInterface::ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                                            const std::list<customLightItemInfo> &records)
 {
-    xmlLightStore::ReplaceCustomLightItems(path, key, ledIndex, records);
+    return xmlLightStore::ReplaceCustomLightItems(path, key, ledIndex, records);
 }
 // ---------------------------------------------------------------- DPI levels
 
 template <class R>
-void xmlInterface::appendRecord(const std::string &path, const char *key, const char *childName, const R &record)
+bool xmlInterface::appendRecord(const std::string &path, const char *key, const char *childName, const R &record)
 {
-    editConfigChild(path, key, childName, [&](TiXmlElement *list) {
+    return editConfigChild(path, key, childName, [&](TiXmlElement *list) {
         xmlRecordCodec::write(Lookup::appendChild(list, "item"), record);
         return true;
     });
@@ -821,17 +823,17 @@ void xmlInterface::readRecords(const std::string &path, const char *key, const c
                     [&](const TiXmlElement *list) { xmlRecordCodec::readAll(list, out); });
 }
 
-void xmlInterface::SetDpiUsingIndex(const std::string &path, const char *key, int usingIndex)
+bool xmlInterface::SetDpiUsingIndex(const std::string &path, const char *key, int usingIndex)
 {
-    editConfigChild(path, key, "dpi", [&](TiXmlElement *dpi) {
+    return editConfigChild(path, key, "dpi", [&](TiXmlElement *dpi) {
         dpi->SetAttribute("usingIndex", usingIndex);
         return true;
     });
 }
 
-void xmlInterface::UpdateDpiUsingIndex(const std::string &path, const char *key, int usingIndex)
+bool xmlInterface::UpdateDpiUsingIndex(const std::string &path, const char *key, int usingIndex)
 {
-    SetDpiUsingIndex(path, key, usingIndex);
+    return SetDpiUsingIndex(path, key, usingIndex);
 }
 
 int xmlInterface::GetDpiUsingIndex(const std::string &path, const char *key)
@@ -842,9 +844,9 @@ int xmlInterface::GetDpiUsingIndex(const std::string &path, const char *key)
     return value;
 }
 
-void xmlInterface::AddDpiItem(const std::string &path, const char *key, const dpiConfigInfo &record)
+bool xmlInterface::AddDpiItem(const std::string &path, const char *key, const dpiConfigInfo &record)
 {
-    appendRecord(path, key, "dpi", record);
+    return appendRecord(path, key, "dpi", record);
 }
 
 void xmlInterface::GetDpiItems(const std::string &path, const char *key, std::list<dpiConfigInfo> *out)
@@ -852,9 +854,9 @@ void xmlInterface::GetDpiItems(const std::string &path, const char *key, std::li
     readRecords(path, key, "dpi", out);
 }
 
-void xmlInterface::UpdateDpiItem(const std::string &path, const char *key, int index, const dpiConfigInfo &record)
+bool xmlInterface::UpdateDpiItem(const std::string &path, const char *key, int index, const dpiConfigInfo &record)
 {
-    editConfigChild(path, key, "dpi", [&](TiXmlElement *dpi) {
+    return editConfigChild(path, key, "dpi", [&](TiXmlElement *dpi) {
         TiXmlElement *item = Lookup::childWithNumber(dpi, "index", index);
         if (!item)
             return false;
@@ -865,10 +867,10 @@ void xmlInterface::UpdateDpiItem(const std::string &path, const char *key, int i
 
 // ---------------------------------------------------------------- function settings
 
-void xmlInterface::SetFunctionSetting(const std::string &path, const char *key, const char *feature1,
+bool xmlInterface::SetFunctionSetting(const std::string &path, const char *key, const char *feature1,
                                       const char *feature2, const char *feature3, const char *feature4)
 {
-    editConfigChild(path, key, "function", [&](TiXmlElement *function) {
+    return editConfigChild(path, key, "function", [&](TiXmlElement *function) {
         TiXmlElement *old = function->FirstChildElement();
         TiXmlElement *setting = Lookup::appendChild(function, "Setting");
         xmlRecordCodec::setText(setting, "feature1", feature1);
@@ -914,12 +916,12 @@ int xmlInterface::GetFunctionFeature(const std::string &path, const char *key, i
     return value;
 }
 
-void xmlInterface::SetFunctionFeature(const std::string &path, const char *key, int n, int value)
+bool xmlInterface::SetFunctionFeature(const std::string &path, const char *key, int n, int value)
 {
     const char *name = Lookup::featureName(n);
     if (!name)
-        return;
-    editConfigChild(path, key, "function", [&](TiXmlElement *function) {
+        return false;
+    return editConfigChild(path, key, "function", [&](TiXmlElement *function) {
         TiXmlElement *setting = settingWith(function, name);
         if (!setting)
             return false;

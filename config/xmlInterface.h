@@ -47,45 +47,45 @@ public:
     ~xmlInterface() override;
 
     // ---- document frame and nodes (root children) ----
-    void CreateXmlFile(const std::string &path);
+    bool CreateXmlFile(const std::string &path);
     int GetProfileIndex(const std::string &path);
-    void SetProfileIndex(const std::string &path, int value);
+    bool SetProfileIndex(const std::string &path, int value);
     // A copy of the node, or null; callers test it or copy from it.
     std::shared_ptr<TiXmlElement> FindNode(const std::string &path, const char *key);
     std::shared_ptr<TiXmlElement> FindNode(const std::string &path, const char *key, const std::string &name);
-    void DeleteNode(const std::string &path, const char *key);
-    void DeleteNode(const std::string &path, const char *key, const std::string &name);
-    void RenameNode(const std::string &path, const char *key, const std::string &name);
-    void RenameNode(const std::string &path, const char *key, const std::string &oldName,
+    bool DeleteNode(const std::string &path, const char *key);
+    bool DeleteNode(const std::string &path, const char *key, const std::string &name);
+    bool RenameNode(const std::string &path, const char *key, const std::string &name);
+    bool RenameNode(const std::string &path, const char *key, const std::string &oldName,
                     const std::string &newName);
     void GetNodeIndexAndName(const std::string &path, const char *key, macroNameInfo *out);
     // (index, name) of every node, one per distinct index text (the first
     // wins), in ascending numeric order of the index.
     void SelectAllNodes(const std::string &path, NodeList *out);
     NodeList SelectAllNodes(const std::string &path);
-    void CopyElement(const std::string &destinationPath, const std::string &sourcePath, const char *key);
+    bool CopyElement(const std::string &destinationPath, const std::string &sourcePath, const char *key);
 
     // ---- macro file ----
-    void AddMacroNode(const std::string &path, const char *index, const std::string &name);
-    void AddItems(const std::string &path, const std::list<macroItemInfo> &items, const char *key);
-    void AddItems(const std::string &path, const std::list<macroItemInfo> &items, const char *key,
+    bool AddMacroNode(const std::string &path, const char *index, const std::string &name);
+    bool AddItems(const std::string &path, const std::list<macroItemInfo> &items, const char *key);
+    bool AddItems(const std::string &path, const std::list<macroItemInfo> &items, const char *key,
                   const std::string &name);
     void SelectAll(const std::string &path, const char *key, const std::string &name,
                    std::list<macroItemInfo> *out);
-    void DeleteItem(const std::string &path, const char *key, const char *mark);
-    void DeleteItem(const std::string &path, const char *key, const std::string &name, const char *mark);
-    void UpDateItem(const std::string &path, const char *key, const char *mark, int second,
+    bool DeleteItem(const std::string &path, const char *key, const char *mark);
+    bool DeleteItem(const std::string &path, const char *key, const std::string &name, const char *mark);
+    bool UpDateItem(const std::string &path, const char *key, const char *mark, int second,
                     const macroItemInfo &record);
-    void UpDateItem(const std::string &path, const char *key, const std::string &name, const char *mark,
+    bool UpDateItem(const std::string &path, const char *key, const std::string &name, const char *mark,
                     int second, const macroItemInfo &record);
-    void InsertToSpecifyPositionItem(const std::string &path, const char *key, const char *mark,
+    bool InsertToSpecifyPositionItem(const std::string &path, const char *key, const char *mark,
                                      const macroItemInfo &record, int after);
-    void MoveItem(const std::string &path, const char *key, const char *mark, int up, int second);
+    bool MoveItem(const std::string &path, const char *key, const char *mark, int up, int second);
 
     // ---- profiles ----
-    void AddConfigNode(const std::string &path, const char *index, const char *name,
+    bool AddConfigNode(const std::string &path, const char *index, const char *name,
                        const char *proFileAppName, const char *proFileAppIco, int deviceType);
-    void SetConfigInfo(const std::string &path, const char *key, const char *name,
+    bool SetConfigInfo(const std::string &path, const char *key, const char *name,
                        const char *proFileAppName, const char *proFileAppIco);
     void GetConfigInfo(const std::string &path, const char *key, profileConfigInfo *out);
     bool CopyConfigToFile(const std::string &sourcePath, const std::string &destinationPath, const char *key,
@@ -96,16 +96,16 @@ public:
                                const char *key);
     bool CopyConfigToFileAsNew(const std::string &destinationPath, const std::string &sourcePath,
                                const char *key, const char *secondKey);
-    void CopyConfigToFileWithIndex(const std::string &destinationPath, int newIndex,
+    bool CopyConfigToFileWithIndex(const std::string &destinationPath, int newIndex,
                                    const std::string &sourcePath, const char *key);
-    void CopyConfigToFileWithIndex(const std::string &destinationPath, int newIndex,
+    bool CopyConfigToFileWithIndex(const std::string &destinationPath, int newIndex,
                                    const std::string &sourcePath, const char *key, const char *secondKey);
 
     // ---- key assignments ----
-    void AddKeyItem(const std::string &path, const char *key, const char *keyCode, const char *keyChar,
+    bool AddKeyItem(const std::string &path, const char *key, const char *keyCode, const char *keyChar,
                     const char *operateType, const char *repeatNum, const char *mode, const char *Value);
-    void DeleteKeyItem(const std::string &path, const char *key, const char *keyCode);
-    void DeleteKeyItem(const std::string &path, const char *key, const char *keyCode, const char *keyChar);
+    bool DeleteKeyItem(const std::string &path, const char *key, const char *keyCode);
+    bool DeleteKeyItem(const std::string &path, const char *key, const char *keyCode, const char *keyChar);
     void GetKeyItem(const std::string &path, const char *key, const char *keyCode, customKeyInfo *out);
     void SelectAllKeyCodes(const std::string &path, const char *key, std::list<std::string> *out);
     std::list<std::string> SelectAllKeyCodes(const std::string &path, const char *key);
@@ -114,66 +114,66 @@ public:
                            const char *Value);
 
     // ---- bound copies of macros ----
-    void AddBindMacro(const std::string &path, const char *key, const std::list<macroItemInfo> &events,
+    bool AddBindMacro(const std::string &path, const char *key, const std::list<macroItemInfo> &events,
                       const char *index, const char *name);
-    void DeleteBindMacro(const std::string &path, const char *key, const char *keyA, const char *keyB);
+    bool DeleteBindMacro(const std::string &path, const char *key, const char *keyA, const char *keyB);
     void SelectBindMacroItems(const std::string &path, const char *key, const char *macroKey,
                               const char *unused, std::list<macroItemInfo> *out);
 
     // ---- lighting zones ----
-    void AddLightItem(const std::string &path, const char *key, const colorInfoData &record);
+    bool AddLightItem(const std::string &path, const char *key, const colorInfoData &record);
     bool GetLightItem(const std::string &path, const char *key, int zone, int ledType, colorInfoData *out);
-    void UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
+    bool UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
                          const colorInfoData &record);
     bool LightItemExists(const std::string &path, const char *key, int zone, int ledType);
     int GetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType);
-    void SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType, int value);
+    bool SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType, int value);
     int GetLightUsingIndex(const std::string &path, const char *key, int zone);
-    void SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType);
+    bool SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType);
     int GetLightOpenStatus(const std::string &path, const char *key);
-    void SetLightOpenStatus(const std::string &path, const char *key, int value);
+    bool SetLightOpenStatus(const std::string &path, const char *key, int value);
     int GetSynchronizeStatus(const std::string &path, const char *key);
-    void SetSynchronizeStatus(const std::string &path, const char *key, int value);
+    bool SetSynchronizeStatus(const std::string &path, const char *key, int value);
     int GetLinkStatus(const std::string &path, const char *key, int zone);
-    void SetLinkStatus(const std::string &path, const char *key, int zone, int value);
+    bool SetLinkStatus(const std::string &path, const char *key, int zone, int value);
 
     // ---- palette ----
-    void AddCustomColor(const std::string &path, const char *key, const customColorInfo &record);
+    bool AddCustomColor(const std::string &path, const char *key, const customColorInfo &record);
     void GetCustomColors(const std::string &path, const char *key, std::list<customColorInfo> *out);
-    void DeleteCustomColor(const std::string &path, const char *key, const char *index);
+    bool DeleteCustomColor(const std::string &path, const char *key, const char *index);
 
     // ---- custom per-key light layouts ----
-    void AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
+    bool AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
                       const char *isUsing, int usingFlagIndex);
-    void AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+    bool AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                              const customLightItemInfo &record);
     void GetCustomLeds(const std::string &path, const char *key, std::list<customLedInfo> *out);
     void GetCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                              std::list<customLightItemInfo> *out);
-    void RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name);
-    void SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
+    bool RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name);
+    bool SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
                            const char *isUsing, int usingFlagIndex);
     int GetCustomLedUsingFlagIndex(const std::string &path, const char *key);
-    void ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex);
+    bool ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex);
     // A layout's items replaced by these in one save: a crash leaves the old
     // layout or the new one, never half of it.
-    void ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+    bool ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                                  const std::list<customLightItemInfo> &records);
 
     // ---- DPI levels ----
-    void SetDpiUsingIndex(const std::string &path, const char *key, int usingIndex);
-    void UpdateDpiUsingIndex(const std::string &path, const char *key, int usingIndex);
+    bool SetDpiUsingIndex(const std::string &path, const char *key, int usingIndex);
+    bool UpdateDpiUsingIndex(const std::string &path, const char *key, int usingIndex);
     int GetDpiUsingIndex(const std::string &path, const char *key);
-    void AddDpiItem(const std::string &path, const char *key, const dpiConfigInfo &record);
+    bool AddDpiItem(const std::string &path, const char *key, const dpiConfigInfo &record);
     void GetDpiItems(const std::string &path, const char *key, std::list<dpiConfigInfo> *out);
-    void UpdateDpiItem(const std::string &path, const char *key, int index, const dpiConfigInfo &record);
+    bool UpdateDpiItem(const std::string &path, const char *key, int index, const dpiConfigInfo &record);
 
     // ---- function settings ----
-    void SetFunctionSetting(const std::string &path, const char *key, const char *feature1,
+    bool SetFunctionSetting(const std::string &path, const char *key, const char *feature1,
                             const char *feature2, const char *feature3, const char *feature4);
     void GetFunctionSetting(const std::string &path, const char *key, functionSettingInfo *out);
     int GetFunctionFeature(const std::string &path, const char *key, int n);
-    void SetFunctionFeature(const std::string &path, const char *key, int n, int value);
+    bool SetFunctionFeature(const std::string &path, const char *key, int n, int value);
 
     // ---- read-only resource tables (any root element) ----
     void GetHidList(const std::string &path, std::list<hidListInfo> *out);
@@ -195,21 +195,21 @@ private:
     // Runs fn on the root of the file under the store lock; nothing when
     // the file does not load or has no root.
     static void read(const std::string &path, const Reader &fn);
-    static void edit(const std::string &path, const Writer &fn);
+    static bool edit(const std::string &path, const Writer &fn);
     // Both within one profile: the config whose index equals key.
     static void readConfig(const std::string &path, const char *key,
                            const std::function<void(const TiXmlElement *config)> &fn);
-    static void editConfig(const std::string &path, const char *key,
+    static bool editConfig(const std::string &path, const char *key,
                            const std::function<bool(TiXmlElement *config)> &fn);
     // The config's child named childName (first of that name).
     static void readConfigChild(const std::string &path, const char *key, const char *childName,
                                 const std::function<void(const TiXmlElement *child)> &fn);
-    static void editConfigChild(const std::string &path, const char *key, const char *childName,
+    static bool editConfigChild(const std::string &path, const char *key, const char *childName,
                                 const std::function<bool(TiXmlElement *child)> &fn);
 
     // One record per item of a list element of the config (DPI levels).
     template <class R>
-    static void appendRecord(const std::string &path, const char *key, const char *childName, const R &record);
+    static bool appendRecord(const std::string &path, const char *key, const char *childName, const R &record);
     template <class R>
     static void readRecords(const std::string &path, const char *key, const char *childName, std::list<R> *out);
 

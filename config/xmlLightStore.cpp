@@ -15,9 +15,9 @@ using Lookup = xmlElementLookup;
 
 // ---------------------------------------------------------------- lighting zones
 
-void xmlLightStore::AddLightItem(const std::string &path, const char *key, const colorInfoData &record)
+bool xmlLightStore::AddLightItem(const std::string &path, const char *key, const colorInfoData &record)
 {
-    xmlInterface::editConfig(path, key, [&](TiXmlElement *config) {
+    return xmlInterface::editConfig(path, key, [&](TiXmlElement *config) {
         TiXmlElement *zone = Lookup::zoneElement(config, record.ledKeyboardOrSide);
         if (!zone)
             return false;
@@ -39,10 +39,10 @@ bool xmlLightStore::GetLightItem(const std::string &path, const char *key, int z
     return found;
 }
 
-void xmlLightStore::UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
+bool xmlLightStore::UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
                                     const colorInfoData &record)
 {
-    xmlInterface::editConfig(path, key, [&](TiXmlElement *config) {
+    return xmlInterface::editConfig(path, key, [&](TiXmlElement *config) {
         TiXmlElement *item = Lookup::childWithNumber(Lookup::zoneElement(config, zone), "ledType", ledType);
         if (!item)
             return false;
@@ -70,10 +70,10 @@ int xmlLightStore::GetLightItemOpenStatus(const std::string &path, const char *k
     return value;
 }
 
-void xmlLightStore::SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType,
+bool xmlLightStore::SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType,
                                            int value)
 {
-    xmlInterface::editConfig(path, key, [&](TiXmlElement *config) {
+    return xmlInterface::editConfig(path, key, [&](TiXmlElement *config) {
         TiXmlElement *item = Lookup::childWithNumber(Lookup::zoneElement(config, zone), "ledType", ledType);
         if (!item)
             return false;
@@ -110,10 +110,10 @@ int xmlLightStore::readZoneAttribute(const std::string &path, const char *key, i
     return value;
 }
 
-void xmlLightStore::writeZoneAttribute(const std::string &path, const char *key, int zone, const char *name,
+bool xmlLightStore::writeZoneAttribute(const std::string &path, const char *key, int zone, const char *name,
                                        int value)
 {
-    xmlInterface::editConfig(path, key, [&](TiXmlElement *c) { return setZoneAttribute(c, zone, name, value); });
+    return xmlInterface::editConfig(path, key, [&](TiXmlElement *c) { return setZoneAttribute(c, zone, name, value); });
 }
 
 int xmlLightStore::GetLightUsingIndex(const std::string &path, const char *key, int zone)
@@ -121,9 +121,9 @@ int xmlLightStore::GetLightUsingIndex(const std::string &path, const char *key, 
     return readZoneAttribute(path, key, zone, "usingIndex", 1);
 }
 
-void xmlLightStore::SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType)
+bool xmlLightStore::SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType)
 {
-    writeZoneAttribute(path, key, zone, "usingIndex", ledType);
+    return writeZoneAttribute(path, key, zone, "usingIndex", ledType);
 }
 
 int xmlLightStore::GetLightOpenStatus(const std::string &path, const char *key)
@@ -131,9 +131,9 @@ int xmlLightStore::GetLightOpenStatus(const std::string &path, const char *key)
     return readZoneAttribute(path, key, 0, "ledOpenOrClose", 0);
 }
 
-void xmlLightStore::SetLightOpenStatus(const std::string &path, const char *key, int value)
+bool xmlLightStore::SetLightOpenStatus(const std::string &path, const char *key, int value)
 {
-    writeZoneAttribute(path, key, 0, "ledOpenOrClose", value);
+    return writeZoneAttribute(path, key, 0, "ledOpenOrClose", value);
 }
 
 int xmlLightStore::GetSynchronizeStatus(const std::string &path, const char *key)
@@ -141,9 +141,9 @@ int xmlLightStore::GetSynchronizeStatus(const std::string &path, const char *key
     return readZoneAttribute(path, key, 0, "SynchronizeStatus", 0);
 }
 
-void xmlLightStore::SetSynchronizeStatus(const std::string &path, const char *key, int value)
+bool xmlLightStore::SetSynchronizeStatus(const std::string &path, const char *key, int value)
 {
-    writeZoneAttribute(path, key, 0, "SynchronizeStatus", value);
+    return writeZoneAttribute(path, key, 0, "SynchronizeStatus", value);
 }
 
 int xmlLightStore::GetLinkStatus(const std::string &path, const char *key, int zone)
@@ -151,16 +151,16 @@ int xmlLightStore::GetLinkStatus(const std::string &path, const char *key, int z
     return readZoneAttribute(path, key, zone, "linkStatus", 0);
 }
 
-void xmlLightStore::SetLinkStatus(const std::string &path, const char *key, int zone, int value)
+bool xmlLightStore::SetLinkStatus(const std::string &path, const char *key, int zone, int value)
 {
-    writeZoneAttribute(path, key, zone, "linkStatus", value);
+    return writeZoneAttribute(path, key, zone, "linkStatus", value);
 }
 
 // ---------------------------------------------------------------- palette
 
-void xmlLightStore::AddCustomColor(const std::string &path, const char *key, const customColorInfo &record)
+bool xmlLightStore::AddCustomColor(const std::string &path, const char *key, const customColorInfo &record)
 {
-    xmlInterface::editConfigChild(path, key, "customColor", [&](TiXmlElement *palette) {
+    return xmlInterface::editConfigChild(path, key, "customColor", [&](TiXmlElement *palette) {
         xmlRecordCodec::write(Lookup::appendChild(palette, "item"), record);
         return true;
     });
@@ -172,9 +172,9 @@ void xmlLightStore::GetCustomColors(const std::string &path, const char *key, st
                                   [&](const TiXmlElement *palette) { xmlRecordCodec::readAll(palette, out); });
 }
 
-void xmlLightStore::DeleteCustomColor(const std::string &path, const char *key, const char *index)
+bool xmlLightStore::DeleteCustomColor(const std::string &path, const char *key, const char *index)
 {
-    xmlInterface::editConfigChild(path, key, "customColor", [&](TiXmlElement *palette) {
+    return xmlInterface::editConfigChild(path, key, "customColor", [&](TiXmlElement *palette) {
         TiXmlElement *item = Lookup::childByIndex(palette, index);
         return item && palette->RemoveChild(item);
     });
@@ -182,19 +182,19 @@ void xmlLightStore::DeleteCustomColor(const std::string &path, const char *key, 
 
 // ---------------------------------------------------------------- custom light layouts
 
-void xmlLightStore::editCustomLed(const std::string &path, const char *key, const char *ledIndex,
+bool xmlLightStore::editCustomLed(const std::string &path, const char *key, const char *ledIndex,
                                   const std::function<bool(TiXmlElement *)> &fn)
 {
-    xmlInterface::editConfigChild(path, key, "customLight", [&](TiXmlElement *layouts) {
+    return xmlInterface::editConfigChild(path, key, "customLight", [&](TiXmlElement *layouts) {
         TiXmlElement *layout = Lookup::childByIndex(layouts, ledIndex);
         return layout && fn(layout);
     });
 }
 
-void xmlLightStore::AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
+bool xmlLightStore::AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
                                  const char *isUsing, int usingFlagIndex)
 {
-    xmlInterface::editConfigChild(path, key, "customLight", [&](TiXmlElement *layouts) {
+    return xmlInterface::editConfigChild(path, key, "customLight", [&](TiXmlElement *layouts) {
         TiXmlElement *layout = Lookup::appendChild(layouts, "customLed");
         xmlRecordCodec::setText(layout, "index", ledIndex);
         xmlRecordCodec::setText(layout, "name", name);
@@ -204,10 +204,10 @@ void xmlLightStore::AddCustomLed(const std::string &path, const char *key, const
     });
 }
 
-void xmlLightStore::AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+bool xmlLightStore::AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                                         const customLightItemInfo &record)
 {
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
+    return editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
         xmlRecordCodec::write(Lookup::appendChild(layout, "item"), record);
         return true;
     });
@@ -235,18 +235,18 @@ void xmlLightStore::GetCustomLightItems(const std::string &path, const char *key
     });
 }
 
-void xmlLightStore::RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name)
+bool xmlLightStore::RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name)
 {
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
+    return editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
         xmlRecordCodec::setText(layout, "name", name);
         return true;
     });
 }
 
-void xmlLightStore::SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
+bool xmlLightStore::SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
                                       const char *isUsing, int usingFlagIndex)
 {
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
+    return editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
         xmlRecordCodec::setText(layout, "isUsing", isUsing);
         layout->SetAttribute("usingFlagIndex", usingFlagIndex);
         return true;
@@ -270,9 +270,9 @@ int xmlLightStore::GetCustomLedUsingFlagIndex(const std::string &path, const cha
     return value;
 }
 
-void xmlLightStore::ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex)
+bool xmlLightStore::ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex)
 {
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
+    return editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
         if (layout->NoChildren())
             return false;
         layout->Clear();
@@ -280,10 +280,10 @@ void xmlLightStore::ClearCustomLightItems(const std::string &path, const char *k
     });
 }
 
-void xmlLightStore::ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+bool xmlLightStore::ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                                             const std::list<customLightItemInfo> &records)
 {
-    editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
+    return editCustomLed(path, key, ledIndex, [&](TiXmlElement *layout) {
         layout->Clear();
         for (const customLightItemInfo &record : records)
             xmlRecordCodec::write(Lookup::appendChild(layout, "item"), record);

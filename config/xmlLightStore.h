@@ -18,48 +18,48 @@ class xmlLightStore
 {
 public:
     // ---- lighting zones ----
-    static void AddLightItem(const std::string &path, const char *key, const colorInfoData &record);
+    static bool AddLightItem(const std::string &path, const char *key, const colorInfoData &record);
     static bool GetLightItem(const std::string &path, const char *key, int zone, int ledType, colorInfoData *out);
-    static void UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
+    static bool UpdateLightItem(const std::string &path, const char *key, int zone, int ledType,
                                 const colorInfoData &record);
     static bool LightItemExists(const std::string &path, const char *key, int zone, int ledType);
     static int GetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType);
-    static void SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType, int value);
+    static bool SetLightItemOpenStatus(const std::string &path, const char *key, int zone, int ledType, int value);
     static int GetLightUsingIndex(const std::string &path, const char *key, int zone);
-    static void SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType);
+    static bool SetLightUsingIndex(const std::string &path, const char *key, int zone, int ledType);
     static int GetLightOpenStatus(const std::string &path, const char *key);
-    static void SetLightOpenStatus(const std::string &path, const char *key, int value);
+    static bool SetLightOpenStatus(const std::string &path, const char *key, int value);
     static int GetSynchronizeStatus(const std::string &path, const char *key);
-    static void SetSynchronizeStatus(const std::string &path, const char *key, int value);
+    static bool SetSynchronizeStatus(const std::string &path, const char *key, int value);
     static int GetLinkStatus(const std::string &path, const char *key, int zone);
-    static void SetLinkStatus(const std::string &path, const char *key, int zone, int value);
+    static bool SetLinkStatus(const std::string &path, const char *key, int zone, int value);
 
     // ---- palette ----
-    static void AddCustomColor(const std::string &path, const char *key, const customColorInfo &record);
+    static bool AddCustomColor(const std::string &path, const char *key, const customColorInfo &record);
     static void GetCustomColors(const std::string &path, const char *key, std::list<customColorInfo> *out);
-    static void DeleteCustomColor(const std::string &path, const char *key, const char *index);
+    static bool DeleteCustomColor(const std::string &path, const char *key, const char *index);
 
     // ---- custom light layouts ----
-    static void AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
+    static bool AddCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name,
                              const char *isUsing, int usingFlagIndex);
-    static void AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+    static bool AddCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                                     const customLightItemInfo &record);
     static void GetCustomLeds(const std::string &path, const char *key, std::list<customLedInfo> *out);
     static void GetCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                                     std::list<customLightItemInfo> *out);
-    static void RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name);
-    static void SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
+    static bool RenameCustomLed(const std::string &path, const char *key, const char *ledIndex, const char *name);
+    static bool SetCustomLedUsing(const std::string &path, const char *key, const char *ledIndex,
                                   const char *isUsing, int usingFlagIndex);
     static int GetCustomLedUsingFlagIndex(const std::string &path, const char *key);
-    static void ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex);
-    static void ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
+    static bool ClearCustomLightItems(const std::string &path, const char *key, const char *ledIndex);
+    static bool ReplaceCustomLightItems(const std::string &path, const char *key, const char *ledIndex,
                                         const std::list<customLightItemInfo> &records);
 
 private:
     // A number attribute of a zone's element (light0 to light2) in a config.
     static int readZoneAttribute(const std::string &path, const char *key, int zone, const char *name, int fallback);
-    static void writeZoneAttribute(const std::string &path, const char *key, int zone, const char *name, int value);
+    static bool writeZoneAttribute(const std::string &path, const char *key, int zone, const char *name, int value);
     // The custom light layout whose index is ledIndex, inside the config.
-    static void editCustomLed(const std::string &path, const char *key, const char *ledIndex,
+    static bool editCustomLed(const std::string &path, const char *key, const char *ledIndex,
                               const std::function<bool(TiXmlElement *layout)> &fn);
 };

@@ -48,26 +48,47 @@ xmlSaveBatch::~xmlSaveBatch()
         const auto batch = openBatches().find(m_file);
         const OpenBatch done = batch->second;
         openBatches().erase(batch);
-        if (done.changed && done.document)
-            xmlFileSaver::save(*done.document, m_file);
+        if (done.changed && done.document && xmlFileSaver::save(*done.document, m_file))
+            xmlFileCache::remember(m_file, done.document);
+        else if (done.changed)
+            xmlFileCache::forget(m_file);
     }
     xmlInterface::lock().unlock();
 }
 
 std::shared_ptr<const TiXmlDocument> xmlSaveBatch::load(const QString &file)
 {
+    return loadForEdit(file);
+}
+
+std::shared_ptr<TiXmlDocument> xmlSaveBatch::loadForEdit(const QString &file)
+{
     const auto batch = openBatches().find(file);
     if (batch != openBatches().end())
         return batch->second.document;
-    return xmlFileCache::load(file);
+    return xmlFileCache::loadForEdit(file);
 }
 
-bool xmlSaveBatch::save(const TiXmlDocument &document, const QString &file)
+bool xmlSaveBatch::save(const std::shared_ptr<TiXmlDocument> &document, const QString &file)
 {
     const auto batch = openBatches().find(file);
-    if (batch == openBatches().end())
-        return xmlFileSaver::save(document, file);
-    batch->second.document = std::make_shared<TiXmlDocument>(document);
-    batch->second.changed = true;
-    return true;
+    if (batch != openBatches().end()) {
+        batch->second.document = document;
+        batch->second.changed = true;
+        return true;
+    }
+    if (xmlFileSaver::save(*document, file)) {
+        xmlFileCache::remember(file, document);
+        return true;
+    }
+    xmlFileCache::forget(file);
+    return false;
+}
+
+void xmlSaveBatch::drop(const QString &file)
+{
+    // A batch's document is the batch's own copy: an edit that went wrong
+    // in it is the batch's to keep or lose.
+    if (openBatches().count(file) == 0)
+        xmlFileCache::forget(file);
 }

@@ -22,10 +22,13 @@ public:
     xmlSaveBatch &operator=(const xmlSaveBatch &) = delete;
 
     // The store loads and saves through these: the batch's document when
-    // one is open on the file, the file itself otherwise. Under the store
-    // lock only.
+    // one is open on the file, the file itself otherwise. A document taken
+    // for an edit is either saved or dropped, never kept half edited.
+    // Under the store lock only.
     static std::shared_ptr<const TiXmlDocument> load(const QString &file);
-    static bool save(const TiXmlDocument &document, const QString &file);
+    static std::shared_ptr<TiXmlDocument> loadForEdit(const QString &file);
+    static bool save(const std::shared_ptr<TiXmlDocument> &document, const QString &file);
+    static void drop(const QString &file);
 
 private:
     QString m_file;

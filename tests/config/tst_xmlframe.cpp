@@ -3,6 +3,7 @@
 #include "config/xmlFileCache.h"
 #include "config/xmlFileSaver.h"
 #include "config/xmlInterface.h"
+#include "platform/AtomicFileWriter.h"
 #include "xmlTestFiles.h"
 
 #include <QRegularExpression>
@@ -121,12 +122,12 @@ private:
 
 void TestXmlFrame::init()
 {
-    xmlFileSaver::setFailAfterBytes(-1);
+    AtomicFileWriter::setFailAfterBytes(-1);
 }
 
 void TestXmlFrame::cleanup()
 {
-    xmlFileSaver::setFailAfterBytes(-1);
+    AtomicFileWriter::setFailAfterBytes(-1);
 }
 
 void TestXmlFrame::createWritesDeclarationAndEmptyRoot()
@@ -435,10 +436,10 @@ void TestXmlFrame::interruptedSaveKeepsOldFile()
     m_xml.AddItems(twin, added, "1");
     const qint64 fullSize = files.read("twin.xml").size();
     QFile::remove(files.path("twin.xml"));
-    xmlFileSaver::setFailAfterBytes(failAfter >= 0 ? failAfter : fullSize + failAfter);
+    AtomicFileWriter::setFailAfterBytes(failAfter >= 0 ? failAfter : fullSize + failAfter);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XML save failed .*m\\.xml.*write interrupted"));
-    m_xml.AddItems(path, added, "1");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XML save failed .*m\\.xml.*write"));
+    QVERIFY(!m_xml.AddItems(path, added, "1"));
 
     QCOMPARE(files.read("m.xml"), before);
     QCOMPARE(files.entries(), QStringList({"m.xml"}));
@@ -446,8 +447,8 @@ void TestXmlFrame::interruptedSaveKeepsOldFile()
     m_xml.SelectAll(path, "1", "m", &events);
     QCOMPARE(events.size(), std::size_t(5));
 
-    xmlFileSaver::setFailAfterBytes(-1);
-    m_xml.AddItems(path, added, "1");
+    AtomicFileWriter::setFailAfterBytes(-1);
+    QVERIFY(m_xml.AddItems(path, added, "1"));
     QCOMPARE(macroFileSummary(files.path("m.xml")),
              QStringLiteral("1:m[a-down a-up ab-down ab-up z-down new-down new-up]"));
 }

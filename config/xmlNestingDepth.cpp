@@ -1,0 +1,287 @@
+#include "config/xmlNestingDepth.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+// TinyXML's own table of UTF-8 sequence lengths by lead byte, so that the
+// walk steps over characters exactly as its parser does.
+struct TinyXmlTables : TiXmlBase
+{
+    static int sequenceLength(unsigned char lead) { return utf8ByteTable[lead]; }
+};
+
+// The same character classes as TinyXML's parser, with the same C library
+// calls (so the same locale).
+bool isSpace(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) || c == '\n' || c == '\r';
+}
+
+bool isNameStart(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 127 || std::isalpha(u) || c == '_';
+}
+
+bool isNameChar(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 127 || std::isalnum(u) || c == '_' || c == '-' || c == '.' || c == ':';
+}
+
+class Walk
+{
+public:
+    // declIsUtf8: how the first declaration of a document without a byte
+    // order mark sets the encoding. Its value is entity-decoded by TinyXML;
+    // rather than repeat that, both outcomes are walked.
+    Walk(const QByteArray &text, bool declIsUtf8)
+        : m_p(text.constData()), m_end(text.constData() + text.size()), m_declIsUtf8(declIsUtf8)
+    {
+    }
+
+    int run()
+    {
+        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0) {
+            m_utf8 = true;
+            m_encodingKnown = true;
+        }
+        while (true) {
+            skipSpace();
+            if (m_p >= m_end)
+                return m_deepest;
+            if (m_depth == 0) {
+                // Document level: one node after another, each starting
+                // with '<' (an end tag here is an unknown node).
+                if (*m_p != '<')
+                    return m_deepest;
+                const bool declaration = atNoCase("<?xml");
+                if (!node())
+                    return m_deepest;
+                if (declaration && !m_encodingKnown) {
+                    m_encodingKnown = true;
+                    m_utf8 = m_declIsUtf8;
+                }
+                continue;
+            }
+            // Inside an element: text, an end tag or a child node.
+            if (*m_p != '<') {
+                if (!skipText("<"))
+                    return m_deepest;
+            } else if (at("</")) {
+                // TinyXML wants the element's own name, blanks and '>'; any
+                // other end tag stops its parse altogether.
+                const void *close = std::memchr(m_p, '>', static_cast<size_t>(m_end - m_p));
+                if (!close)
+                    return m_deepest;
+                m_p = static_cast<const char *>(close) + 1;
+                --m_depth;
+            } else if (!node()) {
+                return m_deepest;
+            }
+        }
+    }
+
+private:
+    bool at(const char *tag) const
+    {
+        const size_t n = std::strlen(tag);
+        return static_cast<size_t>(m_end - m_p) >= n && std::memcmp(m_p, tag, n) == 0;
+    }
+
+    bool atNoCase(const char *tag) const
+    {
+        const char *q = m_p;
+        for (; *tag; ++tag, ++q) {
+            if (q >= m_end || std::tolower(static_cast<unsigned char>(*q)) != std::tolower(static_cast<unsigned char>(*tag)))
+                return false;
+        }
+        return true;
+    }
+
+    int charLength() const
+    {
+        return m_utf8 ? TinyXmlTables::sequenceLength(static_cast<unsigned char>(*m_p)) : 1;
+    }
+
+    void skipSpace()
+    {
+        while (m_p < m_end) {
+            if (m_utf8 && (at("\xEF\xBB\xBF") || at("\xEF\xBF\xBE") || at("\xEF\xBF\xBF")))
+                m_p += 3;
+            else if (isSpace(*m_p))
+                ++m_p;
+            else
+                return;
+        }
+    }
+
+    // Text up to endTag, a character at a time (a multi-byte character can
+    // step over markup). Stops at endTag; false when the text ends first.
+    bool skipText(const char *endTag)
+    {
+        while (m_p < m_end && !at(endTag))
+            m_p += isSpace(*m_p) ? 1 : charLength();
+        return m_p < m_end;
+    }
+
+    // Plain bytes up to and past tag; false when the text ends first.
+    bool skipBytesPast(const char *tag)
+    {
+        while (m_p < m_end && !at(tag))
+            ++m_p;
+        if (m_p >= m_end)
+            return false;
+        m_p += std::strlen(tag);
+        return true;
+    }
+
+    bool name()
+    {
+        if (m_p >= m_end || !isNameStart(*m_p))
+            return false;
+        while (m_p < m_end && isNameChar(*m_p))
+            ++m_p;
+        return m_p < m_end;
+    }
+
+    bool attribute()
+    {
+        skipSpace();
+        if (!name())
+            return false;
+        skipSpace();
+        if (m_p >= m_end || *m_p != '=')
+            return false;
+        ++m_p;
+        skipSpace();
+        if (m_p >= m_end)
+            return false;
+        if (*m_p == '\'' || *m_p == '"') {
+            const char quote[2] = {*m_p, '\0'};
+            ++m_p;
+            while (m_p < m_end && !at(quote))
+                m_p += charLength();
+            ++m_p;
+            return m_p < m_end;
+        }
+        while (m_p < m_end && !isSpace(*m_p) && *m_p != '/' && *m_p != '>') {
+            if (*m_p == '\'' || *m_p == '"')
+                return false;
+            ++m_p;
+        }
+        return true;
+    }
+
+    bool declaration()
+    {
+        m_p += 5;
+        while (m_p < m_end) {
+            if (*m_p == '>') {
+                ++m_p;
+                return true;
+            }
+            skipSpace();
+            if (m_p >= m_end)
+                return false;
+            if (atNoCase("version") || atNoCase("encoding") || atNoCase("standalone")) {
+                if (!attribute())
+                    return false;
+            } else {
+                while (m_p < m_end && *m_p != '>' && !isSpace(*m_p))
+                    ++m_p;
+            }
+        }
+        return false;
+    }
+
+    bool startTag()
+    {
+        ++m_p;
+        if (!name())
+            return false;
+        while (true) {
+            skipSpace();
+            if (m_p >= m_end)
+                return false;
+            if (*m_p == '/') {
+                ++m_p;
+                if (m_p >= m_end || *m_p != '>')
+                    return false;
+                ++m_p;
+                return true;
+            }
+            if (*m_p == '>') {
+                ++m_p;
+                m_deepest = std::max(m_deepest, ++m_depth);
+                return true;
+            }
+            if (!attribute())
+                return false;
+        }
+    }
+
+    // One node at '<' that is not an end tag, told apart as TinyXML does.
+    // False where TinyXML's parse would stop.
+    bool node()
+    {
+        if (atNoCase("<?xml"))
+            return declaration();
+        if (at("<!--")) {
+            m_p += 4;
+            if (!skipBytesPast("-->"))
+                m_p = m_end;
+            return true;
+        }
+        if (at("<![CDATA[")) {
+            m_p += 9;
+            return skipBytesPast("]]>");
+        }
+        if (m_end - m_p > 1 && isNameStart(m_p[1]))
+            return startTag();
+        // Anything else (a document type, a processing instruction, stray
+        // markup) runs to the first '>'.
+        ++m_p;
+        if (!skipBytesPast(">"))
+            m_p = m_end;
+        return true;
+    }
+
+    const char *m_p;
+    const char *m_end;
+    const bool m_declIsUtf8;
+    bool m_utf8 = false;
+    bool m_encodingKnown = false;
+    int m_depth = 0;
+    int m_deepest = 0;
+};
+
+} // namespace
+
+QByteArray xmlNestingDepth::normalised(const QByteArray &bytes)
+{
+    QByteArray text;
+    text.reserve(bytes.size());
+    const char *p = bytes.constData();
+    const char *end = p + bytes.size();
+    for (; p < end && *p; ++p) {
+        if (*p == '\r') {
+            text.append('\n');
+            if (p + 1 < end && p[1] == '\n')
+                ++p;
+        } else {
+            text.append(*p);
+        }
+    }
+    return text;
+}
+
+int xmlNestingDepth::measure(const QByteArray &text)
+{
+    return std::max(Walk(text, true).run(), Walk(text, false).run());
+}

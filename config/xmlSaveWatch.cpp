@@ -1,0 +1,66 @@
+#include "config/xmlSaveWatch.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<unsigned long long> failures{0};
+std::atomic<unsigned long long> claimed{0};
+
+QMutex listenerMutex;
+std::function<void(const QString &)> &listener()
+{
+    static std::function<void(const QString &)> fn;
+    return fn;
+}
+
+void claimUpTo(unsigned long long n)
+{
+    unsigned long long seen = claimed.load();
+    while (seen < n && !claimed.compare_exchange_weak(seen, n)) {
+    }
+}
+
+} // namespace
+
+xmlSaveWatch::xmlSaveWatch()
+    : m_start(failures.load())
+{
+}
+
+bool xmlSaveWatch::failed() const
+{
+    return failures.load() > m_start;
+}
+
+void xmlSaveWatch::claim()
+{
+    claimUpTo(failures.load());
+}
+
+void xmlSaveWatch::record(const QString &path)
+{
+    ++failures;
+    QMutexLocker locker(&listenerMutex);
+    if (listener())
+        listener()(path);
+}
+
+bool xmlSaveWatch::hasUnclaimed()
+{
+    return failures.load() > claimed.load();
+}
+
+void xmlSaveWatch::claimAll()
+{
+    claimUpTo(failures.load());
+}
+
+void xmlSaveWatch::setListener(std::function<void(const QString &)> fn)
+{
+    QMutexLocker locker(&listenerMutex);
+    listener() = std::move(fn);
+}

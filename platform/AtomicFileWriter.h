@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The one way the program replaces a file: the new bytes go to a temporary
+// file beside it ("<file>.XXXXXX"), every write, the sync to disk and the
+// close are checked, and only then is the temporary renamed over the file.
+// So a save either puts the whole new content in place or leaves the old
+// file as it was, byte for byte, and says which. Qt's QSaveFile is not
+// used: a write error that only shows when its buffer is flushed (a full
+// disk, a quota, a file-size limit) still lets its commit succeed.
+class AtomicFileWriter
+{
+public:
+    // Replaces path with bytes. A symbolic link is followed: its target is
+    // replaced and the link stays. A file that exists keeps its permission
+    // bits; a new one gets the usual ones (0666 less the umask). On failure
+    // error (when given) says why, and no temporary file is left behind.
+    static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+    // Test seam: with n >= 0 every write stops after n bytes of the
+    // temporary file and fails as a full disk would. -1 turns it off.
+    static void setFailAfterBytes(qint64 n);
+};
