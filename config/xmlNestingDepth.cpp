@@ -214,6 +214,8 @@ private:
                 if (m_p >= m_end || *m_p != '>')
                     return false;
                 ++m_p;
+                // An empty element is one more level while it is parsed.
+                m_deepest = std::max(m_deepest, m_depth + 1);
                 return true;
             }
             if (*m_p == '>') {
