@@ -1,9 +1,10 @@
 #include "platform/AutoStartEntry.h"
 
+#include "platform/AtomicFileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -59,9 +60,6 @@ QString AutoStartEntry::execLine(const QString &program, const QStringList &argu
 bool AutoStartEntry::write(const QString &program, const QStringList &arguments)
 {
     QDir().mkpath(QFileInfo(filePath()).path());
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QString name = m_name;
     name.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString text = QStringLiteral("[Desktop Entry]\n"
@@ -70,8 +68,7 @@ bool AutoStartEntry::write(const QString &program, const QStringList &arguments)
                                         "Exec=%2\n"
                                         "X-GNOME-Autostart-enabled=true\n")
                              .arg(name, execLine(program, arguments));
-    file.write(text.toUtf8());
-    return file.commit();
+    return AtomicFileWriter::write(filePath(), text.toUtf8());
 }
 
 bool AutoStartEntry::remove()

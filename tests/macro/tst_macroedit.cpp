@@ -7,6 +7,7 @@
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ScriptedDialogProvider.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -356,12 +357,20 @@ void TestMacroEdit::exportWritesOneMacro()
     QCOMPARE(toast(), QStringLiteral("Export macro successful"));
     QCOMPARE(changed.size(), 0);
 
-    // A second export replaces the file.
+    // A second export asks before it replaces the file: "No" keeps it as
+    // it was, "Yes" replaces it.
     file->writeMacros("<macro index=\"3\" name=\"Macro3\">\n" + macroItem(markA, 5, "key", 4, "A", "down")
                       + macroItem(markA, 5, "key", 4, "A", "up") + "</macro>\n");
+    ScriptedDialogProvider answers;
+    answers.answerYesNo(false);
     emit page->macroRows().at(1)->sigExportMacroChildList("3", "Macro3");
+    QCOMPARE(answers.requests(),
+             QStringList{"question|Tip|Macro3.xml already exists. Do you want to replace it?|Yes|No"});
     MacroFileFixture reread;
     reread.path = target;
+    QCOMPARE(reread.items("3").size(), 4);
+    answers.answerYesNo(true);
+    emit page->macroRows().at(1)->sigExportMacroChildList("3", "Macro3");
     QCOMPARE(reread.items("3").size(), 2);
     QCOMPARE(QDir(exchange->path()).entryList(QDir::Files), QStringList{"Macro3.xml"});
 }

@@ -18,6 +18,8 @@
 #include "ui/mainwidget/homePage/DHomePage.h"
 #include "ui/mainwidget/homePage/DLinkagePage.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/mainwidget/DSaveFailureNotice.h"
+#include "ui/mainwidget/DStoredFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +114,9 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     // 6: the macro file and the store every page shares.
     m_macroFilePath = (dm->getUserConfigDir() + QStringLiteral("/zandroMacro.xml")).toLocal8Bit();
     m_xmlInterface = new xmlInterface(this);
-    if (!QFileInfo(QString::fromLocal8Bit(m_macroFilePath)).isFile())
+    m_saveFailureNotice = new DSaveFailureNotice(this);
+    if (DStoredFiles::needsDefaults(QString::fromLocal8Bit(m_macroFilePath),
+                                    [this](const QString &text) { m_saveFailureNotice->tell(text); }))
         m_xmlInterface->CreateXmlFile(m_macroFilePath.toStdString());
 
     // 7-8: device model list and supported-device list.

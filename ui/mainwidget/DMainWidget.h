@@ -15,6 +15,7 @@ class DMainWidget;
 
 class DDevicePage;
 class DFirmwareUpgrade;
+class DSaveFailureNotice;
 class DHomePage;
 class DLinkagePage;
 class DMacroPage;
@@ -142,6 +143,7 @@ private:
     MainHidInterFace *m_mainHidInterface = nullptr;
     QByteArray m_macroFilePath;
     xmlInterface *m_xmlInterface = nullptr;
+    DSaveFailureNotice *m_saveFailureNotice = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
     QAction *m_minimizeAction = nullptr;

@@ -5,6 +5,7 @@
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
+#include "ui/mainwidget/DStoredFiles.h"
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -19,6 +20,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
+#include "widgets/CbNotice.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui_DDevicePage.h"
 
@@ -150,7 +152,11 @@ void DDeviceLoader::onInitLoadHid(const QString &strHidName, int connectFrom)
     QDir().mkdir(modelFolder);
     QDir().mkdir(modelFolder + QLatin1Char('/') + m_page.m_currentDeviceSnInfo);
     m_page.m_profileFilePath = DDeviceConnections::profileFilePathOf(strHidName, m_page.m_currentDeviceSnInfo);
-    if (!QFileInfo(m_page.m_profileFilePath).isFile())
+    // A profile that cannot be used is set aside and replaced, not kept: with
+    // it every change would be lost while the page reports it saved.
+    if (DStoredFiles::needsDefaults(m_page.m_profileFilePath, [this](const QString &text) {
+            m_page.m_notice->showNotice(text, m_page.getNoticePoint());
+        }))
         m_page.writeDefaultProfile(kind);
     m_page.m_profileIndex = m_page.m_xml ? m_page.m_xml->GetProfileIndex(m_page.storePath()) : 1;
     if (m_page.m_currentLink) {

@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -57,7 +58,7 @@ DKeySaveReactions::~DKeySaveReactions()
 
 void DKeySaveReactions::onCustomKeyInfoSaveSuccessful()
 {
-    m_page.m_notice->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Operate successful")),
+    m_page.m_notice->showNotice(DSaveOutcome::text(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Operate successful"))),
                                 m_page.getNoticePoint());
     if (m_page.m_currentDeviceInfo.type == 1 && m_page.m_currentKeyDec != -1)
         sendMouseButton();

@@ -6,6 +6,7 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/macroPage/DMacroRecorder.h"
 #include "ui_DMacroPage.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
 
@@ -188,7 +189,7 @@ void DMacroEventEditor::insertPair()
                                mouseCodeName(button, true), QStringLiteral("up"), position + 1);
     }
     rewriteMacroFromList();
-    page.showToast(DMacroPage::tr("Insert successful"));
+    page.showToast(DSaveOutcome::text(DMacroPage::tr("Insert successful")));
     page.emitMacroListChanged();
 }
 
@@ -272,7 +273,7 @@ void DMacroEventEditor::modifySelected()
                               partner->getOperateExplain());
         writeEvent(partner, partnerIsUp ? 1 : 0);
     }
-    page.showToast(DMacroPage::tr("Modify successful"));
+    page.showToast(DSaveOutcome::text(DMacroPage::tr("Modify successful")));
     page.emitMacroListChanged();
 }
 

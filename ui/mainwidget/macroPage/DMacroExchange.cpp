@@ -2,10 +2,13 @@
 
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "ui/mainwidget/macroPage/DMacroFileDialogs.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/macroPage/DMacroRecorder.h"
+#include "widgets/DSaveOutcome.h"
+#include "widgets/DialogProvider.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,15 +160,28 @@ void DMacroExchange::exportMacro(const QString &index, const QString &name)
     page.m_xml->SelectAll(page.macroPath(), key.constData(), name.toStdString(), &events);
 
     const QString target = QDir(dir).filePath(fileNameOf(name) + QStringLiteral(".xml"));
+    if (QFileInfo::exists(target)
+        && !DialogProvider::instance()->askYesNo(
+            &page, DMacroPage::tr("Tip"),
+            DMacroPage::tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(target).fileName()),
+            DMacroPage::tr("Yes"), DMacroPage::tr("No")))
+        return;
     const std::string targetPath = QFile::encodeName(target).toStdString();
-    page.m_xml->CreateXmlFile(targetPath);
-    page.m_xml->AddMacroNode(targetPath, key.constData(), name.toUtf8().toStdString());
-    page.m_xml->AddItems(targetPath, events, key.constData());
-
-    // The store reports nothing; the file is read back to know it holds the macro.
+    bool ok = true;
+    {
+        // Built in memory and written once: a file that was there is
+        // replaced by the whole export or kept as it was.
+        xmlSaveBatch batch(targetPath);
+        ok = page.m_xml->CreateXmlFile(targetPath)
+             && page.m_xml->AddMacroNode(targetPath, key.constData(), name.toUtf8().toStdString())
+             && page.m_xml->AddItems(targetPath, events, key.constData());
+    }
+    // The batch's own save comes at its end: the file is read back to know
+    // it holds the macro.
     std::list<macroItemInfo> written;
     page.m_xml->SelectAll(targetPath, key.constData(), std::string(), &written);
-    const bool ok = page.m_xml->FindNode(targetPath, key.constData()) && written.size() == events.size();
+    ok = ok && !DSaveOutcome::failed() && page.m_xml->FindNode(targetPath, key.constData())
+         && written.size() == events.size();
     page.showToast(ok ? DMacroPage::tr("Export macro successful") : DMacroPage::tr("Export macro failed"));
 }
 
@@ -192,5 +208,5 @@ void DMacroExchange::importMacro()
     page.m_xml->AddMacroNode(page.macroPath(), key.constData(), name.toUtf8().toStdString());
     page.m_xml->AddItems(page.macroPath(), events, key.constData());
     page.loadMacroList();
-    page.showToast(DMacroPage::tr("Import macro successful"));
+    page.showToast(DSaveOutcome::text(DMacroPage::tr("Import macro successful"), DMacroPage::tr("Import macro failed")));
 }

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/macroPage/DMacroRecorder.h"
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -265,7 +266,7 @@ void DMacroPage::on_pushButton_Add_clicked()
     const QString name = QStringLiteral("Macro%1").arg(index);
     m_xml->AddMacroNode(macroPath(), QByteArray::number(index).constData(), name.toStdString());
     loadMacroList();
-    showToast(tr("Add macro successful"));
+    showToast(DSaveOutcome::text(tr("Add macro successful")));
 }
 
 void DMacroPage::onModifyMacroItemNameIsEmpty()
@@ -280,7 +281,7 @@ void DMacroPage::onModifyMacroItemNameSuccess()
     auto *row = qobject_cast<DMacroListItem *>(sender());
     if (row && row == m_selectedMacroItem)
         m_selectedMacroName = row->macroName();
-    showToast(tr("Modify macro name successful"));
+    showToast(DSaveOutcome::text(tr("Modify macro name successful")));
 }
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
@@ -295,7 +296,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     if (m_xml)
         m_xml->DeleteNode(macroPath(), strMacroIndex.toLatin1().constData());
     m_macroItems.removeAll(row);
-    showToast(tr("Delete macro successful"));
+    showToast(DSaveOutcome::text(tr("Delete macro successful")));
 
     if (strMacroIndex == m_selectedMacroIndex) {
         m_selectedMacroItem = nullptr;
@@ -326,7 +327,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     m_totalDelay = 0;
     showTotalDelay();
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
-    showToast(tr("Clear record macro successful"));
+    showToast(DSaveOutcome::text(tr("Clear record macro successful")));
     emitMacroListChanged();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -349,7 +350,7 @@ void DDeviceCustomLights::onModifyCustomLightItemNameIsEmpty()
 
 void DDeviceCustomLights::onModifyCustomLightItemNameSuccess()
 {
-    m_page.m_notice->showNotice(QCoreApplication::translate("DDevicePage", "Modify custom light name successful"),
+    m_page.m_notice->showNotice(DSaveOutcome::text(QCoreApplication::translate("DDevicePage", "Modify custom light name successful")),
                                 m_page.getNoticePoint());
 }
 

@@ -18,6 +18,7 @@
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/CustomButton.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -361,9 +362,9 @@ void DDeviceLightCommands::onSendSetSideColorData()
 void DDeviceLightCommands::onSetLightEffectSuccessful()
 {
     m_page.m_lightChanged = false;
-    // The profile keeps the effect either way; the toast says whether the
-    // device was asked.
-    if (m_effectQueued)
+    // The toast says whether the device was asked and the profile keeps the
+    // effect.
+    if (m_effectQueued && !DSaveOutcome::failed())
         showNotice(QT_TRANSLATE_NOOP("DDevicePage", "Set light effect successfully"));
     else
         showNotice(QT_TRANSLATE_NOOP("DDevicePage", "Failed to set light effect"));
@@ -438,8 +439,9 @@ void DDeviceLightCommands::onLightOnOffClicked()
         return;
     }
     qDebug().noquote() << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(record.ledType);
-    showNotice(newValue == 0 ? QT_TRANSLATE_NOOP("DDevicePage", "Open light successful")
+    const QString done = QCoreApplication::translate("DDevicePage", newValue == 0 ? QT_TRANSLATE_NOOP("DDevicePage", "Open light successful")
                              : QT_TRANSLATE_NOOP("DDevicePage", "Close light successful"));
+    m_page.m_notice->showNotice(DSaveOutcome::text(done), m_page.getNoticePoint());
 }
 
 void DDeviceLightCommands::onLightSynchronizeClicked()

@@ -2,6 +2,9 @@
 
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "config/xmlStoredFile.h"
+#include "platform/AtomicFileWriter.h"
+#include "ui/mainwidget/DStoredFiles.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
@@ -20,11 +23,11 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 
@@ -83,6 +86,27 @@ void DOnboardConfigs::buildPaths()
     m_page.m_onboardFilePaths[ConfigFile] = folder + QStringLiteral("/zandroOnboardProFile.xml");
     m_page.m_onboardFilePaths[DefaultLayerFile] = folder + QStringLiteral("/OnboardDefaultProFile.xml");
     m_page.m_onboardFilePaths[Fn1LayerFile] = folder + QStringLiteral("/OnboardFN1ProFile.xml");
+}
+
+bool DOnboardConfigs::needsDefaultFiles()
+{
+    std::function<void(const QString &)> tell = [this](const QString &text) { toast(text); };
+    bool damaged = false;
+    bool configMissing = false;
+    for (int file : {ConfigFile, DefaultLayerFile, Fn1LayerFile}) {
+        const xmlStoredFile::State state = DStoredFiles::check(filePath(file), tell);
+        if (state == xmlStoredFile::State::SetAside || state == xmlStoredFile::State::Unusable) {
+            damaged = true;
+            tell = nullptr;
+        }
+        configMissing = configMissing || (file == ConfigFile && state != xmlStoredFile::State::Usable);
+    }
+    for (int file : {ConfigFile, DefaultLayerFile, Fn1LayerFile}) {
+        QString aside;
+        if (damaged && QFileInfo::exists(filePath(file)) && xmlStoredFile::setAside(filePath(file), &aside))
+            qWarning().noquote() << "Set aside with a damaged companion:" << filePath(file) << "as" << aside;
+    }
+    return damaged || configMissing;
 }
 
 void DOnboardConfigs::toast(const QString &text)
@@ -156,7 +180,7 @@ void DOnboardConfigs::onProfileCreateNew()
     m_onboardProfileIndexMap.insert(name, newIndex);
     combo->setCurrentText(name);
     if (m_onboardNotify)
-        toast(DDevicePage::tr("Create new config successful"));
+        toast(DSaveOutcome::text(DDevicePage::tr("Create new config successful")));
 }
 
 QString DOnboardConfigs::exportFileName(const QString &configName)
@@ -192,9 +216,9 @@ void DOnboardConfigs::onProfileExport()
     m_page.m_xml->CopyConfigToFile(storePath(DefaultLayerFile), draft, key.constData(), false);
     m_page.m_xml->CopyConfigToFile(storePath(Fn1LayerFile), draft, key.constData(), true);
     QFile built(QString::fromLocal8Bit(draft.c_str()));
-    QSaveFile target(folder + QLatin1Char('/') + exportFileName(m_onboardProfileName));
-    if (!built.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly) || target.write(built.readAll()) < 0
-        || !target.commit()) {
+    const QString target = folder + QLatin1Char('/') + exportFileName(m_onboardProfileName);
+    if (DSaveOutcome::failed() || !built.open(QIODevice::ReadOnly)
+        || !AtomicFileWriter::write(target, built.readAll())) {
         toast(DDevicePage::tr("Export profile failed"));
         return;
     }
@@ -247,7 +271,7 @@ void DOnboardConfigs::onProfileImport()
         m_page.m_form->comboBox_OnboardProfile->addItem(name, newIndex);
     }
     m_onboardProfileIndexMap.insert(name, newIndex);
-    toast(DDevicePage::tr("Import profile successful"));
+    toast(DSaveOutcome::text(DDevicePage::tr("Import profile successful")));
 }
 
 void DOnboardConfigs::onProfileDelete()
@@ -273,7 +297,7 @@ void DOnboardConfigs::onProfileDelete()
         combo->setCurrentText(first);
     }
     onComboxCurrentIndexChanged(first);
-    toast(DDevicePage::tr("Delete config successful"));
+    toast(DSaveOutcome::text(DDevicePage::tr("Delete config successful")));
 }
 
 void DOnboardConfigs::onProfileRestore()
@@ -282,7 +306,7 @@ void DOnboardConfigs::onProfileRestore()
     deleteOnboardConfigLayers(m_page.m_onboardConfigIndex);
     createDefaultOnboardConfig(m_page.m_onboardConfigIndex);
     m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
-    toast(DDevicePage::tr("Restore config successful"));
+    toast(DSaveOutcome::text(DDevicePage::tr("Restore config successful")));
 }
 
 void DOnboardConfigs::onProfileModifyName()
@@ -318,7 +342,7 @@ void DOnboardConfigs::onOnboardSave()
         const QSignalBlocker blocker(form->comboBox_OnboardProfile);
         form->comboBox_OnboardProfile->setItemText(form->comboBox_OnboardProfile->currentIndex(), name);
     }
-    toast(DDevicePage::tr("Modify config name successful"));
+    toast(DSaveOutcome::text(DDevicePage::tr("Modify config name successful")));
 }
 
 void DOnboardConfigs::onOnboardCancel()

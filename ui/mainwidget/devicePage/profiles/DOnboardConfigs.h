@@ -36,6 +36,12 @@ public:
     // The profile or configuration index every key-function page edits.
     void giveKeyPagesIndex(int index);
 
+    // True when the files must be made anew: the configuration file is
+    // missing, or one of the three could not be used. They belong together
+    // (one element per configuration in each), so a damaged one takes the
+    // others aside with it; the user is told once.
+    bool needsDefaultFiles();
+
     // The file of a kind and the path the store takes.
     QString filePath(int file) const;
     std::string storePath(int file) const;

@@ -18,6 +18,7 @@
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QAction>
 #include <QCursor>
@@ -181,5 +182,5 @@ void DOnboardKeyEditor::onEmptyForKey()
         if (SoftKeyboardButCustom *cap = m_page.m_onboardPage->getKeyButtonMap().value(m_page.m_onboardKeyDec))
             cap->setShowText(QString());
     }
-    m_page.m_notice->showNotice(DDevicePage::tr("Empty the key successful"), m_page.getNoticePoint());
+    m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Empty the key successful")), m_page.getNoticePoint());
 }

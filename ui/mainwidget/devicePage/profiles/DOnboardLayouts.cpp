@@ -13,6 +13,7 @@
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ bool DOnboardLayouts::applyOnboardFastLayout(int kind)
     dropFn1FromOtherLayer(false);
     m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
     if (m_page.m_onboardConfigs->notify())
-        toast(DDevicePage::tr("Fast config successful"));
+        toast(DSaveOutcome::text(DDevicePage::tr("Fast config successful")));
     return true;
 }
 
@@ -145,7 +146,7 @@ void DOnboardLayouts::onConfigCleanLayer()
     dropFn1FromOtherLayer(keep);
     m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
     if (m_page.m_onboardConfigs->notify())
-        toast(DDevicePage::tr("Clean layer successful"));
+        toast(DSaveOutcome::text(DDevicePage::tr("Clean layer successful")));
 }
 
 void DOnboardLayouts::setFn1Key()
@@ -170,7 +171,7 @@ void DOnboardLayouts::setFn1Key()
         m_page.m_onboardPage ? m_page.m_onboardPage->getKeyButtonMap().value(m_page.m_onboardKeyDec) : nullptr;
     if (cap)
         cap->setShowText(isPad() ? QStringLiteral("FN") : QStringLiteral("FN1"));
-    toast(isPad() ? DDevicePage::tr("Set FN key successful") : DDevicePage::tr("Set FN1 key successful"));
+    toast(DSaveOutcome::text(isPad() ? DDevicePage::tr("Set FN key successful") : DDevicePage::tr("Set FN1 key successful")));
 }
 
 void DOnboardLayouts::restoreFactorySettings()
@@ -204,7 +205,7 @@ void DOnboardLayouts::restoreFactorySettings()
     }
     if (sendProfileReset(m_page.m_currentHid)) {
         qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
-        toast(DDevicePage::tr("Restore the factory settings successful"));
+        toast(DSaveOutcome::text(DDevicePage::tr("Restore the factory settings successful")));
     } else {
         qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
         toast(DDevicePage::tr("The device did not receive the reset, please try again"));

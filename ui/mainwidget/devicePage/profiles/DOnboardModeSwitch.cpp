@@ -103,7 +103,7 @@ void DOnboardModeSwitch::intoOnboardMode()
 
     DOnboardConfigs *configs = m_page.m_onboardConfigs;
     configs->buildPaths();
-    if (m_page.m_xml && !QFileInfo(configs->filePath(DOnboardConfigs::ConfigFile)).isFile()) {
+    if (m_page.m_xml && configs->needsDefaultFiles()) {
         for (int file : {DOnboardConfigs::ConfigFile, DOnboardConfigs::DefaultLayerFile, DOnboardConfigs::Fn1LayerFile})
             m_page.m_xml->CreateXmlFile(configs->storePath(file));
         configs->setNotify(false);

@@ -12,6 +12,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
 #include "widgets/proFileOperateMenuToolWidget.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -122,7 +123,7 @@ void DProfileListPanel::addProfile()
         }
     }
     loadProfileList(2);
-    m_page.m_notice->showNotice(DDevicePage::tr("Add profile successful"), m_page.getNoticePoint());
+    m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Add profile successful")), m_page.getNoticePoint());
 }
 
 void DProfileListPanel::selectAppPath()
@@ -151,7 +152,7 @@ void DProfileListPanel::saveNameAndLink()
                                     link.toUtf8().constData(), "");
     }
     loadProfileList(3);
-    m_page.m_notice->showNotice(DDevicePage::tr("Modify profile info successful"), m_page.getNoticePoint());
+    m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Modify profile info successful")), m_page.getNoticePoint());
     m_page.m_profileName = name;
     form->label_currentProfileName->setText(name);
 }

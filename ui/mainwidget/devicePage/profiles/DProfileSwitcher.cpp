@@ -19,6 +19,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/CustomButton.h"
 #include "widgets/DialogProvider.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
 
@@ -176,7 +177,7 @@ void DProfileSwitcher::sendReset()
     const bool sent = sendProfileReset(m_page.m_currentHid);
     qDebug().noquote() << (sent ? "---------- *** [Reset] Successful *** ---------- "
                                 : "---------- *** [Reset] Failed *** ----------");
-    m_page.m_notice->showNotice(sent ? DDevicePage::tr("Reset the current profile successful")
+    m_page.m_notice->showNotice(sent ? DSaveOutcome::text(DDevicePage::tr("Reset the current profile successful"))
                                      : DDevicePage::tr("The device did not receive the reset, please try again"),
                                 m_page.getNoticePoint());
 }

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
 #include <QFile>
@@ -24,8 +25,9 @@ QString DProfileTransfer::exportFileName(const QString &profileName)
 
 QByteArray DProfileTransfer::importableKey(const QString &path)
 {
+    // A pipe or a device would block the read for good.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxImportSize)
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > maxImportSize)
         return QByteArray();
     QXmlStreamReader reader(&file);
     QSet<QString> seenKeys;
@@ -85,12 +87,14 @@ void DProfileTransfer::importProfile()
     if (key.isEmpty()
         || !m_page.m_xml->CopyConfigToFileAsNew(m_page.storePath(), QFile::encodeName(path).toStdString(),
                                                 key.constData())) {
-        m_page.m_notice->showNotice(DDevicePage::tr("The file holds no profile"), m_page.getNoticePoint());
+        m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("The file holds no profile")),
+                                    m_page.getNoticePoint());
         return;
     }
     qDebug().noquote() << " key:" << key;
     m_page.loadProfileList(1);
-    m_page.m_notice->showNotice(DDevicePage::tr("Import profile successful"), m_page.getNoticePoint());
+    m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Import profile successful")),
+                                m_page.getNoticePoint());
 }
 
 void DProfileTransfer::deleteProfile(profileListItem *sender, const QString &profileIndex)
@@ -113,7 +117,7 @@ void DProfileTransfer::deleteProfile(profileListItem *sender, const QString &pro
     }
     panel->removeItem(row);
     m_page.m_xml->DeleteNode(path, profileIndex.toUtf8().constData());
-    m_page.m_notice->showNotice(DDevicePage::tr("Delete profile successful"), m_page.getNoticePoint());
+    m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Delete profile successful")), m_page.getNoticePoint());
 
     bool numeric = false;
     const int deleted = profileIndex.toInt(&numeric);

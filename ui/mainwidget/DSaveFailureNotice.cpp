@@ -1,0 +1,60 @@
+#include "ui/mainwidget/DSaveFailureNotice.h"
+
+#include "config/xmlSaveWatch.h"
+#include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+
+DSaveFailureNotice::DSaveFailureNotice(QWidget *window)
+    : QObject(window), m_window(window), m_notice(new CbNotice(window))
+{
+    window->installEventFilter(this);
+    QPointer<DSaveFailureNotice> self(this);
+    xmlSaveWatch::setListener([self](const QString &) {
+        // On the failing thread, under the store's lock: only post.
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                if (self)
+                    self->checkUnclaimed();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+DSaveFailureNotice::~DSaveFailureNotice()
+{
+    xmlSaveWatch::setListener({});
+}
+
+void DSaveFailureNotice::tell(const QString &text)
+{
+    if (!m_window->isVisible()) {
+        m_waiting = text;
+        return;
+    }
+    m_notice->raise();
+    m_notice->showNotice(text, m_window->rect().center());
+}
+
+void DSaveFailureNotice::checkUnclaimed()
+{
+    if (DSaveOutcome::failed())
+        tell(DSaveOutcome::failureText());
+}
+
+bool DSaveFailureNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Show && !m_waiting.isEmpty()) {
+        const QString text = m_waiting;
+        m_waiting.clear();
+        QMetaObject::invokeMethod(this, [this, text] { tell(text); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}

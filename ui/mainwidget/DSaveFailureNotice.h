@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CbNotice;
+class QWidget;
+
+// Tells the user of a store save that failed where the action behind it
+// said nothing of its own (a switch without a toast, a change the page
+// makes in passing): once the event that caused it has been handled, so
+// that an action's own failure text comes first. Also carries notices that
+// must wait until the window is shown.
+class DSaveFailureNotice : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DSaveFailureNotice(QWidget *window);
+    ~DSaveFailureNotice() override;
+
+    // Shows text now, or when the window is next shown.
+    void tell(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void checkUnclaimed();
+
+    QWidget *m_window;
+    CbNotice *m_notice;
+    QString m_waiting;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The text a page shows when an action that stores something ends. A store
+// save that failed during the action (and that no one has told the user
+// of yet) turns its success text into a failure text: the action's own,
+// where it has one, or a short general one. The failure then counts as
+// told, so the general notice for unclaimed failures stays away.
+class DSaveOutcome
+{
+    Q_DECLARE_TR_FUNCTIONS(DSaveOutcome)
+public:
+    static QString text(const QString &success, const QString &failure = QString());
+
+    // True, and the failure counts as told, when a save failed.
+    static bool failed();
+
+    static QString failureText() { return tr("Could not save the change"); }
+    // A stored file that could not be used and was set aside.
+    static QString setAsideText(const QString &fileName)
+    {
+        return tr("%1 could not be read: it was set aside and the defaults restored").arg(fileName);
+    }
+};
