@@ -88,12 +88,21 @@ void CustomButton::paintEvent(QPaintEvent *)
     pen.setColor(selected ? selectedTextColor : textColor);
     pen.setWidth(1);
     painter.setPen(pen);
+    painter.setFont(captionFont());
+    // Clipped at the box, never elided.
+    painter.setClipRect(captionRect());
+    painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignTop, caption);
+}
+
+QRect CustomButton::captionRect() const
+{
+    return QRect(captionX, captionY, captionWidth, captionHeight).intersected(rect());
+}
+
+QFont CustomButton::captionFont() const
+{
     QFont f(fontFamily);
     f.setPointSize(9);
     f.setBold(true);
-    painter.setFont(f);
-    // Clipped at the box, never elided.
-    painter.setClipRect(QRect(captionX, captionY, captionWidth, captionHeight));
-    painter.drawText(QRect(captionX, captionY, captionWidth, captionHeight), Qt::AlignLeft | Qt::AlignTop,
-                     caption);
+    return f;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QToolButton>
 
 // A side-menu button: an icon at the left and a bold caption beside it on a
@@ -31,6 +33,10 @@ public:
     // The selected twin of an icon path: the three characters before its
     // first "." become "Sel"; a path without room for them is kept.
     static QString selectedIconPath(const QString &iconPath);
+
+    // Where and in what font the caption is drawn.
+    QRect captionRect() const;
+    QFont captionFont() const;
 
     static constexpr int iconX = 15;
     static constexpr int iconY = 11;

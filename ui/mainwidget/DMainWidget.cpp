@@ -1,5 +1,6 @@
 #include "ui/mainwidget/DMainWidget.h"
 
+#include "app/styleSheetColours.h"
 #include "ui_DMainWidget.h"
 
 #include "app/DDataManager.h"
@@ -63,7 +64,7 @@ constexpr int kDeviceStartFallbackMs = 1000;
 void setSheet(QWidget *widget, const QString &sheet)
 {
     if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
+        widget->setStyleSheet(styleSheetColours::normalise(sheet));
 }
 
 } // namespace
@@ -411,7 +412,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
         m_settingsMask = new QWidget(this, Qt::FramelessWindowHint);
         m_settingsMask->setObjectName(QStringLiteral("widget"));
         m_settingsMask->setAttribute(Qt::WA_StyledBackground);
-        m_settingsMask->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+        m_settingsMask->setStyleSheet(styleSheetColours::normalise(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}")));
     }
     m_settingsMask->resize(size());
     m_settingsMask->raise();
@@ -553,12 +554,12 @@ void DMainWidget::on_pushButton_Max_clicked()
             .arg(normal, active);
     };
     if (!isMaximized() && !isFullScreen()) {
-        ui->pushButton_Max->setStyleSheet(sheet(QStringLiteral(":/images/mainpage/intoMaxWindowDef.png"),
-                                                QStringLiteral(":/images/mainpage/intoMaxWindowSel.png")));
+        ui->pushButton_Max->setStyleSheet(styleSheetColours::normalise(sheet(QStringLiteral(":/images/mainpage/intoMaxWindowDef.png"),
+                                                QStringLiteral(":/images/mainpage/intoMaxWindowSel.png"))));
         showMaximized();
     } else {
-        ui->pushButton_Max->setStyleSheet(sheet(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
-                                                QStringLiteral(":/images/mainpage/maxWindowSel.png")));
+        ui->pushButton_Max->setStyleSheet(styleSheetColours::normalise(sheet(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
+                                                QStringLiteral(":/images/mainpage/maxWindowSel.png"))));
         showNormal();
         setCursor(Qt::ArrowCursor);
     }

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/homePage/DHomePage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/homePage/QRcodeShowTool.h"
 #include "widgets/ArrowWidget.h"
@@ -268,18 +269,18 @@ void DHomePage::applyTheme()
 {
     DDataManager *dm = DDataManager::getInstance();
     const themeColorInfo t = dm->getThemeColor();
-    m_frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.HomeBgColor));
-    m_scrollBox->setStyleSheet(
+    m_frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.HomeBgColor)));
+    m_scrollBox->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QScrollBar:vertical{background:transparent; width:3px; margin:3px 0px 3px 0px;}"
                        "QScrollBar::handle:vertical{background:rgba(0, 0, 0, 20%); min-height:20px; border-radius:1px;}"
                        "QScrollBar::handle:vertical:hover{background:rgba(0, 0, 0, 30% );}"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height:0px;}"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1); border-radius:3px;}"
                        "QScrollArea#scrollArea{background-color: rgb(%2);}")
-            .arg(t.HomeScrollBarBgColor, t.HomeBgColor));
-    m_rows->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1);}").arg(t.HomeBgColor));
-    m_linkColumn->setStyleSheet(QStringLiteral("QFrame#frame_Link{border:none; border-left:3px solid rgb(%1);}").arg(t.HomeScrollBarBgColor));
-    m_tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color:rgb(%1);}").arg(t.TextCheckedColor));
+            .arg(t.HomeScrollBarBgColor, t.HomeBgColor)));
+    m_rows->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1);}").arg(t.HomeBgColor)));
+    m_linkColumn->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Link{border:none; border-left:3px solid rgb(%1);}").arg(t.HomeScrollBarBgColor)));
+    m_tip->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_Tip { color:rgb(%1);}").arg(t.TextCheckedColor)));
     onHidDeviceListUpdateHome(m_hidStructInfoList);
     QFont tipFont = dm->getFont(0);
     tipFont.setPointSize(22);
