@@ -1,4 +1,5 @@
 #include "app/DDataManager.h"
+#include "app/QtLinguist.h"
 #include "app/themeColorInfo.h"
 #include "pageTour.h"
 
@@ -17,6 +18,7 @@ private slots:
     void initTestCase();
     void comboPopupsTakeTheTheme_data();
     void comboPopupsTakeTheTheme();
+    void arabicMirrorsTheWindow();
 
 private:
     void useTheme(int theme);
@@ -95,6 +97,24 @@ void TestLooks::comboPopupsTakeTheTheme()
                              "comboBox_OnboardProfile"})
         QVERIFY2(checked.contains(name), name);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLooks::arabicMirrorsTheWindow()
+{
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+    {
+        PageTour tour;
+        QVERIFY(tour.start());
+        QCOMPARE(tour.window->layoutDirection(), Qt::RightToLeft);
+        // The device list runs from the right: the first entry lies right of the second.
+        tour.click(QStringLiteral("pushButton_Device"));
+        const QList<DDeviceListItem *> items = tour.deviceItems();
+        QVERIFY(items.size() >= 2);
+        QVERIFY(items.at(0)->mapTo(tour.window.get(), QPoint()).x() > items.at(1)->mapTo(tour.window.get(), QPoint()).x());
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(TestLooks)

@@ -80,8 +80,10 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     // 1-3: form, frameless window, size and frame handling.
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
         setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
+        resize(size().boundedTo(screen->availableGeometry().size()));
+    }
     ui->frame_Bg->setMouseTracking(true);
     ui->stackedWidget_Main->setMouseTracking(true);
     setMouseTracking(true);
@@ -212,7 +214,11 @@ QSize DMainWidget::minimumSizeFor(const QSize &availableScreen)
 {
     if (availableScreen.width() > 1920 || availableScreen.height() > 1080)
         return QSize(1550, 850);
-    return QSize(1280, 715);
+    // A scaled display (150 % makes 1920x1080 a 1280x720 desktop, less its
+    // panels) may have less room than that: the window never asks for more
+    // than the screen has.
+    const QSize minimum(1280, 715);
+    return availableScreen.isValid() ? minimum.boundedTo(availableScreen) : minimum;
 }
 
 // The device lists come from beside the program when the user configuration

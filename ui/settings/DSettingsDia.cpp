@@ -32,8 +32,9 @@ namespace {
 std::function<bool(int)> g_languageLoader;
 QString g_defaultConfigPath;
 
-const char *const kShopAddress = "https://shop.example.invalid/";
-const char *const kSupportAddress = "https://support.example.invalid/download";
+// Keys of the default configuration that hold the shop and support addresses.
+const char *const kShopAddressKey = "Shop/ShopUrl";
+const char *const kSupportAddressKey = "Support/SupportUrl";
 const char *const kLogoSheet = "QFrame{border-image: url(:/images/zandroLogo.png);}";
 
 template <typename T>
@@ -131,7 +132,17 @@ void DSettingsDia::setDefaultConfigPath(const QString &path)
 
 QString DSettingsDia::defaultCompanyLink()
 {
-    return QStringLiteral("https://example.invalid/");
+    // No built-in address: a configuration without one shows no link.
+    return QString();
+}
+
+QString DSettingsDia::defaultAddress(const char *key)
+{
+    const QString path = g_defaultConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
+                                                       : g_defaultConfigPath;
+    QSettings defaults(path, QSettings::IniFormat);
+    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    return defaults.value(QLatin1String(key)).toString().trimmed();
 }
 
 bool DSettingsDia::readBool(const QSettings &settings, const QString &key)
@@ -448,12 +459,16 @@ void DSettingsDia::on_pushButton_CheckUpdate_clicked()
 
 void DSettingsDia::on_pushButton_feedbock_clicked()
 {
-    QDesktopServices::openUrl(QUrl(QLatin1String(kShopAddress), QUrl::TolerantMode));
+    const QString address = defaultAddress(kShopAddressKey);
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 void DSettingsDia::on_pushButton_support_clicked()
 {
-    QDesktopServices::openUrl(QUrl(QLatin1String(kSupportAddress), QUrl::TolerantMode));
+    const QString address = defaultAddress(kSupportAddressKey);
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
@@ -514,7 +529,10 @@ void DSettingsDia::loadDefaultConfig()
     m_appName->setText(name);
     m_copyright->setText(text("Copyright/CopyrightStr", QStringLiteral("Copyright")));
     m_strCompanyLink = text("CompanyLink/ComLink", defaultCompanyLink());
-    m_link->setVisible(readBool(defaults, QStringLiteral("CompanyLinkFrame/showStatus")));
+    m_link->setVisible(readBool(defaults, QStringLiteral("CompanyLinkFrame/showStatus"))
+                       && !m_strCompanyLink.trimmed().isEmpty());
+    m_shop->setVisible(!defaultAddress(kShopAddressKey).isEmpty());
+    m_support->setVisible(!defaultAddress(kSupportAddressKey).isEmpty());
     m_strCompanyName = name;
     m_link->setAlignment(Qt::AlignCenter);
     m_link->setText(linkText());
