@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cstdio>
+
 // Every caption of every page and dialog, in every theme and every language
 // the program ships, fits the room its widget gives it, measured in the
 // font it is drawn in. A run lists all the captions that do not, as one
@@ -82,8 +84,11 @@ void TestCaptionRoom::everyCaptionFits()
         }
         QCoreApplication::removeTranslator(&translator);
     }
-    if (!table.isEmpty())
+    if (!table.isEmpty()) {
         table.prepend(QStringLiteral("language | theme | stop | widget | class | caption | needed > room | fault"));
+        // The whole table, whatever QtTest prints of an expected failure.
+        std::fprintf(stderr, "%d captions do not fit:\n%s\n", int(table.size() - 1), qPrintable(table.join('\n')));
+    }
     // Still open: option captions of the key-function pages (radio buttons)
     // and a few Russian labels, buttons and check boxes need room, elision
     // or wrapping of their own. The table of this run names every one; when
