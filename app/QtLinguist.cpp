@@ -1,5 +1,7 @@
 #include "app/QtLinguist.h"
 
+#include <QGuiApplication>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaEnum>
@@ -65,7 +67,16 @@ bool QtLinguist::loadFile(const QString &path)
     QCoreApplication::removeTranslator(translator);
     delete translator;
     translator = loaded;
+    // A language written right to left says so in its translation; the
+    // window mirrors for it and turns back for any other.
+    QGuiApplication::setLayoutDirection(layoutDirectionOf(*translator));
     return true;
+}
+
+Qt::LayoutDirection QtLinguist::layoutDirectionOf(const QTranslator &translator)
+{
+    const QString direction = translator.translate("QGuiApplication", kLayoutDirectionKey);
+    return direction == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 bool QtLinguist::loadLanguage(int language)

@@ -37,6 +37,9 @@ public:
 
     QString fileName(int language) const { return languageFileMap.value(language); }
     static QString translationDir();
+    // The direction a translation is written in (the text Qt reads for it).
+    static Qt::LayoutDirection layoutDirectionOf(const QTranslator &translator);
+    static constexpr const char *kLayoutDirectionKey = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 private:
     QTranslator *translator;

@@ -1,5 +1,6 @@
 #include "widgets/CustomButton.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -15,7 +16,30 @@ void CustomButton::setIconAndText(const QString &path, const QString &text)
 {
     iconPath = path;
     caption = text;
+    showWholeCaptionInTip();
     update();
+}
+
+QString CustomButton::shownCaption() const
+{
+    return QFontMetrics(captionFont()).elidedText(caption, Qt::ElideRight, captionRect().width());
+}
+
+// A caption longer than its box is cut short; the tool tip then holds it whole.
+void CustomButton::showWholeCaptionInTip()
+{
+    const bool cut = shownCaption() != caption;
+    if (cut)
+        setToolTip(caption);
+    else if (captionTip)
+        setToolTip(QString());
+    captionTip = cut;
+}
+
+void CustomButton::resizeEvent(QResizeEvent *event)
+{
+    QToolButton::resizeEvent(event);
+    showWholeCaptionInTip();
 }
 
 void CustomButton::setSelected(bool on)
@@ -88,12 +112,20 @@ void CustomButton::paintEvent(QPaintEvent *)
     pen.setColor(selected ? selectedTextColor : textColor);
     pen.setWidth(1);
     painter.setPen(pen);
+    painter.setFont(captionFont());
+    painter.setClipRect(captionRect());
+    painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignTop, shownCaption());
+}
+
+QRect CustomButton::captionRect() const
+{
+    return QRect(captionX, captionY, captionWidth, captionHeight).intersected(rect());
+}
+
+QFont CustomButton::captionFont() const
+{
     QFont f(fontFamily);
     f.setPointSize(9);
     f.setBold(true);
-    painter.setFont(f);
-    // Clipped at the box, never elided.
-    painter.setClipRect(QRect(captionX, captionY, captionWidth, captionHeight));
-    painter.drawText(QRect(captionX, captionY, captionWidth, captionHeight), Qt::AlignLeft | Qt::AlignTop,
-                     caption);
+    return f;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QToolButton>
 
 // A side-menu button: an icon at the left and a bold caption beside it on a
@@ -32,6 +34,12 @@ public:
     // first "." become "Sel"; a path without room for them is kept.
     static QString selectedIconPath(const QString &iconPath);
 
+    // Where and in what font the caption is drawn.
+    QRect captionRect() const;
+    QFont captionFont() const;
+    // The caption as drawn: cut short with "…" when it is wider than its box.
+    QString shownCaption() const;
+
     static constexpr int iconX = 15;
     static constexpr int iconY = 11;
     static constexpr int captionX = 48;
@@ -43,14 +51,18 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showWholeCaptionInTip();
+
     int firstId = 0;
     int secondId = 0;
     QString iconPath = QStringLiteral(":/images/device/defaultDef.png");
     QString caption;
     bool selected = false;
     bool hovered = false;
+    bool captionTip = false;
     QColor selectedBackground = QColor(25, 25, 25, 255);
     QColor hoverBackground = QColor(40, 40, 40, 255);
     QColor normalBackground = QColor(35, 35, 35, 255);

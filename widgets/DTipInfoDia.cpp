@@ -1,5 +1,6 @@
 #include "widgets/DTipInfoDia.h"
 
+#include "app/styleSheetColours.h"
 #include "ui_DTipInfoDia.h"
 
 #include "app/DDataManager.h"
@@ -36,7 +37,7 @@ QString DTipInfoDia::themeStyleSheet(const QString &objectName)
     if (objectName == QLatin1String("frame_3"))
         return QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); "
                               "background-color: rgb(%2); color: rgb(%3); font: 75 10pt \"%4\";}\n"
-                              "QPushButton:hover{background-color: rgb(%5, 130); border: 1px solid rgb(%6);}\n"
+                              "QPushButton:hover{background-color: rgba(%5, 130); border: 1px solid rgb(%6);}\n"
                               "QPushButton:pressed{color: rgb(%6); background-color: rgb(%7); "
                               "border: 1px solid rgb(%6);}")
             .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextFont,
@@ -47,11 +48,11 @@ QString DTipInfoDia::themeStyleSheet(const QString &objectName)
 void DTipInfoDia::setThemeStyle()
 {
     form->retranslateUi(this);
-    setStyleSheet(themeStyleSheet(QStringLiteral("DTipInfoDia")));
-    form->frame_Title->setStyleSheet(themeStyleSheet(QStringLiteral("frame_Title")));
-    form->frame_Bottom->setStyleSheet(themeStyleSheet(QStringLiteral("frame_Bottom")));
-    form->label_TipMessage->setStyleSheet(themeStyleSheet(QStringLiteral("label_TipMessage")));
-    form->frame_3->setStyleSheet(themeStyleSheet(QStringLiteral("frame_3")));
+    setStyleSheet(styleSheetColours::normalise(themeStyleSheet(QStringLiteral("DTipInfoDia"))));
+    form->frame_Title->setStyleSheet(styleSheetColours::normalise(themeStyleSheet(QStringLiteral("frame_Title"))));
+    form->frame_Bottom->setStyleSheet(styleSheetColours::normalise(themeStyleSheet(QStringLiteral("frame_Bottom"))));
+    form->label_TipMessage->setStyleSheet(styleSheetColours::normalise(themeStyleSheet(QStringLiteral("label_TipMessage"))));
+    form->frame_3->setStyleSheet(styleSheetColours::normalise(themeStyleSheet(QStringLiteral("frame_3"))));
 }
 
 void DTipInfoDia::setTipMessage(const QString &message)

@@ -1,4 +1,5 @@
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -72,7 +73,7 @@ const char *const kLineEditSheet =
 const char *const kTabButtonSheet =
     "\t\t\t\tQPushButton\t\t\t\t{\t\t\t\t\tborder-radius:0px;\t\t\t\t\tborder: 0px solid rgb(195, 160, 129);"
     "\t\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: 75 12pt \"%5\";\t\t\t\t}"
-    "\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgb(%6, 130);\t\t\t\t}\t\t\t\t"
+    "\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgba(%6, 130);\t\t\t\t}\t\t\t\t"
     "\t\t\t\tQPushButton:pressed\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\tbackground-color: rgb(%2);\t\t\t"
     "\t}\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: 75 12pt "
     "\"%5\";\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\t"
@@ -106,34 +107,26 @@ const char *const kComboBoxSheet =
 const char *const kBorderedButtonSheet =
     "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius:0px;\t\t\t\tborder: 1px solid rgb(%1);\t\t\t\tbackgrou"
     "nd-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}\t\t\tQPushButton:hover"
-    "\t\t\t{\t\t\t\tbackground-color: rgb(%3, 130);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\tQPushBu"
+    "\t\t\t{\t\t\t\tbackground-color: rgba(%3, 130);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\tQPushBu"
     "tton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%3);\t\t\t\tborder: 1px soli"
     "d rgb(%5);\t\t\t}\t\t";
 const char *const kRoundedButtonSheet =
     "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb(%2);\t\t\t\tbackgro"
     "und-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}\t\t\t\t\t\tQPushButto"
-    "n:hover\t\t\t{\t\t\t\tbackground-color: rgb(%4, 130);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\t"
+    "n:hover\t\t\t{\t\t\t\tbackground-color: rgba(%4, 130);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\t"
     "\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%4);\t\t\t\tbor"
     "der: 1px solid rgb(%5);\t\t\t}\t\t";
 
+// The template with its values, colours written as the style engine reads
+// them (rgba() for those with an alpha).
 QString filled(QString text, const QStringList &values)
 {
     for (const QString &value : values)
         text = text.arg(value);
-    return text;
-}
-
-QString firstThree(const QString &colour)
-{
-    return colour.section(QLatin1Char(','), 0, 2);
+    return styleSheetColours::normalise(text);
 }
 
 // A hover rule adds its own alpha to a colour's red, green and blue.
-QString hoverCut(QString text, const QString &hover)
-{
-    return text.replace("rgb(" + hover + ", 130)", "rgb(" + firstThree(hover) + ", 130)");
-}
-
 QString sheetOf(const DDevicePage &page, const char *name)
 {
     return pageChild<QWidget>(page, name)->styleSheet();
@@ -167,22 +160,22 @@ void TestDeviceTheme::themeSheets()
                                                                t.TextCheckedColor, t.TextDefaultColor}));
     QCOMPARE(sheetOf(page, "lineEdit_OnboardModifyProfileName"),
              filled(kLineEditSheet, {t.MacroLeftBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont}));
-    // The hover rule adds its own alpha to the control colour's red, green and blue.
+    // The hover rule's own alpha takes the place of the control colour's.
     QCOMPARE(sheetOf(page, "frame_19"),
              filled(kTabButtonSheet, {t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
-                                      t.TextCheckedColor, t.TextFont, firstThree(t.DeviceControlHoverColor)}));
+                                      t.TextCheckedColor, t.TextFont, t.DeviceControlHoverColor}));
     // The list of assigned keys has a label_Tip of its own.
-    QCOMPARE(page.m_form->label_Tip->styleSheet(), QString("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor));
-    QCOMPARE(sheetOf(page, "frame_16"), QString("QFrame#frame_16{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
-    QCOMPARE(sheetOf(page, "frame_31"), QString("QFrame#frame_31{ background-color: rgb(%1); }").arg(t.DeviceCenterBgColor));
-    QCOMPARE(sheetOf(page, "scrollArea_2"), QString("QScrollArea#scrollArea_2{ background-color: rgb(0,0,0,1);\t}"));
+    QCOMPARE(page.m_form->label_Tip->styleSheet(), styleSheetColours::normalise(QString("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor)));
+    QCOMPARE(sheetOf(page, "frame_16"), styleSheetColours::normalise(QString("QFrame#frame_16{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor)));
+    QCOMPARE(sheetOf(page, "frame_31"), styleSheetColours::normalise(QString("QFrame#frame_31{ background-color: rgb(%1); }").arg(t.DeviceCenterBgColor)));
+    QCOMPARE(sheetOf(page, "scrollArea_2"), styleSheetColours::normalise(QString("QScrollArea#scrollArea_2{ background-color: rgba(0,0,0,0.004);\t}")));
     QCOMPARE(sheetOf(page, "scrollAreaWidgetContents"),
-             QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(t.DeviceListAreaDefaultBgColor));
+             styleSheetColours::normalise(QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(t.DeviceListAreaDefaultBgColor)));
     QCOMPARE(sheetOf(page, "scrollAreaWidgetContents_3"),
-             QString("QWidget#scrollAreaWidgetContents_3{\tbackground-color: rgb(0,0,0,1); }"));
+             styleSheetColours::normalise(QString("QWidget#scrollAreaWidgetContents_3{\tbackground-color: rgba(0,0,0,0.004); }")));
     QCOMPARE(sheetOf(page, "label_MacroGroup"),
-             QString("\t\tQLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"%2\";\t\t}\t")
-                 .arg(t.TextCheckedColor, t.TextFont));
+             styleSheetColours::normalise(QString("\t\tQLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"%2\";\t\t}\t")
+                 .arg(t.TextCheckedColor, t.TextFont)));
     const QStringList buttonValues = {t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor,
                                       t.TextDefaultColor, t.TextCheckedColor, t.TextFont};
     const QStringList roundedValues = {t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
@@ -197,32 +190,34 @@ void TestDeviceTheme::themeSheets()
         {"lightOperateFrame", filled(kCheckBoxSheet, {t.TextDefaultColor, t.TextCheckedColor})},
         {"frame_27", filled(kUnderlineSheet, {t.DeviceBorderColor})},
         {"comboBox_OnboardProfile", filled(kComboBoxSheet, {t.DeviceControlDefaultColor, t.TextDefaultColor,
-                                                            t.TextDefaultColor, t.TextCheckedColor, t.TextFont})},
-        {"pushButton_selectAppPath", hoverCut(filled(kBorderedButtonSheet, buttonValues), t.DeviceControlHoverColor)},
-        {"pushButton_Fn1Key", hoverCut(filled(kRoundedButtonSheet, roundedValues), t.DeviceControlHoverColor)},
+                                                            t.TextDefaultColor, t.TextCheckedColor, t.TextFont})
+                                        + styleSheetColours::comboPopup(t.DeviceControlDefaultColor, t.TextDefaultColor,
+                                                                        t.AllThemeColor)},
+        {"pushButton_selectAppPath", filled(kBorderedButtonSheet, buttonValues)},
+        {"pushButton_Fn1Key", filled(kRoundedButtonSheet, roundedValues)},
         {"toolButton_OnboardDownload",
-         hoverCut(filled(kRoundedButtonSheet, roundedValues), t.DeviceControlHoverColor)
+         filled(kRoundedButtonSheet, roundedValues)
              .replace("QPushButton", "QToolButton")},
     };
     for (const auto &row : templated)
         QVERIFY2(sheetOf(page, row.widget) == row.expected, row.widget);
     const QString tipSheet = sheetOf(page, "toolButton_OnboardDownload");
-    QVERIFY(tipSheet.startsWith("\t\t\tQToolButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb("
-                                + t.DeviceBorderColor + ");\t\t\t\tbackground-color: rgb("
-                                + t.DeviceControlDefaultColor + ");"));
+    QVERIFY(tipSheet.startsWith(styleSheetColours::normalise(
+        "\t\t\tQToolButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb(" + t.DeviceBorderColor
+        + ");\t\t\t\tbackground-color: rgb(" + t.DeviceControlDefaultColor + ");")));
     QVERIFY(!tipSheet.contains("QPushButton"));
     QVERIFY(sheetOf(page, "pushButton_selectAppPath").contains("border-radius:0px;"));
     QCOMPARE(sheetOf(page, "frame_26"),
-             QString(sheetOf(page, "pushButton_selectAppPath")).replace("border-radius:0px;", "border-radius:8px;"));
+             styleSheetColours::normalise(QString(sheetOf(page, "pushButton_selectAppPath")).replace("border-radius:0px;", "border-radius:8px;")));
 
     // Shared sheets.
     for (const char *name : {"frame_7", "frame_ModeSelect", "frame_Onboard"})
         QCOMPARE(sheetOf(page, name), sheetOf(page, "frame_19"));
     QCOMPARE(sheetOf(page, "toolButton_RestoreFactorySettings"), tipSheet);
     QCOMPARE(sheetOf(page, "widget_profile"), sheetOf(page, "widget_4"));
-    QVERIFY(sheetOf(page, "widget_4").contains("background:rgb(" + t.HomeScrollBarBgColor + ");"));
+    QVERIFY(sheetOf(page, "widget_4").contains("background:" + styleSheetColours::colour(t.HomeScrollBarBgColor) + ";"));
     // Four components stay four wherever no alpha is added.
-    QVERIFY(sheetOf(page, "frame_9").contains("background-color: rgb(" + t.MainWidgetBgColor + ");"));
+    QVERIFY(sheetOf(page, "frame_9").contains("background-color: " + styleSheetColours::colour(t.MainWidgetBgColor) + ";"));
     QVERIFY(!QRegularExpression("rgb\\([^()]*,[^()]*,[^()]*,[^()]*, 130\\)").match(
         sheetOf(page, "frame_19") + tipSheet + sheetOf(page, "frame_26")).hasMatch());
 
@@ -250,12 +245,14 @@ void TestDeviceTheme::hoverColourKeepsThreeComponents()
 {
     const QStringList values = {"10,11,12,13", "40,41,42,200", "1,2,3", "4,5,6", "Sans"};
     const QString tab = DDevicePageTheme::sheet(DDevicePageTheme::TabButton, values);
-    QVERIFY(tab.contains("background-color: rgb(40,41,42, 130);"));
-    QVERIFY(tab.contains("background-color: rgb(40,41,42,200);"));
-    QVERIFY(tab.contains("background-color: rgb(10,11,12,13);"));
+    // Colours with an alpha are written as rgba(), the hover rule's own
+    // alpha taking the place of the theme's.
+    QVERIFY(tab.contains("background-color: rgba(40,41,42,130);"));
+    QVERIFY(tab.contains("background-color: rgba(40,41,42,200);"));
+    QVERIFY(tab.contains("background-color: rgba(10,11,12,13);"));
     const QString rounded = DDevicePageTheme::sheet(DDevicePageTheme::RoundedPushButton,
                                                     {"1,1,1", "2,2,2", "3,3,3", "4,4,4", "5,5,5", "F"});
-    QVERIFY(rounded.contains("background-color: rgb(4,4,4, 130);"));
+    QVERIFY(rounded.contains("background-color: rgba(4,4,4, 130);"));
 }
 
 // Theme values come from files a user may edit; a value holding "%2" must

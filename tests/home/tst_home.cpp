@@ -209,10 +209,16 @@ void TestHome::links_data()
     QTest::addColumn<bool>("column");
     QTest::addColumn<bool>("line");
     QTest::addColumn<QString>("link");
-    QTest::newRow("shipped") << QByteArray() << false << true << "https://example.invalid/";
+    QTest::addColumn<QString>("shop");
+    // The shipped configuration has no addresses: nothing points anywhere.
+    QTest::newRow("shipped") << QByteArray() << false << false << "" << "";
     QTest::newRow("line without address") << QByteArray("[MainPageCompanyLinkFrame]\nshowStatus=true\n[HomeLinkFrame]\nshowStatus=true\n")
-                                          << true << true << "https://search.example.invalid/";
-    QTest::newRow("nothing") << QByteArray("[x]\ny=1\n") << false << false << "https://search.example.invalid/";
+                                          << true << false << "" << "";
+    QTest::newRow("addresses given")
+        << QByteArray("[MainPageCompanyLinkFrame]\nshowStatus=true\n[MainPageCompanyLink]\nComLink=https://a.example.invalid/\n"
+                      "[HomeLinkFrame]\nshowStatus=true\n[Jd]\nJdUrl=https://shop-one.example.invalid/\n")
+        << true << true << "https://a.example.invalid/" << "https://shop-one.example.invalid/";
+    QTest::newRow("nothing") << QByteArray("[x]\ny=1\n") << false << false << "" << "";
 }
 
 void TestHome::links()
@@ -221,6 +227,7 @@ void TestHome::links()
     QFETCH(bool, column);
     QFETCH(bool, line);
     QFETCH(QString, link);
+    QFETCH(QString, shop);
     QTemporaryDir dir;
     if (!config.isEmpty()) {
         QVERIFY(writeWholeFile(dir.path() + "/default.ini", config));
@@ -231,13 +238,18 @@ void TestHome::links()
     QCOMPARE(page.findChild<QFrame *>("frame_Link")->isVisible(), column);
     QCOMPARE(page.findChild<QFrame *>("frame_4")->isVisible(), line);
     QCOMPARE(page.companyLink(), link);
+    auto *jd = page.findChild<QPushButton *>("pushButton_JD");
+    QCOMPARE(jd->isVisible(), column && !shop.isEmpty());
     auto *label = page.findChild<QLabel *>("label_CompanyLink");
     UrlCatcher catcher;
     emit label->linkActivated("Company|elsewhere|");
-    page.findChild<QPushButton *>("pushButton_JD")->click();
-    QCOMPARE(catcher.urls.size(), 2);
-    QCOMPARE(catcher.urls.at(0), QUrl(link));
-    QCOMPARE(catcher.urls.at(1), QUrl(config.isEmpty() ? "https://shop-one.example.invalid/" : "https://shop-one.example.invalid/"));
+    jd->click();
+    QList<QUrl> opened;
+    for (const QString &address : {link, shop}) {
+        if (!address.isEmpty())
+            opened << QUrl(address);
+    }
+    QCOMPARE(catcher.urls, opened);
 }
 
 void TestHome::qrPopups()

@@ -263,8 +263,13 @@ void tst_softkeyboard::koreanKeys()
         " {\"PosX\": 31, \"PosY\": 0, \"Width\": 30, \"Height\": 23, \"Dec\": 144, \"Character\": \"y\"}]}"));
     QCOMPARE(page.getKeyNameMap().value(145), QString::fromUtf8("\xed\x95\x9c\xec\x9e\x90"));
     QCOMPARE(page.getKeyNameMap().value(144), QString::fromUtf8("\xed\x95\x9c\xec\x98\x81"));
-    QCOMPARE(page.getKeyButtonMap().value(145)->text(), QStringLiteral("Chinese"));
-    QCOMPARE(page.getKeyButtonMap().value(144)->text(), QStringLiteral("Korean/English"));
+    // A caption too long for its 30-pixel cap is cut short, whole in its tool tip.
+    const auto whole = [&page](int usage) {
+        QAbstractButton *cap = page.getKeyButtonMap().value(usage);
+        return cap->toolTip().isEmpty() ? cap->text() : cap->toolTip();
+    };
+    QCOMPARE(whole(145), QStringLiteral("Chinese"));
+    QCOMPARE(whole(144), QStringLiteral("Korean/English"));
     QCOMPARE(page.getKeyButtonMap().value(144)->geometry(), QRect(31, 0, 30, 23));
 }
 

@@ -131,7 +131,7 @@ void TestSliderToolArea::styleSheetFromTheme()
     QCOMPARE(slider.slider()->styleSheet(), expected);
 
     slider.applyTheme(1, 2, 3, "10,20,30,40", "50,60,70", "Serif");
-    QVERIFY(slider.slider()->styleSheet().contains("add-page:horizontal{background:rgb(10,20,30,40);"));
+    QVERIFY(slider.slider()->styleSheet().contains("add-page:horizontal{background:rgba(10,20,30,40);"));
     QVERIFY(slider.slider()->styleSheet().contains("sub-page:horizontal{background:rgb(50,60,70);"));
 }
 

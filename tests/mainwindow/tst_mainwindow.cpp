@@ -121,6 +121,9 @@ void TestMainWindow::minimumSize_data()
     QTest::newRow("1081 high") << QSize(1920, 1081) << QSize(1550, 850);
     QTest::newRow("1366x768") << QSize(1366, 768) << QSize(1280, 715);
     QTest::newRow("2560x1440") << QSize(2560, 1440) << QSize(1550, 850);
+    // 1920x1080 at 150 %, less a panel: the window fits what is left.
+    QTest::newRow("1280x690 scaled") << QSize(1280, 690) << QSize(1280, 690);
+    QTest::newRow("1024x768") << QSize(1024, 768) << QSize(1024, 715);
 }
 
 void TestMainWindow::minimumSize()

@@ -1,3 +1,4 @@
+#include "app/styleSheetColours.h"
 #include "app/DDataManager.h"
 #include "widgets/DTipInfoDia.h"
 
@@ -160,7 +161,7 @@ void TestTipInfoDia::themeSheets_data()
         << false << "frame_3"
         << "QPushButton{border-radius: 8px; border: 1px solid rgb(55,55,55); background-color: rgb(40,40,40); "
            "color: rgb(205,205,205); font: 75 10pt \"Microsoft YaHei\";}\n"
-           "QPushButton:hover{background-color: rgb(34,34,34, 130); border: 1px solid rgb(255,49,53);}\n"
+           "QPushButton:hover{background-color: rgba(34,34,34, 130); border: 1px solid rgb(255,49,53);}\n"
            "QPushButton:pressed{color: rgb(255,49,53); background-color: rgb(34,34,34); border: 1px solid "
            "rgb(255,49,53);}";
     // With the background image the theme's colours carry an alpha; the
@@ -169,7 +170,7 @@ void TestTipInfoDia::themeSheets_data()
         << true << "frame_3"
         << "QPushButton{border-radius: 8px; border: 1px solid rgb(55,55,55,128); background-color: "
            "rgb(40,40,40,128); color: rgb(205,205,205); font: 75 10pt \"Microsoft YaHei\";}\n"
-           "QPushButton:hover{background-color: rgb(34,34,34, 130); border: 1px solid rgb(255,49,53);}\n"
+           "QPushButton:hover{background-color: rgba(34,34,34, 130); border: 1px solid rgb(255,49,53);}\n"
            "QPushButton:pressed{color: rgb(255,49,53); background-color: rgb(34,34,34,128); border: 1px solid "
            "rgb(255,49,53);}";
 }
@@ -189,7 +190,7 @@ void TestTipInfoDia::themeSheets()
     dia.setThemeStyle();
     QWidget *target = object == QLatin1String("DTipInfoDia") ? &dia : dia.findChild<QWidget *>(object);
     QVERIFY(target);
-    QCOMPARE(target->styleSheet(), sheet);
+    QCOMPARE(target->styleSheet(), styleSheetColours::normalise(sheet));
     // The close button keeps its pictures.
     QVERIFY(dia.findChild<QPushButton *>("pushButton_Close")->styleSheet().contains("closeWindowDef.png"));
 }

@@ -252,7 +252,10 @@ void TestSettings::aboutPage_data()
     QTest::addColumn<bool>("linkShown");
     QTest::addColumn<QString>("link");
     QTest::newRow("shipped") << QByteArray() << "V_1.04.02" << "BRAXOLT"
-                             << "Copyright (C) 2021 BRAXOLT. All rights reserved." << true << "https://example.invalid/";
+                             << "Copyright (C) 2021 BRAXOLT. All rights reserved." << false << "";
+    // An address in the configuration shows the link; the shipped one has none.
+    QTest::newRow("link given") << QByteArray("[CompanyLinkFrame]\nshowStatus=true\n[CompanyLink]\nComLink=https://a.example.invalid/x\n")
+                                << "V_1.00.00" << "CompanyName" << "Copyright" << true << "https://a.example.invalid/x";
     QTest::newRow("no keys") << QByteArray("[Other]\nx=1\n") << "V_1.00.00" << "CompanyName" << "Copyright" << false
                              << DSettingsDia::defaultCompanyLink();
     QTest::newRow("link as text") << QByteArray("[CompanyLinkFrame]\nshowStatus=abc\n[CompanyLink]\nComLink=https://a.example.invalid/x\n")
@@ -284,7 +287,8 @@ void TestSettings::aboutPage()
 
     UrlCatcher catcher;
     emit label->linkActivated("Company|something else|");
-    QCOMPARE(catcher.urls, QList<QUrl>({QUrl(link)}));
+    // No address, no link to follow.
+    QCOMPARE(catcher.urls, link.isEmpty() ? QList<QUrl>() : QList<QUrl>({QUrl(link)}));
     delete dialog;
 }
 

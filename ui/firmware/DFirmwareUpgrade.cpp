@@ -1,5 +1,6 @@
 #include "ui/firmware/DFirmwareUpgrade.h"
 
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/HidBackend.h"
 #include "device/MainHidInterFace.h"
@@ -123,7 +124,7 @@ void DFirmwareUpgrade::onUpdateFirmwareWindowOpen()
         m_upgradeMaskWidget = new QWidget(m_mainWindow, Qt::FramelessWindowHint);
         m_upgradeMaskWidget->setObjectName(QStringLiteral("widget"));
         m_upgradeMaskWidget->setAttribute(Qt::WA_StyledBackground);
-        m_upgradeMaskWidget->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+        m_upgradeMaskWidget->setStyleSheet(styleSheetColours::normalise(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}")));
     }
     m_upgradeMaskWidget->resize(m_mainWindow->size());
     if (m_isManualCheck == 0) {

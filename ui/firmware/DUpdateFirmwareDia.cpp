@@ -1,6 +1,7 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
@@ -115,20 +116,20 @@ void DUpdateFirmwareDia::buildForm()
 void DUpdateFirmwareDia::applyTheme()
 {
     const themeColorInfo t = DDataManager::getInstance()->getThemeColor();
-    m_frameBg->setStyleSheet(
+    m_frameBg->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1); border:1px solid rgb(%2);}"
                        "QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:2px solid rgb(%3);}"
                        "QLabel#label_Title{color: rgb(%4); font-weight:75; font-size:13pt; font-family:'%5';}"
                        "QFrame#frame_UpdateFirmware{background-color: rgb(%1); border:none;}"
                        "QScrollArea#scrollArea_2, QWidget#scrollAreaWidgetContents_2{background-color: transparent;}")
-            .arg(t.UpgradeBgColor, t.MainWidgetBorderColor, t.UpgradeBorderColor, t.TextCheckedColor, t.TextFont));
-    m_scrollBox->setStyleSheet(
+            .arg(t.UpgradeBgColor, t.MainWidgetBorderColor, t.UpgradeBorderColor, t.TextCheckedColor, t.TextFont)));
+    m_scrollBox->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QScrollBar:vertical{width:3px; background:transparent; margin-top:3px; margin-bottom:3px;}"
                        "QScrollBar::handle:vertical{background:rgba(0,0,0,20%); min-height:20px; border-radius:1px;}"
                        "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height:0px;}"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1); border-radius:3px;}")
-            .arg(t.HomeScrollBarBgColor));
+            .arg(t.HomeScrollBarBgColor)));
     m_notice->setTextPixelSize(16);
     m_notice->setBackground(themeColorInfo::colourOf(t.AllBgColor, 200));
     m_notice->setForeground(themeColorInfo::colourOf(t.TextCheckedColor, 255));

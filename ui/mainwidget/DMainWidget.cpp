@@ -1,5 +1,6 @@
 #include "ui/mainwidget/DMainWidget.h"
 
+#include "app/styleSheetColours.h"
 #include "ui_DMainWidget.h"
 
 #include "app/DDataManager.h"
@@ -65,7 +66,7 @@ constexpr int kDeviceStartFallbackMs = 1000;
 void setSheet(QWidget *widget, const QString &sheet)
 {
     if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
+        widget->setStyleSheet(styleSheetColours::normalise(sheet));
 }
 
 } // namespace
@@ -81,8 +82,10 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     // 1-3: form, frameless window, size and frame handling.
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
         setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
+        resize(size().boundedTo(screen->availableGeometry().size()));
+    }
     ui->frame_Bg->setMouseTracking(true);
     ui->stackedWidget_Main->setMouseTracking(true);
     setMouseTracking(true);
@@ -215,7 +218,11 @@ QSize DMainWidget::minimumSizeFor(const QSize &availableScreen)
 {
     if (availableScreen.width() > 1920 || availableScreen.height() > 1080)
         return QSize(1550, 850);
-    return QSize(1280, 715);
+    // A scaled display (150 % makes 1920x1080 a 1280x720 desktop, less its
+    // panels) may have less room than that: the window never asks for more
+    // than the screen has.
+    const QSize minimum(1280, 715);
+    return availableScreen.isValid() ? minimum.boundedTo(availableScreen) : minimum;
 }
 
 // The device lists come from beside the program when the user configuration
@@ -415,7 +422,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
         m_settingsMask = new QWidget(this, Qt::FramelessWindowHint);
         m_settingsMask->setObjectName(QStringLiteral("widget"));
         m_settingsMask->setAttribute(Qt::WA_StyledBackground);
-        m_settingsMask->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+        m_settingsMask->setStyleSheet(styleSheetColours::normalise(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}")));
     }
     m_settingsMask->resize(size());
     m_settingsMask->raise();
@@ -557,12 +564,12 @@ void DMainWidget::on_pushButton_Max_clicked()
             .arg(normal, active);
     };
     if (!isMaximized() && !isFullScreen()) {
-        ui->pushButton_Max->setStyleSheet(sheet(QStringLiteral(":/images/mainpage/intoMaxWindowDef.png"),
-                                                QStringLiteral(":/images/mainpage/intoMaxWindowSel.png")));
+        ui->pushButton_Max->setStyleSheet(styleSheetColours::normalise(sheet(QStringLiteral(":/images/mainpage/intoMaxWindowDef.png"),
+                                                QStringLiteral(":/images/mainpage/intoMaxWindowSel.png"))));
         showMaximized();
     } else {
-        ui->pushButton_Max->setStyleSheet(sheet(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
-                                                QStringLiteral(":/images/mainpage/maxWindowSel.png")));
+        ui->pushButton_Max->setStyleSheet(styleSheetColours::normalise(sheet(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
+                                                QStringLiteral(":/images/mainpage/maxWindowSel.png"))));
         showNormal();
         setCursor(Qt::ArrowCursor);
     }

@@ -1,6 +1,7 @@
 #include "ui/settings/DFirwareInfoItem.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -26,9 +27,9 @@ DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
     inner->addWidget(m_info);
     inner->addWidget(m_date);
     const themeColorInfo t = DDataManager::getInstance()->getThemeColor();
-    frame->setStyleSheet(QStringLiteral("QFrame#frame{border:none; border-bottom:1px solid rgb(%1);}"
+    frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame{border:none; border-bottom:1px solid rgb(%1);}"
                                         "QLabel{color: rgb(%2); font-weight:75; font-size:12pt; font-family:'微软雅黑';}")
-                             .arg(t.SettingsBorderColor, t.TextDefaultColor));
+                             .arg(t.SettingsBorderColor, t.TextDefaultColor)));
 }
 
 void DFirwareInfoItem::setInfo(const QString &info, const QString &buildDate)

@@ -1,6 +1,7 @@
 #include "ui/settings/DFirwareInfoShow.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui/settings/DFirwareInfoItem.h"
 
 #include "widgets/LayoutRows.h"
@@ -32,14 +33,14 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     title->setMinimumHeight(21);
     headLayout->addWidget(title);
     headLayout->addStretch();
-    head->setStyleSheet(QStringLiteral("QFrame#frame_26{background-color: rgb(%1); border:none; border-bottom:2px solid rgb(%2);}"
+    head->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_26{background-color: rgb(%1); border:none; border-bottom:2px solid rgb(%2);}"
                                        "QLabel#label_10{color: rgb(%3); font-weight:75; font-size:12pt; font-family:'微软雅黑';}")
-                            .arg(t.SettingsBgColor, t.SettingsBorderColor, t.TextDefaultColor));
+                            .arg(t.SettingsBgColor, t.SettingsBorderColor, t.TextDefaultColor)));
     outer->addWidget(head);
 
     auto *body = new QFrame(this);
     body->setObjectName(QStringLiteral("frame_2"));
-    body->setStyleSheet(QStringLiteral("QFrame#frame_2{border:none; border-top:2px solid rgb(%1);}").arg(t.SettingsBorderColor));
+    body->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_2{border:none; border-top:2px solid rgb(%1);}").arg(t.SettingsBorderColor)));
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea(body);
@@ -49,7 +50,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     scroll->setWidgetResizable(true);
     m_rows = new QWidget();
     m_rows->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
-    m_rows->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(t.SettingsBgColor));
+    m_rows->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(t.SettingsBgColor)));
     m_itemLayout = new QVBoxLayout(m_rows);
     m_itemLayout->setObjectName(QStringLiteral("verticalLayout_17"));
     m_itemLayout->setSpacing(0);

@@ -2,6 +2,7 @@
 
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "platform/AutoStartEntry.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "widgets/BoxLayouts.h"
@@ -31,8 +32,9 @@ namespace {
 std::function<bool(int)> g_languageLoader;
 QString g_defaultConfigPath;
 
-const char *const kShopAddress = "https://shop.example.invalid/";
-const char *const kSupportAddress = "https://support.example.invalid/download";
+// Keys of the default configuration that hold the shop and support addresses.
+const char *const kShopAddressKey = "Shop/ShopUrl";
+const char *const kSupportAddressKey = "Support/SupportUrl";
 const char *const kLogoSheet = "QFrame{border-image: url(:/images/zandroLogo.png);}";
 
 template <typename T>
@@ -63,8 +65,8 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     setFixedSize(700, 460);
     setAttribute(Qt::WA_DeleteOnClose);
     m_companyLogo->installEventFilter(this);
-    m_companyLogo->setStyleSheet(QLatin1String(kLogoSheet));
-    m_logoSet->setStyleSheet(QLatin1String(kLogoSheet));
+    m_companyLogo->setStyleSheet(styleSheetColours::normalise(QLatin1String(kLogoSheet)));
+    m_logoSet->setStyleSheet(styleSheetColours::normalise(QLatin1String(kLogoSheet)));
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
     m_notice = new CbNotice(this);
@@ -130,7 +132,17 @@ void DSettingsDia::setDefaultConfigPath(const QString &path)
 
 QString DSettingsDia::defaultCompanyLink()
 {
-    return QStringLiteral("https://example.invalid/");
+    // No built-in address: a configuration without one shows no link.
+    return QString();
+}
+
+QString DSettingsDia::defaultAddress(const char *key)
+{
+    const QString path = g_defaultConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
+                                                       : g_defaultConfigPath;
+    QSettings defaults(path, QSettings::IniFormat);
+    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    return defaults.value(QLatin1String(key)).toString().trimmed();
 }
 
 bool DSettingsDia::readBool(const QSettings &settings, const QString &key)
@@ -447,12 +459,16 @@ void DSettingsDia::on_pushButton_CheckUpdate_clicked()
 
 void DSettingsDia::on_pushButton_feedbock_clicked()
 {
-    QDesktopServices::openUrl(QUrl(QLatin1String(kShopAddress), QUrl::TolerantMode));
+    const QString address = defaultAddress(kShopAddressKey);
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 void DSettingsDia::on_pushButton_support_clicked()
 {
-    QDesktopServices::openUrl(QUrl(QLatin1String(kSupportAddress), QUrl::TolerantMode));
+    const QString address = defaultAddress(kSupportAddressKey);
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
@@ -513,7 +529,10 @@ void DSettingsDia::loadDefaultConfig()
     m_appName->setText(name);
     m_copyright->setText(text("Copyright/CopyrightStr", QStringLiteral("Copyright")));
     m_strCompanyLink = text("CompanyLink/ComLink", defaultCompanyLink());
-    m_link->setVisible(readBool(defaults, QStringLiteral("CompanyLinkFrame/showStatus")));
+    m_link->setVisible(readBool(defaults, QStringLiteral("CompanyLinkFrame/showStatus"))
+                       && !m_strCompanyLink.trimmed().isEmpty());
+    m_shop->setVisible(!defaultAddress(kShopAddressKey).isEmpty());
+    m_support->setVisible(!defaultAddress(kSupportAddressKey).isEmpty());
     m_strCompanyName = name;
     m_link->setAlignment(Qt::AlignCenter);
     m_link->setText(linkText());
@@ -528,23 +547,23 @@ void DSettingsDia::applyTheme()
     QFont noticeFont(t.TextFont);
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
-    m_frame16->setStyleSheet(QStringLiteral("QFrame#frame_16{border:none; border:1px solid rgb(%1);}").arg(t.MainWidgetBorderColor));
-    m_frameTitle->setStyleSheet(
+    m_frame16->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_16{border:none; border:1px solid rgb(%1);}").arg(t.MainWidgetBorderColor)));
+    m_frameTitle->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:3px solid rgb(%2);}"
                        "QLabel#label_Title{color: rgb(%3); font-weight:75; font-size:13pt; font-family:'%4';}")
-            .arg(t.SettingsBgColor, t.SettingsBorderColor, t.TextCheckedColor, t.TextFont));
-    m_logoSet->setStyleSheet(QLatin1String(kLogoSheet));
-    m_frameBg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1);}").arg(t.SettingsBgColor));
-    m_nav->setStyleSheet(QStringLiteral("QFrame#frame_3{border:none; border-right:3px solid rgb(%1);}").arg(t.SettingsBorderColor));
+            .arg(t.SettingsBgColor, t.SettingsBorderColor, t.TextCheckedColor, t.TextFont)));
+    m_logoSet->setStyleSheet(styleSheetColours::normalise(QLatin1String(kLogoSheet)));
+    m_frameBg->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1);}").arg(t.SettingsBgColor)));
+    m_nav->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_3{border:none; border-right:3px solid rgb(%1);}").arg(t.SettingsBorderColor)));
     const QString font = QStringLiteral("font-weight:75; font-size:%1pt; font-family:'%2';");
-    m_navButtons->setStyleSheet(
+    m_navButtons->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QPushButton{border:none; background-color: rgb(%1); color: rgb(%2); %5}"
                        "QPushButton:hover{background-color: rgb(%3);}"
                        "QPushButton:pressed{color: rgb(%4); background-color: rgb(%6);}"
                        "QPushButton::checked{color: rgb(%4); background-color: rgb(%6);}")
             .arg(t.SettingsControlDefaultColor, t.TextDefaultColor, t.SettingsControlHoverBgColor, t.TextCheckedColor,
-                 font.arg(11).arg(t.TextFont), t.SettingsControlSelectedBgColor));
-    m_pageSettings->setStyleSheet(
+                 font.arg(11).arg(t.TextFont), t.SettingsControlSelectedBgColor)));
+    m_pageSettings->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QLabel{color: rgb(%1); %3}"
                        "QComboBox{background-color: rgb(%4); padding-left:5px; border:1px solid rgb(%2); %3 color: rgb(%2);}"
                        "QComboBox:hover{border:1px solid rgb(%1);}"
@@ -553,19 +572,20 @@ void DSettingsDia::applyTheme()
                        "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
                        "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent;}"
                        "QComboBox QAbstractItemView{outline:0px;}")
-            .arg(t.TextCheckedColor, t.TextDefaultColor, font.arg(10).arg(t.TextFont), t.SettingsControlDefaultColor));
+            .arg(t.TextCheckedColor, t.TextDefaultColor, font.arg(10).arg(t.TextFont), t.SettingsControlDefaultColor)
+        + styleSheetColours::comboPopup(t.SettingsControlDefaultColor, t.TextDefaultColor, t.AllThemeColor)));
     const QString checkSheet =
         QStringLiteral("QCheckBox, QCheckBox::unchecked{color: rgb(%1); %3} QCheckBox::checked{color: rgb(%2);}"
                        "QCheckBox::indicator{width:13px; height:13px;}"
                        "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
             .arg(t.TextDefaultColor, t.TextCheckedColor, font.arg(10).arg(t.TextFont));
-    m_startFrame->setStyleSheet(checkSheet);
-    m_bgImage->setStyleSheet(checkSheet);
-    m_appName->setStyleSheet(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(16).arg(t.TextFont)));
-    m_app->setStyleSheet(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(12).arg(t.TextFont)));
-    m_copyright->setStyleSheet(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(10).arg(t.TextFont)));
-    m_appVersion->setStyleSheet(QStringLiteral("color: rgb(%1);").arg(t.TextCheckedColor));
+    m_startFrame->setStyleSheet(styleSheetColours::normalise(checkSheet));
+    m_bgImage->setStyleSheet(styleSheetColours::normalise(checkSheet));
+    m_appName->setStyleSheet(styleSheetColours::normalise(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(16).arg(t.TextFont))));
+    m_app->setStyleSheet(styleSheetColours::normalise(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(12).arg(t.TextFont))));
+    m_copyright->setStyleSheet(styleSheetColours::normalise(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(10).arg(t.TextFont))));
+    m_appVersion->setStyleSheet(styleSheetColours::normalise(QStringLiteral("color: rgb(%1);").arg(t.TextCheckedColor)));
     QFont versionFont = dm->getFont(0);
     versionFont.setPointSize(12);
     m_appVersion->setFont(versionFont);

@@ -40,6 +40,8 @@ public:
     static void setDefaultConfigPath(const QString &path);
     // The built-in address of the company link when the configuration has none.
     static QString defaultCompanyLink();
+    // An address of the default configuration, empty when it has none.
+    static QString defaultAddress(const char *key);
     // The language index of a language entry's text; 1 when none matches.
     static int languageIndexOf(const QString &entry);
 

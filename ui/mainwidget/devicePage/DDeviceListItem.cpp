@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui_DDeviceListItem.h"
 
 #include <QDebug>
@@ -74,11 +75,11 @@ bool DDeviceListItem::isMarkerVisible() const
 void DDeviceListItem::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    form->frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{ background-color: rgb(%1); }").arg(theme.DeviceListItemHorizontalBgColor));
-    form->frame_Device->setStyleSheet(QStringLiteral("QFrame#frame_Device:hover{ background-color: rgb(%1); }"
+    form->frame->setStyleSheet(styleSheetColours::normalise(
+        QStringLiteral("QFrame#frame{ background-color: rgb(%1); }").arg(theme.DeviceListItemHorizontalBgColor)));
+    form->frame_Device->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Device:hover{ background-color: rgb(%1); }"
                                                      "QLabel{ color: rgb(%2); }")
-                                          .arg(theme.DeviceListItemHoverBgColor, theme.TextDefaultColor));
+                                          .arg(theme.DeviceListItemHoverBgColor, theme.TextDefaultColor)));
     applyFonts();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -325,7 +326,7 @@ int DDevicePage::askSaveLightMode()
     m_maskWidget->resize(host->size());
     m_maskWidget->setObjectName(QStringLiteral("widget"));
     m_maskWidget->setAttribute(Qt::WA_StyledBackground);
-    m_maskWidget->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120);}"));
+    m_maskWidget->setStyleSheet(styleSheetColours::normalise(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120);}")));
     m_maskWidget->show();
 
     m_tipDialog->setThemeStyle();

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/DDevicePageStyle.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "app/themeColorInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
@@ -249,7 +250,8 @@ void DDevicePageStyle::applyProfileSheets()
     m_page.m_form->frame_Onboard->setStyleSheet(tabs);
     m_page.m_form->comboBox_OnboardProfile->setStyleSheet(
         T::sheet(T::ComboBox, {theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor,
-                               theme.TextCheckedColor, theme.TextFont}));
+                               theme.TextCheckedColor, theme.TextFont})
+        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor));
     const QStringList rounded = {theme.DeviceControlDefaultColor, theme.DeviceBorderColor, theme.TextDefaultColor,
                                  theme.DeviceControlHoverColor, theme.TextCheckedColor, theme.TextFont};
     m_page.m_form->pushButton_Fn1Key->setStyleSheet(T::sheet(T::RoundedPushButton, rounded));

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/DDevicePageTheme.h"
 
+#include "app/styleSheetColours.h"
 #include "app/themeColorInfo.h"
 
 #include <QRegularExpression>
@@ -36,7 +37,7 @@ const char *const kTitleBar =
 const char *const kTabButton =
     "\t\t\t\tQPushButton\t\t\t\t{\t\t\t\t\tborder-radius:0px;\t\t\t\t\tborder: 0px solid rgb(195, 160, 129);\t"
     "\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: 75 12pt \"%5\";\t"
-    "\t\t\t}\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgb(%2, 130);\t"
+    "\t\t\t}\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgba(%2, 130);\t"
     "\t\t\t}\t\t\t\t\t\t\t\tQPushButton:pressed\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\tbackground-color: rgb(%2);\t"
     "\t\t\t}\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: 75 12pt \"%5\";\t"
     "\t\t\t}\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\tbackground-color: rgb(%2);\t"
@@ -71,7 +72,7 @@ const char *const kLineEdit =
 const char *const kBorderedButton0 =
     "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius:0px;\t\t\t\tborder: 1px solid rgb(%1);\t\t\t\t"
     "background-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}\t\t\t"
-    "QPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgb(%3, 130);\t\t\t\tborder: 1px solid rgb(%5);\t"
+    "QPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgba(%3, 130);\t\t\t\tborder: 1px solid rgb(%5);\t"
     "\t\t}\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%3);\t"
     "\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t";
 const char *const kComboBox =
@@ -88,7 +89,7 @@ const char *const kComboBox =
 const char *const kRoundedPushButton =
     "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb(%2);\t\t\t"
     "\tbackground-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}\t\t"
-    "\t\t\t\tQPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgb(%4, 130);\t\t\t\tborder: 1px solid rgb(%5);\t"
+    "\t\t\t\tQPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgba(%4, 130);\t\t\t\tborder: 1px solid rgb(%5);\t"
     "\t\t}\t\t\t\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%4);\t"
     "\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t";
 
@@ -157,14 +158,7 @@ QString DDevicePageTheme::fill(const QString &text, const QStringList &values)
         done = match.capturedEnd();
     }
     filled += text.midRef(done);
-    // A hover rule adds its own alpha to a control colour. A colour that
-    // already has four components (background image on) would make
-    // "rgb(r,g,b,a, 130)", which the style engine rejects; it keeps its
-    // first three there.
-    static const QRegularExpression withAlpha(
-        QStringLiteral("rgb\\(([^,()]*),([^,()]*),([^,()]*),[^,()]*, 130\\)"));
-    filled.replace(withAlpha, QStringLiteral("rgb(\\1,\\2,\\3, 130)"));
-    return filled;
+    return styleSheetColours::normalise(filled);
 }
 
 QString DDevicePageTheme::sheet(Sheet sheet, const QStringList &values, const QString &objectName)

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+#include "app/styleSheetColours.h"
 #include "ui_DSoftKeyboardPage.h"
 
 #include "app/DDataManager.h"
@@ -122,9 +123,9 @@ void DSoftKeyboardPage::applyTheme()
     m_selectColor = theme.TextCheckedColor;
     m_textColor = theme.DeviceSoftkeyboardButDefaultTextColor;
     m_backgroundColor = theme.DeviceSoftkeyboardButColor;
-    ui->frame_bg->setStyleSheet(
+    ui->frame_bg->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("\t\tQFrame#frame_bg{\t\tborder-radius: 8px;\t\tborder:0px solid rgb(%1);\t\tbackground-color: rgb(%2);\t\t}\t\t")
-            .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
+            .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
         cap->setThemeColor(m_textColor, m_selectColor, m_backgroundColor);
 }

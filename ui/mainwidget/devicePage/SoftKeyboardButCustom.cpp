@@ -1,6 +1,9 @@
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 
+#include "app/styleSheetColours.h"
+
 #include <QDebug>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -12,9 +15,9 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int mode, QWidget *parent)
         installEventFilter(this);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     if (m_mode == 1)
-        setStyleSheet(m_textStyle1 + m_backgroundStyle1);
+        applySheet(m_textStyle1 + m_backgroundStyle1);
     else
-        setStyleSheet(m_textStyle0 + m_backgroundStyle0);
+        applySheet(m_textStyle0 + m_backgroundStyle0);
 }
 
 void SoftKeyboardButCustom::setSize(int width, int height)
@@ -22,6 +25,73 @@ void SoftKeyboardButCustom::setSize(int width, int height)
     m_width = width;
     m_height = height;
     setFixedSize(width, height);
+    fitCaption();
+}
+
+void SoftKeyboardButCustom::applySheet(const QString &sheet)
+{
+    m_sheet = sheet;
+    setStyleSheet(styleSheetColours::normalise(m_sheet + m_fitRule));
+}
+
+void SoftKeyboardButCustom::showCaption(const QString &caption)
+{
+    m_caption = caption;
+    fitCaption();
+}
+
+// A cap is as wide as the key; a long caption keeps its size on two lines
+// where it has a space to break at, else takes a smaller size (down to 6
+// points), and only past that is cut short, whole in its tool tip.
+void SoftKeyboardButCustom::fitCaption()
+{
+    QString shown = m_caption;
+    QString rule;
+    setToolTip(QString());
+    const bool glyph = m_keyDec == 101 || m_keyDec == 227;
+    if (!glyph && width() > 2 && !m_caption.isEmpty()) {
+        const int room = width() - 2;
+        const int heightRoom = height() - 2;
+        const QString measured = QString(m_caption).replace(QLatin1String("&&"), QLatin1String("&"));
+        const int space = m_caption.contains(QLatin1Char('\n')) ? -1 : m_caption.indexOf(QLatin1Char(' '));
+        const QStringList lines = measured.split(QLatin1Char('\n'));
+        bool fitted = false;
+        for (int points = 8; points >= 6 && !fitted; --points) {
+            QFont f = font();
+            f.setBold(true);
+            f.setPointSize(points);
+            const QFontMetrics fm(f);
+            const QString sizeRule = points == 8 ? QString() : QStringLiteral("font-size:%1pt;").arg(points);
+            int widest = 0;
+            for (const QString &line : lines)
+                widest = qMax(widest, fm.horizontalAdvance(line));
+            if (widest <= room && lines.size() * fm.lineSpacing() - fm.leading() <= heightRoom + 1) {
+                rule = sizeRule;
+                fitted = true;
+            } else if (space > 0 && 2 * fm.lineSpacing() - fm.leading() <= heightRoom) {
+                const QString first = measured.left(measured.indexOf(QLatin1Char(' ')));
+                const QString second = measured.mid(measured.indexOf(QLatin1Char(' ')) + 1);
+                if (fm.horizontalAdvance(first) <= room && fm.horizontalAdvance(second) <= room) {
+                    shown = m_caption.left(space) + QLatin1Char('\n') + m_caption.mid(space + 1);
+                    rule = sizeRule;
+                    fitted = true;
+                }
+            }
+            if (!fitted && points == 6) {
+                rule = sizeRule;
+                QStringList cut;
+                for (const QString &line : lines)
+                    cut << fm.elidedText(line, Qt::ElideRight, room);
+                shown = cut.join(QLatin1Char('\n')).replace(QLatin1String("&"), QLatin1String("&&"));
+                setToolTip(measured);
+            }
+        }
+    }
+    QToolButton::setText(shown);
+    if (rule != m_fitRule) {
+        m_fitRule = rule;
+        setStyleSheet(styleSheetColours::normalise(m_sheet + m_fitRule));
+    }
 }
 
 QString SoftKeyboardButCustom::glyphText(const QString &fallback) const
@@ -40,17 +110,17 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
     if (keyDec == 101 || keyDec == 227)
-        setText(glyphText(keyCharacter));
+        showCaption(glyphText(keyCharacter));
     else if (keyDec == 145)
-        setText(tr("Chinese"));
+        showCaption(tr("Chinese"));
     else if (keyDec == 144)
-        setText(tr("Korean/English"));
+        showCaption(tr("Korean/English"));
     else if (keyDec == 226 || keyDec == 230)
-        setText(QStringLiteral("Alt"));
+        showCaption(QStringLiteral("Alt"));
     else if (keyDec == 36)
-        setText(QStringLiteral("7&&"));   // a lone ampersand would be taken as a mnemonic
+        showCaption(QStringLiteral("7&&"));   // a lone ampersand would be taken as a mnemonic
     else
-        setText(keyCharacter);
+        showCaption(keyCharacter);
 }
 
 void SoftKeyboardButCustom::setSelectStatus(int status)
@@ -59,20 +129,20 @@ void SoftKeyboardButCustom::setSelectStatus(int status)
         switch (status) {
         case 0:
             m_selected = false;
-            setStyleSheet(m_textStyle0 + m_backgroundStyle0);
+            applySheet(m_textStyle0 + m_backgroundStyle0);
             break;
         case 1:
             m_selected = true;
-            setStyleSheet(m_selectedTextStyle0 + m_backgroundStyle0);
+            applySheet(m_selectedTextStyle0 + m_backgroundStyle0);
             break;
         case 2:
-            setStyleSheet(m_textStyle0 + QStringLiteral("background-color:#2c74c1;"));
+            applySheet(m_textStyle0 + QStringLiteral("background-color:#2c74c1;"));
             break;
         case 3:
-            setStyleSheet(m_textStyle0 + QStringLiteral("background-color:#22ba20;"));
+            applySheet(m_textStyle0 + QStringLiteral("background-color:#22ba20;"));
             break;
         case 4:
-            setStyleSheet(m_textStyle0 + QStringLiteral("background-color:#E81122;"));
+            applySheet(m_textStyle0 + QStringLiteral("background-color:#E81122;"));
             break;
         default:
             break;
@@ -80,10 +150,10 @@ void SoftKeyboardButCustom::setSelectStatus(int status)
     } else if (m_mode == 1) {
         if (status == 0) {
             m_selectedOnboard = false;
-            setStyleSheet(m_textStyle1 + m_backgroundStyle1);
+            applySheet(m_textStyle1 + m_backgroundStyle1);
         } else if (status == 1) {
             m_selectedOnboard = true;
-            setStyleSheet(m_selectedTextStyle1 + m_backgroundStyle1);
+            applySheet(m_selectedTextStyle1 + m_backgroundStyle1);
         }
     }
 }
@@ -97,13 +167,13 @@ void SoftKeyboardButCustom::setShowText(const QString &text)
 {
     m_showText = text;
     if (text.isEmpty())
-        setText(QString());
+        showCaption(QString());
     else if (m_mode == 0)
-        setText(glyphText(text));
+        showCaption(glyphText(text));
     else if (text == QLatin1String("7&"))
-        setText(QStringLiteral("7&&"));
+        showCaption(QStringLiteral("7&&"));
     else
-        setText(text);
+        showCaption(text);
 }
 
 void SoftKeyboardButCustom::setThemeColor(const QString &textColor, const QString &selectColor,
@@ -121,9 +191,9 @@ void SoftKeyboardButCustom::setThemeColor(const QString &textColor, const QStrin
 void SoftKeyboardButCustom::applyOwnLook()
 {
     if (m_mode == 1)
-        setStyleSheet((m_selectedOnboard ? m_selectedTextStyle1 : m_textStyle1) + m_backgroundStyle1);
+        applySheet((m_selectedOnboard ? m_selectedTextStyle1 : m_textStyle1) + m_backgroundStyle1);
     else
-        setStyleSheet((m_selected ? m_selectedTextStyle0 : m_textStyle0) + m_backgroundStyle0);
+        applySheet((m_selected ? m_selectedTextStyle0 : m_textStyle0) + m_backgroundStyle0);
 }
 
 bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
@@ -140,10 +210,10 @@ void SoftKeyboardButCustom::enterEvent(QEvent *event)
 {
     m_hovered = true;
     if (m_mode == 1) {
-        setStyleSheet(m_selectedTextStyle1 + m_backgroundStyle1);
+        applySheet(m_selectedTextStyle1 + m_backgroundStyle1);
         emit sigCustomButMouseEnter();
     } else {
-        setStyleSheet(m_selectedTextStyle0 + m_backgroundStyle0);
+        applySheet(m_selectedTextStyle0 + m_backgroundStyle0);
     }
     QToolButton::enterEvent(event);
 }
@@ -153,9 +223,9 @@ void SoftKeyboardButCustom::leaveEvent(QEvent *event)
     m_hovered = false;
     if (m_hoverRestyle) {
         if (m_mode == 0)
-            setStyleSheet(m_textStyle0 + m_backgroundStyle0);
+            applySheet(m_textStyle0 + m_backgroundStyle0);
         else if (!m_selectedOnboard)
-            setStyleSheet(m_textStyle1 + m_backgroundStyle1);
+            applySheet(m_textStyle1 + m_backgroundStyle1);
     }
     if (m_mode == 1)
         emit sigCustomButMouseLeave();

@@ -36,6 +36,9 @@ protected:
 
 private:
     QString glyphText(const QString &fallback) const;
+    void applySheet(const QString &sheet);
+    void showCaption(const QString &caption);
+    void fitCaption();
     void applyOwnLook();
 
     int m_mode = 0;
@@ -46,6 +49,9 @@ private:
     int m_keyDec = 0;
     QString m_keyCharacter;
     QString m_showText;
+    QString m_caption;
+    QString m_sheet;
+    QString m_fitRule;
     bool m_hoverRestyle = true;
     bool m_selectedOnboard = false;
     QString m_selectedTextStyle0 = QStringLiteral("color:#FF3135; font: 75 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;");

@@ -1,3 +1,4 @@
+#include "app/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/keyboardKeyTool.h"
 
 #include <QLabel>
@@ -12,12 +13,12 @@ keyboardKeyTool::keyboardKeyTool(QWidget *parent)
     layout->addWidget(m_label);
     m_label->setFixedSize(170, 60);
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    m_label->setStyleSheet(QString::fromUtf8("color: rgb(245, 245, 245); font: 75 14pt \"\u5fae\u8f6f\u96c5\u9ed1\";"));
+    m_label->setStyleSheet(styleSheetColours::normalise(QString::fromUtf8("color: rgb(245, 245, 245); font: 75 14pt \"\u5fae\u8f6f\u96c5\u9ed1\";")));
 }
 
 void keyboardKeyTool::setTextStyleSheet(const QString &styleSheet)
 {
-    m_label->setStyleSheet(styleSheet);
+    m_label->setStyleSheet(styleSheetColours::normalise(styleSheet));
 }
 
 void keyboardKeyTool::setText(const QString &text)

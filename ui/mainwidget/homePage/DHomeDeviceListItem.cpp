@@ -1,6 +1,7 @@
 #include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 
 #include <QFrame>
@@ -50,11 +51,11 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
     column->addWidget(names);
 
     const themeColorInfo t = DDataManager::getInstance()->getThemeColor();
-    frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1); border-radius:15px;}"
+    frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame{background-color: rgb(%1); border-radius:15px;}"
                                         "QFrame#frame:hover{border:1px solid rgb(%2);}")
-                             .arg(t.HomeDeviceItemBgColor, t.HomeDeviceItemBorderColor));
-    names->setStyleSheet(QStringLiteral("QLabel#label_ProductName{color: rgb(%1);} QLabel#label_DeviceName{color: rgb(%2);}")
-                             .arg(t.HomeDeviceItemProductTextColor, t.HomeDeviceItemNameTextColor));
+                             .arg(t.HomeDeviceItemBgColor, t.HomeDeviceItemBorderColor)));
+    names->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_ProductName{color: rgb(%1);} QLabel#label_DeviceName{color: rgb(%2);}")
+                             .arg(t.HomeDeviceItemProductTextColor, t.HomeDeviceItemNameTextColor)));
 }
 
 QString DHomeDeviceListItem::picturePath(const QString &hidName)

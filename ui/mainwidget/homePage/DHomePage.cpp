@@ -1,6 +1,7 @@
 #include "ui/mainwidget/homePage/DHomePage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/homePage/QRcodeShowTool.h"
 #include "widgets/ArrowWidget.h"
@@ -49,6 +50,11 @@ ArrowWidget *DHomePage::arrowWidget() const
     return m_arrowWidget;
 }
 
+namespace {
+// The link buttons that open an address, in the order of their addresses.
+const char *const kLinkButtons[] = {"Zandro", "JD", "TaoBao"};
+} // namespace
+
 void DHomePage::setDefaultConfigPath(const QString &path)
 {
     g_defaultConfigPath = path;
@@ -57,10 +63,8 @@ void DHomePage::setDefaultConfigPath(const QString &path)
 DHomePage::DHomePage(QWidget *parent)
     : QWidget(parent)
 {
-    m_webUrl = QStringLiteral("https://search.example.invalid/");
-    m_jdUrl = QStringLiteral("https://shop-one.example.invalid/");
-    m_taoBaoUrl = QStringLiteral("https://shop-two.example.invalid/");
-    m_companyLink = QStringLiteral("https://search.example.invalid/");
+    // Every address comes from the default configuration; one left empty
+    // there hides its line or button.
     buildForm();
 
     m_deviceListWidget = new DHomeDeviceListWidget(m_rows);
@@ -85,8 +89,13 @@ DHomePage::DHomePage(QWidget *parent)
     read("TaoBao/TaoBaoUrl", &m_taoBaoUrl);
     m_linkColumn->setVisible(flag("HomeLinkFrame/showStatus"));
     connect(m_companyLabel, &QLabel::linkActivated, this, &DHomePage::onLickActivited, Qt::DirectConnection);
-    if (flag("MainPageCompanyLinkFrame/showStatus")) {
-        read("MainPageCompanyLink/ComLink", &m_companyLink);
+    read("MainPageCompanyLink/ComLink", &m_companyLink);
+    const QString *addresses[] = {&m_webUrl, &m_jdUrl, &m_taoBaoUrl};
+    for (int i = 0; i < 3; ++i) {
+        if (QWidget *button = m_linkColumn->findChild<QPushButton *>(QStringLiteral("pushButton_") + QLatin1String(kLinkButtons[i])))
+            button->setVisible(!addresses[i]->trimmed().isEmpty());
+    }
+    if (flag("MainPageCompanyLinkFrame/showStatus") && !m_companyLink.trimmed().isEmpty()) {
         setCompanyLinkText();
         m_companyLabel->setAlignment(Qt::AlignCenter);
         m_companyLine->show();
@@ -204,7 +213,7 @@ void DHomePage::buildForm()
     auto *grid = new QGridLayout();
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setVerticalSpacing(60);
-    const char *const buttons[] = {"Zandro", "JD", "TaoBao", "WeChatPublic", "WeiBo"};
+    const char *const buttons[] = {kLinkButtons[0], kLinkButtons[1], kLinkButtons[2], "WeChatPublic", "WeiBo"};
     for (int i = 0; i < 5; ++i) {
         auto *b = new QPushButton(m_linkColumn);
         b->setObjectName(QStringLiteral("pushButton_") + QLatin1String(buttons[i]));
@@ -268,18 +277,18 @@ void DHomePage::applyTheme()
 {
     DDataManager *dm = DDataManager::getInstance();
     const themeColorInfo t = dm->getThemeColor();
-    m_frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.HomeBgColor));
-    m_scrollBox->setStyleSheet(
+    m_frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.HomeBgColor)));
+    m_scrollBox->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QScrollBar:vertical{background:transparent; width:3px; margin:3px 0px 3px 0px;}"
                        "QScrollBar::handle:vertical{background:rgba(0, 0, 0, 20%); min-height:20px; border-radius:1px;}"
                        "QScrollBar::handle:vertical:hover{background:rgba(0, 0, 0, 30% );}"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height:0px;}"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1); border-radius:3px;}"
                        "QScrollArea#scrollArea{background-color: rgb(%2);}")
-            .arg(t.HomeScrollBarBgColor, t.HomeBgColor));
-    m_rows->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1);}").arg(t.HomeBgColor));
-    m_linkColumn->setStyleSheet(QStringLiteral("QFrame#frame_Link{border:none; border-left:3px solid rgb(%1);}").arg(t.HomeScrollBarBgColor));
-    m_tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color:rgb(%1);}").arg(t.TextCheckedColor));
+            .arg(t.HomeScrollBarBgColor, t.HomeBgColor)));
+    m_rows->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1);}").arg(t.HomeBgColor)));
+    m_linkColumn->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Link{border:none; border-left:3px solid rgb(%1);}").arg(t.HomeScrollBarBgColor)));
+    m_tip->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_Tip { color:rgb(%1);}").arg(t.TextCheckedColor)));
     onHidDeviceListUpdateHome(m_hidStructInfoList);
     QFont tipFont = dm->getFont(0);
     tipFont.setPointSize(22);
@@ -289,17 +298,20 @@ void DHomePage::applyTheme()
 
 void DHomePage::on_pushButton_Zandro_clicked()
 {
-    QDesktopServices::openUrl(QUrl(m_webUrl, QUrl::TolerantMode));
+    if (!m_webUrl.trimmed().isEmpty())
+        QDesktopServices::openUrl(QUrl(m_webUrl, QUrl::TolerantMode));
 }
 
 void DHomePage::on_pushButton_JD_clicked()
 {
-    QDesktopServices::openUrl(QUrl(m_jdUrl, QUrl::TolerantMode));
+    if (!m_jdUrl.trimmed().isEmpty())
+        QDesktopServices::openUrl(QUrl(m_jdUrl, QUrl::TolerantMode));
 }
 
 void DHomePage::on_pushButton_TaoBao_clicked()
 {
-    QDesktopServices::openUrl(QUrl(m_taoBaoUrl, QUrl::TolerantMode));
+    if (!m_taoBaoUrl.trimmed().isEmpty())
+        QDesktopServices::openUrl(QUrl(m_taoBaoUrl, QUrl::TolerantMode));
 }
 
 void DHomePage::on_pushButton_WeChatPublic_clicked()
@@ -332,7 +344,8 @@ void DHomePage::showQrCode(QPushButton *button, const QString &image)
 
 void DHomePage::onLickActivited(QString)
 {
-    QDesktopServices::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
+    if (!m_companyLink.trimmed().isEmpty())
+        QDesktopServices::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
 }
 
 void DHomePage::onCloseMenuWidow()

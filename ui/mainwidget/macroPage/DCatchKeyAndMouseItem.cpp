@@ -1,6 +1,7 @@
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui_DCatchKeyAndMouseItem.h"
 
 const char *const DCatchKeyAndMouseItem::frameSheet =
@@ -29,9 +30,9 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     m_fontFamily = theme.TextFont;
     applyLook(m_normalBgColor, m_normalBgColor, m_textColor);
     // The delay cell stays see-through until the row's look first changes.
-    ui->frame_2->setStyleSheet(QString::fromLatin1(delayFrameSheet)
+    ui->frame_2->setStyleSheet(styleSheetColours::normalise(QString::fromLatin1(delayFrameSheet)
                                    .arg(m_borderColor, QStringLiteral("0,0,0,1"))
-                                   .replace(QLatin1String("rgb(0,0,0,1)"), QLatin1String("transparent")));
+                                   .replace(QLatin1String("rgb(0,0,0,1)"), QLatin1String("transparent"))));
     ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{border: none;}"));
 }
 
@@ -95,8 +96,8 @@ void DCatchKeyAndMouseItem::setSelected(bool on)
 
 void DCatchKeyAndMouseItem::applyLook(const QString &background, const QString &delayBackground, const QString &text)
 {
-    ui->frame->setStyleSheet(QString::fromLatin1(frameSheet).arg(m_borderColor, background));
-    ui->frame_2->setStyleSheet(QString::fromLatin1(delayFrameSheet).arg(m_borderColor, delayBackground));
+    ui->frame->setStyleSheet(styleSheetColours::normalise(QString::fromLatin1(frameSheet).arg(m_borderColor, background)));
+    ui->frame_2->setStyleSheet(styleSheetColours::normalise(QString::fromLatin1(delayFrameSheet).arg(m_borderColor, delayBackground)));
     const QString labels = QString::fromLatin1(labelSheet).arg(text, m_fontFamily);
     ui->label_DelayTime->setStyleSheet(labels);
     ui->label_CatchEventExplain->setStyleSheet(labels);

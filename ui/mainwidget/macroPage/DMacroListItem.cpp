@@ -1,6 +1,7 @@
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "ui_DMacroListItem.h"
@@ -68,12 +69,12 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     m_selectedColor = theme.MacroListItemSelectedColor;
     m_hoverColor = theme.MacroListItemHoverColor;
     // Innermost first, so each widget is polished about once.
-    ui->label_MacroName->setStyleSheet(
-        QString::fromLatin1(nameLabelSheet).arg(theme.MacroListItemTextColor, theme.TextFont));
-    ui->pushButton_MacroOperate->setStyleSheet(operateButtonSheet());
-    ui->frame->setStyleSheet(defaultPageSheet());
-    ui->frame_5->setStyleSheet(
-        QString::fromLatin1(frameSheet).arg(theme.MacroBorderColor, theme.MacroListItemHoverColor));
+    ui->label_MacroName->setStyleSheet(styleSheetColours::normalise(
+        QString::fromLatin1(nameLabelSheet).arg(theme.MacroListItemTextColor, theme.TextFont)));
+    ui->pushButton_MacroOperate->setStyleSheet(styleSheetColours::normalise(operateButtonSheet()));
+    ui->frame->setStyleSheet(styleSheetColours::normalise(defaultPageSheet()));
+    ui->frame_5->setStyleSheet(styleSheetColours::normalise(
+        QString::fromLatin1(frameSheet).arg(theme.MacroBorderColor, theme.MacroListItemHoverColor)));
 }
 
 void DMacroListItem::ensureRenamePage()
@@ -120,7 +121,7 @@ void DMacroListItem::ensureRenamePage()
         auto *button = new QPushButton(buttonFrame);
         button->setObjectName(QLatin1String(name));
         button->setFixedSize(20, 20);
-        button->setStyleSheet(imageButtonSheet(stem));
+        button->setStyleSheet(styleSheetColours::normalise(imageButtonSheet(stem)));
         buttons->addWidget(button);
         return button;
     };
@@ -129,9 +130,9 @@ void DMacroListItem::ensureRenamePage()
             &DMacroListItem::onCancelNameClicked);
 
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    m_nameEdit->setStyleSheet(QString::fromLatin1(nameEditSheet)
+    m_nameEdit->setStyleSheet(styleSheetColours::normalise(QString::fromLatin1(nameEditSheet)
                                   .arg(theme.TextDefaultColor, theme.MacroLeftBgColor, theme.MacroBorderColor,
-                                       theme.TextCheckedColor, theme.TextFont));
+                                       theme.TextCheckedColor, theme.TextFont)));
     editFrame->setStyleSheet(QStringLiteral("QFrame#frame_3{border: none;}"));
     buttonFrame->setStyleSheet(QStringLiteral("QFrame#frame_4{border: none;}"));
     connect(m_nameEdit, &QLineEdit::textChanged, this, &DMacroListItem::onNameEdited);
@@ -165,8 +166,8 @@ void DMacroListItem::setMacroInfo(const QString &index, const QString &name)
 
 void DMacroListItem::setSelected(bool selected)
 {
-    ui->frame_5->setStyleSheet(QString::fromLatin1(selected ? selectedSheet : unselectedSheet)
-                                   .arg(m_borderColor, selected ? m_selectedColor : m_hoverColor));
+    ui->frame_5->setStyleSheet(styleSheetColours::normalise(QString::fromLatin1(selected ? selectedSheet : unselectedSheet)
+                                   .arg(m_borderColor, selected ? m_selectedColor : m_hoverColor)));
 }
 
 void DMacroListItem::onNameEdited(const QString &text)

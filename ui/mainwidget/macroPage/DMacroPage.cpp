@@ -1,5 +1,6 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
+#include "app/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroEventEditor.h"
@@ -358,7 +359,7 @@ void DMacroPage::applyTheme()
 
 void DMacroPage::onScrollSheetSet()
 {
-    ui->widget_4->setStyleSheet(m_scrollBarStyle);
+    ui->widget_4->setStyleSheet(styleSheetColours::normalise(m_scrollBarStyle));
 }
 
 void DMacroPage::onScrollAreaValueChanged(int value)

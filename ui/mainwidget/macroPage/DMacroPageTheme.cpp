@@ -1,6 +1,7 @@
 #include "ui/mainwidget/macroPage/DMacroPageTheme.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
@@ -66,35 +67,35 @@ void DMacroPageTheme::apply()
     noticeFont.setPixelSize(14);
     page.m_notice->setTextFont(noticeFont);
 
-    ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(t.MacroLeftBgColor));
+    ui->frame_29->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(t.MacroLeftBgColor)));
     // Transparent, so the column's own colour shows through.
     for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
                        static_cast<QWidget *>(ui->scrollArea_3), ui->scrollAreaWidgetContents_3})
         w->setStyleSheet(QStringLiteral("%1#%2{background-color: transparent;}")
                              .arg(QLatin1String(w->metaObject()->className()), w->objectName()));
     for (QFrame *frame : {ui->frame_2, ui->frame_4, ui->frame_8, ui->frame_10})
-        frame->setStyleSheet(QStringLiteral("QFrame#%1{ border:none; border-top: 2px solid rgb(%2); }")
-                                 .arg(frame->objectName(), t.MacroBorderColor));
-    ui->frame_26->setStyleSheet(
-        QStringLiteral("QFrame#frame_26{border: none; border-bottom: 2px solid rgb(%1);}").arg(t.MacroBorderColor));
+        frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#%1{ border:none; border-top: 2px solid rgb(%2); }")
+                                 .arg(frame->objectName(), t.MacroBorderColor)));
+    ui->frame_26->setStyleSheet(styleSheetColours::normalise(
+        QStringLiteral("QFrame#frame_26{border: none; border-bottom: 2px solid rgb(%1);}").arg(t.MacroBorderColor)));
     for (QLabel *label : {ui->label_MacroGroup, ui->label_12, ui->label_14, ui->label_InsertMacro, ui->label_Property})
-        label->setStyleSheet(QStringLiteral("QLabel#%1{color: rgb(%2);}").arg(label->objectName(), t.TextCheckedColor));
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(t.TextDefaultColor));
-    ui->label_TotalTime->setStyleSheet(
-        QStringLiteral("QLabel#label_TotalTime{color: rgb(%1); font: 75 11pt \"%2\";}").arg(t.TextDefaultColor, t.TextFont));
-    ui->frame_Record->setStyleSheet(recordFrameSheet(t.MacroBorderColor, t.TextCheckedColor));
-    ui->frame_Center->setStyleSheet(QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}").arg(t.MacroCenterBgColor));
-    ui->frame_24->setStyleSheet(panelSheet(QStringLiteral("frame_24"), t.MacroLeftBgColor, t.TextDefaultColor,
+        label->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#%1{color: rgb(%2);}").arg(label->objectName(), t.TextCheckedColor)));
+    ui->label->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(t.TextDefaultColor)));
+    ui->label_TotalTime->setStyleSheet(styleSheetColours::normalise(
+        QStringLiteral("QLabel#label_TotalTime{color: rgb(%1); font: 75 11pt \"%2\";}").arg(t.TextDefaultColor, t.TextFont)));
+    ui->frame_Record->setStyleSheet(styleSheetColours::normalise(recordFrameSheet(t.MacroBorderColor, t.TextCheckedColor)));
+    ui->frame_Center->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
+    ui->frame_24->setStyleSheet(styleSheetColours::normalise(panelSheet(QStringLiteral("frame_24"), t.MacroLeftBgColor, t.TextDefaultColor,
                                            t.TextCheckedColor, t.TextFont)
                                 + QStringLiteral(" QLabel#label_10{color: rgb(%1);} QLabel#label_11{color: rgb(%2);"
                                                  " font: 75 11pt \"%3\";}")
-                                      .arg(t.TextCheckedColor, t.TextDefaultColor, t.TextFont));
+                                      .arg(t.TextCheckedColor, t.TextDefaultColor, t.TextFont)));
     for (QFrame *frame : {ui->frame_6, ui->frame_5})
-        frame->setStyleSheet(panelSheet(frame->objectName(), t.MacroRightBgColor, t.TextDefaultColor,
-                                        t.TextCheckedColor, t.TextFont));
+        frame->setStyleSheet(styleSheetColours::normalise(panelSheet(frame->objectName(), t.MacroRightBgColor, t.TextDefaultColor,
+                                        t.TextCheckedColor, t.TextFont)));
     for (QLineEdit *edit : {ui->lineEdit_EnterKey, ui->lineEdit_PressKey})
-        edit->setStyleSheet(lineEditSheet(QStringLiteral("QLineEdit"), t.MacroRightBgColor, t.TextDefaultColor,
-                                          t.TextCheckedColor, t.TextFont));
+        edit->setStyleSheet(styleSheetColours::normalise(lineEditSheet(QStringLiteral("QLineEdit"), t.MacroRightBgColor, t.TextDefaultColor,
+                                          t.TextCheckedColor, t.TextFont)));
     const QString buttonSheet =
         QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
                        " color: rgb(%3);}"
@@ -102,10 +103,10 @@ void DMacroPageTheme::apply()
                        " QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}")
             .arg(t.MacroBorderColor, t.MacroRightBgColor, t.TextDefaultColor, t.MacroListItemSelectedColor,
                  t.MacroListItemHoverColor, t.TextCheckedColor);
-    ui->pushButton_InsertMacro->setStyleSheet(buttonSheet);
-    ui->pushButton_ModifyMacro->setStyleSheet(buttonSheet);
+    ui->pushButton_InsertMacro->setStyleSheet(styleSheetColours::normalise(buttonSheet));
+    ui->pushButton_ModifyMacro->setStyleSheet(styleSheetColours::normalise(buttonSheet));
     page.m_scrollBarStyle = scrollBarSheet(t.HomeScrollBarBgColor);
-    ui->widget_5->setStyleSheet(page.m_scrollBarStyle);
+    ui->widget_5->setStyleSheet(styleSheetColours::normalise(page.m_scrollBarStyle));
 
     page.loadMacroList();
 

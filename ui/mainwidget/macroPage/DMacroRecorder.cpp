@@ -1,6 +1,7 @@
 #include "ui/mainwidget/macroPage/DMacroRecorder.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "platform/TickClock.h"
@@ -86,11 +87,11 @@ void DMacroRecorder::showRecordLook(bool recording)
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     Ui::DMacroPage *ui = page.ui;
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}")
-                                 .arg(recording ? theme.TextCheckedColor : theme.TextDefaultColor));
+    ui->label->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label{color: rgb(%1);}")
+                                 .arg(recording ? theme.TextCheckedColor : theme.TextDefaultColor)));
     ui->label->setFont(page.m_recordCaptionFont);
-    ui->frame_Record->setStyleSheet(DMacroPageTheme::recordFrameSheet(
-        recording ? theme.TextCheckedColor : theme.MacroBorderColor, theme.TextCheckedColor));
+    ui->frame_Record->setStyleSheet(styleSheetColours::normalise(DMacroPageTheme::recordFrameSheet(
+        recording ? theme.TextCheckedColor : theme.MacroBorderColor, theme.TextCheckedColor)));
     ui->frame_RecordIco->setStyleSheet(QStringLiteral("border-image:url(:/images/macro/%1.png);")
                                            .arg(QLatin1String(recording ? "recordSel" : "recordDef")));
     ui->label->setText(recording ? DMacroPage::tr("Stop") : DMacroPage::tr("Record"));

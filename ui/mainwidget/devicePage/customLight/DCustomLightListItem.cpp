@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "ui_DCustomLightListItem.h"
 
@@ -38,29 +39,29 @@ void DCustomLightListItem::readTheme()
 void DCustomLightListItem::applyStyle()
 {
     if (m_selected) {
-        ui->frame_5->setStyleSheet(
+        ui->frame_5->setStyleSheet(styleSheetColours::normalise(
             QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2); }")
-                .arg(m_lineColour, m_highlightBackground));
+                .arg(m_lineColour, m_highlightBackground)));
     } else {
-        ui->frame_5->setStyleSheet(
+        ui->frame_5->setStyleSheet(styleSheetColours::normalise(
             QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2); }"
                            "QFrame#frame_5:hover{ background-color: rgb(%3); }")
-                .arg(m_lineColour, m_normalBackground, m_highlightBackground));
+                .arg(m_lineColour, m_normalBackground, m_highlightBackground)));
     }
-    ui->label_CustomItemName->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); font: 75 9pt \"%2\"; }")
-                                                .arg(m_selected ? m_selectedTextColour : m_textColour, m_fontFamily));
+    ui->label_CustomItemName->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{ color: rgb(%1); font: 75 9pt \"%2\"; }")
+                                                .arg(m_selected ? m_selectedTextColour : m_textColour, m_fontFamily)));
 }
 
 void DCustomLightListItem::applyTheme()
 {
     readTheme();
     applyStyle();
-    ui->lineEdit_CustomItemName->setStyleSheet(
+    ui->lineEdit_CustomItemName->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QLineEdit{ color: rgb(%1); font: 75 9pt \"%2\"; background-color: rgb(%3); "
                        "border: 1px solid rgb(%4); }"
                        "QLineEdit:hover{ border: 1px solid rgb(%5); }"
                        "QLineEdit:pressed{ border: 1px solid rgb(%5); }")
-            .arg(m_editTextColour, m_fontFamily, m_editBackground, m_lineColour, m_editFocusColour));
+            .arg(m_editTextColour, m_fontFamily, m_editBackground, m_lineColour, m_editFocusColour)));
 }
 
 void DCustomLightListItem::setProfileFile(const QString &profileXmlPath, xmlInterface *xml)

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/KeyOperateType.h"
@@ -45,9 +46,9 @@ void DChangProfilePage::retranslate()
 void DChangProfilePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    m_title->setStyleSheet(
-        QStringLiteral("QLabel#label_2{color:rgb(%1);font:75 10pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont));
-    m_profiles->setStyleSheet(
+    m_title->setStyleSheet(styleSheetColours::normalise(
+        QStringLiteral("QLabel#label_2{color:rgb(%1);font:75 10pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont)));
+    m_profiles->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);color:rgb(%2);"
                        "font:75 10pt \"%4\";}QComboBox:hover{border:1px solid rgb(%3);}"
                        "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"
@@ -56,8 +57,9 @@ void DChangProfilePage::applyTheme()
                        "subcontrol-position:top right;}"
                        "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png);width:10px;height:10px;}"
                        "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}")
-            .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    m_buttonFrame->setStyleSheet(buttonFrameSheet());
+            .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)
+        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor)));
+    m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }
 
 void DChangProfilePage::loadKeyFunction()

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 
@@ -57,18 +58,18 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
 void DCustomEventListItem::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    m_frameLeft->setStyleSheet(
-        QStringLiteral("QFrame#frame_Left{border:1px solid rgb(%1);}").arg(theme.TextCheckedColor));
-    m_labelKey->setStyleSheet(QStringLiteral("QLabel#label_Key{color:rgb(%1);font:75 10pt \"%2\";}")
-                                  .arg(theme.TextCheckedColor, theme.TextFont));
-    m_labelCustomEvent->setStyleSheet(QStringLiteral("QLabel#label_CustomEvent{color:rgb(%1);font:75 10pt \"%2\";}")
-                                          .arg(theme.TextDefaultColor, theme.TextFont));
-    m_frameRight->setStyleSheet(
+    m_frameLeft->setStyleSheet(styleSheetColours::normalise(
+        QStringLiteral("QFrame#frame_Left{border:1px solid rgb(%1);}").arg(theme.TextCheckedColor)));
+    m_labelKey->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_Key{color:rgb(%1);font:75 10pt \"%2\";}")
+                                  .arg(theme.TextCheckedColor, theme.TextFont)));
+    m_labelCustomEvent->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_CustomEvent{color:rgb(%1);font:75 10pt \"%2\";}")
+                                          .arg(theme.TextDefaultColor, theme.TextFont)));
+    m_frameRight->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_Right{border:none;border-top:1px solid rgb(%1);border-bottom:1px solid rgb(%1);"
                        "border-right:1px solid rgb(%1);}"
                        "QFrame#frame_Right:hover{border-top:1px solid rgb(%2);border-bottom:1px solid rgb(%2);"
                        "border-right:1px solid rgb(%2);}")
-            .arg(theme.TextDefaultColor, theme.TextCheckedColor));
+            .arg(theme.TextDefaultColor, theme.TextCheckedColor)));
 }
 
 void DCustomEventListItem::setKeyFunction(const customKeyInfo &info, const QMap<int, QString> &keyNames)

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventWidget.h"
 
 #include <QFrame>
@@ -84,26 +85,26 @@ void DCustomEventListPage::retranslate()
 void DCustomEventListPage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    m_frame->setStyleSheet(QStringLiteral("QFrame#frame{border-radius:8px;border:0px solid rgb(%1);"
+    m_frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame{border-radius:8px;border:0px solid rgb(%1);"
                                           "background-color:rgb(%2);}")
-                               .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
+                               .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));
     m_pageNoHave->setStyleSheet(
-        QStringLiteral("QWidget#page_NoHave{border-radius:8px;background-color:rgba(0,0,0,1);}"));
-    m_labelTip->setStyleSheet(QStringLiteral("QLabel#label_Tip{color:rgb(%1);}").arg(theme.TextCheckedColor));
+        QStringLiteral("QWidget#page_NoHave{border-radius:8px;background-color:transparent;}"));
+    m_labelTip->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_Tip{color:rgb(%1);}").arg(theme.TextCheckedColor)));
     QFont tipFont = DDataManager::getInstance()->getFont(0);
     tipFont.setPointSize(16);
     m_labelTip->setFont(tipFont);
-    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{background-color:rgba(0,0,0,1);}"));
+    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{background-color:transparent;}"));
     m_contents->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents{background-color:rgba(0,0,0,1);}"));
-    m_widget4->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents{background-color:transparent;}"));
+    m_widget4->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QScrollBar:vertical{background:transparent;width:3px;margin:3px 0px 3px 0px;}"
                        "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;border-radius:1px;}"
                        "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
                        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
                        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);"
                        "border-radius:3px;}")
-            .arg(theme.HomeScrollBarBgColor));
+            .arg(theme.HomeScrollBarBgColor)));
 }
 
 void DCustomEventListPage::loadCustomEventList(xmlInterface *xml, const QString &profileXmlPath, int profileIndex,

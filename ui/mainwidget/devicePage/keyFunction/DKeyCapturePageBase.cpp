@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/WindowsHookInterface.h"
+#include "app/styleSheetColours.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -80,11 +81,11 @@ void DKeyCapturePageBase::retranslateCaptureForm(const QString &title, const QSt
 void DKeyCapturePageBase::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QLabel{color:rgb(%2);font:75 10pt \"%4\";}"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{color:rgb(%2);font:75 10pt \"%4\";}"
                                  "QLineEdit{color:rgb(%2);font:75 10pt \"%4\";background-color:rgb(%1);"
                                  "border:1px solid rgb(%2);}"
                                  "QLineEdit:hover{border:1px solid rgb(%3);}"
                                  "QLineEdit:pressed{border:1px solid rgb(%3);}")
-                      .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    m_buttonFrame->setStyleSheet(buttonFrameSheet());
+                      .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
+    m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyChoicePage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 
 #include <QCoreApplication>
@@ -66,13 +67,13 @@ void DKeyChoicePage::retranslate()
 void DKeyChoicePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QLabel{color:rgb(%1);font:75 10pt \"%3\";}"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{color:rgb(%1);font:75 10pt \"%3\";}"
                                  "QRadioButton{color:rgb(%1);font:75 10pt \"%3\";}"
                                  "QRadioButton:checked{color:rgb(%2);}"
                                  "QRadioButton::indicator:checked{background-color:rgb(%2);border-radius:6px;"
                                  "border:2px solid white;}")
-                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    m_buttonFrame->setStyleSheet(buttonFrameSheet());
+                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
+    m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }
 
 // Radios set by the program emit no click, so a load never saves.

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 
@@ -135,7 +136,7 @@ QString DKeyFunctionPageBase::buttonFrameSheet(int cornerRadius)
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     return QStringLiteral("QPushButton{border-radius:%7px;border:1px solid rgb(%1);background-color:rgb(%2);"
                           "color:rgb(%4);font:75 10pt \"%6\";}"
-                          "QPushButton:hover{background-color:rgb(%3, 130);border:1px solid rgb(%5);}"
+                          "QPushButton:hover{background-color:rgba(%3, 130);border:1px solid rgb(%5);}"
                           "QPushButton:pressed{color:rgb(%5);background-color:rgb(%3);border:1px solid rgb(%5);}")
         .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
              theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, QString::number(cornerRadius));
@@ -195,10 +196,10 @@ void DKeyFunctionPageBase::retranslateCaptionForm(const QString &title, const QS
 void DKeyFunctionPageBase::applyCaptionFormTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    m_title->setStyleSheet(
-        QStringLiteral("QLabel#label_3{color:rgb(%1);font:75 11pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont));
-    m_keyCharLabel->setStyleSheet(
+    m_title->setStyleSheet(styleSheetColours::normalise(
+        QStringLiteral("QLabel#label_3{color:rgb(%1);font:75 11pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont)));
+    m_keyCharLabel->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QLabel#label_KeyChar{color:rgb(%1);font:75 11pt \"%2\";border:1px solid rgb(%1);}")
-            .arg(theme.TextCheckedColor, theme.TextFont));
-    m_buttonFrame->setStyleSheet(buttonFrameSheet());
+            .arg(theme.TextCheckedColor, theme.TextFont)));
+    m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }

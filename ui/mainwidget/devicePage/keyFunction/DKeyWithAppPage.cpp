@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
 
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 #include "widgets/DialogProvider.h"
@@ -54,9 +55,9 @@ void DKeyWithAppPage::retranslate()
 
 void DKeyWithAppPage::applyTheme()
 {
-    setStyleSheet(textBoxPageSheet());
-    m_select->setStyleSheet(buttonFrameSheet(0));
-    m_buttonFrame->setStyleSheet(buttonFrameSheet());
+    setStyleSheet(styleSheetColours::normalise(textBoxPageSheet()));
+    m_select->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet(0)));
+    m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }
 
 void DKeyWithAppPage::setChoice(const QString &path)

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 
@@ -44,12 +45,12 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
     m_editor = new QTextEdit(this);
     m_editor->setObjectName(QStringLiteral("textEdit_keyText"));
     m_editor->setAcceptRichText(false);
-    m_editor->verticalScrollBar()->setStyleSheet(QStringLiteral(
+    m_editor->verticalScrollBar()->setStyleSheet(styleSheetColours::normalise(QStringLiteral(
         "QScrollBar:vertical{width:4px;background:transparent;margin:3px 0px 3px 0px;}"
         "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;border-radius:1px;}"
         "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
         "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(35,35,35);border-radius:4px;}"));
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(35,35,35);border-radius:4px;}")));
     inner->addWidget(m_editor);
     column->addWidget(createButtonFrame(&m_ok, &m_cancel));
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -70,8 +71,8 @@ void DKeyWithTextPage::retranslate()
 
 void DKeyWithTextPage::applyTheme()
 {
-    setStyleSheet(textBoxPageSheet());
-    m_buttonFrame->setStyleSheet(buttonFrameSheet());
+    setStyleSheet(styleSheetColours::normalise(textBoxPageSheet()));
+    m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }
 
 void DKeyWithTextPage::clearText()

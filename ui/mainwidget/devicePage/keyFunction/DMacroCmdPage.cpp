@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/KeyOperateType.h"
@@ -111,7 +112,7 @@ void DMacroCmdPage::retranslate()
 void DMacroCmdPage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QLabel{color:rgb(%1);font:75 10pt \"%4\";}"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{color:rgb(%1);font:75 10pt \"%4\";}"
                                  "QRadioButton{color:rgb(%1);font:75 10pt \"%4\";}"
                                  "QRadioButton:checked{color:rgb(%2);}"
                                  "QRadioButton::indicator:checked{background-color:rgb(%2);border-radius:6px;"
@@ -120,9 +121,9 @@ void DMacroCmdPage::applyTheme()
                                  "border:1px solid rgb(%1);}"
                                  "QLineEdit:hover{border:1px solid rgb(%2);}"
                                  "QLineEdit:pressed{border:1px solid rgb(%2);}")
-                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.MacroLeftBgColor, theme.TextFont));
-    m_playTypeFrame->setStyleSheet(QStringLiteral("QFrame#frame_3{background-color: rgb(0, 0, 0, 1);}"));
-    m_macroBox->setStyleSheet(
+                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.MacroLeftBgColor, theme.TextFont)));
+    m_playTypeFrame->setStyleSheet(QStringLiteral("QFrame#frame_3{background-color: transparent;}"));
+    m_macroBox->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);color:rgb(%2);"
                        "font:75 10pt \"%4\";}"
                        "QComboBox:hover{border:1px solid rgb(%3);}"
@@ -133,8 +134,9 @@ void DMacroCmdPage::applyTheme()
                        "height:10px;}"
                        "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);"
                        "selection-background-color:rgb(255, 35, 76);}")
-            .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    m_buttonFrame->setStyleSheet(buttonFrameSheet());
+            .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)
+        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor)));
+    m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }
 
 void DMacroCmdPage::loadMacroList()

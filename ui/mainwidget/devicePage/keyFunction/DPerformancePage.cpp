@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/functionSettingInfo.h"
 #include "config/xmlInterface.h"
@@ -144,18 +145,18 @@ void DPerformancePage::retranslate()
 void DPerformancePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QLabel,QCheckBox,QCheckBox:unchecked{color:rgb(%1);font:75 10pt \"%3\";}"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel,QCheckBox,QCheckBox:unchecked{color:rgb(%1);font:75 10pt \"%3\";}"
                                  "QCheckBox:checked{color:rgb(%2);font:75 10pt \"%3\";}"
                                  "QCheckBox::indicator{width:13px;height:13px;}"
                                  "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
                                  "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
-                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    m_frame->setStyleSheet(
+                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
+    m_frame->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame{border-radius:8px;border:0px solid rgb(%1);background-color:rgb(%2);}")
-            .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
-    m_frame4->setStyleSheet(QStringLiteral("QFrame#frame_4{border:none;border-right:1px solid rgb(%1);}")
-                                .arg(theme.DeviceControlDefaultColor));
-    m_frame5->setStyleSheet(DKeyFunctionPageBase::buttonFrameSheet());
+            .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));
+    m_frame4->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_4{border:none;border-right:1px solid rgb(%1);}")
+                                .arg(theme.DeviceControlDefaultColor)));
+    m_frame5->setStyleSheet(styleSheetColours::normalise(DKeyFunctionPageBase::buttonFrameSheet()));
 }
 
 void DPerformancePage::setDeviceAndStore(MainHidInterFace *hid, xmlInterface *xml)

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
@@ -278,7 +279,7 @@ void DDeviceLightCommands::onSelectSideLightType(int selLedType)
 void DDeviceLightCommands::setOnOffLook(bool on)
 {
     m_lightIsOn = on;
-    m_page.m_form->pushButton_LightOnOff->setStyleSheet(on ? ledOnStyle : ledOffStyle);
+    m_page.m_form->pushButton_LightOnOff->setStyleSheet(styleSheetColours::normalise(on ? ledOnStyle : ledOffStyle));
 }
 
 void DDeviceLightCommands::onLightOpenOrCloseType(int ledOpenOrClose)
@@ -413,7 +414,7 @@ void DDeviceLightCommands::showKeyboardLightPage()
         m_page.m_lightOpenStatus = m_page.m_xml->GetLightOpenStatus(m_page.storePath(), key.constData());
     const bool on = m_page.m_lightOpenStatus == 0;
     form.frame_Custom->setVisible(on);
-    form.pushButton_LightOnOff->setStyleSheet(on ? ledOnStyle : ledOffStyle);
+    form.pushButton_LightOnOff->setStyleSheet(styleSheetColours::normalise(on ? ledOnStyle : ledOffStyle));
 }
 
 void DDeviceLightCommands::onLightOnOffClicked()

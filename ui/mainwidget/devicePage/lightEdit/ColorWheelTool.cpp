@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "ui/mainwidget/devicePage/lightEdit/BasicColorArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorBuildUpToolArea.h"
@@ -483,10 +484,10 @@ QString ColorWheelTool::colorButtonSheet(int r, int g, int b, const QString &acc
 
 void ColorWheelTool::styleColorButtons()
 {
-    m_form->pushButton_beforeColor->setStyleSheet(
-        colorButtonSheet(m_work.ledModeR, m_work.ledModeG, m_work.ledModeB, m_accentColor));
-    m_form->pushButton_afterColor->setStyleSheet(
-        colorButtonSheet(m_work.ledBgR, m_work.ledBgG, m_work.ledBgB, m_accentColor));
+    m_form->pushButton_beforeColor->setStyleSheet(styleSheetColours::normalise(
+        colorButtonSheet(m_work.ledModeR, m_work.ledModeG, m_work.ledModeB, m_accentColor)));
+    m_form->pushButton_afterColor->setStyleSheet(styleSheetColours::normalise(
+        colorButtonSheet(m_work.ledBgR, m_work.ledBgG, m_work.ledBgB, m_accentColor)));
 }
 
 void ColorWheelTool::showInEdits(int r, int g, int b)
@@ -506,12 +507,12 @@ void ColorWheelTool::storeInTarget(int r, int g, int b)
         m_work.ledModeR = r;
         m_work.ledModeG = g;
         m_work.ledModeB = b;
-        m_form->pushButton_beforeColor->setStyleSheet(colorButtonSheet(r, g, b, m_accentColor));
+        m_form->pushButton_beforeColor->setStyleSheet(styleSheetColours::normalise(colorButtonSheet(r, g, b, m_accentColor)));
     } else {
         m_work.ledBgR = r;
         m_work.ledBgG = g;
         m_work.ledBgB = b;
-        m_form->pushButton_afterColor->setStyleSheet(colorButtonSheet(r, g, b, m_accentColor));
+        m_form->pushButton_afterColor->setStyleSheet(styleSheetColours::normalise(colorButtonSheet(r, g, b, m_accentColor)));
     }
 }
 
@@ -572,12 +573,12 @@ void ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor(int selIndex)
         m_pickedR = m_work.ledModeR;
         m_pickedG = m_work.ledModeG;
         m_pickedB = m_work.ledModeB;
-        m_form->pushButton_beforeColor->setStyleSheet(colorButtonSheet(m_pickedR, m_pickedG, m_pickedB, m_accentColor));
+        m_form->pushButton_beforeColor->setStyleSheet(styleSheetColours::normalise(colorButtonSheet(m_pickedR, m_pickedG, m_pickedB, m_accentColor)));
     } else {
         m_pickedR = m_work.ledBgR;
         m_pickedG = m_work.ledBgG;
         m_pickedB = m_work.ledBgB;
-        m_form->pushButton_afterColor->setStyleSheet(colorButtonSheet(m_pickedR, m_pickedG, m_pickedB, m_accentColor));
+        m_form->pushButton_afterColor->setStyleSheet(styleSheetColours::normalise(colorButtonSheet(m_pickedR, m_pickedG, m_pickedB, m_accentColor)));
     }
     showInEdits(m_pickedR, m_pickedG, m_pickedB);
 }
@@ -703,12 +704,12 @@ void ColorWheelTool::applyTheme()
     m_accentColor = t.TextCheckedColor;
     m_wheel->setKnobColor(themeColorInfo::colourOf(t.TextCheckedColor));
     styleColorButtons();
-    setStyleSheet(QString(panelSheet).arg(t.TextDefaultColor, t.TextFont, t.DeviceRightBgColor, t.TextCheckedColor));
+    setStyleSheet(styleSheetColours::normalise(QString(panelSheet).arg(t.TextDefaultColor, t.TextFont, t.DeviceRightBgColor, t.TextCheckedColor)));
     const QColor hover = themeColorInfo::colourOf(t.DeviceControlHoverColor);
     const QString hoverRgb = QString("%1,%2,%3").arg(hover.red()).arg(hover.green()).arg(hover.blue());
-    m_form->frame_5->setStyleSheet(QString(okCancelSheet)
+    m_form->frame_5->setStyleSheet(styleSheetColours::normalise(QString(okCancelSheet)
                                        .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.TextDefaultColor,
-                                            t.TextFont, hoverRgb, t.TextCheckedColor, t.DeviceControlHoverColor));
+                                            t.TextFont, hoverRgb, t.TextCheckedColor, t.DeviceControlHoverColor)));
     const QColor text = themeColorInfo::colourOf(t.DeviceColorToolSliderTextColor);
     for (SliderToolArea *slider : {m_brightnessSlider, m_speedSlider})
         slider->applyTheme(text.red(), text.green(), text.blue(), t.DeviceColorToolSliderTopColor,

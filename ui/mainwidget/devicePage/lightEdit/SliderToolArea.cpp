@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 
 #include <QPainter>
 #include <QSlider>
@@ -58,7 +59,7 @@ void SliderToolArea::setTexts(const QString &title, const QString &lowText, cons
 void SliderToolArea::applyTheme(int r, int g, int b, const QString &addPageColor, const QString &subPageColor,
                                 const QString &fontFamily)
 {
-    m_slider->setStyleSheet(QString(sliderSheet).arg(addPageColor, subPageColor));
+    m_slider->setStyleSheet(styleSheetColours::normalise(QString(sliderSheet).arg(addPageColor, subPageColor)));
     m_textR = r;
     m_textG = g;
     m_textB = b;

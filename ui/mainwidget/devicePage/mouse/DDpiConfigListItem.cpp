@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "app/themeColorInfo.h"
 
 #include <QCheckBox>
@@ -69,10 +70,10 @@ DDpiConfigListItem::DDpiConfigListItem(int levelType, QWidget *parent)
     m_textFont = theme.TextFont;
 
     if (m_levelType == 6)
-        m_labelSniper->setStyleSheet(QString("QLabel{color:rgb(%1);%2}").arg(m_textCheckedColor, fontRule(m_textFont)));
+        m_labelSniper->setStyleSheet(styleSheetColours::normalise(QString("QLabel{color:rgb(%1);%2}").arg(m_textCheckedColor, fontRule(m_textFont))));
     const QString labelSheet = QString("QLabel{color:rgb(%1);%2}").arg(m_textColor, fontRule(m_textFont));
     for (QLabel *label : {m_labelXCaption, m_labelX, m_labelYCaption, m_labelY, m_labelXYCaption, m_labelXandY})
-        label->setStyleSheet(labelSheet);
+        label->setStyleSheet(styleSheetColours::normalise(labelSheet));
     applyNormalStyle(false);
     retranslate();
 }
@@ -118,7 +119,7 @@ void DDpiConfigListItem::buildForm()
     m_checkBoxSelect->setObjectName("checkBox_Select");
     m_checkBoxSelect->setFixedSize(12, 11);
     m_checkBoxSelect->setIconSize(QSize(12, 11));
-    m_checkBoxSelect->setStyleSheet(indicatorSheet("QCheckBox", "checkBoxDef", "checkBoxSel"));
+    m_checkBoxSelect->setStyleSheet(styleSheetColours::normalise(indicatorSheet("QCheckBox", "checkBoxDef", "checkBoxSel")));
     layout10->addWidget(m_checkBoxSelect);
     m_radioHasSet = new QRadioButton(frame4);
     m_radioHasSet->setObjectName("radioButton_hasSet");
@@ -127,7 +128,7 @@ void DDpiConfigListItem::buildForm()
     m_radioHasSet->setAutoExclusive(false);
     m_radioHasSet->setFixedSize(12, 11);
     m_radioHasSet->setIconSize(QSize(12, 11));
-    m_radioHasSet->setStyleSheet(indicatorSheet("QRadioButton", "radioDef", "radioSel"));
+    m_radioHasSet->setStyleSheet(styleSheetColours::normalise(indicatorSheet("QRadioButton", "radioDef", "radioSel")));
     layout10->addWidget(m_radioHasSet);
     m_selectStack->addWidget(m_pageSelect);
 
@@ -207,7 +208,7 @@ void DDpiConfigListItem::applyNormalStyle(bool withLabels)
                         .arg(m_bgColor, m_hoverColor);
     if (withLabels)
         sheet += QString("QLabel{color:rgb(%1);%2}").arg(m_textColor, fontRule(m_textFont));
-    m_frameDpiMain->setStyleSheet(sheet);
+    m_frameDpiMain->setStyleSheet(styleSheetColours::normalise(sheet));
 }
 
 void DDpiConfigListItem::setSelected(bool selected)
@@ -216,9 +217,9 @@ void DDpiConfigListItem::setSelected(bool selected)
         applyNormalStyle(true);
         return;
     }
-    m_frameDpiMain->setStyleSheet(QString("#frame_DpiMain{background-color:rgb(%1);border-radius:5px;}"
+    m_frameDpiMain->setStyleSheet(styleSheetColours::normalise(QString("#frame_DpiMain{background-color:rgb(%1);border-radius:5px;}"
                                           "QLabel{color:rgb(%2);%3}")
-                                      .arg(m_selectedColor, m_textCheckedColor, fontRule(m_textFont)));
+                                      .arg(m_selectedColor, m_textCheckedColor, fontRule(m_textFont))));
 }
 
 void DDpiConfigListItem::setDpiConfigInfo(dpiConfigInfo info, int usingIndex)
@@ -242,10 +243,10 @@ void DDpiConfigListItem::setDpiConfigInfo(dpiConfigInfo info, int usingIndex)
 void DDpiConfigListItem::showColor(const QColor &color)
 {
     m_dpiColor = QColor(color.red(), color.green(), color.blue(), 255);
-    m_frameDpiColor->setStyleSheet(QString("#frame_DpiColor{border-radius:3px;background-color:rgb(%1,%2,%3);}")
+    m_frameDpiColor->setStyleSheet(styleSheetColours::normalise(QString("#frame_DpiColor{border-radius:3px;background-color:rgb(%1,%2,%3);}")
                                        .arg(color.red())
                                        .arg(color.green())
-                                       .arg(color.blue()));
+                                       .arg(color.blue())));
 }
 
 void DDpiConfigListItem::setHasSet(bool set)

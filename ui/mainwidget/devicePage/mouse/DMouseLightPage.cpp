@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "app/themeColorInfo.h"
 #include "config/xmlInterface.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
@@ -35,8 +36,8 @@ QToolButton *zoneButton(QWidget *parent, const char *name, const char *picture, 
     button->setObjectName(name);
     button->setMinimumSize(size, size);
     button->setCheckable(true);
-    button->setStyleSheet(pictureSheet("QToolButton", QString(":/images/MouseImg/mouse_%1Def.png").arg(picture),
-                                       QString(":/images/MouseImg/mouse_%1Sel.png").arg(picture)));
+    button->setStyleSheet(styleSheetColours::normalise(pictureSheet("QToolButton", QString(":/images/MouseImg/mouse_%1Def.png").arg(picture),
+                                       QString(":/images/MouseImg/mouse_%1Sel.png").arg(picture))));
     return button;
 }
 
@@ -46,8 +47,8 @@ QPushButton *linkButton(QWidget *parent, const char *name)
     button->setObjectName(name);
     button->setMinimumSize(25, 16);
     button->setCheckable(true);
-    button->setStyleSheet(
-        pictureSheet("QPushButton", ":/images/publicIco/LinkDef.png", ":/images/publicIco/LinkSel.png"));
+    button->setStyleSheet(styleSheetColours::normalise(
+        pictureSheet("QPushButton", ":/images/publicIco/LinkDef.png", ":/images/publicIco/LinkSel.png")));
     return button;
 }
 
@@ -299,6 +300,6 @@ void DMouseLightPage::retranslate()
 void DMouseLightPage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    m_frameBg->setStyleSheet(QString("#frame_bg{border:1px solid rgb(%1);background-color:rgb(%1);}")
-                                 .arg(theme.DeviceMouseBgColor));
+    m_frameBg->setStyleSheet(styleSheetColours::normalise(QString("#frame_bg{border:1px solid rgb(%1);background-color:rgb(%1);}")
+                                 .arg(theme.DeviceMouseBgColor)));
 }

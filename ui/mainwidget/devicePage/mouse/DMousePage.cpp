@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "app/themeColorInfo.h"
 #include "config/fixedText.h"
 #include "ui/mainwidget/devicePage/mouse/mouseButtonCaption.h"
@@ -254,15 +255,15 @@ void DMousePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     const QString font = QString("font-family:'%1';font-size:10pt;font-weight:75;").arg(theme.TextFont);
-    setStyleSheet(QString("QPushButton{color:rgb(%1);%2background-color:transparent;border:none;}"
+    setStyleSheet(styleSheetColours::normalise(QString("QPushButton{color:rgb(%1);%2background-color:transparent;border:none;}"
                           "QPushButton:hover{border-radius:4px;border:1px solid rgb(%3);background-color:rgb(%4);}"
                           "QPushButton:pressed,QPushButton:checked{color:rgb(%3);}"
                           "QPushButton:!checked{color:rgb(%1);}"
                           "#frame_MouseBg{border:0px solid rgb(%5);}")
                       .arg(theme.TextDefaultColor, font, theme.TextCheckedColor, theme.DeviceControlHoverColor,
-                           theme.DeviceMouseBgColor));
-    m_buttons[0]->setStyleSheet(QString("QPushButton{color:rgb(%1);%2background-color:transparent;}")
-                                    .arg(theme.DeviceMouseLeftKeyTextColor, font));
+                           theme.DeviceMouseBgColor)));
+    m_buttons[0]->setStyleSheet(styleSheetColours::normalise(QString("QPushButton{color:rgb(%1);%2background-color:transparent;}")
+                                    .arg(theme.DeviceMouseLeftKeyTextColor, font)));
     const bool bgHasAlpha = theme.DeviceMouseBgColor.count(QLatin1Char(',')) >= 3;
     m_bgColor = themeColorInfo::colourOf(theme.DeviceMouseBgColor,
                                          bgHasAlpha ? themeColorInfo::alphaOf(theme.DeviceMouseBgColor) : 255);

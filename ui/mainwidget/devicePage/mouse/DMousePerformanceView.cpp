@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "app/themeColorInfo.h"
 #include "platform/SettingsToolLauncher.h"
 
@@ -135,24 +136,24 @@ void DMousePerformanceView::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     const QString font = QString("font-family:'%1';font-size:10pt;font-weight:75;").arg(theme.TextFont);
-    setStyleSheet(QString("QLabel{color:rgb(%1);%2}").arg(theme.TextDefaultColor, font));
-    m_frame->setStyleSheet(QString("#frame{border-radius:8px;border:0px solid rgb(%1);background-color:rgb(%2);}")
-                               .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
-    m_frame4->setStyleSheet(QString("#frame_4{border:none;border-right:1px solid rgb(%1);}")
-                                .arg(theme.DeviceControlDefaultColor));
-    m_frameRate->setStyleSheet(
+    setStyleSheet(styleSheetColours::normalise(QString("QLabel{color:rgb(%1);%2}").arg(theme.TextDefaultColor, font)));
+    m_frame->setStyleSheet(styleSheetColours::normalise(QString("#frame{border-radius:8px;border:0px solid rgb(%1);background-color:rgb(%2);}")
+                               .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));
+    m_frame4->setStyleSheet(styleSheetColours::normalise(QString("#frame_4{border:none;border-right:1px solid rgb(%1);}")
+                                .arg(theme.DeviceControlDefaultColor)));
+    m_frameRate->setStyleSheet(styleSheetColours::normalise(
         QString("QSlider::add-page:horizontal{background:rgb(%1);height:8px;border-radius:4px;}"
                 "QSlider::sub-page:horizontal{background:rgb(%2);height:8px;border-radius:4px;}"
                 "QSlider::groove:horizontal{background:transparent;height:8px;}"
                 "QSlider::handle:horizontal{width:20px;height:16px;margin:-8 0px;"
                 "border-image:url(:/images/deviceLed/sliderDef.png);}")
-            .arg(theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor));
-    m_frame5->setStyleSheet(
+            .arg(theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor)));
+    m_frame5->setStyleSheet(styleSheetColours::normalise(
         QString("QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);color:rgb(%3);%4}"
-                "QPushButton:hover{background-color:rgb(%5, 130);border:1px solid rgb(%6);}"
+                "QPushButton:hover{background-color:rgba(%5, 130);border:1px solid rgb(%6);}"
                 "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);border:1px solid rgb(%6);}")
             .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.TextDefaultColor, font,
-                 theme.DeviceControlHoverColor, theme.TextCheckedColor));
+                 theme.DeviceControlHoverColor, theme.TextCheckedColor)));
 }
 
 void DMousePerformanceView::onValueChanged(int valueNum)

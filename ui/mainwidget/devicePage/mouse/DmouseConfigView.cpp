@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "app/themeColorInfo.h"
 #include "config/customColorInfo.h"
 #include "config/dpiConfigInfo.h"
@@ -127,12 +128,12 @@ void DmouseConfigView::buildForm()
     listHolder->setObjectName("widget_4");
     listHolder->setFixedHeight(140);
     listHolder->setMinimumWidth(300);
-    listHolder->setStyleSheet(
+    listHolder->setStyleSheet(styleSheetColours::normalise(
         "QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
         "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;border-radius:1px;}"
         "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
         "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgba(35,35,35);border-radius:4px;}");
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgba(35,35,35);border-radius:4px;}"));
     configLayout->addWidget(listHolder);
     auto *listLayout = newLayout<QVBoxLayout>(listHolder, "verticalLayout_16", 0, 0, 0, 0, 0);
     m_scrollArea = new QScrollArea(listHolder);
@@ -267,8 +268,8 @@ void DmouseConfigView::buildForm()
     auto *swatchLayout = newLayout<QVBoxLayout>(frameRight, "verticalLayout_7", 0, 0, 0, 2);
     m_frameSelectColor = newFrame(frameRight, "frame_SelectColor");
     m_frameSelectColor->setMinimumWidth(35);
-    m_frameSelectColor->setStyleSheet(
-        "#frame_SelectColor{border-radius:3px;border:1px solid rgb(230,230,230);background-color:rgb(49,150,33);}");
+    m_frameSelectColor->setStyleSheet(styleSheetColours::normalise(
+        "#frame_SelectColor{border-radius:3px;border:1px solid rgb(230,230,230);background-color:rgb(49,150,33);}"));
     swatchLayout->addWidget(m_frameSelectColor);
     swatchLayout->addStretch();
     topLayout->addStretch();
@@ -320,29 +321,29 @@ void DmouseConfigView::applyTheme()
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     const QString family = theme.TextFont;
     m_svColorArea->setKnobColor(themeColorInfo::colourOf(theme.TextCheckedColor));
-    m_frame->setStyleSheet(
-        QString("#frame{background-color:rgb(%1);border-radius:8px;border:none;}").arg(theme.DeviceBottomBgColor));
-    m_scrollArea->setStyleSheet("#scrollArea_2{background-color:rgb(0,0,0,1);}");
-    m_scrollContents->setStyleSheet("#scrollAreaWidgetContents_2{background-color:rgb(0,0,0,1);}");
-    m_frameDpiColor->setStyleSheet(
-        QString("#frame_DpiColor{border:none;border-left:1px solid rgb(%1);}").arg(theme.DeviceControlDefaultColor));
-    m_frameBottomXY->setStyleSheet(QString("#frame_BottomXY{border:none;border-top:1px solid rgb(%1);}"
+    m_frame->setStyleSheet(styleSheetColours::normalise(
+        QString("#frame{background-color:rgb(%1);border-radius:8px;border:none;}").arg(theme.DeviceBottomBgColor)));
+    m_scrollArea->setStyleSheet("#scrollArea_2{background-color:transparent;}");
+    m_scrollContents->setStyleSheet("#scrollAreaWidgetContents_2{background-color:transparent;}");
+    m_frameDpiColor->setStyleSheet(styleSheetColours::normalise(
+        QString("#frame_DpiColor{border:none;border-left:1px solid rgb(%1);}").arg(theme.DeviceControlDefaultColor)));
+    m_frameBottomXY->setStyleSheet(styleSheetColours::normalise(QString("#frame_BottomXY{border:none;border-top:1px solid rgb(%1);}"
                                            "QLabel{color:rgb(%2);%3}")
-                                       .arg(theme.DeviceControlDefaultColor, theme.TextCheckedColor, fontRule(family, 8)));
-    m_frame9->setStyleSheet(QString("QLabel{color:rgb(%1);%2}"
+                                       .arg(theme.DeviceControlDefaultColor, theme.TextCheckedColor, fontRule(family, 8))));
+    m_frame9->setStyleSheet(styleSheetColours::normalise(QString("QLabel{color:rgb(%1);%2}"
                                     "QLineEdit{color:rgb(%1);border:1px solid rgb(%1);%3background-color:rgb(%4);}"
                                     "QLineEdit:hover,QLineEdit:focus{border:1px solid rgb(%5);}")
                                 .arg(theme.TextDefaultColor, fontRule(family, 11), fontRule(family, 8),
-                                     theme.DeviceRightBgColor, theme.TextCheckedColor));
-    m_frameBottomRight->setStyleSheet(
+                                     theme.DeviceRightBgColor, theme.TextCheckedColor)));
+    m_frameBottomRight->setStyleSheet(styleSheetColours::normalise(
         QString("QSlider::groove:horizontal{height:4px;border-radius:2px;}"
                 "QSlider::sub-page:horizontal{background:rgb(%1);border-radius:2px;}"
                 "QSlider::add-page:horizontal{background:rgb(%2);border-radius:2px;}"
                 "QSlider::handle:horizontal{width:8px;border-radius:4px;margin:-3px 0px -3px 0px;"
                 "background:qradialgradient(spread:pad,cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
                 "stop:0.6 rgb(%1),stop:0.778409 rgb(255,255,255));}")
-            .arg(theme.TextCheckedColor, theme.DeviceColorToolSliderBottomColor));
-    m_frameXYnum->setStyleSheet(QString("QLabel{color:rgb(%1);%2}").arg(theme.TextDefaultColor, fontRule(family, 8)));
+            .arg(theme.TextCheckedColor, theme.DeviceColorToolSliderBottomColor)));
+    m_frameXYnum->setStyleSheet(styleSheetColours::normalise(QString("QLabel{color:rgb(%1);%2}").arg(theme.TextDefaultColor, fontRule(family, 8))));
     setRangeLabels();
     loadDpiConfig();
 }
@@ -642,11 +643,11 @@ void DmouseConfigView::showCurrentColor(const QColor &color)
     m_lineEditB->setText(QString::number(color.blue()));
     for (QLineEdit *edit : {m_lineEditR, m_lineEditG, m_lineEditB})
         edit->blockSignals(false);
-    m_frameSelectColor->setStyleSheet(QString("#frame_SelectColor{border-radius:3px;border:1px solid "
-                                              "rgb(230,230,230,128);background-color:rgb(%1,%2,%3);}")
+    m_frameSelectColor->setStyleSheet(styleSheetColours::normalise(QString("#frame_SelectColor{border-radius:3px;border:1px solid "
+                                              "rgba(230,230,230,128);background-color:rgb(%1,%2,%3);}")
                                           .arg(color.red())
                                           .arg(color.green())
-                                          .arg(color.blue()));
+                                          .arg(color.blue())));
 }
 
 bool DmouseConfigView::eventFilter(QObject *watched, QEvent *event)

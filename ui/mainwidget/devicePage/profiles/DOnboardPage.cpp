@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
@@ -149,9 +150,9 @@ void DOnboardPage::applyTheme()
     m_buttonTextColor = theme.DeviceOnboardButDefaultTextColor;
     m_buttonColor = theme.DeviceOnboardButColor;
     m_fontFamily = theme.TextFont;
-    m_frameBg->setStyleSheet(QStringLiteral("\t\tQFrame#frame_bg{\t\tborder-radius: 8px;\t\tborder:0px solid rgb(%1);"
+    m_frameBg->setStyleSheet(styleSheetColours::normalise(QStringLiteral("\t\tQFrame#frame_bg{\t\tborder-radius: 8px;\t\tborder:0px solid rgb(%1);"
                                             "\t\tbackground-color: rgb(%2);\t\t}\t\t")
-                                 .arg(theme.DeviceBorderColor, theme.DeviceOnboardBgColor));
+                                 .arg(theme.DeviceBorderColor, theme.DeviceOnboardBgColor)));
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
         cap->setThemeColor(m_buttonTextColor, m_checkedColor, m_buttonColor);
 }

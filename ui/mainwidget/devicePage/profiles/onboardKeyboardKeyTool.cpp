@@ -1,3 +1,4 @@
+#include "app/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/profiles/onboardKeyboardKeyTool.h"
 
 #include <QLabel>
@@ -11,13 +12,13 @@ onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
     m_label->setFixedSize(180, 60);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";"));
+    m_label->setStyleSheet(styleSheetColours::normalise(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";")));
     layout->addWidget(m_label);
 }
 
 void onboardKeyboardKeyTool::setTipStyleSheet(const QString &styleSheet)
 {
-    m_label->setStyleSheet(styleSheet);
+    m_label->setStyleSheet(styleSheetColours::normalise(styleSheet));
 }
 
 void onboardKeyboardKeyTool::setText(const QString &text)

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/profiles/onboardProfileMenuToolWidget.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -44,12 +45,12 @@ onboardProfileMenuToolWidget::onboardProfileMenuToolWidget(int menuKind, QWidget
     entry(QStringLiteral("label_Restore"))->show();
 
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: 75 12pt \"%5\";\t\t\t\t"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: 75 12pt \"%5\";\t\t\t\t"
                                  "background-color: rgb(%2);\t\t\t}\t\t\t\t\t\tQLabel:hover{\t\t\t\t"
                                  "background-color: rgb(%3);\t\t\t}\t\t\t\t\t\tQLabel:pressed{\t\t\t\t"
                                  "background-color: rgb(%4);\t\t\t}\t\t")
                       .arg(theme.DeviceLeftAreaItemTextDefaultColor, theme.DeviceCenterBgColor,
-                           theme.DeviceLeftAreaItemHoverColor, theme.DeviceLeftAreaItemSelectedColor, theme.TextFont));
+                           theme.DeviceLeftAreaItemHoverColor, theme.DeviceLeftAreaItemSelectedColor, theme.TextFont)));
 }
 
 QLabel *onboardProfileMenuToolWidget::addEntry(QFrame *frame, const char *objectName, const QString &text)

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/profiles/profileListItem.h"
 
 #include "app/DDataManager.h"
+#include "app/styleSheetColours.h"
 #include "ui_profileListItem.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/proFileOperateMenuToolWidget.h"
@@ -15,11 +16,11 @@ profileListItem::profileListItem(QWidget *parent)
     borderColour = theme.MacroBorderColor;
     selectedColour = theme.MacroListItemSelectedColor;
     hoverColour = theme.MacroListItemHoverColor;
-    ui->label_ProfileName->setStyleSheet(QStringLiteral("QLabel#label_ProfileName{ color: rgb(%1); font: 75 10pt \"%2\"; }")
-                                             .arg(theme.MacroListItemTextColor, theme.TextFont));
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1); }\t\t\t\t\t\t\t"
+    ui->label_ProfileName->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_ProfileName{ color: rgb(%1); font: 75 10pt \"%2\"; }")
+                                             .arg(theme.MacroListItemTextColor, theme.TextFont)));
+    ui->frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1); }\t\t\t\t\t\t\t"
                                             "QFrame#frame:hover{background-color: rgb(%2);}\t\t")
-                                 .arg(borderColour, hoverColour));
+                                 .arg(borderColour, hoverColour)));
 }
 
 profileListItem::~profileListItem()
@@ -52,8 +53,8 @@ void profileListItem::setProfileInfo(const QString &indexText, const QString &na
 
 void profileListItem::setSelected(bool selected)
 {
-    ui->frame->setStyleSheet(selected ? selectedSheet(borderColour, selectedColour)
-                                      : unselectedSheet(borderColour, hoverColour));
+    ui->frame->setStyleSheet(styleSheetColours::normalise(selected ? selectedSheet(borderColour, selectedColour)
+                                      : unselectedSheet(borderColour, hoverColour)));
 }
 
 void profileListItem::mousePressEvent(QMouseEvent *event)

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "widgets/CustomButton.h"
+#include "widgets/TextMoveWidget.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTextDocument>
+#include <QToolButton>
+
+// One caption a user cannot read whole: its text, in the font it is drawn
+// in, needs more room than its widget gives it.
+struct CaptionClip
+{
+    QString path;   // object names from the top-level widget down
+    QString kind;   // class of the widget
+    QString text;
+    int needed = 0; // pixels the text takes (width, or height when wrapped)
+    int room = 0;   // pixels the widget has for it
+    QString why;
+};
+
+// Looks at every caption shown in a widget tree. A caption that is cut
+// short on purpose ("…") passes when its tool tip holds the whole text.
+class CaptionRoom
+{
+public:
+    static QList<CaptionClip> check(QWidget *top)
+    {
+        QList<CaptionClip> clips;
+        visit(top, top, clips);
+        return clips;
+    }
+
+private:
+    static QString pathOf(const QWidget *w, const QWidget *top)
+    {
+        QStringList names;
+        for (const QWidget *p = w; p && p != top; p = p->parentWidget())
+            names.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
+        return names.join(QLatin1Char('/'));
+    }
+
+    static QString plainText(const QString &text, bool rich)
+    {
+        if (!rich)
+            return text;
+        QTextDocument doc;
+        doc.setHtml(text);
+        return doc.toPlainText();
+    }
+
+    // The widest line of a caption; "&&" shows as one ampersand and a lone
+    // "&" marks a shortcut on buttons.
+    static int widthOf(const QFontMetrics &fm, const QString &text)
+    {
+        int widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        return widest;
+    }
+
+    static QString buttonText(const QString &text)
+    {
+        QString out = text;
+        out.replace(QLatin1String("&&"), QLatin1String("\x01"));
+        out.remove(QLatin1Char('&'));
+        out.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        return out;
+    }
+
+    static void judge(QList<CaptionClip> &clips, const QWidget *w, const QWidget *top, const QString &text,
+                      const QFont &font, int room, int heightRoom = -1, bool wrap = false)
+    {
+        if (text.trimmed().isEmpty() || room <= 0)
+            return;
+        const QFontMetrics fm(font);
+        CaptionClip clip;
+        clip.path = pathOf(w, top);
+        clip.kind = QString::fromLatin1(w->metaObject()->className());
+        clip.text = text;
+        clip.room = room;
+        const bool elided = text.contains(QChar(0x2026));
+        if (wrap) {
+            const QRect needed = fm.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, text);
+            clip.needed = needed.height();
+            clip.room = heightRoom;
+            if (needed.width() > room) {
+                clip.needed = needed.width();
+                clip.room = room;
+                clip.why = QStringLiteral("a word is wider than the line");
+            } else if (heightRoom >= 0 && needed.height() > heightRoom) {
+                clip.why = QStringLiteral("wrapped lines taller than the widget");
+            }
+        } else {
+            clip.needed = widthOf(fm, text);
+            const int lines = text.count(QLatin1Char('\n')) + 1;
+            if (clip.needed > room) {
+                clip.why = QStringLiteral("wider than its room");
+            } else if (heightRoom >= 0 && lines > 1 && fm.lineSpacing() * lines - fm.leading() > heightRoom + 1) {
+                clip.needed = fm.lineSpacing() * lines - fm.leading();
+                clip.room = heightRoom;
+                clip.why = QStringLiteral("lines taller than the widget");
+            }
+        }
+        if (clip.why.isEmpty() && elided && w->toolTip().trimmed().isEmpty())
+            clip.why = QStringLiteral("cut short without the whole text in its tool tip");
+        if (!clip.why.isEmpty())
+            clips << clip;
+    }
+
+    static void visit(QWidget *w, QWidget *top, QList<CaptionClip> &clips)
+    {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
+            return;
+        // A scrolling caption moves to show what does not fit.
+        if (qobject_cast<TextMoveWidget *>(w))
+            return;
+        w->ensurePolished();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->pixmap(Qt::ReturnByValue).isNull()) {
+                const bool rich = label->textFormat() == Qt::RichText
+                                  || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                const QString text = plainText(label->text(), rich);
+                const QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                               -label->margin());
+                const int indent = qMax(0, label->indent());
+                judge(clips, label, top, text, label->font(), r.width() - indent, r.height(), label->wordWrap());
+            }
+        } else if (auto *custom = qobject_cast<CustomButton *>(w)) {
+            const QRect r = custom->captionRect();
+            judge(clips, custom, top, custom->shownCaption(), custom->captionFont(), r.width());
+        } else if (auto *box = qobject_cast<QCheckBox *>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(box);
+            opt.text = box->text();
+            const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
+            judge(clips, box, top, buttonText(box->text()), box->font(), r.width());
+        } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(radio);
+            const QRect r = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
+            judge(clips, radio, top, buttonText(radio->text()), radio->font(), r.width());
+        } else if (auto *push = qobject_cast<QPushButton *>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(push);
+            opt.text = push->text();
+            opt.icon = push->icon();
+            opt.iconSize = push->iconSize();
+            QRect r = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+            int room = r.width();
+            if (!push->icon().isNull())
+                room -= push->iconSize().width() + 4;
+            judge(clips, push, top, buttonText(push->text()), push->font(), room, r.height());
+        } else if (auto *tool = qobject_cast<QToolButton *>(w)) {
+            if (tool->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+                int room = tool->contentsRect().width() - 2;
+                if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                    room -= tool->iconSize().width() + 4;
+                judge(clips, tool, top, buttonText(tool->text()), tool->font(), room, tool->contentsRect().height());
+            }
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            opt.editable = combo->isEditable();
+            const QRect r = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+            judge(clips, combo, top, combo->currentText(), combo->font(), r.width());
+        }
+        for (QObject *child : w->children()) {
+            if (auto *cw = qobject_cast<QWidget *>(child)) {
+                if (!cw->isWindow())
+                    visit(cw, top, clips);
+            }
+        }
+    }
+};
