@@ -1,5 +1,7 @@
 #include "app/QtLinguist.h"
 
+#include "app/DDataManager.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaEnum>
@@ -22,7 +24,7 @@ void QtLinguist::initLanguageMap()
 
 QString QtLinguist::translationDir()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
+    return DDataManager::programFilesDir() + QStringLiteral("/translation/");
 }
 
 int QtLinguist::languageForLocale(const QLocale &locale)
@@ -58,6 +60,7 @@ bool QtLinguist::loadFile(const QString &path)
     // one, so that the texts shown so far stay when the file is missing.
     auto *loaded = new QTranslator(this);
     if (!loaded->load(path)) {
+        qDebug().noquote() << "Translation not loaded:" << path;
         delete loaded;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/homePage/DHomePage.h"
 
 #include "app/DDataManager.h"
+#include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/homePage/QRcodeShowTool.h"
 #include "widgets/ArrowWidget.h"
@@ -180,6 +181,8 @@ void DHomePage::buildForm()
     m_tip->setObjectName(QStringLiteral("label_Tip"));
     m_tip->setAlignment(Qt::AlignCenter);
     tipLayout->addWidget(m_tip);
+    m_accessTip = new DeviceAccessTip(m_tip, m_tipPage);
+    tipLayout->addWidget(m_accessTip);
     tipLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     m_stack->addWidget(m_tipPage);
     m_stack->setCurrentIndex(0);
@@ -224,6 +227,12 @@ void DHomePage::buildForm()
 void DHomePage::retranslateUi()
 {
     m_tip->setText(tr("Device not connected"));
+    m_accessTip->retranslate();
+}
+
+void DHomePage::setAccessDeniedPaths(const QStringList &paths)
+{
+    m_accessTip->setDeniedPaths(paths);
 }
 
 void DHomePage::setCompanyLinkText()
@@ -284,6 +293,7 @@ void DHomePage::applyTheme()
     QFont tipFont = dm->getFont(0);
     tipFont.setPointSize(22);
     m_tip->setFont(tipFont);
+    m_accessTip->applyTheme();
     setCompanyLinkText();
 }
 
