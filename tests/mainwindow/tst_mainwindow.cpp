@@ -61,6 +61,7 @@ private slots:
     void arrivalAndRemoval();
     void bootloaderArrival();
     void refusedDeviceNamesTheFix();
+    void refusedBesideListedDevice();
     void pageSwitching();
     void leavingWithChangedLight_data();
     void leavingWithChangedLight();
@@ -270,6 +271,29 @@ void TestMainWindow::refusedDeviceNamesTheFix()
     QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getHidList().size(), 1, 5000);
     QVERIFY(tipsOf(pages[0]).second->isHidden());
     kb->unplug();
+}
+
+// One device opens, another is refused: the home page lists the first and
+// names the fix for the other under it.
+void TestMainWindow::refusedBesideListedDevice()
+{
+    HidEmuDevice *kb = m_backend.addDevice(HidEmuFirmware::Keyboard, "VR43RGB");
+    HidEmuDevice *mouse = m_backend.addDevice(HidEmuFirmware::Mouse, "MQ70");
+    kb->setRefuseOpen(true);
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePage()->getHidList().size(), 1);
+    auto *listTip = window.findChild<QLabel *>("label_ListAccessTip");
+    QVERIFY(listTip && listTip->isVisible());
+    const QString fix = listTip->text();
+    QVERIFY2(fix.contains(HidBackend::nativePath(HidEmuBackend::pathOf(kb)))
+                 && !fix.contains(HidBackend::nativePath(HidEmuBackend::pathOf(mouse)))
+                 && fix.contains("sudo udevadm control --reload"),
+             qPrintable(fix));
+    kb->unplug();
+    mouse->unplug();
 }
 
 void TestMainWindow::pageSwitching()

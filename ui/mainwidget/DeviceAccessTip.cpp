@@ -84,13 +84,13 @@ QString DeviceAccessTip::fixText(const QStringList &deniedPaths, const QString &
 void DeviceAccessTip::setDeniedPaths(const QStringList &paths)
 {
     if (paths.isEmpty()) {
-        if (isShowingDenial())
+        if (isShowingDenial() && m_headline)
             m_headline->setText(m_headlineWithoutDenial);
         m_deniedPaths.clear();
         hide();
         return;
     }
-    if (!isShowingDenial())
+    if (!isShowingDenial() && m_headline)
         m_headlineWithoutDenial = m_headline->text();
     m_deniedPaths = paths;
     retranslate();
@@ -101,16 +101,18 @@ void DeviceAccessTip::retranslate()
 {
     if (!isShowingDenial())
         return;
-    if (m_headline->text() != headlineText())
-        m_headlineWithoutDenial = m_headline->text();
-    m_headline->setText(headlineText());
+    if (m_headline) {
+        if (m_headline->text() != headlineText())
+            m_headlineWithoutDenial = m_headline->text();
+        m_headline->setText(headlineText());
+    }
     setText(fixText(m_deniedPaths, DDataManager::udevRulesFile(QCoreApplication::applicationDirPath())));
 }
 
 void DeviceAccessTip::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QLabel#label_AccessTip { color:rgb(%1); }").arg(theme.TextDefaultColor));
+    setStyleSheet(QStringLiteral("QLabel { color:rgb(%1); }").arg(theme.TextDefaultColor));
     QFont font = DDataManager::getInstance()->getFont(1);
     font.setPointSize(11);
     setFont(font);

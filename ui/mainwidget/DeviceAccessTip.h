@@ -3,16 +3,17 @@
 #include <QLabel>
 #include <QStringList>
 
-// The fix shown under the "not connected" picture when a supported device is
-// there but this user has no permission to open it: the headline of the page
-// says so and this text names the udev rules and how to put them in place.
-// Hidden while no device is refused.
+// The fix shown when a supported device is there but this user has no
+// permission to open it: under the "not connected" picture, whose headline
+// then says so, or beside the devices that did open. It names the udev rules
+// and how to put them in place. Hidden while no device is refused.
 class DeviceAccessTip : public QLabel
 {
     Q_OBJECT
 public:
     // headline: the page's "Device not connected" label, which this tip
-    // takes over while a device is refused.
+    // takes over while a device is refused; null where the page shows
+    // devices (the tip then stands alone beside them).
     DeviceAccessTip(QLabel *headline, QWidget *parent);
 
     // The paths of the refused devices; empty when none is.

@@ -131,6 +131,10 @@ void DHomePage::buildForm()
     listLayout->addWidget(m_top);
     listLayout->addWidget(middle);
     listLayout->addWidget(m_bottom);
+    // A device refused beside those listed.
+    m_listAccessTip = new DeviceAccessTip(nullptr, m_listPage);
+    m_listAccessTip->setObjectName(QStringLiteral("label_ListAccessTip"));
+    listLayout->addWidget(m_listAccessTip);
     auto *middleLayout = new QHBoxLayout(middle);
     middleLayout->setSpacing(0);
     middleLayout->setContentsMargins(0, 0, 0, 0);
@@ -228,11 +232,13 @@ void DHomePage::retranslateUi()
 {
     m_tip->setText(tr("Device not connected"));
     m_accessTip->retranslate();
+    m_listAccessTip->retranslate();
 }
 
 void DHomePage::setAccessDeniedPaths(const QStringList &paths)
 {
     m_accessTip->setDeniedPaths(paths);
+    m_listAccessTip->setDeniedPaths(paths);
 }
 
 void DHomePage::setCompanyLinkText()
@@ -294,6 +300,7 @@ void DHomePage::applyTheme()
     tipFont.setPointSize(22);
     m_tip->setFont(tipFont);
     m_accessTip->applyTheme();
+    m_listAccessTip->applyTheme();
     setCompanyLinkText();
 }
 

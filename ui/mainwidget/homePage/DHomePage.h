@@ -82,6 +82,7 @@ private:
     QWidget *m_rows = nullptr;
     QLabel *m_tip = nullptr;
     DeviceAccessTip *m_accessTip = nullptr;
+    DeviceAccessTip *m_listAccessTip = nullptr;
     QFrame *m_companyLine = nullptr;
     QLabel *m_companyLabel = nullptr;
     QFrame *m_linkColumn = nullptr;
