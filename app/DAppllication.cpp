@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
+#include "braxoltInstallLayout.h"
 #include "platform/windowsUtilities.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/homePage/DLoginWidget.h"
@@ -48,7 +49,7 @@ DAppllication *DAppllication::instance()
 void DAppllication::init()
 {
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
-    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setApplicationVersion(QStringLiteral(BRAXOLT_VERSION));
     setQuitOnLastWindowClosed(true);
 
     int language = getLinguist()->systemLanguage();

@@ -1,6 +1,7 @@
 #include "app/DDataManager.h"
 
 #include "app/LogCollectClass.h"
+#include "braxoltInstallLayout.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -62,6 +63,7 @@ DDataManager::DDataManager()
     logCollect = new LogCollectClass();
     logCollect->openLogFile(QFile::encodeName(logDir).constData(), 1);
     writeLog(QStringLiteral("********************--------------------Start collect log:") + nowStamp());
+    qDebug().noquote() << "Program files:" << programFilesDir();
 
     QSettings settings(settingsFilePath(userConfigDir), QSettings::IniFormat);
     openIni(settings);
@@ -120,7 +122,35 @@ QString DDataManager::settingsFilePath(const QString &dir)
 
 QString DDataManager::getAppDirPath() const
 {
-    return QCoreApplication::applicationDirPath();
+    return programFilesDir();
+}
+
+QString DDataManager::programFilesDir(const QString &executableDir)
+{
+    const QDir beside(executableDir);
+    if (beside.exists(QStringLiteral("translation")) || beside.exists(QStringLiteral("images")))
+        return executableDir;
+    const QString installed = QDir::cleanPath(beside.filePath(QStringLiteral(BRAXOLT_DATA_FROM_BIN)));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return executableDir;
+}
+
+QString DDataManager::programFilesDir()
+{
+    return programFilesDir(QCoreApplication::applicationDirPath());
+}
+
+QString DDataManager::udevRulesFile(const QString &executableDir)
+{
+    const QDir beside(executableDir);
+    const QString name = QStringLiteral(BRAXOLT_UDEV_RULES_NAME);
+    for (const QString &path : {beside.filePath(name),
+                                QDir::cleanPath(beside.filePath(QStringLiteral(BRAXOLT_UDEV_RULES_FROM_BIN "/") + name))}) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
 }
 
 QString DDataManager::themeName(int themeIndex)

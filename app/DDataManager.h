@@ -31,6 +31,7 @@ public:
     // Folders, switches and version.
     QString getAppDataDir() const { return appDataDir; }
     QString getUserConfigDir() const { return userConfigDir; }
+    // The folder of the program's pictures and translations (see programFilesDir).
     QString getAppDirPath() const;
     bool isUserConfig() const { return userConfig; }
     bool isBgImageUsing() const { return bgImageUsing; }
@@ -80,6 +81,16 @@ public:
     static QString copyResourceToTemp(const QString &name, const QTemporaryDir &folder);
 
     static QString settingsFilePath(const QString &userConfigDir);
+
+    // Where the program finds its own files: beside the executable when they
+    // are there (a build folder), else in the installed layout
+    // (<prefix>/share/braxolt for <prefix>/bin); the executable's folder
+    // when neither holds them.
+    static QString programFilesDir(const QString &executableDir);
+    static QString programFilesDir();
+    // The udev rules file that gives the user access to the devices: beside
+    // the executable, or where the install put it; empty when there is none.
+    static QString udevRulesFile(const QString &executableDir);
     static constexpr const char *defaultConfigPath = ":/images/configDir/ZandroDefaultConfig.ini";
 
 private:

@@ -1,8 +1,9 @@
 #include "app/QtLinguist.h"
 
-#include <QGuiApplication>
+#include "app/DDataManager.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QMetaEnum>
 #include <QTranslator>
@@ -24,7 +25,7 @@ void QtLinguist::initLanguageMap()
 
 QString QtLinguist::translationDir()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
+    return DDataManager::programFilesDir() + QStringLiteral("/translation/");
 }
 
 int QtLinguist::languageForLocale(const QLocale &locale)
@@ -60,6 +61,7 @@ bool QtLinguist::loadFile(const QString &path)
     // one, so that the texts shown so far stay when the file is missing.
     auto *loaded = new QTranslator(this);
     if (!loaded->load(path)) {
+        qDebug().noquote() << "Translation not loaded:" << path;
         delete loaded;
         return false;
     }

@@ -7,7 +7,7 @@
 class QTranslator;
 
 // Loads the user-interface translation of one of the nine supported
-// languages from <appDir>/translation/<Language>.qm and installs it.
+// languages from the program files' translation/<Language>.qm and installs it.
 class QtLinguist : public QObject
 {
     Q_OBJECT

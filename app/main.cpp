@@ -1,3 +1,4 @@
+#include "app/CommandLineOptions.h"
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
@@ -63,6 +64,9 @@ int showCrashNotice(int argc, char **argv)
 int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationName(QFileInfo(ownExecutable(argv[0])).baseName());
+    int answered = 0;
+    if (CommandLineOptions::answer(argc, argv, &answered))
+        return answered;
     if (argc > 1 && std::strcmp(argv[1], "--crash-notice") == 0)
         return showCrashNotice(argc, argv);
 

@@ -161,6 +161,15 @@ HidHandle *HidApiBackend::openPath(const QString &path)
     return new HidApiHandle(device, nativePath(path));
 }
 
+int HidApiBackend::openError(const QString &path)
+{
+    // hidapi keeps only a text; the node's own answer tells a refusal from a
+    // device that went away.
+    if (::access(QFile::encodeName(nativePath(path)).constData(), R_OK | W_OK) == 0)
+        return 0;
+    return errno;
+}
+
 void HidApiBackend::close(HidHandle *handle)
 {
     if (!handle)

@@ -15,6 +15,7 @@ public:
     int exit() override;
     QList<HidDeviceEntry> enumerate(unsigned short vendorId, unsigned short productId) override;
     HidHandle *openPath(const QString &path) override;
+    int openError(const QString &path) override;
     void close(HidHandle *handle) override;
     int write(HidHandle *handle, const unsigned char *data, std::size_t length) override;
     int readTimeout(HidHandle *handle, unsigned char *data, std::size_t length, int timeoutMs) override;

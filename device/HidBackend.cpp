@@ -29,6 +29,11 @@ HidBackend *HidBackend::instance()
     return defaultBackend;
 }
 
+int HidBackend::openError(const QString &)
+{
+    return 0;
+}
+
 void HidBackend::setInstance(HidBackend *backend)
 {
     QMutexLocker locker(&instanceLock);

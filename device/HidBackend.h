@@ -42,6 +42,11 @@ public:
     virtual QList<HidDeviceEntry> enumerate(unsigned short vendorId = 0, unsigned short productId = 0) = 0;
     // Opens a canonical (or native) path; null when it cannot be opened.
     virtual HidHandle *openPath(const QString &path) = 0;
+    // Why this user cannot open the path for reading and writing, as an
+    // errno value (EACCES when the node's permissions keep the user out);
+    // 0 when nothing stands in the way as far as can be told. Asked after a
+    // failed openPath, so the user can be told the fix.
+    virtual int openError(const QString &path);
     virtual void close(HidHandle *handle) = 0;
 
     // Like hid_write: bytes written or -1.

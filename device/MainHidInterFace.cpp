@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 #include <QMutexLocker>
 #include <QTimer>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -455,6 +456,12 @@ QMap<QString, QString> MainHidInterFace::getVersionMap() const
     return m_versionMap;
 }
 
+QStringList MainHidInterFace::getAccessDeniedList() const
+{
+    QMutexLocker locker(&m_listLock);
+    return m_accessDeniedList;
+}
+
 void MainHidInterFace::getHidList(int type)
 {
     m_enumerating = true;
@@ -462,6 +469,7 @@ void MainHidInterFace::getHidList(int type)
         m_hidStructMap.clear();
         m_versionEntryMap.clear();
         m_hidInfoMap.clear();
+        m_accessDeniedPaths.clear();
     }
 
     const QList<hidSupportInfo> supportList = DDataManager::getInstance()->getSupportList();
@@ -535,6 +543,7 @@ void MainHidInterFace::getHidList(int type)
                 m_hidStructMap.remove(path);
                 m_versionEntryMap.remove(path);
                 m_hidInfoMap.remove(path);
+                m_accessDeniedPaths.removeAll(path);
                 break;
             }
         }
@@ -548,6 +557,7 @@ void MainHidInterFace::getHidList(int type)
             m_versionMap.insert(fixedTextRead(entry.key), fixedTextRead(entry.value));
         m_hidInfoList = m_hidInfoMap.values();
         m_hidPathList = runPaths;
+        m_accessDeniedList = m_accessDeniedPaths;
     }
 
     // Free again before anyone hears of the result, so a device change
@@ -563,8 +573,16 @@ QString MainHidInterFace::getHidDeviceInfo(QString path)
     HidHandle *handle = nullptr;
     for (int attempt = 0; attempt < openAttempts && !handle; ++attempt)
         handle = m_backend->openPath(path);
+    m_accessDeniedPaths.removeAll(path);
     if (!handle) {
         qDebug().noquote() << "\nUnable to open Hid\n";
+        const int error = m_backend->openError(path);
+        qDebug().noquote() << QStringLiteral("Cannot open %1: %2")
+                                  .arg(path, error ? qt_error_string(error) : QStringLiteral("unknown error"));
+        // Only a refusal has a fix the user can make; a device that went
+        // away meanwhile is simply not listed.
+        if (error == EACCES || error == EPERM)
+            m_accessDeniedPaths.append(path);
         DDataManager::getInstance()->writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
         return QStringLiteral("Open error");
     }

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <atomic>
 
@@ -58,6 +59,8 @@ public:
     QList<hidDeviceInfo> getHidInfoList() const;
     QMap<QString, QString> getVersionMap() const;
     QMap<QString, QString> getFirmwareInfoMap() const { return getVersionMap(); }
+    // Supported interfaces found that this user has no permission to open.
+    QStringList getAccessDeniedList() const;
     bool isGettingHidList() const { return m_enumerating; }
 
     // Enumeration types of getHidList.
@@ -128,6 +131,8 @@ private:
     QMap<QString, hidVersionEntry> m_versionEntryMap;
     QMap<QString, hidDeviceInfo> m_hidInfoMap;
     QList<QString> m_supportModelList;
+    QStringList m_accessDeniedPaths;
+    QStringList m_accessDeniedList;
     std::atomic<bool> m_enumerating{false};
 
     mutable QMutex m_commandLock;

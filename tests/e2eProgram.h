@@ -11,7 +11,9 @@
 class E2eProgram
 {
 public:
-    explicit E2eProgram(const QString &devices)
+    // program: the executable to start; the one of this build by default.
+    explicit E2eProgram(const QString &devices, const QString &program = QString())
+        : m_program(program.isEmpty() ? bin("braxolt") : program)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", m_home.path() + "/data");
@@ -43,7 +45,7 @@ public:
     // Starts it without waiting for any window.
     bool launch()
     {
-        process.start(bin("braxolt"), QStringList());
+        process.start(m_program, QStringList());
         return process.waitForStarted();
     }
     void stop()
@@ -106,5 +108,6 @@ public:
     QProcess process;
 
 private:
+    QString m_program;
     QTemporaryDir m_home;
 };

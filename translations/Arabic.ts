@@ -2098,6 +2098,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccessTip</name>
+    <message>
+        <source>Device access denied</source>
+        <translation>تم رفض الوصول إلى الجهاز</translation>
+    </message>
+    <message>
+        <source>A supported device is connected (%1), but this user is not allowed to open it.</source>
+        <translation>تم توصيل جهاز مدعوم (%1)، لكن هذا المستخدم غير مسموح له بفتحه.</translation>
+    </message>
+    <message>
+        <source>The program's udev rules are installed (%1). Have udev apply them, then unplug the device and plug it in again:</source>
+        <translation>قواعد udev الخاصة بالبرنامج مثبتة (%1). اجعل udev يطبقها، ثم افصل الجهاز وأعد توصيله:</translation>
+    </message>
+    <message>
+        <source>Install the udev rules that come with the program, which let the user at this computer open its keyboards and mice, then unplug the device and plug it in again:</source>
+        <translation>ثبّت قواعد udev المرفقة بالبرنامج، والتي تسمح للمستخدم أمام هذا الحاسوب بفتح لوحات المفاتيح والفئران، ثم افصل الجهاز وأعد توصيله:</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>

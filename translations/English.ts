@@ -2098,6 +2098,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccessTip</name>
+    <message>
+        <source>Device access denied</source>
+        <translation>Device access denied</translation>
+    </message>
+    <message>
+        <source>A supported device is connected (%1), but this user is not allowed to open it.</source>
+        <translation>A supported device is connected (%1), but this user is not allowed to open it.</translation>
+    </message>
+    <message>
+        <source>The program's udev rules are installed (%1). Have udev apply them, then unplug the device and plug it in again:</source>
+        <translation>The program's udev rules are installed (%1). Have udev apply them, then unplug the device and plug it in again:</translation>
+    </message>
+    <message>
+        <source>Install the udev rules that come with the program, which let the user at this computer open its keyboards and mice, then unplug the device and plug it in again:</source>
+        <translation>Install the udev rules that come with the program, which let the user at this computer open its keyboards and mice, then unplug the device and plug it in again:</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>

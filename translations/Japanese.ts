@@ -2098,6 +2098,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccessTip</name>
+    <message>
+        <source>Device access denied</source>
+        <translation>デバイスへのアクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>A supported device is connected (%1), but this user is not allowed to open it.</source>
+        <translation>対応デバイスが接続されています（%1）が、このユーザーには開く権限がありません。</translation>
+    </message>
+    <message>
+        <source>The program's udev rules are installed (%1). Have udev apply them, then unplug the device and plug it in again:</source>
+        <translation>プログラムの udev ルールはインストール済みです（%1）。udev にルールを適用させてから、デバイスを抜いて挿し直してください：</translation>
+    </message>
+    <message>
+        <source>Install the udev rules that come with the program, which let the user at this computer open its keyboards and mice, then unplug the device and plug it in again:</source>
+        <translation>プログラムに付属の udev ルール（このコンピューターの前にいるユーザーがキーボードとマウスを開けるようにするもの）をインストールしてから、デバイスを抜いて挿し直してください：</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>

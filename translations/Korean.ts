@@ -2098,6 +2098,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccessTip</name>
+    <message>
+        <source>Device access denied</source>
+        <translation>장치 접근이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>A supported device is connected (%1), but this user is not allowed to open it.</source>
+        <translation>지원되는 장치가 연결되어 있지만(%1) 이 사용자에게는 열 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The program's udev rules are installed (%1). Have udev apply them, then unplug the device and plug it in again:</source>
+        <translation>프로그램의 udev 규칙이 설치되어 있습니다(%1). udev가 규칙을 적용하게 한 다음 장치를 뽑았다가 다시 꽂으십시오:</translation>
+    </message>
+    <message>
+        <source>Install the udev rules that come with the program, which let the user at this computer open its keyboards and mice, then unplug the device and plug it in again:</source>
+        <translation>이 컴퓨터 앞의 사용자가 키보드와 마우스를 열 수 있게 해 주는, 프로그램과 함께 제공되는 udev 규칙을 설치한 다음 장치를 뽑았다가 다시 꽂으십시오:</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>

@@ -2098,6 +2098,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccessTip</name>
+    <message>
+        <source>Device access denied</source>
+        <translation>Acesso ao dispositivo negado</translation>
+    </message>
+    <message>
+        <source>A supported device is connected (%1), but this user is not allowed to open it.</source>
+        <translation>Está ligado um dispositivo suportado (%1), mas este utilizador não tem permissão para o abrir.</translation>
+    </message>
+    <message>
+        <source>The program's udev rules are installed (%1). Have udev apply them, then unplug the device and plug it in again:</source>
+        <translation>As regras udev do programa estão instaladas (%1). Faça com que o udev as aplique e depois desligue o dispositivo e volte a ligá-lo:</translation>
+    </message>
+    <message>
+        <source>Install the udev rules that come with the program, which let the user at this computer open its keyboards and mice, then unplug the device and plug it in again:</source>
+        <translation>Instale as regras udev que acompanham o programa, que permitem ao utilizador deste computador abrir os seus teclados e ratos, e depois desligue o dispositivo e volte a ligá-lo:</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>

@@ -2098,6 +2098,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccessTip</name>
+    <message>
+        <source>Device access denied</source>
+        <translation>Доступ к устройству запрещён</translation>
+    </message>
+    <message>
+        <source>A supported device is connected (%1), but this user is not allowed to open it.</source>
+        <translation>Поддерживаемое устройство подключено (%1), но этому пользователю не разрешено его открывать.</translation>
+    </message>
+    <message>
+        <source>The program's udev rules are installed (%1). Have udev apply them, then unplug the device and plug it in again:</source>
+        <translation>Правила udev программы установлены (%1). Примените их в udev, затем отключите устройство и подключите его снова:</translation>
+    </message>
+    <message>
+        <source>Install the udev rules that come with the program, which let the user at this computer open its keyboards and mice, then unplug the device and plug it in again:</source>
+        <translation>Установите правила udev, поставляемые с программой (они позволяют пользователю за этим компьютером открывать его клавиатуры и мыши), затем отключите устройство и подключите его снова:</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>

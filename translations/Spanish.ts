@@ -2098,6 +2098,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccessTip</name>
+    <message>
+        <source>Device access denied</source>
+        <translation>Acceso al dispositivo denegado</translation>
+    </message>
+    <message>
+        <source>A supported device is connected (%1), but this user is not allowed to open it.</source>
+        <translation>Hay un dispositivo compatible conectado (%1), pero este usuario no tiene permiso para abrirlo.</translation>
+    </message>
+    <message>
+        <source>The program's udev rules are installed (%1). Have udev apply them, then unplug the device and plug it in again:</source>
+        <translation>Las reglas udev del programa están instaladas (%1). Haga que udev las aplique y luego desconecte el dispositivo y vuelva a conectarlo:</translation>
+    </message>
+    <message>
+        <source>Install the udev rules that come with the program, which let the user at this computer open its keyboards and mice, then unplug the device and plug it in again:</source>
+        <translation>Instale las reglas udev que vienen con el programa, que permiten al usuario de este equipo abrir sus teclados y ratones, y luego desconecte el dispositivo y vuelva a conectarlo:</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>

@@ -2098,6 +2098,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccessTip</name>
+    <message>
+        <source>Device access denied</source>
+        <translation>裝置存取被拒絕</translation>
+    </message>
+    <message>
+        <source>A supported device is connected (%1), but this user is not allowed to open it.</source>
+        <translation>已連接支援的裝置（%1），但目前的使用者無權開啟它。</translation>
+    </message>
+    <message>
+        <source>The program's udev rules are installed (%1). Have udev apply them, then unplug the device and plug it in again:</source>
+        <translation>程式的 udev 規則已安裝（%1）。請讓 udev 套用這些規則，然後拔下裝置並重新插入：</translation>
+    </message>
+    <message>
+        <source>Install the udev rules that come with the program, which let the user at this computer open its keyboards and mice, then unplug the device and plug it in again:</source>
+        <translation>請安裝程式附帶的 udev 規則（它們允許在這台電腦前登入的使用者開啟其鍵盤和滑鼠），然後拔下裝置並重新插入：</translation>
+    </message>
+</context>
+<context>
     <name>DmouseConfigView</name>
     <message>
         <source>DmouseConfigView</source>

@@ -42,6 +42,7 @@ private slots:
     void endlesslyStaleDeviceIsDropped();
     void silentDeviceIsDropped();
     void unopenableDevice();
+    void refusalFollowsTheDevice();
     void hostileRepliesStayInTheirFields();
     void arrivalAndRemoval();
     void twoArrivalsInOneRun();
@@ -224,6 +225,52 @@ void tst_enumeration::unopenableDevice()
              logLines + 1);
     enumerator.getHidList(MainHidInterFace::ListAll);
     QVERIFY(enumerator.getHidStructList().isEmpty());
+    // The refusal is said, with the path and the system's reason.
+    QCOMPARE(enumerator.getAccessDeniedList(), QStringList{HidEmuBackend::pathOf(kb)});
+}
+
+// The refused devices follow the enumeration: a device that leaves is no
+// longer refused, one that comes back allowed is listed, and a refusal on
+// arrival is told like one at start-up. The debug stream names each path
+// with the reason.
+void tst_enumeration::refusalFollowsTheDevice()
+{
+    HidEmuDevice *kb = m_emu->add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+    m_emu->add(HidEmuFirmware::Mouse, QStringLiteral("MQ70"));
+    kb->setRefuseOpen(true);
+    const QString path = HidEmuBackend::pathOf(kb);
+    MainHidInterFace enumerator(0, QStringLiteral("mainThread"));
+    enumerator.setSupportModelList(DDataManager::getInstance()->getModelNameList());
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Cannot open %1: Permission denied").arg(path)));
+    enumerator.getHidList(MainHidInterFace::ListAll);
+    QCOMPARE(names(enumerator.getHidStructList()), QStringList{QStringLiteral("MQ70")});
+    QCOMPARE(enumerator.getAccessDeniedList(), QStringList{path});
+
+    kb->unplug();
+    enumerator.getHidList(MainHidInterFace::ListLeft);
+    QVERIFY(enumerator.getAccessDeniedList().isEmpty());
+
+    kb->plug();
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Cannot open %1: Permission denied").arg(path)));
+    enumerator.getHidList(MainHidInterFace::ListArrived);
+    QCOMPARE(enumerator.getAccessDeniedList(), QStringList{path});
+
+    // The rules in place: plugged in again, it is listed and no longer refused.
+    kb->setRefuseOpen(false);
+    kb->unplug();
+    enumerator.getHidList(MainHidInterFace::ListLeft);
+    kb->plug();
+    enumerator.getHidList(MainHidInterFace::ListArrived);
+    QCOMPARE(names(enumerator.getHidStructList()), (QStringList{QStringLiteral("VR43RGB"), QStringLiteral("MQ70")}));
+    QVERIFY(enumerator.getAccessDeniedList().isEmpty());
+
+    // A full enumeration starts afresh.
+    kb->setRefuseOpen(true);
+    enumerator.getHidList(MainHidInterFace::ListAll);
+    QCOMPARE(enumerator.getAccessDeniedList(), QStringList{path});
+    kb->setRefuseOpen(false);
+    enumerator.getHidList(MainHidInterFace::ListAll);
+    QVERIFY(enumerator.getAccessDeniedList().isEmpty());
 }
 
 void tst_enumeration::hostileRepliesStayInTheirFields()

@@ -10,6 +10,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 namespace {
 
 const char *const manufacturer = "HIDEMU";
@@ -138,6 +140,8 @@ bool HidEmuBackend::applyOption(HidEmuDevice *device, const QString &option)
         if (!ok || !blockOk || status < 0 || status > 255 || p.size() > 2)
             return false;
         device->setBootStatus(static_cast<unsigned char>(status), block);
+    } else if (name == QLatin1String("open") && value == QLatin1String("refused")) {
+        device->setRefuseOpen(true);
     } else if (name == QLatin1String("bootreply") && value == QLatin1String("none")) {
         device->setBootReplies(false);
     } else if (name == QLatin1String("bootunplug")) {
@@ -258,20 +262,36 @@ QList<HidDeviceEntry> HidEmuBackend::enumerate(unsigned short vendorId, unsigned
     return list;
 }
 
-HidHandle *HidEmuBackend::openPath(const QString &path)
+HidEmuEndpoint *HidEmuBackend::endpointOf(const QString &path, HidEmuDevice **owner) const
 {
     static const QRegularExpression form(QStringLiteral("^hidemu:(\\d+):(\\d+)$"));
     const QRegularExpressionMatch m = form.match(nativePath(path));
     if (!m.hasMatch())
         return nullptr;
     HidEmuDevice *d = device(m.captured(1).toInt());
-    HidEmuEndpoint *e = d ? d->endpoint(m.captured(2).toInt()) : nullptr;
+    if (owner)
+        *owner = d;
+    return d ? d->endpoint(m.captured(2).toInt()) : nullptr;
+}
+
+HidHandle *HidEmuBackend::openPath(const QString &path)
+{
+    HidEmuDevice *d = nullptr;
+    HidEmuEndpoint *e = endpointOf(path, &d);
     if (!e)
         return nullptr;
     auto port = e->open();
     if (!port)
         return nullptr;
     return new HidEmuHandle(d, e, port);
+}
+
+int HidEmuBackend::openError(const QString &path)
+{
+    HidEmuEndpoint *e = endpointOf(path, nullptr);
+    if (!e || !e->isPlugged())
+        return ENOENT;
+    return e->refusesOpen() ? EACCES : 0;
 }
 
 void HidEmuBackend::close(HidHandle *handle)

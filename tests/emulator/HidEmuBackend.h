@@ -10,6 +10,7 @@
 #include <vector>
 
 class HidEmuDevice;
+class HidEmuEndpoint;
 class HidEmuRecorder;
 class HidEmuScript;
 
@@ -64,6 +65,8 @@ public:
     int exit() override { return 0; }
     QList<HidDeviceEntry> enumerate(unsigned short vendorId, unsigned short productId) override;
     HidHandle *openPath(const QString &path) override;
+    // A refused open stands for a node the user has no permission on.
+    int openError(const QString &path) override;
     void close(HidHandle *handle) override;
     int write(HidHandle *handle, const unsigned char *data, std::size_t length) override;
     int readTimeout(HidHandle *handle, unsigned char *data, std::size_t length, int timeoutMs) override;
@@ -76,6 +79,8 @@ public:
     QString serialNumberString(HidHandle *handle) override;
 
 private:
+    // The interface a path names, and its device; null when there is none.
+    HidEmuEndpoint *endpointOf(const QString &path, HidEmuDevice **owner) const;
     HidEmuDevice *adopt(std::unique_ptr<HidEmuDevice> device);
     void tellChange(const QString &path, bool arrived);
 

@@ -224,6 +224,12 @@ void HidEmuEndpoint::setRefuseOpen(bool refuse)
     m_refuseOpen = refuse;
 }
 
+bool HidEmuEndpoint::refusesOpen() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_refuseOpen;
+}
+
 void HidEmuEndpoint::setReplyDelayMs(int ms)
 {
     std::lock_guard<std::mutex> locker(m_lock);

@@ -53,6 +53,7 @@ public:
     // Handles of the host still open on this interface.
     int openHandles() const;
     void setRefuseOpen(bool refuse);
+    bool refusesOpen() const;
 
     // Replies of the firmware come this much later.
     void setReplyDelayMs(int ms);

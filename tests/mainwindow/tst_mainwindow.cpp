@@ -11,6 +11,7 @@
 #include "widgets/DTipInfoDia.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -59,6 +60,8 @@ private slots:
     void resizeZones();
     void arrivalAndRemoval();
     void bootloaderArrival();
+    void refusedDeviceNamesTheFix();
+    void refusedBesideListedDevice();
     void pageSwitching();
     void leavingWithChangedLight_data();
     void leavingWithChangedLight();
@@ -214,6 +217,86 @@ void TestMainWindow::bootloaderArrival()
     notifier->arrive("/dev/hidraw8#vid_0416&pid_B23C&mi_00");
     QTest::qWait(1300);
     QCOMPARE(due.count(), 1);
+}
+
+// A supported device that this user may not open: both "not connected"
+// pages say access was denied and show how to install the udev rules, until
+// the device comes back with access.
+void TestMainWindow::refusedDeviceNamesTheFix()
+{
+    HidEmuDevice *kb = m_backend.addDevice(HidEmuFirmware::Keyboard, "VR43RGB");
+    kb->setRefuseOpen(true);
+    auto *notifier = new FakeDeviceNotifier;
+    DMainWidget::useDeviceNotifier(notifier);
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.devicePage()->getHidList().isEmpty());
+
+    // The page's headline is the label beside the fix.
+    auto tipsOf = [](QWidget *page) {
+        auto *fix = page->findChild<QLabel *>("label_AccessTip");
+        QLabel *headline = fix ? fix->parentWidget()->findChild<QLabel *>("label_Tip", Qt::FindDirectChildrenOnly) : nullptr;
+        return qMakePair(headline, fix);
+    };
+    QWidget *pages[] = {window.findChild<QWidget *>("page_Home"), window.findChild<QWidget *>("page_Device")};
+    const QString node = HidBackend::nativePath(HidEmuBackend::pathOf(kb));
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1)
+            window.findChild<QPushButton *>("pushButton_Device")->click();
+        const auto tips = tipsOf(pages[i]);
+        QVERIFY(tips.first && tips.second);
+        QVERIFY(tips.first->isVisible());
+        QCOMPARE(tips.first->text(), QString("Device access denied"));
+        QVERIFY(tips.second->isVisible());
+        const QString fix = tips.second->text();
+        QVERIFY2(fix.contains(node) && fix.contains("60-braxolt.rules /etc/udev/rules.d/")
+                     && fix.contains("sudo udevadm control --reload && sudo udevadm trigger"),
+                 qPrintable(fix));
+    }
+    // A language change keeps the page telling the refusal.
+    window.devicePage()->retranslate();
+    QCOMPARE(tipsOf(pages[1]).first->text(), QString("Device access denied"));
+
+    // The device leaves: plainly not connected again.
+    const QString path = HidEmuBackend::pathOf(kb);
+    kb->unplug();
+    notifier->remove(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!tipsOf(pages[1]).second->isVisible(), 5000);
+    QCOMPARE(tipsOf(pages[1]).first->text(), QString("Device not connected"));
+    QCOMPARE(tipsOf(pages[0]).first->text(), QString("Device not connected"));
+    QVERIFY(tipsOf(pages[0]).second->isHidden());
+
+    // Back with access (the rules installed): listed.
+    kb->setRefuseOpen(false);
+    kb->plug();
+    notifier->arrive(path);
+    QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getHidList().size(), 1, 5000);
+    QVERIFY(tipsOf(pages[0]).second->isHidden());
+    kb->unplug();
+}
+
+// One device opens, another is refused: the home page lists the first and
+// names the fix for the other under it.
+void TestMainWindow::refusedBesideListedDevice()
+{
+    HidEmuDevice *kb = m_backend.addDevice(HidEmuFirmware::Keyboard, "VR43RGB");
+    HidEmuDevice *mouse = m_backend.addDevice(HidEmuFirmware::Mouse, "MQ70");
+    kb->setRefuseOpen(true);
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePage()->getHidList().size(), 1);
+    auto *listTip = window.findChild<QLabel *>("label_ListAccessTip");
+    QVERIFY(listTip && listTip->isVisible());
+    const QString fix = listTip->text();
+    QVERIFY2(fix.contains(HidBackend::nativePath(HidEmuBackend::pathOf(kb)))
+                 && !fix.contains(HidBackend::nativePath(HidEmuBackend::pathOf(mouse)))
+                 && fix.contains("sudo udevadm control --reload"),
+             qPrintable(fix));
+    kb->unplug();
+    mouse->unplug();
 }
 
 void TestMainWindow::pageSwitching()

@@ -7,6 +7,7 @@
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/MainHidInterFace.h"
+#include "device/bootloaderIds.h"
 #include "device/hidFirstEnumeration.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/PowerEventMonitor.h"
@@ -46,13 +47,6 @@
 namespace {
 
 DeviceNotifier *g_nextNotifier = nullptr;
-
-struct BootloaderIds
-{
-    const char *vid;
-    const char *pid;
-};
-const BootloaderIds kBootloaders[] = {{"0416", "3f00"}, {"0416", "3f02"}, {"0C45", "6565"}, {"0C45", "4560"}};
 
 // Pause between a device notification and the enumeration it causes, so the
 // system has finished setting the device up.
@@ -797,12 +791,7 @@ int DMainWidget::matchSupportedDevice(const QString &path)
 
 bool DMainWidget::isBootloaderPath(const QString &path)
 {
-    for (const BootloaderIds &ids : kBootloaders) {
-        if (path.contains(QLatin1String(ids.vid), Qt::CaseInsensitive)
-            && path.contains(QLatin1String(ids.pid), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return bootloaderIds::matchesPath(path);
 }
 
 void DMainWidget::onDeviceArrived(const QString &path)
@@ -849,6 +838,9 @@ void DMainWidget::reEnumerateHidList(int type)
 void DMainWidget::onGetHidListSuccessful()
 {
     const QList<hidStructInfo> list = m_mainHidInterface->getHidStructList();
+    const QStringList denied = m_mainHidInterface->getAccessDeniedList();
+    m_homePage->setAccessDeniedPaths(denied);
+    devicePage()->setAccessDeniedPaths(denied);
     const bool built = devicePage()->setDeviceList(list);
     if (!built && m_isReEnumerating) {
         if (m_reEnumerateType == MainHidInterFace::ListArrived)

@@ -6,6 +6,7 @@
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
+#include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonGroups.h"
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
@@ -173,6 +174,13 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_deviceListLayout = m_form->horizontalLayout_24;
     m_form->stackedWidget_KeyboardArea->setCurrentWidget(m_form->page_TipShow);
+    m_accessTip = new DeviceAccessTip(m_form->label_Tip, m_form->frame_28);
+    m_form->verticalLayout_36->insertWidget(m_form->verticalLayout_36->indexOf(m_form->label_Tip) + 1, m_accessTip);
+}
+
+void DDevicePage::setAccessDeniedPaths(const QStringList &paths)
+{
+    m_accessTip->setDeniedPaths(paths);
 }
 
 DDevicePage::~DDevicePage()

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -58,6 +59,7 @@ class DProfileListPanel;
 class DResetDefaultPage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
+class DeviceAccessTip;
 class DmouseConfigView;
 class MainHidInterFace;
 class QButtonGroup;
@@ -127,6 +129,9 @@ public:
     void setFirmwareUpgradeDevice(bool upgrading, const QString &hidPath, const QString &sn);
 
     bool setDeviceList(const QList<hidStructInfo> &list);
+    // Supported devices this user may not open: the "not connected" page
+    // says so and names the fix.
+    void setAccessDeniedPaths(const QStringList &paths);
     void updateDeviceConnection(bool arrived, const QString &ignored);
     void showFirstDevice();
     QList<hidStructInfo> getHidList() const { return m_deviceInfoList; }
@@ -353,6 +358,7 @@ private:
     bool m_lightOn = false;
     bool m_lightChanged = false;
     DTipInfoDia *m_tipDialog = nullptr;
+    DeviceAccessTip *m_accessTip = nullptr;
     QPointer<QWidget> m_maskWidget;
     QWidget *m_mainWidget = nullptr;
     QWidget *m_popupWidget = nullptr;

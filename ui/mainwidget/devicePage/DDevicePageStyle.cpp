@@ -33,6 +33,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 
@@ -40,6 +41,7 @@ void DDevicePageStyle::retranslate()
 {
     m_page.m_form->retranslateUi(&m_page);
     DDeviceButtonCatalogue::setButtonTexts(*m_page.m_form);
+    m_page.m_accessTip->retranslate();
     // The form's texts are placeholders where the page shows the device and
     // profile. With no device they stay: the page has no profile name to
     // show then, and the one kept from a removed device would be stale.
@@ -262,6 +264,7 @@ void DDevicePageStyle::applyProfileSheets()
     QFont tipFont = DDataManager::getInstance()->getFont(0);
     tipFont.setPointSize(22);
     m_page.m_form->label_Tip->setFont(tipFont);
+    m_page.m_accessTip->applyTheme();
 }
 
 void DDevicePageStyle::applySideMenuColors()

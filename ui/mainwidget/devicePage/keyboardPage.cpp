@@ -12,6 +12,7 @@
 #include "widgets/dragShowArea.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -143,6 +144,9 @@ void keyboardPage::setModel(const QString &model)
     }
     const QString picture = DDataManager::getInstance()->getAppDirPath()
         + QStringLiteral("/images/hidImages/Keyboard_") + model + QStringLiteral(".png");
+    // A style sheet shows a missing picture as nothing, and says nothing.
+    if (!QFileInfo::exists(picture))
+        qDebug().noquote() << "Keyboard picture missing:" << picture;
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(picture));
     loadKeyboardInfo(model);
 }

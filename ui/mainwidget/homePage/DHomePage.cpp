@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/styleSheetColours.h"
+#include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/homePage/QRcodeShowTool.h"
 #include "widgets/ArrowWidget.h"
@@ -139,6 +140,10 @@ void DHomePage::buildForm()
     listLayout->addWidget(m_top);
     listLayout->addWidget(middle);
     listLayout->addWidget(m_bottom);
+    // A device refused beside those listed.
+    m_listAccessTip = new DeviceAccessTip(nullptr, m_listPage);
+    m_listAccessTip->setObjectName(QStringLiteral("label_ListAccessTip"));
+    listLayout->addWidget(m_listAccessTip);
     auto *middleLayout = new QHBoxLayout(middle);
     middleLayout->setSpacing(0);
     middleLayout->setContentsMargins(0, 0, 0, 0);
@@ -189,6 +194,8 @@ void DHomePage::buildForm()
     m_tip->setObjectName(QStringLiteral("label_Tip"));
     m_tip->setAlignment(Qt::AlignCenter);
     tipLayout->addWidget(m_tip);
+    m_accessTip = new DeviceAccessTip(m_tip, m_tipPage);
+    tipLayout->addWidget(m_accessTip);
     tipLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     m_stack->addWidget(m_tipPage);
     m_stack->setCurrentIndex(0);
@@ -233,6 +240,14 @@ void DHomePage::buildForm()
 void DHomePage::retranslateUi()
 {
     m_tip->setText(tr("Device not connected"));
+    m_accessTip->retranslate();
+    m_listAccessTip->retranslate();
+}
+
+void DHomePage::setAccessDeniedPaths(const QStringList &paths)
+{
+    m_accessTip->setDeniedPaths(paths);
+    m_listAccessTip->setDeniedPaths(paths);
 }
 
 void DHomePage::setCompanyLinkText()
@@ -293,6 +308,8 @@ void DHomePage::applyTheme()
     QFont tipFont = dm->getFont(0);
     tipFont.setPointSize(22);
     m_tip->setFont(tipFont);
+    m_accessTip->applyTheme();
+    m_listAccessTip->applyTheme();
     setCompanyLinkText();
 }
 

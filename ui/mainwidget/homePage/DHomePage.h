@@ -4,10 +4,12 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class ArrowWidget;
 class DHomeDeviceListWidget;
+class DeviceAccessTip;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -23,6 +25,9 @@ public:
     explicit DHomePage(QWidget *parent = nullptr);
 
     void updateDeviceList(const QList<hidStructInfo> &list);
+    // Supported devices this user may not open: the "not connected" page
+    // says so and names the fix.
+    void setAccessDeniedPaths(const QStringList &paths);
     void retranslate();
     void applyTheme();
 
@@ -76,6 +81,8 @@ private:
     QWidget *m_scrollArea = nullptr;
     QWidget *m_rows = nullptr;
     QLabel *m_tip = nullptr;
+    DeviceAccessTip *m_accessTip = nullptr;
+    DeviceAccessTip *m_listAccessTip = nullptr;
     QFrame *m_companyLine = nullptr;
     QLabel *m_companyLabel = nullptr;
     QFrame *m_linkColumn = nullptr;
