@@ -1,8 +1,10 @@
 #include "widgets/CustomButton.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 
 CustomButton::CustomButton(QWidget *parent)
     : QToolButton(parent)
@@ -40,6 +42,13 @@ void CustomButton::resizeEvent(QResizeEvent *event)
 {
     QToolButton::resizeEvent(event);
     showWholeCaptionInTip();
+}
+
+void CustomButton::changeEvent(QEvent *event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        update();
 }
 
 void CustomButton::setSelected(bool on)
@@ -102,10 +111,10 @@ void CustomButton::paintEvent(QPaintEvent *)
 
     if (selected) {
         painter.fillRect(r, selectedBackground);
-        painter.drawPixmap(QRect(iconX, iconY, 16, 16), QPixmap(selectedIconPath(iconPath)));
+        painter.drawPixmap(iconRect(16), QPixmap(selectedIconPath(iconPath)));
     } else {
         painter.fillRect(r, hovered ? hoverBackground : normalBackground);
-        painter.drawPixmap(QRect(iconX, iconY, 15, 15), QPixmap(iconPath));
+        painter.drawPixmap(iconRect(15), QPixmap(iconPath));
     }
 
     QPen pen = painter.pen();
@@ -114,18 +123,30 @@ void CustomButton::paintEvent(QPaintEvent *)
     painter.setPen(pen);
     painter.setFont(captionFont());
     painter.setClipRect(captionRect());
-    painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignTop, shownCaption());
+    painter.drawText(captionRect(), int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)),
+                     shownCaption());
 }
 
+// Right to left, the icon and the caption change sides.
+QRect CustomButton::iconRect(int side) const
+{
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(iconX, iconY, side, side));
+}
+
+// The caption runs from its place beside the icon to near the button's far
+// edge; the form's buttons leave room there that a long caption may use.
 QRect CustomButton::captionRect() const
 {
-    return QRect(captionX, captionY, captionWidth, captionHeight).intersected(rect());
+    const int width = qMax(captionWidth, this->width() - captionX - captionEndMargin);
+    const QRect box = QRect(captionX, captionY, width, captionHeight).intersected(rect());
+    return QStyle::visualRect(layoutDirection(), rect(), box);
 }
 
+// Measured and drawn at the button's own resolution.
 QFont CustomButton::captionFont() const
 {
     QFont f(fontFamily);
     f.setPointSize(9);
     f.setBold(true);
-    return f;
+    return QFont(f, const_cast<CustomButton *>(this));
 }

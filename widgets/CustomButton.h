@@ -5,8 +5,8 @@
 #include <QRect>
 #include <QToolButton>
 
-// A side-menu button: an icon at the left and a bold caption beside it on a
-// flat background that is normal, hovered or selected. Selected, it shows
+// A side-menu button: an icon at the left (right, right to left) and a bold
+// caption beside it on a flat background that is normal, hovered or selected. Selected, it shows
 // the "Sel" twin of its "Def" icon. It paints neither the on/off nor the
 // pressed state of the underlying button.
 class CustomButton : public QToolButton
@@ -46,15 +46,19 @@ public:
     static constexpr int captionY = 10;
     static constexpr int captionWidth = 130;
     static constexpr int captionHeight = 50;
+    // Room kept free between a long caption and the button's far edge.
+    static constexpr int captionEndMargin = 10;
 
 protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void showWholeCaptionInTip();
+    QRect iconRect(int side) const;
 
     int firstId = 0;
     int secondId = 0;

@@ -1,5 +1,7 @@
 #include "widgets/FlowLayout.h"
 
+#include <QGuiApplication>
+#include <QStyle>
 #include <QWidget>
 
 FlowLayout::FlowLayout(QWidget *parent, int margin, int hSpacing, int vSpacing)
@@ -114,6 +116,9 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measureOnly) const
     int x = area.x();
     int y = area.y();
     int lineHeight = 0;
+    // Right to left, the rows fill from the right.
+    const QWidget *owner = parentWidget();
+    const Qt::LayoutDirection direction = owner ? owner->layoutDirection() : QGuiApplication::layoutDirection();
 
     for (QLayoutItem *item : items) {
         const QSize hint = item->sizeHint();
@@ -136,7 +141,7 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measureOnly) const
             lineHeight = 0;
         }
         if (!measureOnly)
-            item->setGeometry(QRect(QPoint(x, y), hint));
+            item->setGeometry(QStyle::visualRect(direction, area, QRect(QPoint(x, y), hint)));
         x = nextX;
         lineHeight = qMax(lineHeight, hint.height());
     }

@@ -75,7 +75,7 @@ class tst_pictureframe : public QObject
     Q_OBJECT
 private slots:
     void looksAsAPlainFrame();
-    void keyboardPictureCornersShowThePage();
+    void keyboardPictureCornersShowWhatIsBeneath();
 };
 
 void tst_pictureframe::looksAsAPlainFrame()
@@ -144,21 +144,26 @@ void tst_pictureframe::looksAsAPlainFrame()
     compareSides("new size");
 }
 
-void tst_pictureframe::keyboardPictureCornersShowThePage()
+void tst_pictureframe::keyboardPictureCornersShowWhatIsBeneath()
 {
-    // The model's picture has clear rounded corners: the page's own light
-    // background must show there and in the margin round the picture.
-    keyboardPage page;
+    // The model's picture has clear rounded corners and the page a clear
+    // margin round it: what lies beneath the page shows in both.
+    QWidget beneath;
+    beneath.setObjectName(QStringLiteral("beneath"));
+    beneath.setStyleSheet(QStringLiteral("QWidget#beneath{background-color: rgb(200, 210, 220);}"));
+    beneath.setAttribute(Qt::WA_StyledBackground);
+    keyboardPage page(&beneath);
     page.setModel(QStringLiteral("VR43RGB"));
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    beneath.resize(page.size());
+    beneath.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&beneath));
     QTest::qWait(50);
     auto *frame = page.findChild<QFrame *>(QStringLiteral("frame"));
     QVERIFY(frame);
     QVERIFY(frame->testAttribute(Qt::WA_OpaquePaintEvent));
     QVERIFY(page.testAttribute(Qt::WA_OpaquePaintEvent));
-    const QImage image = shown(&page);
-    const QColor background(249, 249, 249);
+    const QImage image = shown(&beneath);
+    const QColor background(200, 210, 220);
     QCOMPARE(QColor(image.pixel(2, 2)), background);
     QCOMPARE(QColor(image.pixel(frame->geometry().topLeft())), background);
     QCOMPARE(QColor(image.pixel(frame->geometry().bottomRight())), background);

@@ -18,6 +18,20 @@
 // The on-screen keyboard built from the shipped layouts and from small
 // layout texts: placement, picking, the drag band, the custom-light colours,
 // the hover bubble and the two-level Enter.
+namespace {
+
+// A light background, unlike the picture, for the widget the page lies on;
+// the page's margin shows it.
+QColor showsThrough(QWidget *beneath)
+{
+    beneath->setObjectName(QStringLiteral("beneath"));
+    beneath->setStyleSheet(QStringLiteral("QWidget#beneath{background-color: rgb(200, 210, 220);}"));
+    beneath->setAttribute(Qt::WA_StyledBackground);
+    return QColor(200, 210, 220);
+}
+
+} // namespace
+
 class tst_keyboardpage : public QObject
 {
     Q_OBJECT
@@ -216,19 +230,21 @@ void tst_keyboardpage::capPlacement()
 // changed one by one included, and a hidden segment leaves the background.
 void tst_keyboardpage::sideLightPaintedRoundPicture()
 {
-    keyboardPage page;
+    QWidget beneath;
+    const QColor background = showsThrough(&beneath);
+    keyboardPage page(&beneath);
     page.setModel(QStringLiteral("VR43RGB"));
     page.setSideLightVisible(true);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    beneath.resize(page.size());
+    beneath.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&beneath));
     QList<sideLightButtonCustom *> shown;
     for (sideLightButtonCustom *led : page.getSideLightButtons())
         if (led->isVisible())
             shown << led;
     QCOMPARE(shown.size(), 45);
-    const QColor background(249, 249, 249);
-    const auto onScreen = [&page](const QRect &area) {
-        return page.windowHandle()->screen()->grabWindow(page.winId()).toImage().copy(area);
+    const auto onScreen = [&beneath](const QRect &area) {
+        return beneath.windowHandle()->screen()->grabWindow(beneath.winId()).toImage().copy(area);
     };
     const auto glowOf = [&background](sideLightButtonCustom *led) {
         QImage image(led->size(), QImage::Format_RGB32);
@@ -789,10 +805,13 @@ void tst_keyboardpage::renderModels_data()
 void tst_keyboardpage::renderModels()
 {
     QFETCH(QString, model);
-    keyboardPage page;
+    QWidget beneath;
+    const QColor background = showsThrough(&beneath);
+    keyboardPage page(&beneath);
     page.setModel(model);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    beneath.resize(page.size());
+    beneath.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&beneath));
 
     // The lighting view: a rainbow along the columns, the side light shown.
     for (auto &row : page.m_keyButtons) {
@@ -811,11 +830,11 @@ void tst_keyboardpage::renderModels()
     const QImage image = page.grab().toImage();
     QVERIFY(image.save(QStringLiteral(KEYBOARD_RENDER_DIR "/keyboard_%1.png").arg(model)));
 
-    // The picture lies under the caps: its dark body shows between keys, not
-    // the page's light background.
+    // The picture lies under the caps: its dark body shows between keys, and
+    // the margin round it shows what lies beneath the page.
     const QColor between = image.pixelColor(16, 16);
     QVERIFY2(between.lightness() < 100, qPrintable(between.name()));
-    QCOMPARE(image.pixelColor(5, 5), QColor(249, 249, 249));
+    QCOMPARE(image.pixelColor(5, 5), background);
     // Esc wears its light colour over the picture.
     const QColor esc = image.pixelColor(capOf(page, 41)->geometry().center());
     QVERIFY2(esc.red() > 150 && esc.blue() < 100, qPrintable(esc.name()));

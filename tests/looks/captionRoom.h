@@ -1,7 +1,10 @@
 #pragma once
 
+#include "widgets/CaptionElide.h"
 #include "widgets/CustomButton.h"
 #include "widgets/TextMoveWidget.h"
+#include "widgets/WrapCheckBox.h"
+#include "widgets/WrapRadioButton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -82,6 +85,10 @@ private:
     {
         if (text.trimmed().isEmpty() || room <= 0)
             return;
+        // Spaces at the end of a caption take room but show nothing.
+        QString shown = text;
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
         const QFontMetrics fm(font);
         CaptionClip clip;
         clip.path = pathOf(w, top);
@@ -90,7 +97,7 @@ private:
         clip.room = room;
         const bool elided = text.contains(QChar(0x2026));
         if (wrap) {
-            const QRect needed = fm.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, text);
+            const QRect needed = fm.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, shown);
             clip.needed = needed.height();
             clip.room = heightRoom;
             if (needed.width() > room) {
@@ -101,8 +108,8 @@ private:
                 clip.why = QStringLiteral("wrapped lines taller than the widget");
             }
         } else {
-            clip.needed = widthOf(fm, text);
-            const int lines = text.count(QLatin1Char('\n')) + 1;
+            clip.needed = widthOf(fm, shown);
+            const int lines = shown.count(QLatin1Char('\n')) + 1;
             if (clip.needed > room) {
                 clip.why = QStringLiteral("wider than its room");
             } else if (heightRoom >= 0 && lines > 1 && fm.lineSpacing() * lines - fm.leading() > heightRoom + 1) {
@@ -117,6 +124,32 @@ private:
             clips << clip;
     }
 
+    // An option whose caption wraps: each line it is drawn in must fit
+    // beside the indicator, and all lines within the button's height.
+    static void judgeOption(QList<CaptionClip> &clips, QAbstractButton *button, const QWidget *top,
+                            const QString &shown, QStyle::SubElement contents)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = shown;
+        const QRect r = button->style()->subElementRect(contents, &opt, button);
+        judge(clips, button, top, buttonText(shown), button->font(), r.width(), r.height());
+    }
+
+    static void judgeButton(QList<CaptionClip> &clips, QPushButton *push, const QWidget *top, const QString &shown)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(push);
+        opt.text = shown;
+        opt.icon = push->icon();
+        opt.iconSize = push->iconSize();
+        const QRect r = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+        int room = r.width();
+        if (!push->icon().isNull())
+            room -= push->iconSize().width() + 4;
+        judge(clips, push, top, buttonText(shown), push->font(), room, r.height());
+    }
+
     static void visit(QWidget *w, QWidget *top, QList<CaptionClip> &clips)
     {
         if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
@@ -125,11 +158,14 @@ private:
         if (qobject_cast<TextMoveWidget *>(w))
             return;
         w->ensurePolished();
-        if (auto *label = qobject_cast<QLabel *>(w)) {
+        auto *elide = w->findChild<CaptionElide *>(QString(), Qt::FindDirectChildrenOnly);
+        if (elide && qobject_cast<QPushButton *>(w)) {
+            judgeButton(clips, static_cast<QPushButton *>(w), top, elide->shownCaption());
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->pixmap(Qt::ReturnByValue).isNull()) {
                 const bool rich = label->textFormat() == Qt::RichText
                                   || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-                const QString text = plainText(label->text(), rich);
+                const QString text = elide ? elide->shownCaption() : plainText(label->text(), rich);
                 const QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                                -label->margin());
                 const int indent = qMax(0, label->indent());
@@ -138,6 +174,10 @@ private:
         } else if (auto *custom = qobject_cast<CustomButton *>(w)) {
             const QRect r = custom->captionRect();
             judge(clips, custom, top, custom->shownCaption(), custom->captionFont(), r.width());
+        } else if (auto *wrapBox = qobject_cast<WrapCheckBox *>(w)) {
+            judgeOption(clips, wrapBox, top, wrapBox->shownCaption(), QStyle::SE_CheckBoxContents);
+        } else if (auto *wrapRadio = qobject_cast<WrapRadioButton *>(w)) {
+            judgeOption(clips, wrapRadio, top, wrapRadio->shownCaption(), QStyle::SE_RadioButtonContents);
         } else if (auto *box = qobject_cast<QCheckBox *>(w)) {
             QStyleOptionButton opt;
             opt.initFrom(box);
@@ -150,16 +190,7 @@ private:
             const QRect r = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
             judge(clips, radio, top, buttonText(radio->text()), radio->font(), r.width());
         } else if (auto *push = qobject_cast<QPushButton *>(w)) {
-            QStyleOptionButton opt;
-            opt.initFrom(push);
-            opt.text = push->text();
-            opt.icon = push->icon();
-            opt.iconSize = push->iconSize();
-            QRect r = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
-            int room = r.width();
-            if (!push->icon().isNull())
-                room -= push->iconSize().width() + 4;
-            judge(clips, push, top, buttonText(push->text()), push->font(), room, r.height());
+            judgeButton(clips, push, top, push->text());
         } else if (auto *tool = qobject_cast<QToolButton *>(w)) {
             if (tool->toolButtonStyle() != Qt::ToolButtonIconOnly) {
                 int room = tool->contentsRect().width() - 2;

@@ -75,7 +75,8 @@ void TestCaptionRoom::everyCaptionFits()
                         continue;
                     seen.insert(key);
                     table << QString("%1 | %2 | %3 | %4 | %5 | \"%6\" | %7 > %8 | %9")
-                                 .arg(language, kThemes[theme], stop, clip.path, clip.kind, clip.text)
+                                 .arg(language, kThemes[theme], stop, clip.path, clip.kind,
+                                      QString(clip.text).replace('\n', QStringLiteral(" / ")))
                                  .arg(clip.needed)
                                  .arg(clip.room)
                                  .arg(clip.why);
@@ -86,16 +87,11 @@ void TestCaptionRoom::everyCaptionFits()
     }
     if (!table.isEmpty()) {
         table.prepend(QStringLiteral("language | theme | stop | widget | class | caption | needed > room | fault"));
-        // The whole table, whatever QtTest prints of an expected failure.
+        // QtTest cuts a long failure message short: the whole table goes to
+        // the error stream.
         std::fprintf(stderr, "%d captions do not fit:\n%s\n", int(table.size() - 1), qPrintable(table.join('\n')));
     }
-    // Still open: option captions of the key-function pages (radio buttons)
-    // and a few Russian labels, buttons and check boxes need room, elision
-    // or wrapping of their own. The table of this run names every one; when
-    // it comes out empty this expectation goes.
-    QEXPECT_FAIL("", "captions of the key-function pages and some Russian captions still clip", Continue);
-    QVERIFY2(table.isEmpty(),
-             qPrintable(QString("%1 captions do not fit:\n").arg(qMax(0, table.size() - 1)) + table.join('\n')));
+    QVERIFY2(table.isEmpty(), qPrintable(QString("%1 captions do not fit (table above)").arg(qMax(0, table.size() - 1))));
 }
 
 QTEST_MAIN(TestCaptionRoom)

@@ -42,7 +42,8 @@ private slots:
     void iconPlacement_data();
     void iconPlacement();
     void backgrounds();
-    void captionIsCutNotElided();
+    void longCaptionIsElidedWithTip_data();
+    void longCaptionIsElidedWithTip();
     void captionColours();
     void checkedAndPressedLookUnchanged();
     void shippedIconsExist_data();
@@ -163,32 +164,55 @@ void TestCustomButton::backgrounds()
     QCOMPARE(background(), QColor(1, 2, 3));
 }
 
-void TestCustomButton::captionIsCutNotElided()
+// A caption runs from beside the icon to near the button's far edge; one
+// longer than that is cut short with "…" and the whole caption goes into
+// the tool tip, which a caption that fits leaves alone. Right to left, icon
+// and caption change sides.
+void TestCustomButton::longCaptionIsElidedWithTip_data()
 {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TestCustomButton::longCaptionIsElidedWithTip()
+{
+    QFETCH(Qt::LayoutDirection, direction);
     CustomButton b;
-    b.resize(400, 80);
+    b.setLayoutDirection(direction);
+    b.resize(200, 35);
     b.setButtonColors(QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0), QColor(255, 255, 255),
                       QColor(255, 0, 0), QStringLiteral("Sans"));
-    b.setIconAndText(defPath, QString(60, QLatin1Char('W')));
+    const QString longCaption(60, QLatin1Char('W'));
+    b.setIconAndText(defPath, longCaption);
+    // The room: 48 px from the near edge to 10 px before the far one.
+    const int roomStart = 48;
+    const int roomEnd = 200 - 10;
+    const auto mirrored = [&](int x0, int x1) {
+        return direction == Qt::LeftToRight ? qMakePair(x0, x1) : qMakePair(200 - x1, 200 - x0);
+    };
     const QImage image = renderButton(&b);
-
-    auto inkIn = [&](int x0, int x1, int y0, int y1) {
+    auto inkIn = [&](QPair<int, int> xs, int y0, int y1) {
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (qRed(image.pixel(x, y)) > 100)
+            for (int x = xs.first; x < xs.second; ++x)
+                if (qRed(image.pixel(x, y)) > 100 && qBlue(image.pixel(x, y)) > 100)
                     return true;
         return false;
     };
-    const int lineTop = 10;
-    const int capHalf = QFontMetrics([] { QFont f("Sans"); f.setPointSize(9); f.setBold(true); return f; }()).ascent() / 2;
-    // Ink right up to the box's right edge in the upper half of the line
-    // (an ellipsis would only mark the baseline), none beyond it.
-    QVERIFY(inkIn(48 + 130 - 8, 48 + 130, lineTop, lineTop + capHalf));
-    QVERIFY(!inkIn(48 + 130, 400, 0, 80));
-    // One line only: nothing wraps below it.
-    QVERIFY(!inkIn(48, 178, lineTop + QFontMetrics(QFont("Sans")).height() + 8, 60));
-    QVERIFY(inkIn(48, 56, lineTop, lineTop + 20));
-    QVERIFY(!inkIn(32, 48, 0, 80));
+    QVERIFY(b.shownCaption().endsWith(QChar(0x2026)));
+    QCOMPARE(b.toolTip(), longCaption);
+    QVERIFY(QFontMetrics(b.captionFont()).horizontalAdvance(b.shownCaption()) <= roomEnd - roomStart);
+    // Ink from the caption's start up to near its end, none beyond its room.
+    QVERIFY(inkIn(mirrored(roomStart, roomStart + 8), 10, 30));
+    QVERIFY(inkIn(mirrored(roomEnd - 30, roomEnd), 10, 30));
+    QVERIFY(!inkIn(mirrored(roomEnd, 200), 0, 35));
+    // The icon keeps its side at the caption's start.
+    QCOMPARE(areaOf(image, iconDef), QRect(direction == Qt::LeftToRight ? 15 : 200 - 15 - 15, 11, 15, 15));
+
+    // A caption that fits is drawn whole, without a tool tip.
+    b.setIconAndText(defPath, QStringLiteral("Wide"));
+    QCOMPARE(b.shownCaption(), QStringLiteral("Wide"));
+    QVERIFY(b.toolTip().isEmpty());
 }
 
 void TestCustomButton::captionColours()

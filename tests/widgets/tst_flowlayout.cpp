@@ -36,6 +36,7 @@ private slots:
     void heightForWidth();
     void placesItems_data();
     void placesItems();
+    void rightToLeftFillsFromTheRight();
     void minimumSize_data();
     void minimumSize();
     void spacingFromOwner();
@@ -124,6 +125,21 @@ void TestFlowLayout::placesItems()
     QCOMPARE(layout.geometry(), area);
     for (int i = 0; i < geometries.size(); ++i)
         QCOMPARE(layout.itemAt(i)->geometry(), geometries.at(i));
+}
+
+// The same items as above in a widget laid out right to left: each row
+// starts at the right edge, the margins keep their sides.
+void TestFlowLayout::rightToLeftFillsFromTheRight()
+{
+    QWidget owner;
+    owner.setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new FlowLayout(&owner, 0, 10, 10);
+    layout->setContentsMargins(5, 3, 0, 0);
+    fill(*layout, SizeList{{100, 40}, {60, 20}, {100, 40}, {80, 60}});
+    layout->setGeometry(QRect(0, 0, 300, 300));
+    const QList<QRect> expected{{200, 3, 100, 40}, {130, 3, 60, 20}, {20, 3, 100, 40}, {220, 53, 80, 60}};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(layout->itemAt(i)->geometry(), expected.at(i));
 }
 
 void TestFlowLayout::minimumSize_data()

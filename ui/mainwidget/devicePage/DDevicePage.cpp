@@ -105,6 +105,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_loader = new DDeviceLoader(*this);
     m_defaultProfiles = new DDefaultProfileWriter(*this);
     m_style = new DDevicePageStyle(*this);
+    m_style->fitCaptions();
     m_keyFunctions = new DKeyFunctionController(*this);
     m_keySaves = new DKeySaveReactions(*this);
     m_lightCommands = new DDeviceLightCommands(*this);

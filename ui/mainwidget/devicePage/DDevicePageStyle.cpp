@@ -29,6 +29,7 @@
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "widgets/CaptionElide.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
@@ -219,6 +220,23 @@ void DDevicePageStyle::applyFormSheets()
     m_page.m_form->scrollArea_3->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea_3")));
     m_page.m_form->scrollAreaWidgetContents_3->setStyleSheet(
         T::sheet(T::ContentsNamed, {nearlyClear}, QStringLiteral("scrollAreaWidgetContents_3")));
+}
+
+void DDevicePageStyle::fitCaptions()
+{
+    Ui_DDevicePage *form = m_page.m_form;
+    // The tool tabs and the profile list's title stand beside spacers that
+    // only centre or push: they give their room first.
+    for (QSpacerItem *spacer : {form->horizontalSpacer_16, form->horizontalSpacer_17, form->horizontalSpacer_4})
+        spacer->changeSize(0, spacer->sizeHint().height(), QSizePolicy::Expanding, QSizePolicy::Minimum);
+    for (QLayout *layout : {form->horizontalLayout_4, form->horizontalLayout_23})
+        layout->invalidate();
+    for (QWidget *caption : std::initializer_list<QWidget *>{
+             form->label_MacroGroup, form->pushButton_KeyboardLed, form->pushButton_SideLed,
+             form->pushButton_Performance, form->pushButton_CustomList, form->pushButton_MousePerformance,
+             form->pushButton_MouseDpiConfig, form->pushButton_SoftKeyboard, form->pushButton_AppMode,
+             form->pushButton_OnboardMode, form->pushButton_Default, form->pushButton_FN1})
+        CaptionElide::attach(caption);
 }
 
 void DDevicePageStyle::applyProfileSheets()

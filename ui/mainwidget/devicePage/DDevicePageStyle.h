@@ -13,6 +13,11 @@ class DDevicePageStyle
 public:
     explicit DDevicePageStyle(DDevicePage &page) : m_page(page) {}
 
+    // Room for captions the form's fixed widths cannot hold in every
+    // language: spacers give way to the captions beside them, and the
+    // captions of fixed bars are cut short with the whole text in their
+    // tool tips. Once, after the form is built.
+    void fitCaptions();
     void applyTheme();
     void applyFormSheets();
     void applyProfileSheets();

@@ -50,8 +50,9 @@ keyboardPage::keyboardPage(QWidget *parent)
     , ui(new Ui::keyboardPage)
 {
     ui->setupUi(this);
-    // The form's own sheet paints the margin round the picture; a QWidget
-    // subclass only draws sheet backgrounds when asked to.
+    // The form's own sheet (clear: the margin round the picture shows the
+    // device area beneath) is drawn by the page itself; a QWidget subclass
+    // only draws sheet backgrounds when asked to.
     setAttribute(Qt::WA_StyledBackground);
     // That background is opaque and painted here, so the animated caps do
     // not have every widget behind the page painted again under them.
@@ -121,10 +122,12 @@ const QImage &keyboardPage::background()
 {
     if (keyboardPictureFrame::isCurrent(m_background, this))
         return m_background;
-    // The sheet's background is opaque: nothing shows through it.
+    // The margin round the picture shows what lies beneath the page, with
+    // the page's own sheet background (if it has one) over it.
     m_background = keyboardPictureFrame::sizedFor(this, QImage::Format_RGB32);
     m_background.fill(palette().color(QPalette::Window));
     QPainter painter(&m_background);
+    keyboardPictureFrame::drawBackdrop(&painter, this);
     keyboardPictureFrame::drawSheetBackground(&painter, this);
     return m_background;
 }

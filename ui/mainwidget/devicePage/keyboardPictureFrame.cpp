@@ -79,6 +79,27 @@ void keyboardPictureFrame::drawSheetBackground(QPainter *painter, QWidget *widge
     widget->style()->drawPrimitive(QStyle::PE_Widget, &option, painter, widget);
 }
 
+void keyboardPictureFrame::drawBackdrop(QPainter *painter, QWidget *widget)
+{
+    QList<QWidget *> parents;
+    for (QWidget *parent = widget->isWindow() ? nullptr : widget->parentWidget(); parent;
+         parent = parent->isWindow() ? nullptr : parent->parentWidget())
+        parents.prepend(parent);
+    for (QWidget *parent : qAsConst(parents)) {
+        const bool filled = parent->autoFillBackground();
+        const bool styled = parent->testAttribute(Qt::WA_StyledBackground);
+        if (!filled && !styled)
+            continue;
+        painter->save();
+        painter->translate(-widget->mapTo(parent, QPoint()));
+        if (filled)
+            painter->fillRect(parent->rect(), parent->palette().brush(parent->backgroundRole()));
+        if (styled)
+            drawSheetBackground(painter, parent);
+        painter->restore();
+    }
+}
+
 const QImage &keyboardPictureFrame::look()
 {
     if (isCurrent(m_look, this))
@@ -87,12 +108,8 @@ const QImage &keyboardPictureFrame::look()
     QWidget *parent = parentWidget();
     m_look.fill(parent ? parent->palette().color(QPalette::Window) : palette().color(QPalette::Window));
     QPainter painter(&m_look);
-    // What lies beneath: the parent's style sheet background.
-    if (parent && parent->testAttribute(Qt::WA_StyledBackground)) {
-        painter.translate(-pos());
-        drawSheetBackground(&painter, parent);
-        painter.resetTransform();
-    }
+    // What lies beneath: the parents' backgrounds.
+    drawBackdrop(&painter, this);
     // Then the frame as Qt paints it: the style sheet's background, then
     // the frame itself.
     if (testAttribute(Qt::WA_StyledBackground))

@@ -31,6 +31,9 @@ public:
     static bool isCurrent(const QImage &image, const QWidget *widget);
     static QImage sizedFor(const QWidget *widget, QImage::Format format);
     static void drawSheetBackground(QPainter *painter, QWidget *widget);
+    // What shows through a widget that paints no background of its own:
+    // the backgrounds of its parents, from the window down, at its place.
+    static void drawBackdrop(QPainter *painter, QWidget *widget);
 
 protected:
     bool event(QEvent *event) override;

@@ -26,6 +26,7 @@ DKeyCapturePageBase::DKeyCapturePageBase(const Form &form, QWidget *parent)
     fieldLayout->setContentsMargins(0, 0, 0, 0);
     m_label = new QLabel(frame);
     m_label->setObjectName(QLatin1String(form.labelName));
+    m_label->setWordWrap(true);
     fieldLayout->addWidget(m_label);
     m_edit = new QLineEdit(frame);
     m_edit->setObjectName(QLatin1String(form.editName));

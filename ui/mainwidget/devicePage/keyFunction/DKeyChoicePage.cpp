@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "app/styleSheetColours.h"
 #include "config/fixedText.h"
+#include "widgets/WrapRadioButton.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -24,9 +25,10 @@ DKeyChoicePage::DKeyChoicePage(const Form &form, QWidget *parent)
     list->setSpacing(15);
     m_titleLabel = new QLabel(frame);
     m_titleLabel->setObjectName(QLatin1String(form.titleName));
+    m_titleLabel->setWordWrap(true);
     list->addWidget(m_titleLabel);
     for (const Choice &choice : form.choices) {
-        auto *radio = new QRadioButton(frame);
+        auto *radio = new WrapRadioButton(frame);
         radio->setObjectName(QLatin1String(choice.objectName));
         list->addWidget(radio);
         m_radios.append(radio);

@@ -106,6 +106,11 @@ QVBoxLayout *DKeyFunctionPageBase::createPageColumn()
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(9);
+    // The page's container in the menu's editor column already keeps the
+    // style's margin from the column's edges, and the column is narrower
+    // than the form: the sides give their room to the captions.
+    const QMargins margins = column->contentsMargins();
+    column->setContentsMargins(0, margins.top(), 0, margins.bottom());
     return column;
 }
 

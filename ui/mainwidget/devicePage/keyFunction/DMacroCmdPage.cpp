@@ -5,6 +5,7 @@
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/KeyOperateType.h"
+#include "widgets/WrapRadioButton.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -52,9 +53,10 @@ void DMacroCmdPage::buildForm()
     playLayout->setSpacing(15);
     m_playTypeLabel = new QLabel(m_playTypeFrame);
     m_playTypeLabel->setObjectName(QStringLiteral("label"));
+    m_playTypeLabel->setWordWrap(true);
     playLayout->addWidget(m_playTypeLabel);
     for (int n = 0; n < 4; ++n) {
-        m_radios[n] = new QRadioButton(m_playTypeFrame);
+        m_radios[n] = new WrapRadioButton(m_playTypeFrame);
         m_radios[n]->setObjectName(QLatin1String(radioNames[n]));
         playLayout->addWidget(m_radios[n]);
     }
@@ -66,6 +68,7 @@ void DMacroCmdPage::buildForm()
     auto *macroLayout = new QVBoxLayout(macroFrame);
     m_macroLabel = new QLabel(macroFrame);
     m_macroLabel->setObjectName(QStringLiteral("label_2"));
+    m_macroLabel->setWordWrap(true);
     macroLayout->addWidget(m_macroLabel);
     m_macroBox = new QComboBox(macroFrame);
     m_macroBox->setObjectName(QStringLiteral("comboBox_Macro"));
@@ -78,6 +81,7 @@ void DMacroCmdPage::buildForm()
     auto *countLayout = new QVBoxLayout(m_countFrame);
     m_countLabel = new QLabel(m_countFrame);
     m_countLabel->setObjectName(QStringLiteral("label_3"));
+    m_countLabel->setWordWrap(true);
     countLayout->addWidget(m_countLabel);
     m_count = new QLineEdit(m_countFrame);
     m_count->setObjectName(QStringLiteral("lineEdit_playMany"));

@@ -7,6 +7,7 @@
 #include "config/xmlInterface.h"
 #include "platform/SettingsToolLauncher.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
+#include "widgets/WrapCheckBox.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -38,6 +39,9 @@ bool isOn(const char *field, std::size_t size)
         ++end;
     return text.left(end).toInt() != 0;
 }
+
+// Top and bottom margin of the two columns of check boxes.
+constexpr int kBoxColumnMargin = 5;
 
 } // namespace
 
@@ -94,16 +98,16 @@ void DPerformancePage::buildForm()
     QFrame *frame2 = newFrame(m_frame4, "frame_2");
     boxes->addWidget(frame3);
     boxes->addWidget(frame2);
+    // The page's height is fixed; a caption that takes two lines in some
+    // languages finds its room in the columns' top and bottom margins.
     auto *left = new QVBoxLayout(frame3);
     left->setObjectName(QStringLiteral("verticalLayout_3"));
-    left->setContentsMargins(0, left->contentsMargins().top(), left->contentsMargins().right(),
-                             left->contentsMargins().bottom());
+    left->setContentsMargins(0, kBoxColumnMargin, left->contentsMargins().right(), kBoxColumnMargin);
     auto *right = new QVBoxLayout(frame2);
     right->setObjectName(QStringLiteral("verticalLayout"));
-    right->setContentsMargins(9, right->contentsMargins().top(), right->contentsMargins().right(),
-                              right->contentsMargins().bottom());
+    right->setContentsMargins(9, kBoxColumnMargin, right->contentsMargins().right(), kBoxColumnMargin);
     auto box = [](QWidget *parent, const char *name) {
-        auto *check = new QCheckBox(parent);
+        auto *check = new WrapCheckBox(parent);
         check->setObjectName(QLatin1String(name));
         return check;
     };

@@ -53,6 +53,9 @@ QString indicatorSheet(const char *type, const char *off, const char *on)
 
 } // namespace
 
+// The first column as the form draws it.
+constexpr int kLeadWidth = 40;
+
 DDpiConfigListItem::DDpiConfigListItem(int levelType, QWidget *parent)
     : QWidget(parent), m_levelType(levelType)
 {
@@ -101,7 +104,7 @@ void DDpiConfigListItem::buildForm()
 
     m_selectStack = new QStackedWidget(m_frameDpiMain);
     m_selectStack->setObjectName("stackedWidget_2");
-    m_selectStack->setMaximumWidth(40);
+    m_selectStack->setMaximumWidth(kLeadWidth);
     main->addWidget(m_selectStack);
     m_pageSelect = new QWidget;
     m_pageSelect->setObjectName("page_Select");
@@ -191,6 +194,19 @@ void DDpiConfigListItem::buildForm()
 
     connect(m_checkBoxSelect, &QCheckBox::clicked, this, &DDpiConfigListItem::on_checkBox_Select_clicked);
     connect(m_radioHasSet, &QRadioButton::clicked, this, &DDpiConfigListItem::on_radioButton_hasSet_clicked);
+}
+
+int DDpiConfigListItem::leadWidthNeeded() const
+{
+    if (m_selectStack->currentWidget() != m_pageSniper)
+        return kLeadWidth;
+    m_labelSniper->ensurePolished();
+    return qMax(kLeadWidth, m_labelSniper->fontMetrics().horizontalAdvance(m_labelSniper->text()));
+}
+
+void DDpiConfigListItem::setLeadWidth(int width)
+{
+    m_selectStack->setMaximumWidth(qMax(kLeadWidth, width));
 }
 
 void DDpiConfigListItem::retranslate()

@@ -31,6 +31,11 @@ public:
     void setDpiY(int dpi);
     void setDpiColor(const QColor &color);
     void setMousePressed(bool pressed) { m_mousePressed = pressed; }
+    // The first column (on/off and active, or the sniper caption): what it
+    // needs to show the sniper caption whole, and the width the list gives
+    // every row's first column so that the columns after it stay aligned.
+    int leadWidthNeeded() const;
+    void setLeadWidth(int width);
 
     int getLevelType() const { return m_levelType; }
     dpiConfigInfo getDpiConfigInfo() const { return m_dpiInfo; }

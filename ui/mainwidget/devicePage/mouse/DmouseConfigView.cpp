@@ -173,6 +173,7 @@ void DmouseConfigView::buildForm()
     leftLayout->addWidget(m_frame6);
     m_labelEnableXY = newLabel(bottomLeft, "label");
     m_labelEnableXY->setAlignment(Qt::AlignCenter);
+    m_labelEnableXY->setWordWrap(true);
     leftLayout->addWidget(m_labelEnableXY);
     leftLayout->addStretch();
 
@@ -406,6 +407,13 @@ void DmouseConfigView::loadDpiItems()
         if (!m_itemMap.contains(info.index))
             m_itemMap.insert(info.index, row);
     }
+    // The sniper caption of some languages is wider than the first column:
+    // every row's first column takes its width.
+    int lead = 0;
+    for (DDpiConfigListItem *row : qAsConst(m_itemList))
+        lead = qMax(lead, row->leadWidthNeeded());
+    for (DDpiConfigListItem *row : qAsConst(m_itemList))
+        row->setLeadWidth(lead);
     if (active) {
         active->triggerMouseClicked();
         active->triggerSetToMouse();

@@ -1,0 +1,163 @@
+#include "widgets/CaptionElide.h"
+#include "widgets/WrapCheckBox.h"
+#include "widgets/WrapRadioButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// Captions that meet a room too narrow for them: option buttons take more
+// lines, one-line captions are drawn cut short with the whole text in the
+// tool tip. In both the widget's text stays whole.
+class TestCaptionFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void optionWrapsToItsRoom_data();
+    void optionWrapsToItsRoom();
+    void optionInAColumnGetsItsLines();
+    void oneLineCaptionIsCutWithTip_data();
+    void oneLineCaptionIsCutWithTip();
+};
+
+namespace {
+
+const QString kCaption = QStringLiteral("Play while assigned key is pressed");
+
+int widestLine(const QString &lines, const QFont &font)
+{
+    int widest = 0;
+    for (const QString &line : lines.split(QLatin1Char('\n')))
+        widest = qMax(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest;
+}
+
+// The option at a width that leaves room for roomText beside the indicator.
+template<typename Option>
+void checkWrap(const QString &roomText, int minLines, int maxLines)
+{
+    Option option;
+    option.setText(kCaption);
+    const QFontMetrics fm(option.font());
+    const int room = fm.horizontalAdvance(roomText) + 1;
+    const int beside = option.sizeHint().width() - fm.horizontalAdvance(kCaption);
+    const int width = beside + room;
+    option.resize(width, option.heightForWidth(width));
+    const QString shown = option.shownCaption();
+    const int lines = shown.count(QLatin1Char('\n')) + 1;
+    QVERIFY2(lines >= minLines && lines <= maxLines, qPrintable(shown));
+    // The same words in the same order, only the breaks are new.
+    QCOMPARE(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), kCaption);
+    QCOMPARE(option.text(), kCaption);
+    QVERIFY2(widestLine(shown, option.font()) <= room, qPrintable(shown));
+    // Taller by whole lines; never narrower than its longest word.
+    QVERIFY(option.heightForWidth(width) >= lines * fm.height());
+    QVERIFY(option.minimumSizeHint().width() + fm.horizontalAdvance(kCaption) - fm.horizontalAdvance(QStringLiteral("assigned"))
+            >= option.sizeHint().width());
+}
+
+} // namespace
+
+void TestCaptionFit::optionWrapsToItsRoom_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<QString>("room"); // the text whose width is the room
+    QTest::addColumn<int>("minLines");
+    QTest::addColumn<int>("maxLines");
+    for (bool radio : {true, false}) {
+        const char *kind = radio ? "radio" : "check box";
+        QTest::addRow("%s, wide", kind) << radio << kCaption << 1 << 1;
+        QTest::addRow("%s, two lines", kind) << radio << QStringLiteral("Play while assigned key") << 2 << 2;
+        QTest::addRow("%s, longest word", kind) << radio << QStringLiteral("assigned") << 4 << 6;
+    }
+}
+
+void TestCaptionFit::optionWrapsToItsRoom()
+{
+    QFETCH(bool, radio);
+    QFETCH(QString, room);
+    QFETCH(int, minLines);
+    QFETCH(int, maxLines);
+    if (radio)
+        checkWrap<WrapRadioButton>(room, minLines, maxLines);
+    else
+        checkWrap<WrapCheckBox>(room, minLines, maxLines);
+}
+
+// A column narrower than the caption gives the option the height of its
+// lines, and the options below it move down.
+void TestCaptionFit::optionInAColumnGetsItsLines()
+{
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *first = new WrapRadioButton(&column);
+    first->setText(kCaption);
+    auto *second = new WrapRadioButton(&column);
+    second->setText(QStringLiteral("Once"));
+    layout->addWidget(first);
+    layout->addWidget(second);
+    layout->addStretch();
+    column.setFixedWidth(first->sizeHint().width() / 2);
+    column.resize(column.width(), 400);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    QVERIFY(first->shownCaption().contains(QLatin1Char('\n')));
+    QVERIFY(first->width() <= column.width());
+    QCOMPARE(first->height(), first->heightForWidth(first->width()));
+    QVERIFY(second->y() >= first->geometry().bottom());
+    QCOMPARE(second->shownCaption(), QStringLiteral("Once"));
+}
+
+void TestCaptionFit::oneLineCaptionIsCutWithTip_data()
+{
+    QTest::addColumn<bool>("label");
+    QTest::newRow("label") << true;
+    QTest::newRow("push button") << false;
+}
+
+void TestCaptionFit::oneLineCaptionIsCutWithTip()
+{
+    QFETCH(bool, label);
+    const QString whole = QStringLiteral("Side Light Effects");
+    QWidget bar;
+    auto *layout = new QHBoxLayout(&bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *captioned = label ? static_cast<QWidget *>(new QLabel(whole, &bar))
+                               : static_cast<QWidget *>(new QPushButton(whole, &bar));
+    captioned->setMinimumWidth(10);
+    layout->addWidget(captioned);
+    CaptionElide *elide = CaptionElide::attach(captioned);
+    QVERIFY(elide);
+    QCOMPARE(CaptionElide::attach(captioned), elide);
+    const int wholeWidth = captioned->sizeHint().width();
+    bar.setFixedWidth(wholeWidth / 2);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+
+    auto text = [&] { return label ? static_cast<QLabel *>(captioned)->text() : static_cast<QPushButton *>(captioned)->text(); };
+    QTRY_VERIFY(elide->shownCaption().endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(captioned->font()).horizontalAdvance(elide->shownCaption()) <= captioned->width());
+    QCOMPARE(text(), whole);
+    QCOMPARE(captioned->toolTip(), whole);
+    // The widget still asks for the room of its whole caption.
+    QCOMPARE(captioned->sizeHint().width(), wholeWidth);
+
+    // A new text is taken up at the next paint.
+    const QString other = QStringLiteral("Keyboard Light Effects");
+    if (label)
+        static_cast<QLabel *>(captioned)->setText(other);
+    else
+        static_cast<QPushButton *>(captioned)->setText(other);
+    QTRY_COMPARE(captioned->toolTip(), other);
+
+    // Given the room, the caption shows whole and its tool tip goes.
+    bar.setFixedWidth(captioned->sizeHint().width() + 20);
+    QTRY_COMPARE(elide->shownCaption(), other);
+    QTRY_VERIFY(captioned->toolTip().isEmpty());
+}
+
+QTEST_MAIN(TestCaptionFit)
+#include "tst_captionfit.moc"
