@@ -101,7 +101,13 @@ public:
     static void settle()
     {
         QApplication::processEvents();
-        QTest::qWait(20);
+        QTest::qWait(settleMs());
+    }
+    // How long each step waits for the window to settle after a click.
+    static int &settleMs()
+    {
+        static int ms = 20;
+        return ms;
     }
 
     // Every stop of the tour, in the order a user would reach them.

@@ -34,6 +34,9 @@ void TestCaptionRoom::initTestCase()
     font.setFamily(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);
     QApplication::setFont(font);
+    // Posted events settle the window after a click; a short wait is enough
+    // for the walk's 36 rounds to see the same widgets at the same sizes.
+    PageTour::settleMs() = 5;
 }
 
 namespace {
@@ -61,12 +64,19 @@ void TestCaptionRoom::everyCaptionFits()
         const QString file = QCoreApplication::applicationDirPath() + "/translation/" + language + ".qm";
         QVERIFY2(translator.load(file), qPrintable(file));
         QCoreApplication::installTranslator(&translator);
+        // The window is built once per language, in the first theme, and
+        // takes each further theme the way the settings dialog gives it.
+        QSettings(DDataManager::settingsFilePath(dm->getUserConfigDir()), QSettings::IniFormat)
+            .setValue("Theme/selectThemeIndex", 0);
+        dm->loadThemeConfig(0);
+        PageTour tour;
+        QVERIFY(tour.start());
         for (int theme = 0; theme < 4; ++theme) {
-            QSettings(DDataManager::settingsFilePath(dm->getUserConfigDir()), QSettings::IniFormat)
-                .setValue("Theme/selectThemeIndex", theme);
-            dm->loadThemeConfig(theme);
-            PageTour tour;
-            QVERIFY(tour.start());
+            if (theme > 0) {
+                dm->loadThemeConfig(theme);
+                QVERIFY(QMetaObject::invokeMethod(tour.window.get(), "onChangAppTheme", Q_ARG(int, theme)));
+                PageTour::settle();
+            }
             tour.walk([&](const QString &stop, QWidget *shown) {
                 for (const CaptionClip &clip : CaptionRoom::check(shown)) {
                     // The same caption on later stops or in other themes is one fault.
