@@ -2,9 +2,14 @@
 #include "app/QtLinguist.h"
 #include "app/themeColorInfo.h"
 #include "pageTour.h"
+#include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
+#include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +23,8 @@ private slots:
     void initTestCase();
     void comboPopupsTakeTheTheme_data();
     void comboPopupsTakeTheTheme();
+    void customLightRowsCanBeReached_data();
+    void customLightRowsCanBeReached();
     void arabicMirrorsTheWindow();
 
 private:
@@ -99,6 +106,68 @@ void TestLooks::comboPopupsTakeTheTheme()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
+void TestLooks::customLightRowsCanBeReached_data()
+{
+    comboPopupsTakeTheTheme_data();
+}
+
+// The custom lighting list sits under the eighteen lighting modes and shows
+// little more than one of a new profile's five layouts: its scroll bar must
+// stand out from the list, and scrolling must bring every row into view.
+void TestLooks::customLightRowsCanBeReached()
+{
+    QFETCH(int, theme);
+    useTheme(theme);
+    PageTour tour;
+    QVERIFY(tour.start());
+    QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
+    QVERIFY(tour.selectDevice(0));
+    QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
+    tour.click(QStringLiteral("pushButton_KeyboardLed"));
+    QVERIFY(tour.click(QStringLiteral("toolButton_CustomLed")));
+    auto *area = tour.find<QScrollArea>(QStringLiteral("scrollArea_3"));
+    QVERIFY(area && area->isVisible());
+    QList<DCustomLightListItem *> rows;
+    for (DCustomLightListItem *row : area->widget()->findChildren<DCustomLightListItem *>())
+        if (!row->isHidden())
+            rows << row;
+    QCOMPARE(rows.size(), 5);
+    std::sort(rows.begin(), rows.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+
+    QScrollBar *bar = area->verticalScrollBar();
+    const QRect viewport = area->viewport()->rect();
+    const bool allShown = rows.last()->geometry().bottom() <= viewport.bottom();
+    if (!allShown) {
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->width() >= 5);
+        // The handle against the groove beside it, as drawn.
+        bar->setValue(bar->minimum());
+        PageTour::settle();
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = Qt::Vertical;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.pageStep = bar->pageStep();
+        opt.singleStep = bar->singleStep();
+        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        const QImage drawn = area->window()->grab(QRect(bar->mapTo(area->window(), QPoint()), bar->size())).toImage();
+        const QColor onHandle = drawn.pixelColor(handle.center());
+        const QColor beside = drawn.pixelColor(handle.center().x(), qMin(drawn.height() - 2, handle.bottom() + 4));
+        const int contrast = qAbs(onHandle.red() - beside.red()) + qAbs(onHandle.green() - beside.green())
+                             + qAbs(onHandle.blue() - beside.blue());
+        QVERIFY2(contrast >= 90, qPrintable(QString("handle %1 beside %2").arg(onHandle.name(), beside.name())));
+    }
+    for (DCustomLightListItem *row : qAsConst(rows)) {
+        area->ensureWidgetVisible(row, 0, 0);
+        PageTour::settle();
+        const QRect shown(row->mapTo(area->viewport(), QPoint()), row->size());
+        QVERIFY2(viewport.contains(shown), qPrintable(row->objectName()));
+    }
+}
+
 void TestLooks::arabicMirrorsTheWindow()
 {
     QtLinguist linguist;
@@ -107,6 +176,17 @@ void TestLooks::arabicMirrorsTheWindow()
         PageTour tour;
         QVERIFY(tour.start());
         QCOMPARE(tour.window->layoutDirection(), Qt::RightToLeft);
+        // The home page's device cards fill their rows from the right.
+        tour.click(QStringLiteral("pushButton_Home"));
+        QList<DHomeDeviceListItem *> cards;
+        for (DHomeDeviceListItem *card : tour.window->findChildren<DHomeDeviceListItem *>())
+            if (card->isVisible())
+                cards << card;
+        QVERIFY(cards.size() >= 2);
+        std::sort(cards.begin(), cards.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+        QVERIFY(cards.at(0)->y() == cards.at(1)->y());
+        QVERIFY(cards.at(0)->mapTo(tour.window.get(), QPoint()).x()
+                > cards.at(1)->mapTo(tour.window.get(), QPoint()).x());
         // The device list runs from the right: the first entry lies right of the second.
         tour.click(QStringLiteral("pushButton_Device"));
         const QList<DDeviceListItem *> items = tour.deviceItems();

@@ -216,7 +216,9 @@ void DDevicePageStyle::applyFormSheets()
     m_page.m_form->label_2->setStyleSheet(T::sheet(T::Label2, {theme.TextDefaultColor}));
     m_page.m_form->checkBox_LightSynchronize->setFont(sized(fontA, 11));
     m_page.m_form->label_2->setFont(sized(fontA, 11));
-    m_page.m_form->widget_4->setStyleSheet(T::sheet(T::ThinScrollBar, {theme.HomeScrollBarBgColor}));
+    m_page.m_form->widget_4->setStyleSheet(
+        T::sheet(T::ThinScrollBar, {theme.HomeScrollBarBgColor})
+        + T::sheet(T::ListScrollHandle, {theme.TextDefaultColor, theme.TextCheckedColor}));
     m_page.m_form->scrollArea_3->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea_3")));
     m_page.m_form->scrollAreaWidgetContents_3->setStyleSheet(
         T::sheet(T::ContentsNamed, {nearlyClear}, QStringLiteral("scrollAreaWidgetContents_3")));
@@ -249,7 +251,7 @@ void DDevicePageStyle::applyProfileSheets()
     m_page.m_form->frame_22->setStyleSheet(
         T::sheet(T::PlainBackground, {theme.DeviceCenterBgColor}, QStringLiteral("frame_22")));
     m_page.m_form->frame_27->setStyleSheet(T::sheet(T::Underline, {theme.DeviceBorderColor}));
-    m_page.m_form->widget_profile->setStyleSheet(T::sheet(T::ThinScrollBar, {theme.HomeScrollBarBgColor}));
+    m_page.m_form->widget_profile->setStyleSheet(m_page.m_form->widget_4->styleSheet());
     m_page.m_form->scrollArea_2->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea_2")));
     m_page.m_form->scrollAreaWidgetContents_2->setStyleSheet(
         T::sheet(T::ContentsNamed, {nearlyClear}, QStringLiteral("scrollAreaWidgetContents_2")));

@@ -57,6 +57,12 @@ const char *const kThinScrollBar =
     "\t\t\tsubcontrol-origin: margin;\t\t\t}\t\t\tQScrollBar::sub-line:vertical{\t\t\t\theight: 0px;\t"
     "\t\t\tsubcontrol-position: top;\t\t\t\tsubcontrol-origin: margin;\t\t\t}\t\t\tQScrollBar::add-page:vertical, QScrollBar:sub-page:vertical\t"
     "\t\t{\t\t\t\tbackground:rgb(%1);\t\t\t\tborder-radius:3px;\t\t\t}\t\t";
+// The thin bar's own handle is black at 20 % and cannot be seen on the dark
+// themes; the lists that can hold more rows than they show need one that can.
+const char *const kListScrollHandle =
+    "QScrollBar:vertical{width:6px;}"
+    "QScrollBar::handle:vertical{background:rgba(%1, 170);border-radius:3px;}"
+    "QScrollBar::handle:vertical:hover{background:rgb(%2);}";
 const char *const kGroupTitle =
     "\t\tQLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"%2\";\t\t}\t";
 const char *const kUnderline =
@@ -114,6 +120,7 @@ QString DDevicePageTheme::sheetTemplate(Sheet sheet, const QString &objectName)
     case TabButton: text = kTabButton; break;
     case CheckBox: text = kCheckBox; break;
     case ThinScrollBar: text = kThinScrollBar; break;
+    case ListScrollHandle: text = kListScrollHandle; break;
     case GroupTitle: text = kGroupTitle; break;
     case Underline: text = kUnderline; break;
     case EditPage: text = kEditPage; break;

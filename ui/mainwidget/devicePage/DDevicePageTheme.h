@@ -26,6 +26,7 @@ public:
         TabButton,
         CheckBox,
         ThinScrollBar,
+        ListScrollHandle,     // follows ThinScrollBar: a handle a user can see
         GroupTitle,
         Underline,
         EditPage,
