@@ -2184,15 +2184,15 @@
     </message>
     <message>
         <source>Current version:</source>
-        <translation>現在のバージョン：</translation>
+        <translation>現バージョン：</translation>
     </message>
     <message>
         <source>Upgrade progress:</source>
-        <translation>アップグレードの進行状況：</translation>
+        <translation>進行状況：</translation>
     </message>
     <message>
         <source>New version:</source>
-        <translation>新しいバージョン：</translation>
+        <translation>新バージョン：</translation>
     </message>
     <message>
         <source>Upgrade</source>

@@ -34,7 +34,7 @@ void TestThemes::shippedValues_data()
     QTest::newRow("blue") << 2 << false << "TextCheckedColor" << "0,0,255";
     QTest::newRow("blue upgrade") << 2 << true << "UpgradeBgColor" << "35,35,35";
     QTest::newRow("pink") << 3 << false << "MainWidgetBorderColor" << "255,90,255";
-    QTest::newRow("pink last colour") << 3 << true << "UpgradeProgressBarBottomColor" << "65,65,65";
+    QTest::newRow("pink last colour") << 3 << true << "UpgradeProgressBarBottomColor" << "235,0,235";
     QTest::newRow("other from resources") << 4 << false << "AllThemeColor" << "0,128,255";
     QTest::newRow("index 9 falls back to black") << 9 << false << "AllThemeColor" << "255,49,53";
     QTest::newRow("negative index falls back to black") << -1 << true << "MacroBorderColor" << "50,50,50,128";

@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QAbstractScrollArea>
+#include <QStackedLayout>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -40,6 +42,7 @@ public:
     {
         QList<CaptionClip> clips;
         visit(top, top, clips);
+        overlaps(top, top, clips);
         return clips;
     }
 
@@ -148,6 +151,156 @@ private:
         if (!push->icon().isNull())
             room -= push->iconSize().width() + 4;
         judge(clips, push, top, buttonText(shown), push->font(), room, r.height());
+    }
+
+    // Where a caption widget draws its text, in its own coordinates; null
+    // for widgets that show no caption.
+    static QRect textRect(QWidget *w)
+    {
+        if (qobject_cast<TextMoveWidget *>(w))
+            return QRect();
+        if (auto *custom = qobject_cast<CustomButton *>(w)) {
+            const QFontMetrics fm(custom->captionFont());
+            const QRect box = custom->captionRect();
+            return QStyle::alignedRect(custom->layoutDirection(), Qt::AlignLeft | Qt::AlignTop,
+                                       QSize(qMin(box.width(), fm.horizontalAdvance(custom->shownCaption())), fm.height()),
+                                       box);
+        }
+        QString text;
+        Qt::Alignment align = Qt::AlignCenter;
+        QRect room = w->contentsRect();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (!label->pixmap(Qt::ReturnByValue).isNull() || label->wordWrap())
+                return label->text().trimmed().isEmpty() ? QRect() : room;
+            text = label->text();
+            align = label->alignment();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            text = buttonText(button->text());
+            if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+                return text.trimmed().isEmpty() ? QRect() : room;
+        } else {
+            return QRect();
+        }
+        if (text.trimmed().isEmpty() || Qt::mightBeRichText(text))
+            return QRect();
+        const QFontMetrics fm(w->font());
+        const QSize size(qMin(room.width(), widthOf(fm, text)), qMin(room.height(), fm.height()));
+        return QStyle::alignedRect(w->layoutDirection(), align, size, room);
+    }
+
+    static void coveredClip(QList<CaptionClip> &clips, QWidget *covered, const QWidget *top, const QString &why,
+                            int needed, int room)
+    {
+        CaptionClip clip;
+        clip.path = pathOf(covered, top);
+        clip.kind = QString::fromLatin1(covered->metaObject()->className());
+        if (auto *custom = qobject_cast<CustomButton *>(covered))
+            clip.text = custom->getCaption();
+        else if (auto *label = qobject_cast<QLabel *>(covered))
+            clip.text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(covered))
+            clip.text = button->text();
+        clip.needed = needed;
+        clip.room = room;
+        clip.why = why;
+        clips << clip;
+    }
+
+    // The captions inside w (w's own included) whose text lies in area, given
+    // in the coordinates of w's parent.
+    static void captionsUnder(QWidget *w, const QRect &area, QList<QWidget *> &found)
+    {
+        QList<QWidget *> all{w};
+        all += w->findChildren<QWidget *>();
+        for (QWidget *c : qAsConst(all)) {
+            if (!c->isVisible())
+                continue;
+            const QRect text = textRect(c);
+            if (text.isNull())
+                continue;
+            const QRect placed(c->mapTo(w->parentWidget(), text.topLeft()), text.size());
+            if (placed.intersects(area))
+                found << c;
+        }
+    }
+
+    // A caption is also lost where a sibling laid out over its widget covers
+    // its text (the layout had less room than its widgets need), or where an
+    // ancestor cuts it off.
+    static void overlaps(QWidget *w, QWidget *top, QList<CaptionClip> &clips)
+    {
+        if (!w->isVisible())
+            return;
+        QList<QWidget *> placed;
+        for (QObject *child : w->children()) {
+            if (auto *cw = qobject_cast<QWidget *>(child); cw && !cw->isWindow() && cw->isVisible())
+                placed << cw;
+        }
+        if (w->layout() && !qobject_cast<QStackedLayout *>(w->layout())) {
+            for (int i = 0; i < placed.size(); ++i) {
+                for (int j = i + 1; j < placed.size(); ++j) {
+                    QWidget *below = placed.at(i);
+                    QWidget *above = placed.at(j);
+                    if (!inLayout(w->layout(), below) || !inLayout(w->layout(), above))
+                        continue;
+                    const QRect shared = below->geometry().intersected(above->geometry());
+                    if (shared.isEmpty())
+                        continue;
+                    QList<QWidget *> covered;
+                    captionsUnder(below, shared, covered);
+                    for (QWidget *c : qAsConst(covered))
+                        coveredClip(clips, c, top, QStringLiteral("covered by %1").arg(above->objectName()),
+                                    below->width(), below->width() - shared.width());
+                }
+            }
+        }
+        // Text beyond a widget's edge is cut there. A scroll area's contents
+        // move under its viewport instead, unless its scroll bar is off.
+        if (w != top) {
+            auto *area = qobject_cast<QAbstractScrollArea *>(w->parentWidget());
+            const bool viewport = area && area->viewport() == w;
+            const bool acrossCut = !viewport || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+            const bool downCut = !viewport || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+            for (QWidget *c : w->findChildren<QWidget *>()) {
+                if (!c->isVisible() || c->window() != w->window() || scrolledBelow(c, w))
+                    continue;
+                const QRect text = textRect(c);
+                if (text.isNull())
+                    continue;
+                const QRect inW(c->mapTo(w, text.topLeft()), text.size());
+                const bool across = inW.left() < 0 || inW.right() >= w->width();
+                const bool down = inW.top() < 0 || inW.bottom() >= w->height();
+                if ((across && acrossCut) || (down && downCut))
+                    coveredClip(clips, c, top, QStringLiteral("cut off by %1").arg(w->objectName()),
+                                inW.right() + 1, w->width());
+            }
+        }
+        for (QWidget *child : qAsConst(placed))
+            overlaps(child, top, clips);
+    }
+
+    // Whether c lies in the contents of a scroll area inside w: the area's
+    // viewport decides what of it can be seen.
+    static bool scrolledBelow(const QWidget *c, const QWidget *w)
+    {
+        for (const QWidget *p = c->parentWidget(); p && p != w; p = p->parentWidget()) {
+            auto *area = qobject_cast<QAbstractScrollArea *>(p->parentWidget());
+            if (area && area->viewport() == p)
+                return true;
+        }
+        return false;
+    }
+
+    static bool inLayout(QLayout *layout, QWidget *w)
+    {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() == w)
+                return true;
+            if (item->layout() && inLayout(item->layout(), w))
+                return true;
+        }
+        return false;
     }
 
     static void visit(QWidget *w, QWidget *top, QList<CaptionClip> &clips)

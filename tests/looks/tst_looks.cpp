@@ -2,6 +2,7 @@
 #include "app/QtLinguist.h"
 #include "app/themeColorInfo.h"
 #include "pageTour.h"
+#include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
 
@@ -25,6 +26,8 @@ private slots:
     void comboPopupsTakeTheTheme();
     void customLightRowsCanBeReached_data();
     void customLightRowsCanBeReached();
+    void upgradeBarShowsProgress_data();
+    void upgradeBarShowsProgress();
     void arabicMirrorsTheWindow();
 
 private:
@@ -166,6 +169,40 @@ void TestLooks::customLightRowsCanBeReached()
         const QRect shown(row->mapTo(area->viewport(), QPoint()), row->size());
         QVERIFY2(viewport.contains(shown), qPrintable(row->objectName()));
     }
+}
+
+void TestLooks::upgradeBarShowsProgress_data()
+{
+    comboPopupsTakeTheTheme_data();
+}
+
+// The part of the upgrade bar already done stands out from the part to come.
+void TestLooks::upgradeBarShowsProgress()
+{
+    QFETCH(int, theme);
+    useTheme(theme);
+    PageTour tour;
+    QVERIFY(tour.start());
+    DFirmwareUpgrade *firmware = tour.window->firmwareUpgrade();
+    QVERIFY(firmware && firmware->firmwareUpgradeCheck(1));
+    PageTour::settle();
+    DUpdateFirmwareDia *dialog = firmware->dialog();
+    QVERIFY(dialog);
+    auto *row = dialog->findChild<UpdateFirmwareInfoItem *>();
+    QVERIFY(row);
+    row->setProgress(50);
+    PageTour::settle();
+    auto *bar = row->findChild<QWidget *>(QStringLiteral("progressBar"));
+    QVERIFY(bar && bar->isVisible());
+    const QImage drawn = bar->grab().toImage();
+    const int y = drawn.height() / 2;
+    const QColor done = drawn.pixelColor(drawn.width() / 4, y);
+    const QColor toCome = drawn.pixelColor(drawn.width() * 3 / 4, y);
+    const int contrast = qAbs(done.red() - toCome.red()) + qAbs(done.green() - toCome.green())
+                         + qAbs(done.blue() - toCome.blue());
+    QVERIFY2(contrast >= 150, qPrintable(QString("done %1, to come %2").arg(done.name(), toCome.name())));
+    dialog->close();
+    PageTour::settle();
 }
 
 void TestLooks::arabicMirrorsTheWindow()

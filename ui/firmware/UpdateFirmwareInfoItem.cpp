@@ -70,7 +70,9 @@ void UpdateFirmwareInfoItem::buildForm()
     outer->addWidget(m_frameBg);
     auto *row = new QHBoxLayout(m_frameBg);
     row->setSpacing(0);
-    row->setContentsMargins(9, 0, 9, 0);
+    // The captions of the row need its width in every language: the row
+    // keeps only a narrow margin at its sides, and the bar gives way.
+    row->setContentsMargins(3, 0, 3, 0);
 
     auto *left = new QFrame(m_frameBg);
     left->setObjectName(QStringLiteral("frame_Left"));
@@ -116,6 +118,7 @@ void UpdateFirmwareInfoItem::buildForm()
     m_progressBar = new QProgressBar(bar);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setFixedHeight(18);
+    m_progressBar->setMinimumWidth(40);
     m_progressBar->setTextVisible(false);
     m_progressBar->setRange(0, 100);
     m_progressNum = value(QStringLiteral("label_ProgressNum"), QStringLiteral("100%"), bar);
