@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QtTest>
 
 #include <memory>
@@ -54,6 +55,7 @@ private slots:
     void insertPlacesPair();
     void insertAfterDeleteAboveLandsBesideSelection();
     void insertGuards();
+    void toastLeavesTheEmptyCaptionFree();
     void insertAtLimit();
     void modifyMouseUpChangesPartner();
     void modifyKeyChangesBothCodesOneDelay();
@@ -202,6 +204,31 @@ void TestMacroEdit::insertAfterDeleteAboveLandsBesideSelection()
     QCOMPARE(items[2].section('/', 1), QStringLiteral("0/key/6/C/up"));
     QCOMPARE(items[3].section('/', 1), QStringLiteral("40/mouse/514/Left Click Up/up"));
     QCOMPARE(items, shownRows());
+}
+
+// A toast over the empty event list must not hide its "Record is empty".
+void TestMacroEdit::toastLeavesTheEmptyCaptionFree()
+{
+    makePage("<macro index=\"1\" name=\"M\">\n</macro>\n");
+    page->resize(1280, 660);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto *empty = child<QLabel>("label_14");
+    QTRY_VERIFY(empty->isVisible());
+    child<QPushButton>("pushButton_InsertMacro")->click();
+    auto *notice = page->findChild<CbNotice *>();
+    QTRY_VERIFY(notice->isVisible());
+    const QFontMetrics fm(empty->font());
+    const QRect text = QStyle::alignedRect(empty->layoutDirection(), empty->alignment(),
+                                           fm.size(0, empty->text()), empty->contentsRect());
+    const QRect shownText(empty->mapTo(page.get(), text.topLeft()), text.size());
+    QVERIFY2(!notice->geometry().intersects(shownText),
+             qPrintable(QString("toast %1,%2 %3x%4 over the caption at %5,%6")
+                            .arg(notice->x()).arg(notice->y()).arg(notice->width()).arg(notice->height())
+                            .arg(shownText.x()).arg(shownText.y())));
+    // Still over the page, across its middle.
+    QVERIFY(page->rect().contains(notice->geometry()));
+    QVERIFY(qAbs(notice->geometry().center().x() - page->rect().center().x()) <= 1);
 }
 
 void TestMacroEdit::insertGuards()

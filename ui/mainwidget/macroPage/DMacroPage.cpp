@@ -21,6 +21,13 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+namespace {
+
+// Where a toast's middle sits below the page's top.
+constexpr int kNoticeY = 125;
+
+} // namespace
+
 DMacroPage::DMacroPage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DMacroPage)
@@ -91,9 +98,11 @@ std::string DMacroPage::macroPath() const
     return QFile::encodeName(m_macroFilePath).toStdString();
 }
 
+// Across the page's middle, at the height the device page gives its toasts:
+// the page's centre is where the empty event list says "Record is empty".
 void DMacroPage::showToast(const QString &text)
 {
-    m_notice->showNotice(text, rect().center());
+    m_notice->showNotice(text, QPoint(rect().center().x(), kNoticeY));
 }
 
 void DMacroPage::showTotalDelay()
