@@ -83,7 +83,8 @@ void TestDeviceListItem::construction()
     QCOMPARE(item.minimumSize(), QSize(190, 30));
     QCOMPARE(item.maximumSize(), QSize(190, 30));
     QVERIFY(marker(item)->isHidden());
-    QCOMPARE(item.focusPolicy(), Qt::ClickFocus);
+    // Clicked or reached with Tab.
+    QCOMPARE(int(item.focusPolicy()), int(Qt::ClickFocus | Qt::TabFocus));
     QCOMPARE(item.contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(item.getHidPath().isEmpty());
     QCOMPARE(item.getType(), 0);

@@ -22,6 +22,7 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
 #include "ui/mainwidget/DStoredFiles.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +87,13 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     setCursor(Qt::ArrowCursor);
     installEventFilter(this);
     ui->frame_Title->installEventFilter(this);
+    // The title bar's buttons are reached with Tab (the pointer does not
+    // give them focus).
+    for (QPushButton *button : {ui->pushButton_Home, ui->pushButton_Device, ui->pushButton_Macro, ui->pushButton_Linkage,
+                                ui->pushButton_Setting, ui->pushButton_Min, ui->pushButton_Max, ui->pushButton_Close})
+        button->setFocusPolicy(Qt::TabFocus);
+    // The logo does nothing when clicked: no stop for Tab.
+    ui->pushButton->setFocusPolicy(Qt::NoFocus);
     ui->frame_Main->installEventFilter(this);
 
     // 4: data manager and the first log line.
@@ -474,6 +482,7 @@ void DMainWidget::applyTheme(int themeIndex)
 {
     DDataManager *dm = DDataManager::getInstance();
     const themeColorInfo theme = dm->getThemeColor();
+    KeyboardFocus::instance()->setRingColor(themeColorInfo::colourOf(theme.TextCheckedColor));
     QSettings defaults(QString::fromLatin1(DDataManager::defaultConfigPath), QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     dm->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());

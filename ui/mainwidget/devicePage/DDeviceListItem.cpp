@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "app/styleSheetColours.h"
 #include "ui_DDeviceListItem.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -16,6 +17,10 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     form->frame->hide();
     setFixedSize(itemWidth, itemHeight);
+    // Reached with Tab too; Return picks it as a click does.
+    KeyboardFocus::clickOnReturn(this);
+    // The card is the stop; its picture does the same when clicked.
+    form->pushButton_DeviceLogo->setFocusPolicy(Qt::NoFocus);
 }
 
 DDeviceListItem::~DDeviceListItem()

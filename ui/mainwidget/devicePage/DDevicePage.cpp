@@ -110,6 +110,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_keySaves = new DKeySaveReactions(*this);
     m_lightCommands = new DDeviceLightCommands(*this);
     createSubPages();
+    m_style->openToKeyboard();
     m_profilePanel = new DProfileListPanel(*this);
     m_keyboardProfileLoader = new DKeyboardProfileLoader(*this);
     m_onboardConfigs = new DOnboardConfigs(*this);

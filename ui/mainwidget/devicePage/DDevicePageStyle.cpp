@@ -30,6 +30,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "widgets/CaptionElide.h"
+#include "widgets/CustomButton.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
@@ -37,6 +38,8 @@
 #include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
+
+#include <QTextEdit>
 
 void DDevicePageStyle::retranslate()
 {
@@ -239,6 +242,25 @@ void DDevicePageStyle::fitCaptions()
              form->pushButton_MouseDpiConfig, form->pushButton_SoftKeyboard, form->pushButton_AppMode,
              form->pushButton_OnboardMode, form->pushButton_Default, form->pushButton_FN1})
         CaptionElide::attach(caption);
+}
+
+void DDevicePageStyle::openToKeyboard()
+{
+    Ui_DDevicePage *form = m_page.m_form;
+    QList<QWidget *> controls{form->pushButton_Custom,
+                              form->pushButton_Led,
+                              form->checkBox_LightSynchronize,
+                              form->pushButton_LightOnOff};
+    for (QFrame *tabs : {form->frame_19, form->frame_7, form->frame_ModeSelect, form->frame_Onboard})
+        for (QPushButton *tab : tabs->findChildren<QPushButton *>())
+            controls << tab;
+    for (CustomButton *menu : m_page.findChildren<CustomButton *>())
+        controls << menu;
+    for (QWidget *control : qAsConst(controls))
+        control->setFocusPolicy(Qt::TabFocus);
+    // Names, paths and texts to type take no tab characters: Tab leaves them.
+    for (QTextEdit *edit : m_page.findChildren<QTextEdit *>())
+        edit->setTabChangesFocus(true);
 }
 
 void DDevicePageStyle::applyProfileSheets()

@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "app/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -56,6 +57,8 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
                              .arg(t.HomeDeviceItemBgColor, t.HomeDeviceItemBorderColor)));
     names->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_ProductName{color: rgb(%1);} QLabel#label_DeviceName{color: rgb(%2);}")
                              .arg(t.HomeDeviceItemProductTextColor, t.HomeDeviceItemNameTextColor)));
+    // Reached with Tab too; Return picks it as a click does.
+    KeyboardFocus::clickOnReturn(this);
 }
 
 QString DHomeDeviceListItem::picturePath(const QString &hidName)

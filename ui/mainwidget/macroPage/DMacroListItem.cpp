@@ -7,6 +7,7 @@
 #include "ui_DMacroListItem.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/macroMenuToolWidget.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -75,6 +76,8 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     ui->frame->setStyleSheet(styleSheetColours::normalise(defaultPageSheet()));
     ui->frame_5->setStyleSheet(styleSheetColours::normalise(
         QString::fromLatin1(frameSheet).arg(theme.MacroBorderColor, theme.MacroListItemHoverColor)));
+    // Reached with Tab too; Return picks it as a click does.
+    KeyboardFocus::clickOnReturn(this);
 }
 
 void DMacroListItem::ensureRenamePage()

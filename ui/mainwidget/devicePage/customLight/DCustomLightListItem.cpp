@@ -4,6 +4,7 @@
 #include "app/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "ui_DCustomLightListItem.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -15,6 +16,8 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     ui->pushButton_CustomOperate->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     applyTheme();
+    // Reached with Tab too; Return picks it as a click does.
+    KeyboardFocus::clickOnReturn(this);
 }
 
 DCustomLightListItem::~DCustomLightListItem()

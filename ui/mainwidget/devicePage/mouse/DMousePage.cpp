@@ -50,7 +50,8 @@ DMousePage::DMousePage(const QString &model, QWidget *parent)
 {
     setObjectName("DMousePage");
     setWindowTitle("DMousePage");
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab goes to its buttons, not to the page.
+    setFocusPolicy(Qt::ClickFocus);
     setFixedSize(mouseLayoutReader::viewWidth, mouseLayoutReader::viewHeight);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +66,8 @@ DMousePage::DMousePage(const QString &model, QWidget *parent)
     for (int id = 0; id < buttonCount; ++id) {
         auto *button = new QPushButton(tr(buttonTable[id].caption), this);
         button->setFont(m_captionFont);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab; the pointer gives them no focus.
+        button->setFocusPolicy(Qt::TabFocus);
         if (id == 0) {
             button->setObjectName("Pushbutton_leftMouse");
             button->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "ui_profileListItem.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/proFileOperateMenuToolWidget.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <QMouseEvent>
 
@@ -21,6 +22,8 @@ profileListItem::profileListItem(QWidget *parent)
     ui->frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1); }\t\t\t\t\t\t\t"
                                             "QFrame#frame:hover{background-color: rgb(%2);}\t\t")
                                  .arg(borderColour, hoverColour)));
+    // Reached with Tab too; Return picks it as a click does.
+    KeyboardFocus::clickOnReturn(this);
 }
 
 profileListItem::~profileListItem()
