@@ -206,6 +206,8 @@ void TestCustomButton::longCaptionIsElidedWithTip()
     QVERIFY(inkIn(mirrored(roomStart, roomStart + 8), 10, 30));
     QVERIFY(inkIn(mirrored(roomEnd - 30, roomEnd), 10, 30));
     QVERIFY(!inkIn(mirrored(roomEnd, 200), 0, 35));
+    // One line only: nothing wraps below it.
+    QVERIFY(!inkIn(mirrored(roomStart, roomEnd), 10 + QFontMetrics(b.captionFont()).height(), 35));
     // The icon keeps its side at the caption's start.
     QCOMPARE(areaOf(image, iconDef), QRect(direction == Qt::LeftToRight ? 15 : 200 - 15 - 15, 11, 15, 15));
 
