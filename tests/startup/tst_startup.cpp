@@ -11,9 +11,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <malloc.h>
+#include <thread>
+#include <unistd.h>
 
 // Child modes: one application object per process, so every start-up case
 // runs in a child of this test.
@@ -36,6 +41,28 @@ int runCrashChild(const char *dumpDir)
     return 0;
 }
 
+// A crash while another thread holds the allocator's lock, as when a fault
+// happens inside malloc: malloc_stats() writes to stderr while it holds the
+// lock, and stderr is made a full pipe that nobody reads.
+int runLockedCrashChild(const char *dumpDir, const char *noticeProgram)
+{
+    CrashHandler::install(QString::fromLocal8Bit(dumpDir), QString::fromLocal8Bit(noticeProgram));
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return 2;
+    ::fcntl(fds[1], F_SETFL, O_NONBLOCK);
+    char block[4096] = {};
+    while (::write(fds[1], block, sizeof block) > 0) {
+    }
+    ::fcntl(fds[1], F_SETFL, 0);
+    ::dup2(fds[1], STDERR_FILENO);
+    std::thread holder([] { malloc_stats(); });
+    holder.detach();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::raise(SIGSEGV);
+    return 0;
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -54,6 +81,7 @@ private slots:
     void scaleFactorFromEnvironment();
     void loginGate();
     void crashWritesOneDump();
+    void crashWhileAllocatorIsLocked();
 
 private:
     QString runChild(PrivateHome &home, const QStringList &args, const QString &locale = "C");
@@ -261,12 +289,41 @@ void TestStartup::crashWritesOneDump()
     QVERIFY(content.count('\n') > 3);
 }
 
+void TestStartup::crashWhileAllocatorIsLocked()
+{
+    PrivateHome home;
+    const QString dumpDir = home.data.path() + "/app/dump";
+    const QString marker = home.data.path() + "/notice-started";
+    const QString notice = home.data.path() + "/notice.sh";
+    {
+        QFile script(notice);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n");
+    }
+    QFile::setPermissions(notice, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess child;
+    child.setProcessEnvironment(home.environment());
+    child.start(QCoreApplication::applicationFilePath(), {"--locked-crash-child", dumpDir, notice});
+    // A handler that waits for the allocator never ends the process.
+    const bool ended = child.waitForFinished(15000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QDir(dumpDir).entryList(QDir::Files).size(), 1);
+    QTRY_VERIFY(QFile::exists(marker));
+}
+
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--app-child") == 0)
         return runApplicationChild(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--crash-child") == 0)
         return runCrashChild(argv[2]);
+    if (argc > 3 && std::strcmp(argv[1], "--locked-crash-child") == 0)
+        return runLockedCrashChild(argv[2], argv[3]);
     QApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);
