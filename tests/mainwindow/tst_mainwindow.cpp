@@ -1,4 +1,5 @@
 #include "app/DDataManager.h"
+#include "damagedFiles.h"
 #include "app/LogCollectClass.h"
 #include "device/HidBackend.h"
 #include "device/MainHidInterFace.h"
@@ -8,6 +9,8 @@
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 #include "widgets/DTipInfoDia.h"
 
 #include <QFrame>
@@ -69,6 +72,8 @@ private slots:
     void closeButton_data();
     void closeButton();
     void trayMenuGoesWithTheWindow();
+    void damagedMacroFile_data();
+    void damagedMacroFile();
 
 private:
     QString settingsPath() const
@@ -459,6 +464,40 @@ void TestMainWindow::trayMenuGoesWithTheWindow()
         QCOMPARE(menu->actions().size(), 5);
     }
     QVERIFY(menu.isNull());
+}
+
+void TestMainWindow::damagedMacroFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : damagedFiles::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void TestMainWindow::damagedMacroFile()
+{
+    QFETCH(QString, kind);
+    const QString macroFile = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
+    for (const QString &old : damagedFiles::asideOf(macroFile))
+        QFile::remove(QFileInfo(macroFile).dir().filePath(old));
+    QFile::remove(macroFile);
+    const QByteArray bytes = damagedFiles::make(macroFile, kind);
+
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    QVERIFY(damagedFiles::keptAside(macroFile, kind, bytes));
+    QCOMPARE(readWholeFile(macroFile),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" />\n"));
+    // Told once the window is there to be seen.
+    window.show();
+    const QString told = DSaveOutcome::setAsideText("zandroMacro.xml");
+    auto toldNotice = [&] {
+        for (CbNotice *notice : window.findChildren<CbNotice *>()) {
+            if (notice->isVisible() && notice->getNoticeText() == told)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(toldNotice());
 }
 
 int main(int argc, char **argv)

@@ -108,6 +108,7 @@ class DDevicePage : public QWidget
     friend class DOnboardLayouts;
     friend class DOnboardModeSwitch;
     friend class TestOnboardModes;
+    friend class TestStoredFiles;
     friend class DKeySaveReactions;
     friend class TestOnboardDownload;
     friend class DOnboardDownload;
