@@ -18,6 +18,14 @@ inline QStringList kinds()
     return {"truncated", "empty", "not XML", "wrong root", "nested too deep", "FIFO", "oversized"};
 }
 
+// One row per kind, in a column named "kind".
+inline void addKindRows()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
 // Puts a file of that kind at path; gives the bytes it holds (none for a
 // FIFO).
 inline QByteArray make(const QString &path, const QString &kind)

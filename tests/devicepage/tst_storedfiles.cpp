@@ -46,9 +46,7 @@ private slots:
 
 void TestStoredFiles::damagedProfile_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const QString &kind : damagedFiles::kinds())
-        QTest::newRow(qPrintable(kind)) << kind;
+    damagedFiles::addKindRows();
 }
 
 void TestStoredFiles::damagedProfile()

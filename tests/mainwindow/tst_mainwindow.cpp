@@ -468,9 +468,7 @@ void TestMainWindow::trayMenuGoesWithTheWindow()
 
 void TestMainWindow::damagedMacroFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const QString &kind : damagedFiles::kinds())
-        QTest::newRow(qPrintable(kind)) << kind;
+    damagedFiles::addKindRows();
 }
 
 void TestMainWindow::damagedMacroFile()
