@@ -1,4 +1,5 @@
 #include "app/CommandLineOptions.h"
+#include "config/iniSettingsFormat.h"
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
@@ -50,7 +51,7 @@ int showCrashNotice(int argc, char **argv)
     QtLinguist linguist;
     QSettings settings(DDataManager::settingsFilePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                                       + QStringLiteral("/UserConfig")),
-                       QSettings::IniFormat);
+                       iniSettingsFormat::format());
     linguist.loadLanguage(settings.value(QStringLiteral("Language/selectLanguageIndex"), linguist.currentLanguage()).toInt());
     QMessageBox::critical(nullptr, QObject::tr("Exe Crash"),
                           QStringLiteral("<FONT size=3><div><b>%1</b></div>")

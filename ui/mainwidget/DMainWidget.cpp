@@ -1,5 +1,6 @@
 #include "ui/mainwidget/DMainWidget.h"
 
+#include "config/iniSettingsFormat.h"
 #include "app/styleSheetColours.h"
 #include "ui_DMainWidget.h"
 
@@ -121,7 +122,7 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
 
     // 9-11: first-run settings, tray, device notifications.
     m_userConfigIniPath = DDataManager::settingsFilePath(dm->getUserConfigDir());
-    m_userSettings = new QSettings(m_userConfigIniPath, QSettings::IniFormat, this);
+    m_userSettings = new QSettings(m_userConfigIniPath, iniSettingsFormat::format(), this);
     writeFirstRunSettings();
     createTrayIcon();
     registerDeviceNotify();
@@ -514,7 +515,7 @@ void DMainWidget::applyTheme(int themeIndex)
 
 bool DMainWidget::readUserSetting(const char *key) const
 {
-    QSettings settings(m_userConfigIniPath, QSettings::IniFormat);
+    QSettings settings(m_userConfigIniPath, iniSettingsFormat::format());
     return settings.value(QLatin1String(key), false).toBool();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/settings/DSettingsDia.h"
 
+#include "config/iniSettingsFormat.h"
 #include "app/DAppllication.h"
 #include "app/DDataManager.h"
 #include "app/styleSheetColours.h"
@@ -72,7 +73,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
     m_strConfigPath = DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
-    m_settings = new QSettings(m_strConfigPath, QSettings::IniFormat, this);
+    m_settings = new QSettings(m_strConfigPath, iniSettingsFormat::format(), this);
 
     m_updateRow->hide();
     m_minimize->hide();
@@ -80,7 +81,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_bgImage->hide();
 
     {
-        QSettings settings(m_strConfigPath, QSettings::IniFormat);
+        QSettings settings(m_strConfigPath, iniSettingsFormat::format());
         m_autoStart->setChecked(readBool(settings, QStringLiteral("AutoStart/isAutoStart")));
         m_minimize->setChecked(readBool(settings, QStringLiteral("MinimizeToTray/isMinimizeToTray")));
         m_closeToTray->setChecked(readBool(settings, QStringLiteral("CloseToTray/isCloseToTray")));
