@@ -43,21 +43,16 @@ QString unescapedKey(const QByteArray &text)
         const char c = text.at(i);
         if (c == '\\') {
             out += QLatin1Char('/');
-        } else if (c == '%' && i + 2 < text.size() && text.at(i + 1) == 'U') {
+        } else if (c == '%') {
+            // %XX, or %UXXXX for a character past Latin-1.
+            const bool wide = i + 1 < text.size() && text.at(i + 1) == 'U';
+            const int from = i + (wide ? 2 : 1);
+            const QByteArray digits = text.mid(from, wide ? 4 : 2);
             bool ok = false;
-            const ushort u = text.mid(i + 2, 4).toUShort(&ok, 16);
-            if (ok) {
+            const ushort u = digits.toUShort(&ok, 16);
+            if (ok && digits.size() == (wide ? 4 : 2)) {
                 out += QChar(u);
-                i += 5;
-            } else {
-                out += QLatin1Char(c);
-            }
-        } else if (c == '%' && i + 2 < text.size()) {
-            bool ok = false;
-            const ushort u = text.mid(i + 1, 2).toUShort(&ok, 16);
-            if (ok) {
-                out += QChar(u);
-                i += 2;
+                i = from + digits.size() - 1;
             } else {
                 out += QLatin1Char(c);
             }
