@@ -253,6 +253,13 @@ void DDevicePage::createSubPages()
 
     m_performancePage = addToPage(new DPerformancePage(m_form->page_Performance), m_form->page_Performance);
     connect(m_performancePage, SIGNAL(sigResetoreCurrentProfile()), this, SLOT(onResetoreCurrentProfile()));
+    // Without a settings program the properties buttons would do nothing
+    // the user can see.
+    const auto noSettingsTool = [this] {
+        m_notice->showNotice(tr("No desktop settings program was found"), getNoticePoint());
+    };
+    connect(m_performancePage, &DPerformancePage::sigSettingsToolNotFound, this, noSettingsTool);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigSettingsToolNotFound, this, noSettingsTool);
 
     m_customEventListPage = addToPage(new DCustomEventListPage(m_form->page_CustomList), m_form->page_CustomList);
     connect(m_customEventListPage, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
