@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
 #include "ui/mainwidget/homePage/DLinkagePage.h"
+#include "ui/mainwidget/hookKeyRelay.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
 #include <QAction>
@@ -309,8 +310,15 @@ void DMainWidget::buildDevicePage()
     m_devicePage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    if (m_macroPage)
+    if (m_macroPage) {
         connectMacroPageToDevicePage();
+    } else {
+        // Made after the device page's hook objects, so the captured keys
+        // reach it until the macro page takes them over.
+        m_hookKeyRelay = new hookKeyRelay(this);
+        connect(m_hookKeyRelay, &hookKeyRelay::sigHookKeyboardRecviveStream, m_devicePage,
+                &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    }
     m_devicePage->setMainWidget(this);
     m_firmwareUpgrade = new DFirmwareUpgrade(this, m_devicePage, m_mainHidInterface);
 }
@@ -335,6 +343,9 @@ DMacroPage *DMainWidget::macroPage()
 void DMainWidget::buildMacroPage()
 {
     m_macroPage = new DMacroPage;
+    // The page's hook object, made last, now takes the captured keys.
+    delete m_hookKeyRelay;
+    m_hookKeyRelay = nullptr;
     m_macroPage->setMacroFile(QString::fromLocal8Bit(m_macroFilePath), m_xmlInterface);
     if (m_devicePage)
         connectMacroPageToDevicePage();

@@ -18,6 +18,7 @@ class DFirmwareUpgrade;
 class DHomePage;
 class DLinkagePage;
 class DMacroPage;
+class hookKeyRelay;
 class DeviceNotifier;
 class MainHidInterFace;
 class QAction;
@@ -155,6 +156,8 @@ private:
     DHomePage *m_homePage = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;
+    // Hands captured keys to the device page until the macro page exists.
+    hookKeyRelay *m_hookKeyRelay = nullptr;
     // A language change came before the macro page was made.
     bool m_macroPageRetranslate = false;
     DLinkagePage *m_linkagePage = nullptr;
