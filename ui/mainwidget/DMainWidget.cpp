@@ -9,6 +9,7 @@
 #include "device/hidFirstEnumeration.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/PowerEventMonitor.h"
+#include "platform/SystemTray.h"
 #include "platform/UdevDeviceNotifier.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
@@ -537,10 +538,17 @@ void DMainWidget::onQuitApp()
     quitNow();
 }
 
+bool DMainWidget::hasTray() const
+{
+    return m_trayIcon && SystemTray::instance()->isAvailable();
+}
+
+// Without a tray a hidden window could never be brought back: close quits
+// and minimize minimizes, whatever the settings say.
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopMacroRecording();
-    if (readUserSetting("CloseToTray/isCloseToTray")) {
+    if (readUserSetting("CloseToTray/isCloseToTray") && hasTray()) {
         hide();
         return;
     }
@@ -550,7 +558,7 @@ void DMainWidget::on_pushButton_Close_clicked()
 void DMainWidget::on_pushButton_Min_clicked()
 {
     stopMacroRecording();
-    if (readUserSetting("MinimizeToTray/isMinimizeToTray"))
+    if (readUserSetting("MinimizeToTray/isMinimizeToTray") && hasTray())
         hide();
     else
         showMinimized();
@@ -597,7 +605,7 @@ void DMainWidget::createTrayActions()
 void DMainWidget::createTrayIcon()
 {
     createTrayActions();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!SystemTray::instance()->isAvailable())
         return;
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));

@@ -71,6 +71,8 @@ public:
     MainHidInterFace *enumerator() const { return m_mainHidInterface; }
     bool isReEnumerating() const { return m_isReEnumerating; }
     bool firmwareUpgradeCheck(int manual);
+    // A tray icon the window can be hidden to and brought back from.
+    bool hasTray() const;
     DFirmwareUpgrade *firmwareUpgrade();
 
 signals:
