@@ -131,6 +131,13 @@ DDevicePage::DDevicePage(QWidget *parent)
             SLOT(onResetoreMouseCurrentProfile()));
     connect(m_mousePerformanceView, SIGNAL(sigCurIndexChanged_MouseRateNumIndex(int)), this,
             SLOT(onCurIndexChanged_MouseRateNumIndex(int)));
+    // Without a settings program the properties buttons would do nothing
+    // the user can see.
+    const auto noSettingsTool = [this] {
+        m_notice->showNotice(tr("No desktop settings program was found"), getNoticePoint());
+    };
+    connect(m_performancePage, &DPerformancePage::sigSettingsToolNotFound, this, noSettingsTool);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigSettingsToolNotFound, this, noSettingsTool);
 
     createGroup(DDeviceButtonGroups::MainView, SLOT(onCurIndexChangedMainPage(int)));
     m_form->pushButton_Custom->setChecked(true);
@@ -253,13 +260,6 @@ void DDevicePage::createSubPages()
 
     m_performancePage = addToPage(new DPerformancePage(m_form->page_Performance), m_form->page_Performance);
     connect(m_performancePage, SIGNAL(sigResetoreCurrentProfile()), this, SLOT(onResetoreCurrentProfile()));
-    // Without a settings program the properties buttons would do nothing
-    // the user can see.
-    const auto noSettingsTool = [this] {
-        m_notice->showNotice(tr("No desktop settings program was found"), getNoticePoint());
-    };
-    connect(m_performancePage, &DPerformancePage::sigSettingsToolNotFound, this, noSettingsTool);
-    connect(m_mousePerformanceView, &DMousePerformanceView::sigSettingsToolNotFound, this, noSettingsTool);
 
     m_customEventListPage = addToPage(new DCustomEventListPage(m_form->page_CustomList), m_form->page_CustomList);
     connect(m_customEventListPage, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
