@@ -94,7 +94,8 @@ void DAppllication::onLoginFinished(bool success)
     QSettings settings(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()),
                        iniSettingsFormat::format());
     const bool autoStart = settings.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
-    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QStringLiteral("AutoUp")))
+    // Started hidden only where a tray icon can bring the window back.
+    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QStringLiteral("AutoUp")) && mainWidget->hasTray())
         mainWidget->hide();
 }
 

@@ -4,6 +4,7 @@
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "platform/CrashHandler.h"
+#include "platform/DisplayCheck.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/windowsUtilities.h"
 
@@ -14,8 +15,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTextStream>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -70,6 +73,17 @@ int main(int argc, char **argv)
         return answered;
     if (argc > 1 && std::strcmp(argv[1], "--crash-notice") == 0)
         return showCrashNotice(argc, argv);
+
+    // Without a display the GUI library aborts, which the crash handler
+    // would take for a crash: say what is wrong and stop instead.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString displayProblem = DisplayCheck::problem(arguments);
+    if (!displayProblem.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(displayProblem));
+        return 1;
+    }
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     CrashHandler::install(appData + QStringLiteral("/dump"), ownExecutable(argv[0]));

@@ -29,9 +29,9 @@ public:
     ~E2eProgram() { stop(); }
 
     // Starts it and waits until the main window is built; false on failure.
-    bool start()
+    bool start(const QStringList &arguments = {})
     {
-        if (!launch())
+        if (!launch(arguments))
             return false;
         QElapsedTimer waited;
         waited.start();
@@ -43,9 +43,9 @@ public:
         return false;
     }
     // Starts it without waiting for any window.
-    bool launch()
+    bool launch(const QStringList &arguments = {})
     {
-        process.start(m_program, QStringList());
+        process.start(m_program, arguments);
         return process.waitForStarted();
     }
     void stop()

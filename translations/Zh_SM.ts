@@ -970,6 +970,10 @@
         <source>Modify custom light name successful</source>
         <translation>修改自定义灯光名称成功</translation>
     </message>
+    <message>
+        <source>No desktop settings program was found</source>
+        <translation>未找到桌面设置程序</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2038,6 +2042,10 @@
     <message>
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray</source>
+        <translation>此桌面没有系统托盘</translation>
     </message>
 </context>
 <context>

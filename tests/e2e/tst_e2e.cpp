@@ -8,6 +8,8 @@ class TestEndToEnd : public QObject
     Q_OBJECT
 private slots:
     void keyboardAndMouse();
+    void realKeysOnKeyPages();
+    void withoutTray();
 
 private:
     static QByteArray profileOf(const QString &modelFolder);
@@ -16,6 +18,14 @@ private:
     static constexpr QPoint kDeviceButton{422, 20};
     static constexpr QPoint kFirstListEntry{353, 73};
     static constexpr QPoint kSecondListEntry{550, 73};
+    // The key page's menu, cap A of the VR43RGB and the pages' OK.
+    static constexpr QPoint kCapA{392, 353};
+    static constexpr QPoint kRemapKeyEntry{145, 191};
+    static constexpr QPoint kCombinationEntry{165, 367};
+    static constexpr QPoint kPageOk{312, 229};
+    // The title bar's minimize and close buttons.
+    static constexpr QPoint kMinimize{1174, 21};
+    static constexpr QPoint kClose{1259, 21};
 };
 
 // The profile file of the one device of a model: its only serial folder.
@@ -97,6 +107,82 @@ void TestEndToEnd::keyboardAndMouse()
         QVERIFY2(infoAsked[d], qPrintable(QString("device %1 was not enumerated").arg(d)));
         QVERIFY2(infoAnswered[d], qPrintable(QString("device %1 did not answer").arg(d)));
     }
+}
+
+// Keys typed on the real keyboard, taken by the desktop's capture, name the
+// remap target and the key combination: from the first start, the macro page
+// never opened.
+void TestEndToEnd::realKeysOnKeyPages()
+{
+    E2eProgram program("keyboard:VR43RGB");
+    QVERIFY(program.start());
+    QTest::qWait(1500);
+    const QString window = program.window();
+    QVERIFY(!window.isEmpty());
+    auto click = [&window](const QPoint &at) { return E2eProgram::clickIn(window, at); };
+    auto key = [](const QString &keys) { return E2eProgram::run("xdotool", {"key", keys}); };
+    auto itemOfA = [&program]() {
+        const QString model = program.userConfig() + "VR43RGB";
+        const QStringList serials = QDir(model).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QByteArray text = readWholeFile(model + "/" + serials.value(0) + "/zandroProFile.xml");
+        const QRegularExpressionMatch m = QRegularExpression("<item keyCode=\"4\" keyChar=[^>]*>").match(QString(text));
+        return m.captured();
+    };
+    QVERIFY(click(kDeviceButton));
+    QTest::qWait(1500);
+    QVERIFY(click(kCapA));
+    QTest::qWait(1000);
+
+    QVERIFY(click(kRemapKeyEntry));
+    QTest::qWait(1000);
+    QVERIFY(key("b"));
+    QTest::qWait(500);
+    QVERIFY(E2eProgram::screenshot("e2e-remap-key.png"));
+    QVERIFY(click(kPageOk));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        itemOfA(), QString("<item keyCode=\"4\" keyChar=\"A\" operateType=\"0\" repeatNum=\"1\" mode=\"1\" Value=\"5\" />"),
+        5000);
+
+    QVERIFY(click(kCombinationEntry));
+    QTest::qWait(1000);
+    QVERIFY(key("ctrl+b"));
+    QTest::qWait(500);
+    QVERIFY(E2eProgram::screenshot("e2e-key-combination.png"));
+    QVERIFY(click(kPageOk));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        itemOfA(), QString("<item keyCode=\"4\" keyChar=\"A\" operateType=\"2\" repeatNum=\"1\" mode=\"1\" Value=\"1,5\" />"),
+        5000);
+
+    program.stop();
+    // The macro page reads its key table when it is made.
+    QVERIFY(!program.process.readAllStandardError().contains("*** Load Over ***"));
+}
+
+// A bare X server has no system tray: the start from the autostart entry
+// shows the window, minimize never hides it (no window manager here
+// iconifies it either), and close ends the program, although both tray
+// settings are on.
+void TestEndToEnd::withoutTray()
+{
+    E2eProgram program("keyboard:VR43RGB");
+    QVERIFY(program.start({"--AutoUp"}));
+    QTest::qWait(1500);
+    const QByteArray settings = readWholeFile(program.userConfig() + "ZandroConfig.ini");
+    QVERIFY2(settings.contains("isAutoStart=true") && settings.contains("isCloseToTray=true")
+                 && settings.contains("isMinimizeToTray=true"),
+             settings.constData());
+    const QString window = program.window();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(E2eProgram::screenshot("e2e-autoup-without-tray.png"));
+
+    QVERIFY(E2eProgram::clickIn(window, kMinimize));
+    QTest::qWait(1000);
+    QCOMPARE(program.window(), window);
+
+    QVERIFY(E2eProgram::clickIn(window, kClose));
+    QVERIFY(program.process.waitForFinished(10000));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -1,4 +1,5 @@
 #include "HexWriter.h"
+#include "debugLines.h"
 #include "app/DDataManager.h"
 #include "config/fixedText.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -220,13 +221,15 @@ void TestFirmwareUpgrade::emulatorOptions()
 void TestFirmwareUpgrade::upgradeSucceeds()
 {
     Bench bench;
+    DebugLines debug;
     start(bench, "keyboard:H661RGB,keyboard:LV2TQ_MRGB");
     HidEmuDevice *keyboard = bench.backend.device(0);
     bench.backend.device(0)->setReplyDelayMs(1);
     DFirmwareUpgrade *fw = bench.firmware();
     // The automatic check of a first run opens the dialog a moment after the
-    // enumeration, over the dimmed main window.
+    // enumeration, over the dimmed main window; the log counts the openings.
     QTRY_VERIFY_WITH_TIMEOUT(fw->dialog() != nullptr, 5000);
+    QVERIFY(debug.lines().contains("---------------------------------------(Upgrade Firmware)m_testNum:1"));
     DUpdateFirmwareDia *dialog = fw->dialog();
     QVERIFY(fw->maskWidget()->isVisible());
     QCOMPARE(dialog->items().size(), 2);

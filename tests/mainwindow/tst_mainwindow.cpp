@@ -5,6 +5,7 @@
 #include "device/MainHidInterFace.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/FakeDeviceNotifier.h"
+#include "platform/FakeSystemTray.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -40,6 +41,9 @@ int runCloseChild(bool closeToTray)
     QApplication app(argc, argv);
     HidEmuBackend backend;
     HidBackend::setInstance(&backend);
+    // A desktop with a tray, where the setting decides.
+    FakeSystemTray tray(true);
+    SystemTray::setInstance(&tray);
     DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
     DMainWidget window;
     window.show();

@@ -2,6 +2,7 @@
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "platform/CrashHandler.h"
+#include "platform/FakeSystemTray.h"
 #include "startup/childrunner.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/homePage/DLoginWidget.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -24,13 +26,32 @@
 // runs in a child of this test.
 namespace {
 
+// Arguments after "--app-child": "--tray" or "--no-tray" put a stand-in
+// desktop with or without a system tray in place; "--press=<button>" clicks
+// a title-bar button after the start and tells what became of the window.
 int runApplicationChild(int argc, char **argv)
 {
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    std::unique_ptr<FakeSystemTray> tray;
+    if (args.contains("--tray") || args.contains("--no-tray")) {
+        tray = std::make_unique<FakeSystemTray>(args.contains("--tray"));
+        SystemTray::setInstance(tray.get());
+    }
     DAppllication app(QStringLiteral("BRAXOLT1.0.0.0-test"), argc, argv);
+    DMainWidget *window = app.getMainWidget();
     QSettings s(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()), QSettings::IniFormat);
-    std::printf("visible=%d language=%s font=%s/%d\n", app.getMainWidget()->isVisible() ? 1 : 0,
+    std::printf("visible=%d language=%s font=%s/%d\n", window->isVisible() ? 1 : 0,
                 qPrintable(s.value("Language/selectLanguageIndex").toString()),
                 qPrintable(QApplication::font().family()), QApplication::font().pixelSize());
+    const QStringList press = args.filter(QRegularExpression("^--press="));
+    if (!press.isEmpty()) {
+        std::fflush(stdout);
+        window->findChild<QPushButton *>(press.first().mid(8))->click();
+        std::printf("after: visible=%d minimized=%d\n", window->isVisible() ? 1 : 0, window->isMinimized() ? 1 : 0);
+    }
+    SystemTray::setInstance(nullptr);
     return 0;
 }
 
@@ -76,6 +97,8 @@ private slots:
     void languageWrittenBack();
     void autoUpHidesWindow_data();
     void autoUpHidesWindow();
+    void titleBarButtons_data();
+    void titleBarButtons();
     void highResolutionScale_data();
     void highResolutionScale();
     void scaleFactorFromEnvironment();
@@ -182,17 +205,22 @@ void TestStartup::autoUpHidesWindow_data()
 {
     QTest::addColumn<QString>("autoStart");
     QTest::addColumn<bool>("autoUp");
+    QTest::addColumn<bool>("tray");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("auto-start on, --AutoUp") << "true" << true << false;
-    QTest::newRow("auto-start off, --AutoUp") << "false" << true << true;
-    QTest::newRow("auto-start on, plain start") << "true" << false << true;
-    QTest::newRow("first start (written true), --AutoUp") << "" << true << false;
+    QTest::newRow("auto-start on, --AutoUp") << "true" << true << true << false;
+    QTest::newRow("auto-start off, --AutoUp") << "false" << true << true << true;
+    QTest::newRow("auto-start on, plain start") << "true" << false << true << true;
+    QTest::newRow("first start (written true), --AutoUp") << "" << true << true << false;
+    // Hidden, it could never be brought back.
+    QTest::newRow("no tray, auto-start on, --AutoUp") << "true" << true << false << true;
+    QTest::newRow("no tray, first start, --AutoUp") << "" << true << false << true;
 }
 
 void TestStartup::autoUpHidesWindow()
 {
     QFETCH(QString, autoStart);
     QFETCH(bool, autoUp);
+    QFETCH(bool, tray);
     QFETCH(bool, visible);
     PrivateHome home;
     if (!autoStart.isEmpty()) {
@@ -201,11 +229,54 @@ void TestStartup::autoUpHidesWindow()
         QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
         s.setValue("AutoStart/isAutoStart", autoStart == "true");
     }
-    QStringList args = {"--app-child"};
+    QStringList args = {"--app-child", tray ? "--tray" : "--no-tray"};
     if (autoUp)
         args << "--AutoUp";
     const QString out = runChild(home, args);
     QVERIFY2(out.startsWith(QString("visible=%1").arg(visible ? 1 : 0)), qPrintable(out));
+}
+
+void TestStartup::titleBarButtons_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("toTray"); // both tray settings
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("after"); // empty: the program ended
+    QTest::newRow("tray, close to tray") << true << true << "pushButton_Close" << "visible=0 minimized=0";
+    QTest::newRow("tray, minimize to tray") << true << true << "pushButton_Min" << "visible=0 minimized=0";
+    QTest::newRow("tray, close quits") << true << false << "pushButton_Close" << "";
+    QTest::newRow("tray, minimize minimizes") << true << false << "pushButton_Min" << "visible=1 minimized=1";
+    QTest::newRow("no tray, close quits") << false << true << "pushButton_Close" << "";
+    QTest::newRow("no tray, minimize minimizes") << false << true << "pushButton_Min" << "visible=1 minimized=1";
+}
+
+// The title bar's close and minimize follow the tray settings only where a
+// tray icon can bring the window back.
+void TestStartup::titleBarButtons()
+{
+    QFETCH(bool, tray);
+    QFETCH(bool, toTray);
+    QFETCH(QString, button);
+    QFETCH(QString, after);
+    PrivateHome home;
+    const QString dir = home.data.path() + "/test_startup/UserConfig";
+    QDir().mkpath(dir);
+    {
+        QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
+        s.setValue("MinimizeToTray/isMinimizeToTray", toTray);
+        s.setValue("CloseToTray/isCloseToTray", toTray);
+    }
+    QProcess child;
+    child.setProcessEnvironment(home.environment());
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--app-child", tray ? "--tray" : "--no-tray", "--press=" + button});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.value(0).startsWith("visible=1 "), qPrintable(lines.join('|')));
+    QCOMPARE(lines.value(1), after.isEmpty() ? QString() : "after: " + after);
+    QCOMPARE(lines.size(), after.isEmpty() ? 1 : 2);
 }
 
 void TestStartup::highResolutionScale_data()

@@ -12,6 +12,7 @@
 #include "device/hidFirstEnumeration.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/PowerEventMonitor.h"
+#include "platform/SystemTray.h"
 #include "platform/UdevDeviceNotifier.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
@@ -20,6 +21,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
 #include "ui/mainwidget/homePage/DLinkagePage.h"
+#include "ui/mainwidget/hookKeyRelay.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
 #include "ui/mainwidget/DStoredFiles.h"
@@ -315,8 +317,15 @@ void DMainWidget::buildDevicePage()
     m_devicePage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    if (m_macroPage)
+    if (m_macroPage) {
         connectMacroPageToDevicePage();
+    } else {
+        // Made after the device page's hook objects, so the captured keys
+        // reach it until the macro page takes them over.
+        m_hookKeyRelay = new hookKeyRelay(this);
+        connect(m_hookKeyRelay, &hookKeyRelay::sigHookKeyboardRecviveStream, m_devicePage,
+                &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    }
     m_devicePage->setMainWidget(this);
     m_firmwareUpgrade = new DFirmwareUpgrade(this, m_devicePage, m_mainHidInterface);
 }
@@ -341,6 +350,9 @@ DMacroPage *DMainWidget::macroPage()
 void DMainWidget::buildMacroPage()
 {
     m_macroPage = new DMacroPage;
+    // The page's hook object, made last, now takes the captured keys.
+    delete m_hookKeyRelay;
+    m_hookKeyRelay = nullptr;
     m_macroPage->setMacroFile(QString::fromLocal8Bit(m_macroFilePath), m_xmlInterface);
     if (m_devicePage)
         connectMacroPageToDevicePage();
@@ -532,10 +544,17 @@ void DMainWidget::onQuitApp()
     quitNow();
 }
 
+bool DMainWidget::hasTray() const
+{
+    return m_trayIcon && SystemTray::instance()->isAvailable();
+}
+
+// Without a tray a hidden window could never be brought back: close quits
+// and minimize minimizes, whatever the settings say.
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopMacroRecording();
-    if (readUserSetting("CloseToTray/isCloseToTray")) {
+    if (readUserSetting("CloseToTray/isCloseToTray") && hasTray()) {
         hide();
         return;
     }
@@ -545,7 +564,7 @@ void DMainWidget::on_pushButton_Close_clicked()
 void DMainWidget::on_pushButton_Min_clicked()
 {
     stopMacroRecording();
-    if (readUserSetting("MinimizeToTray/isMinimizeToTray"))
+    if (readUserSetting("MinimizeToTray/isMinimizeToTray") && hasTray())
         hide();
     else
         showMinimized();
@@ -592,7 +611,7 @@ void DMainWidget::createTrayActions()
 void DMainWidget::createTrayIcon()
 {
     createTrayActions();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!SystemTray::instance()->isAvailable())
         return;
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));

@@ -5,6 +5,7 @@
 #include "app/DDataManager.h"
 #include "app/styleSheetColours.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/SystemTray.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "widgets/BoxLayouts.h"
 #include "widgets/CbNotice.h"
@@ -304,6 +305,13 @@ void DSettingsDia::retranslateUi()
     m_autoStart->setText(tr("Launch applications when the system starts (Minimized)"));
     m_minimize->setText(tr("Minimize startup to tray"));
     m_closeToTray->setText(tr("Close startup to tray"));
+    // Without a tray the window is never sent there (the main window quits
+    // or minimizes instead): the two boxes cannot be changed, and say why.
+    const bool tray = SystemTray::instance()->isAvailable();
+    for (QCheckBox *box : {m_minimize, m_closeToTray}) {
+        box->setEnabled(tray);
+        box->setToolTip(tray ? QString() : tr("This desktop has no system tray"));
+    }
     m_labelUpgrade->setText(tr("Upgrade"));
     m_upgradeCheck->setText(tr("Firmware upgrade check"));
     m_shop->setText(tr("Taobao Link"));

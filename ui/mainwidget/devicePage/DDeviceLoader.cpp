@@ -340,14 +340,10 @@ void DDeviceLoader::showOnboardControls(const QString &hidName)
         return;
     }
     m_page.m_form->frame_HidDeviceTypeChang->show();
-    if (hidName == QLatin1String("QL7730VRGB")) {
-        // This model offers a factory reset in place of the mode choice.
-        m_page.m_form->pushButton_AppMode->hide();
-        m_page.m_form->pushButton_OnboardMode->hide();
-        m_page.m_form->toolButton_RestoreFactorySettings->show();
-    } else {
-        m_page.m_form->pushButton_AppMode->show();
-        m_page.m_form->pushButton_OnboardMode->show();
-        m_page.m_form->toolButton_RestoreFactorySettings->hide();
-    }
+    m_page.m_form->pushButton_AppMode->show();
+    m_page.m_form->pushButton_OnboardMode->show();
+    // Only this model offers the factory reset. Its button sits in the
+    // on-board download bar, so it shows once the user is in on-board mode,
+    // which the mode buttons must therefore still reach.
+    m_page.m_form->toolButton_RestoreFactorySettings->setVisible(hidName == QLatin1String("QL7730VRGB"));
 }

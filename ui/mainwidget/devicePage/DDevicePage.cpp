@@ -133,6 +133,13 @@ DDevicePage::DDevicePage(QWidget *parent)
             SLOT(onResetoreMouseCurrentProfile()));
     connect(m_mousePerformanceView, SIGNAL(sigCurIndexChanged_MouseRateNumIndex(int)), this,
             SLOT(onCurIndexChanged_MouseRateNumIndex(int)));
+    // Without a settings program the properties buttons would do nothing
+    // the user can see.
+    const auto noSettingsTool = [this] {
+        m_notice->showNotice(tr("No desktop settings program was found"), getNoticePoint());
+    };
+    connect(m_performancePage, &DPerformancePage::sigSettingsToolNotFound, this, noSettingsTool);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigSettingsToolNotFound, this, noSettingsTool);
 
     createGroup(DDeviceButtonGroups::MainView, SLOT(onCurIndexChangedMainPage(int)));
     m_form->pushButton_Custom->setChecked(true);
