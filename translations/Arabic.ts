@@ -1509,6 +1509,22 @@
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
+    <message>
+        <source>Tip</source>
+        <translation>تلميح</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1943,6 +1959,17 @@
     <message>
         <source>Default</source>
         <translation>افتراضي</translation>
+    </message>
+</context>
+<context>
+    <name>DSaveOutcome</name>
+    <message>
+        <source>Could not save the change</source>
+        <translation>تعذّر حفظ التغيير</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it was set aside and the defaults restored</source>
+        <translation>تعذّرت قراءة %1: نُقل جانبًا واستُعيدت الإعدادات الافتراضية</translation>
     </message>
 </context>
 <context>

@@ -1509,6 +1509,22 @@
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1943,6 +1959,17 @@
     <message>
         <source>Default</source>
         <translation>デフォルト</translation>
+    </message>
+</context>
+<context>
+    <name>DSaveOutcome</name>
+    <message>
+        <source>Could not save the change</source>
+        <translation>変更を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it was set aside and the defaults restored</source>
+        <translation>%1 を読み取れませんでした。別名で保管し、既定値に戻しました</translation>
     </message>
 </context>
 <context>
