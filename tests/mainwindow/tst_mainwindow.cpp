@@ -78,6 +78,7 @@ private slots:
     void trayMenuGoesWithTheWindow();
     void damagedMacroFile_data();
     void damagedMacroFile();
+    void damagedProfileToldOnAnyPage();
 
 private:
     QString settingsPath() const
@@ -500,6 +501,35 @@ void TestMainWindow::damagedMacroFile()
         return false;
     };
     QTRY_VERIFY(toldNotice());
+}
+
+void TestMainWindow::damagedProfileToldOnAnyPage()
+{
+    // The device loads while the home page is shown: the user is told there.
+    HidEmuDevice *keyboard = m_backend.addDevice(HidEmuFirmware::Keyboard, "VR43RGB");
+    QString profile;
+    {
+        DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+        DMainWidget window;
+        profile = window.devicePage()->getProfileFilePath();
+    }
+    QVERIFY(QFile::exists(profile));
+    const QByteArray bytes = damagedFiles::make(profile, "truncated");
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window(nullptr, DMainWidget::DeviceStart::AfterFirstPaint);
+    window.show();
+    QVERIFY(!window.devicePage() || !window.devicePage()->isVisible());
+    const QString told = DSaveOutcome::setAsideText("zandroProFile.xml");
+    auto toldNotice = [&] {
+        for (CbNotice *notice : window.findChildren<CbNotice *>()) {
+            if (notice->isVisible() && notice->getNoticeText() == told)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(toldNotice(), 10000);
+    QVERIFY(damagedFiles::keptAside(profile, "truncated", bytes));
+    keyboard->unplug();
 }
 
 int main(int argc, char **argv)

@@ -317,6 +317,7 @@ void DMainWidget::buildDevicePage()
     m_devicePage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
+    connect(m_devicePage, &DDevicePage::sigTellUser, m_saveFailureNotice, &DSaveFailureNotice::tell);
     if (m_macroPage) {
         connectMacroPageToDevicePage();
     } else {

@@ -155,7 +155,10 @@ void DDeviceLoader::onInitLoadHid(const QString &strHidName, int connectFrom)
     // A profile that cannot be used is set aside and replaced, not kept: with
     // it every change would be lost while the page reports it saved.
     if (DStoredFiles::needsDefaults(m_page.m_profileFilePath, [this](const QString &text) {
-            m_page.m_notice->showNotice(text, m_page.getNoticePoint());
+            if (m_page.isVisible())
+                m_page.m_notice->showNotice(text, m_page.getNoticePoint());
+            else
+                emit m_page.sigTellUser(text);
         }))
         m_page.writeDefaultProfile(kind);
     m_page.m_profileIndex = m_page.m_xml ? m_page.m_xml->GetProfileIndex(m_page.storePath()) : 1;

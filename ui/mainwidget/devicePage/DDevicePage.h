@@ -173,6 +173,9 @@ signals:
     void sigHomePageDeviceItemClicked(QString hidPath);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    // Something the user must read while the page may not be on screen
+    // (a device loads while another page is shown).
+    void sigTellUser(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
