@@ -66,6 +66,7 @@ void TestDeviceChanges::comeAndGoTogether_data()
     QTest::newRow("three arrive and leave at once") << twoKeyboards << "" << QStringList{"+012", "-012", "+012"};
     QTest::newRow("three arrive beside a keyboard, then leave") << three << "3" << QStringList{"+012", "-012"};
     QTest::newRow("one leaves as another arrives") << hub << "0" << QStringList{"-0+1"};
+    QTest::newRow("keyboard and mouse out and straight back in") << hub << "01" << QStringList{"-01+01", "-01+01"};
     QTest::newRow("mouse arrives during the keyboard's run") << hub << "" << QStringList{"+0/+1"};
     QTest::newRow("keyboard arrives during another keyboard's run") << twoKeyboards << "2" << QStringList{"+0/+1"};
     QTest::newRow("keyboard leaves during another keyboard's run") << twoKeyboards << "1" << QStringList{"+0/-1"};
@@ -228,6 +229,8 @@ void TestDeviceChanges::checkList(DMainWidget &window, const QList<HidEmuDevice 
     for (const QString &line : enumerated)
         QVERIFY2(!line.endsWith(" Hid Name"), qPrintable(line));
 
+    // A load leaves the key panel closed.
+    QVERIFY(page->findChild<QWidget *>("frame_Custom")->isHidden());
     // The selected device is loaded: its profile file is there.
     if (present == 0) {
         QVERIFY(!page->getCurrentItem());

@@ -447,6 +447,8 @@ void DDeviceConnections::relinkLostDevices()
             if (m_page.m_currentHid)
                 m_page.m_currentHid->setDeviceType(m_page.m_currentDeviceInfo.type);
             m_page.onInitLoadHid(item->getHidName(), 1);
+            // As after every load of a selection: the key panel stays closed.
+            m_page.on_pushButton_CloseKeyCustom_clicked();
         }
     }
     // The only device is the selected one.
