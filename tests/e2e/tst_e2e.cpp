@@ -10,6 +10,7 @@ private slots:
     void keyboardAndMouse();
     void realKeysOnKeyPages();
     void withoutTray();
+    void hubComesAndGoes();
 
 private:
     static QByteArray profileOf(const QString &modelFolder);
@@ -183,6 +184,61 @@ void TestEndToEnd::withoutTray()
     QVERIFY(program.process.waitForFinished(10000));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
+}
+
+// A keyboard and a mouse behind one hub: both pulled out in the same
+// millisecond and plugged in again, twice, while the device page is open.
+// Each time both leave the list, and both come back asked for their models,
+// linked and loaded; the screenshots show the list after each step.
+void TestEndToEnd::hubComesAndGoes()
+{
+    E2eProgram program("keyboard:VR43RGB,mouse:MQ70");
+    program.useScript();
+    QVERIFY(program.start());
+    QByteArray debug;
+    auto debugText = [&] { return debug += program.process.readAllStandardError(); };
+    const QByteArray loaded = "onInitLoadHid m_currentDeviceSnInfo:";
+    QTRY_VERIFY_WITH_TIMEOUT(debugText().count(loaded) == 2, 20000);
+    QTest::qWait(1500); // let the window paint
+    const QString window = program.window();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(E2eProgram::clickIn(window, kDeviceButton));
+    QTest::qWait(1500);
+    QVERIFY(E2eProgram::screenshot("e2e-hub-plugged.png"));
+
+    const QByteArray keyboardPath = "hidemu:0:2#vid_0416&pid_B23C&mi_02";
+    const QByteArray mousePath = "hidemu:1:2#vid_0416&pid_B250&mi_02";
+    for (int round = 1; round <= 2; ++round) {
+        QVERIFY(program.script("0 0,1 unplug\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(debugText().count("OutPutHidPath FindHidPath:") == 2 * round, 10000);
+        QTest::qWait(1000); // a late run would take off or put back something more by now
+        debugText();
+        QCOMPARE(debug.count("OutPutHidPath FindHidPath:" + keyboardPath), round);
+        QCOMPARE(debug.count("OutPutHidPath FindHidPath:" + mousePath), round);
+        QCOMPARE(debug.count(loaded), 2 * round);
+        QVERIFY(E2eProgram::screenshot(QString("e2e-hub-unplugged-%1.png").arg(round)));
+
+        const int reportsBefore = program.reports().size();
+        QVERIFY(program.script("0 0,1 plug\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(debugText().count(loaded) == 2 * round + 2, 15000);
+        QTest::qWait(1500);
+        QCOMPARE(debugText().count(loaded), 2 * round + 2);
+        QVERIFY(E2eProgram::screenshot(QString("e2e-hub-plugged-%1.png").arg(round)));
+
+        // Both were asked for their models, opened and made ready again:
+        // the information, serial and light-mode reports of each.
+        const QByteArray since = program.reports().mid(reportsBefore);
+        for (const QByteArray &report : {QByteArray(" 0 W 010d"), QByteArray(" 0 R 010d"), QByteArray(" 0 W 0115"),
+                                         QByteArray(" 0 W 010a"), QByteArray(" 0 W 0102"), QByteArray(" 1 W 010d"),
+                                         QByteArray(" 1 R 010d"), QByteArray(" 1 W 0115"), QByteArray(" 1 W 0143")})
+            QVERIFY2(since.contains(report), report.constData());
+        // One information query each: no device was asked twice or left out.
+        QCOMPARE(since.count(" 0 W 010d"), 1);
+        QCOMPARE(since.count(" 1 W 010d"), 1);
+    }
+    program.stop();
+    debugText();
+    QVERIFY(!debug.contains("Hid Name"));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -190,24 +190,26 @@ void TestMainWindow::arrivalAndRemoval()
     HidEmuDevice *second = m_backend.addDevice(HidEmuFirmware::Keyboard, "H318RGB");
     QSignalSpy enumerations(window.enumerator(), &MainHidInterFace::sigGetHidListSuccessful);
     // Upper- and lower-case ids both name the supported device; the second
-    // notice comes while the first enumeration runs and is dropped.
+    // notice comes while the first enumeration runs and is followed by one
+    // more run once that one is done.
     const QString path = HidEmuBackend::nativePathOf(second->number(), 2);
     notifier->arrive(HidBackend::canonicalPath(path, second->vendorId(), second->productId(), 2));
     notifier->arrive(HidBackend::canonicalPath(path, second->vendorId(), second->productId(), 2).toLower());
     QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getHidList().size(), 2, 5000);
     QTest::qWait(800);
-    QCOMPARE(enumerations.count(), 1);
+    QCOMPARE(enumerations.count(), 2);
     QVERIFY(!window.isReEnumerating());
+    QCOMPARE(window.devicePage()->getDeviceItems().size(), 2);
 
     // An unsupported device changes nothing.
     notifier->arrive("/dev/hidraw9#vid_1234&pid_5678&mi_02");
     QTest::qWait(600);
-    QCOMPARE(enumerations.count(), 1);
+    QCOMPARE(enumerations.count(), 2);
 
     second->unplug();
     notifier->remove(HidBackend::canonicalPath(path, second->vendorId(), second->productId(), 2));
     QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getHidList().size(), 1, 5000);
-    QCOMPARE(enumerations.count(), 2);
+    QCOMPARE(enumerations.count(), 3);
     first->unplug();
 }
 

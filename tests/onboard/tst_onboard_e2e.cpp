@@ -1,5 +1,7 @@
 #include "e2eProgram.h"
 
+#include <QImage>
+
 // The real program with an emulated VR43RGB, driven by clicks as a person
 // would: into on-board mode and back, and the download into the keyboard.
 // What the keyboard was sent is read from the report log.
@@ -11,6 +13,9 @@ private slots:
     void download_data();
     void download();
     void factoryRestoreOnPad();
+}
+
+    void unplugDuringDownload();
 
 private:
     using Run = E2eProgram;
@@ -23,6 +28,8 @@ private:
     // The report log's host writes to the keyboard's vendor interface with
     // this command byte, as hex, oldest first.
     static QList<QByteArray> writes(const Run &run, const char *commandHex);
+    // Reddish pixels of a screenshot where the device page's toast sits.
+    static int toastPixels(const QString &screenshotName);
     static bool click(const QPoint &at) { return E2eProgram::click(at); }
     static bool screenshot(const QString &name) { return E2eProgram::screenshot(name); }
 
@@ -38,6 +45,7 @@ private:
     static constexpr QPoint kRestoreFactory{1042, 487};
     static constexpr QPoint kQuestionYes{176, 60};
     static constexpr QPoint kQuestionNo{265, 60};
+    static constexpr QRect kToastBand{600, 130, 560, 90};
     const QStringList kOnboardFiles{"OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml", "zandroOnboardProFile.xml"};
 };
 
@@ -64,6 +72,19 @@ QByteArray TestOnboardEndToEnd::onboardFile(const Run &run, const QString &model
     const QString folder = run.userConfig() + model;
     const QStringList serials = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     return readWholeFile(folder + "/" + serials.value(0) + "/" + name);
+}
+
+int TestOnboardEndToEnd::toastPixels(const QString &screenshotName)
+{
+    const QImage shot(QDir::currentPath() + "/" + screenshotName);
+    int red = 0;
+    for (int y = kToastBand.top(); y <= kToastBand.bottom() && y < shot.height(); ++y) {
+        for (int x = kToastBand.left(); x <= kToastBand.right() && x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 120 && c.blue() < 120 ? 1 : 0;
+        }
+    }
+    return red;
 }
 
 QList<QByteArray> TestOnboardEndToEnd::writes(const Run &run, const char *commandHex)
@@ -217,6 +238,45 @@ void TestOnboardEndToEnd::factoryRestoreOnPad()
     QTest::qWait(500);
     QVERIFY(screenshot("onboard-e2e-restored.png"));
     run.stop();
+}
+
+// The keyboard pulled out while the slot reports go: the download ends as
+// failed at once, nothing more is sent, and the keyboard leaves the list.
+void TestOnboardEndToEnd::unplugDuringDownload()
+{
+    // Slow acknowledgements stretch the slot reports over seconds.
+    Run run("keyboard:VR43RGB/ack19=60");
+    QVERIFY(run.isValid());
+    run.useScript();
+    QVERIFY(start(run));
+    QTest::qWait(1500);
+    QVERIFY(click(kOnboardMode));
+    QTRY_COMPARE_WITH_TIMEOUT(onboardFiles(run), kOnboardFiles, 10000);
+    QTest::qWait(1500);
+    QVERIFY(click(kDownload));
+    QTRY_VERIFY_WITH_TIMEOUT(writes(run, "19").size() >= 5, 10000);
+    QVERIFY(run.script("0 0 unplug\n"));
+
+    QByteArray debug;
+    QTRY_VERIFY_WITH_TIMEOUT((debug += run.process.readAllStandardError()).contains("*** Onboard Download [Failed] ***"),
+                             5000);
+    const int sent = writes(run, "19").size();
+    QVERIFY2(sent < 50, qPrintable(QString::number(sent)));
+    QTest::qWait(200);
+    QVERIFY(screenshot("onboard-e2e-unplugged.png"));
+    QTRY_VERIFY_WITH_TIMEOUT((debug += run.process.readAllStandardError()).contains("OutPutHidPath FindHidPath:"), 5000);
+    // The toast has faded by then.
+    QTest::qWait(3000);
+    QVERIFY(screenshot("onboard-e2e-unplugged-later.png"));
+    debug += run.process.readAllStandardError();
+    // The failure toast: red text 125 px below the top of the device area,
+    // there at the failure and gone when it has faded.
+    QCOMPARE(toastPixels("onboard-e2e-unplugged-later.png"), 0);
+    QVERIFY2(toastPixels("onboard-e2e-unplugged.png") > 100,
+             qPrintable(QString::number(toastPixels("onboard-e2e-unplugged.png"))));
+    run.stop();
+    QCOMPARE(writes(run, "19").size(), sent);
+    QCOMPARE(debug.count("*** Onboard Download [Failed] ***"), 1);
 }
 
 QTEST_MAIN(TestOnboardEndToEnd)

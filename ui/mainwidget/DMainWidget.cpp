@@ -179,10 +179,14 @@ void DMainWidget::startDevices()
     m_devicesStarted = true;
     m_deviceStartDue = false;
     buildDevicePage();
-    runFirstHidEnumeration(m_mainHidInterface);
-
+    // Notices are heard from the start; one that comes while the first
+    // enumeration runs is followed by a run of its own once it is done.
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
+    m_firstEnumerationRunning = true;
+    runFirstHidEnumeration(m_mainHidInterface);
+    m_firstEnumerationRunning = false;
+    runNoticedChange();
 
     DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:")
                                           + timeStamp());
@@ -845,9 +849,14 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString)
 void DMainWidget::reEnumerateHidList(int type)
 {
     // Marked busy here, before the worker exists, so a second notification
-    // can never start a second enumeration on the same transport object.
-    if (m_mainHidInterface->isGettingHidList() || m_isReEnumerating.exchange(true))
+    // can never start a second enumeration on the same transport object. A
+    // notice that finds a run going is kept, not dropped: the device it tells
+    // of may have come after the run looked, so one more run follows.
+    if (m_firstEnumerationRunning || m_mainHidInterface->isGettingHidList() || m_isReEnumerating.exchange(true)) {
+        m_changeDuringRun = true;
         return;
+    }
+    m_changeDuringRun = false;
     m_reEnumerateType = type;
     MainHidInterFace *enumerator = m_mainHidInterface;
     QThread *worker = QThread::create([enumerator, type] { enumerator->getHidList(type); });
@@ -872,6 +881,14 @@ void DMainWidget::onGetHidListSuccessful()
     m_isReEnumerating = false;
     if (DDataManager::getInstance()->isVersionChanged())
         firmwareUpgradeCheck(0);
+    runNoticedChange();
+}
+
+void DMainWidget::runNoticedChange()
+{
+    // However many notices came during the run, one more run takes them all in.
+    if (m_changeDuringRun && !m_firstEnumerationRunning)
+        reEnumerateHidList(MainHidInterFace::ListArrived);
 }
 
 // Firmware update: the main window's slots hand over to its collaborator.

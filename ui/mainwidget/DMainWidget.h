@@ -122,6 +122,7 @@ private:
     void createTrayActions();
     void registerDeviceNotify();
     void reEnumerateHidList(int type);
+    void runNoticedChange();
     void stopMacroRecording();
     void readDeviceLists();
     void writeFirstRunSettings();
@@ -134,6 +135,9 @@ private:
     std::atomic<bool> m_isReEnumerating{false};
     QPointer<QThread> m_reEnumerateWorker;
     int m_reEnumerateType = 10;
+    bool m_firstEnumerationRunning = false;
+    // A device notice came while an enumeration ran.
+    bool m_changeDuringRun = false;
     QPoint m_dragPosition;
     bool m_isDragging = false;
     bool m_deviceStartDue = false;

@@ -286,8 +286,8 @@ private:
     bool waitForLinkReady(DDeviceKeyboardLink *link);
     void releaseDeviceLink(DDeviceKeyboardLink *link);
     void removeDeviceEntry(const QString &hidPath);
-    void applyDeviceArrival();
-    void applyDeviceRemoval();
+    void applyDeviceArrival(const QString &hidPath);
+    void applyDeviceRemoval(const QString &hidPath);
     void buildDeviceView(const hidStructInfo &info);
     void deleteDeviceViews();
     void createKeyboardView(const QString &model);
