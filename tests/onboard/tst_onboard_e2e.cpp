@@ -13,8 +13,6 @@ private slots:
     void download_data();
     void download();
     void factoryRestoreOnPad();
-}
-
     void unplugDuringDownload();
 
 private:
