@@ -202,6 +202,9 @@ private:
 
     bool startTag()
     {
+        // The parser makes and keeps the element before it reads its tag:
+        // even one cut short is one level more.
+        m_deepest = std::max(m_deepest, m_depth + 1);
         ++m_p;
         if (!name())
             return false;
@@ -214,13 +217,11 @@ private:
                 if (m_p >= m_end || *m_p != '>')
                     return false;
                 ++m_p;
-                // An empty element is one more level while it is parsed.
-                m_deepest = std::max(m_deepest, m_depth + 1);
                 return true;
             }
             if (*m_p == '>') {
                 ++m_p;
-                m_deepest = std::max(m_deepest, ++m_depth);
+                ++m_depth;
                 return true;
             }
             if (!attribute())
