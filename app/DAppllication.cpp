@@ -1,7 +1,7 @@
 #include "app/DAppllication.h"
 
 #include "config/iniSettingsFormat.h"
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "braxoltInstallLayout.h"
 #include "platform/windowsUtilities.h"

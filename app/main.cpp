@@ -1,7 +1,7 @@
 #include "app/CommandLineOptions.h"
 #include "config/iniSettingsFormat.h"
 #include "app/DAppllication.h"
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "platform/CrashHandler.h"
 #include "platform/DisplayCheck.h"

@@ -1,7 +1,7 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 
 #include "config/iniSettingsFormat.h"
-#include "app/LogCollectClass.h"
+#include "config/LogCollectClass.h"
 #include "braxoltInstallLayout.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/themeColorInfo.h"
+#include "config/themeColorInfo.h"
 #include "config/hidListInfo.h"
 #include "config/hidSupportInfo.h"
 

@@ -1,4 +1,4 @@
-#include "app/themeColorInfo.h"
+#include "config/themeColorInfo.h"
 
 QStringList themeColorInfo::keys()
 {

@@ -14,8 +14,8 @@
 #include "device/playMacroThread.h"
 #include "platform/ProgramLauncher.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

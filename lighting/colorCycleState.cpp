@@ -1,7 +1,7 @@
-#include "ui/mainwidget/devicePage/lightDeal/colorCycleState.h"
+#include "lighting/colorCycleState.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
 
 ledRgb colorCycleState::current() const
 {

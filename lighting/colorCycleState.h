@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/keyLedData.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledRgb.h"
+#include "lighting/keyLedData.h"
+#include "lighting/ledRgb.h"
 
 // The colour list that the breathing and neon effects of the keys and the
 // side light walk together, with the hold that keeps a colour dark for a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/ledRgb.h"
+#include "lighting/ledRgb.h"
 
 // The animation state of one LED of the key matrix or the side light.
 struct keyLedData

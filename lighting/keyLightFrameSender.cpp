@@ -1,8 +1,8 @@
-#include "ui/mainwidget/devicePage/lightDeal/keyLightFrameSender.h"
+#include "lighting/keyLightFrameSender.h"
 
 #include "device/MainHidInterFace.h"
 #include "device/hidReport.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
+#include "lighting/lightEngineState.h"
 
 #include <QDebug>
 

@@ -1,9 +1,9 @@
-#include "ui/mainwidget/devicePage/lightDeal/keyPlainEffects.h"
+#include "lighting/keyPlainEffects.h"
 
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/lightEngineState.h"
 
 #include <algorithm>
 

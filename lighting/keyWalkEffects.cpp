@@ -1,8 +1,8 @@
-#include "ui/mainwidget/devicePage/lightDeal/keyWalkEffects.h"
+#include "lighting/keyWalkEffects.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/lightEngineState.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "lighting/lightEffectFamily.h"
 
 class lightEngineState;
 

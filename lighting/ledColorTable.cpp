@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
+#include "lighting/ledColorTable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/ledDarkenCache.h"
+#include "lighting/ledDarkenCache.h"
 
 const QColor &ledDarkenCache::darker(const ledRgb &colour, int factor)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/ledRgb.h"
+#include "lighting/ledRgb.h"
 
 #include <QColor>
 #include <array>

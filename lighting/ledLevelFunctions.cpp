@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
+#include "lighting/ledLevelFunctions.h"
 
 #include <algorithm>
 

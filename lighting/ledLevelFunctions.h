@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/keyLedData.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledRgb.h"
+#include "lighting/keyLedData.h"
+#include "lighting/ledRgb.h"
 
 // The level and colour steps that every effect of both lighting engines uses.
 namespace ledLevelFunctions {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/colorInfoData.h"
-#include "ui/mainwidget/devicePage/lightDeal/keyLightFrameSender.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
+#include "lighting/keyLightFrameSender.h"
+#include "lighting/lightEngineState.h"
 
 #include <QHash>
 #include <QList>

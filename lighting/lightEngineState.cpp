@@ -1,8 +1,8 @@
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
+#include "lighting/lightEngineState.h"
 
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <algorithm>

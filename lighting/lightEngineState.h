@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/colorCycleState.h"
-#include "ui/mainwidget/devicePage/lightDeal/keyLedData.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledDarkenCache.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightWorkingRecord.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
-#include "ui/mainwidget/devicePage/lightDeal/rippleQueue.h"
-#include "ui/mainwidget/devicePage/lightDeal/sideCollisionState.h"
+#include "lighting/colorCycleState.h"
+#include "lighting/keyLedData.h"
+#include "lighting/ledDarkenCache.h"
+#include "lighting/lightWorkingRecord.h"
+#include "lighting/lightZoneLevels.h"
+#include "lighting/rippleQueue.h"
+#include "lighting/sideCollisionState.h"
 
 #include <QColor>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
+#include "lighting/lightPaceThread.h"
 
 lightPaceThread::lightPaceThread(int intervalMs, QObject *parent)
     : QThread(parent)

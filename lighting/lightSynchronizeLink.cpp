@@ -1,9 +1,9 @@
-#include "ui/mainwidget/devicePage/lightDeal/lightSynchronizeLink.h"
+#include "lighting/lightSynchronizeLink.h"
 
 #include "device/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/lightDeal/keyLightFrameSender.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightViewWatcher.h"
+#include "lighting/keyLightFrameSender.h"
+#include "lighting/lightPaceThread.h"
+#include "lighting/lightViewWatcher.h"
 
 #include <QDebug>
 #include <QTimer>

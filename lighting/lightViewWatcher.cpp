@@ -1,6 +1,6 @@
-#include "ui/mainwidget/devicePage/lightDeal/lightViewWatcher.h"
+#include "lighting/lightViewWatcher.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
+#include "lighting/lightPaceThread.h"
 
 #include <QEvent>
 

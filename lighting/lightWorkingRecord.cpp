@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/lightWorkingRecord.h"
+#include "lighting/lightWorkingRecord.h"
 
 lightWorkingRecord lightWorkingRecord::fromColorInfo(const colorInfoData &info)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/colorInfoData.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledRgb.h"
+#include "lighting/ledRgb.h"
 
 // A zone's light record as the effects read it: the record's values with the
 // brightness counted from 1 and the clockwise and anticlockwise directions

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
+#include "lighting/lightZoneLevels.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
-#include "ui/mainwidget/devicePage/lightDeal/mouseAroundEffects.h"
+#include "lighting/mouseAroundEffects.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightEngineState.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/mouseLightEngineState.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 
 #include <algorithm>

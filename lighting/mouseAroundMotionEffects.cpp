@@ -1,8 +1,8 @@
-#include "ui/mainwidget/devicePage/lightDeal/mouseAroundMotionEffects.h"
+#include "lighting/mouseAroundMotionEffects.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightEngineState.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/mouseLightEngineState.h"
 
 using ledLevelFunctions::blend;
 using ledLevelFunctions::blendColor;

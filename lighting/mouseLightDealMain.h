@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/colorInfoData.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightEngineState.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightFrameSender.h"
+#include "lighting/mouseLightEngineState.h"
+#include "lighting/mouseLightFrameSender.h"
 
 #include <QColor>
 #include <QHash>

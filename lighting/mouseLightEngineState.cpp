@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightEngineState.h"
+#include "lighting/mouseLightEngineState.h"
 
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 

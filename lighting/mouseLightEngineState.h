@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/colorCycleState.h"
-#include "ui/mainwidget/devicePage/lightDeal/keyLedData.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledDarkenCache.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightWorkingRecord.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
+#include "lighting/colorCycleState.h"
+#include "lighting/keyLedData.h"
+#include "lighting/ledDarkenCache.h"
+#include "lighting/lightWorkingRecord.h"
+#include "lighting/lightZoneLevels.h"
 
 #include <QColor>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightFrameSender.h"
+#include "lighting/mouseLightFrameSender.h"
 
 #include "device/MainHidInterFace.h"
 #include "device/hidReport.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightEngineState.h"
+#include "lighting/mouseLightEngineState.h"
 
 #include <QDebug>
 

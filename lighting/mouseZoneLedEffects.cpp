@@ -1,7 +1,7 @@
-#include "ui/mainwidget/devicePage/lightDeal/mouseZoneLedEffects.h"
+#include "lighting/mouseZoneLedEffects.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightEngineState.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/mouseLightEngineState.h"
 
 using ledLevelFunctions::blend;
 using ledLevelFunctions::hueStep;

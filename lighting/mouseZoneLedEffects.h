@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "lighting/lightEffectFamily.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/keyLedData.h"
+#include "lighting/keyLedData.h"
 
 #include <QColor>
 

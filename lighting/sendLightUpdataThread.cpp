@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/sendLightUpdataThread.h"
+#include "lighting/sendLightUpdataThread.h"
 
 sendLightUpdataThread::sendLightUpdataThread(lightDealMain *engine, QObject *parent)
     : lightPaceThread(30, parent)

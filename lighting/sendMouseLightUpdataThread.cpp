@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/sendMouseLightUpdataThread.h"
+#include "lighting/sendMouseLightUpdataThread.h"
 
 sendMouseLightUpdataThread::sendMouseLightUpdataThread(QObject *parent)
     : lightPaceThread(30, parent)

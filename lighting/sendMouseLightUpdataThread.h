@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
+#include "lighting/lightPaceThread.h"
 
 // Paces the light frames that the mouse engine streams to the mouse.
 class sendMouseLightUpdataThread : public lightPaceThread

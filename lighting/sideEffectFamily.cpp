@@ -1,6 +1,6 @@
-#include "ui/mainwidget/devicePage/lightDeal/sideEffectFamily.h"
+#include "lighting/sideEffectFamily.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
+#include "lighting/lightEngineState.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "ui/mainwidget/devicePage/lightDeal/sideMovingEffects.h"
+#include "lighting/sideMovingEffects.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
-#include "ui/mainwidget/devicePage/lightDeal/sideWaveProfile.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/lightEngineState.h"
+#include "lighting/sideWaveProfile.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/sideEffectFamily.h"
+#include "lighting/sideEffectFamily.h"
 
 struct keyLedData;
 

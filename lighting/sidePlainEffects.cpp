@@ -1,7 +1,7 @@
-#include "ui/mainwidget/devicePage/lightDeal/sidePlainEffects.h"
+#include "lighting/sidePlainEffects.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/lightEngineState.h"
 
 #include <algorithm>
 

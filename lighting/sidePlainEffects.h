@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/keyLedData.h"
-#include "ui/mainwidget/devicePage/lightDeal/sideEffectFamily.h"
+#include "lighting/keyLedData.h"
+#include "lighting/sideEffectFamily.h"
 
 // The side-light effects that treat every segment alike: Static (0),
 // Breath (1) and Neon (4). Breath and Neon walk the colour list and hold of

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/sideWaveProfile.h"
+#include "lighting/sideWaveProfile.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
+#include "lighting/ledColorTable.h"
 
 #include <QString>
 #include <QVector>

@@ -1,5 +1,5 @@
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThread.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
+#include "lighting/updateLightMainThread.h"
+#include "lighting/lightZoneLevels.h"
 
 updateLightMainThread::updateLightMainThread(QObject *parent)
     : lightPaceThread(lightZoneLevels::initialIntervalMs, parent)

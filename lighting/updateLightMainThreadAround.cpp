@@ -1,5 +1,5 @@
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadAround.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
+#include "lighting/updateLightMainThreadAround.h"
+#include "lighting/lightZoneLevels.h"
 
 updateLightMainThreadAround::updateLightMainThreadAround(QObject *parent)
     : lightPaceThread(lightZoneLevels::initialIntervalMs, parent)

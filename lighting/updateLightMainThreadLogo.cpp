@@ -1,5 +1,5 @@
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadLogo.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
+#include "lighting/updateLightMainThreadLogo.h"
+#include "lighting/lightZoneLevels.h"
 
 updateLightMainThreadLogo::updateLightMainThreadLogo(QObject *parent)
     : lightPaceThread(lightZoneLevels::initialIntervalMs, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
+#include "lighting/lightPaceThread.h"
 
 // Paces the mouse engine's logo frames.
 class updateLightMainThreadLogo : public lightPaceThread

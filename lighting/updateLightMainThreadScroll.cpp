@@ -1,5 +1,5 @@
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadScroll.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
+#include "lighting/updateLightMainThreadScroll.h"
+#include "lighting/lightZoneLevels.h"
 
 updateLightMainThreadScroll::updateLightMainThreadScroll(QObject *parent)
     : lightPaceThread(lightZoneLevels::initialIntervalMs, parent)

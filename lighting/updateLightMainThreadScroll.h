@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
+#include "lighting/lightPaceThread.h"
 
 // Paces the mouse engine's scroll-wheel frames.
 class updateLightMainThreadScroll : public lightPaceThread

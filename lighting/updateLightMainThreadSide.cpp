@@ -1,5 +1,5 @@
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadSide.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
+#include "lighting/updateLightMainThreadSide.h"
+#include "lighting/lightZoneLevels.h"
 
 updateLightMainThreadSide::updateLightMainThreadSide(QObject *parent)
     : lightPaceThread(lightZoneLevels::initialIntervalMs, parent)

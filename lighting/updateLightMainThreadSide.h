@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
+#include "lighting/lightPaceThread.h"
 
 // Paces the keyboard engine's side-light step frames.
 class updateLightMainThreadSide : public lightPaceThread

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadUI.h"
+#include "lighting/updateLightMainThreadUI.h"
 
 updateLightMainThreadUI::updateLightMainThreadUI(QObject *parent)
     : lightPaceThread(30, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
+#include "lighting/lightPaceThread.h"
 
 // Paces the keyboard engine's repaints of the on-screen keyboard.
 class updateLightMainThreadUI : public lightPaceThread

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/updateMouseLightMainThreadUI.h"
+#include "lighting/updateMouseLightMainThreadUI.h"
 
 updateMouseLightMainThreadUI::updateMouseLightMainThreadUI(QObject *parent)
     : lightPaceThread(30, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
+#include "lighting/lightPaceThread.h"
 
 // Paces the mouse engine's repaints of the LED dots.
 class updateMouseLightMainThreadUI : public lightPaceThread

@@ -1,3 +1,3 @@
-#include "app/hookInstanceMap.h"
+#include "platform/hookInstanceMap.h"
 
 QMap<QString, WindowsHookInterface *> hookInstanceMap;

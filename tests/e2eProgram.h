@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LogCollectClass.h"
+#include "config/LogCollectClass.h"
 #include "testFile.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "widgets/ArrowWidget.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "platform/InputPassThrough.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/music/DSoundCardAudioCapture.h"
+#include "lighting/music/DSoundCardAudioCapture.h"
 
 #include "platform/AudioLoopbackSource.h"
 

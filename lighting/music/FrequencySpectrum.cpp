@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/music/FrequencySpectrum.h"
+#include "lighting/music/FrequencySpectrum.h"
 
 FrequencySpectrum::FrequencySpectrum(int numPoints)
     : m_elements(static_cast<size_t>(numPoints > 0 ? numPoints : 0))

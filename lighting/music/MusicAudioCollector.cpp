@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicAudioCollector.h"
+#include "lighting/music/MusicAudioCollector.h"
 
 QAudioFormat MusicAudioCollector::blockFormat()
 {

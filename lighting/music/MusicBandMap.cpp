@@ -1,6 +1,6 @@
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicBandMap.h"
+#include "lighting/music/MusicBandMap.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/music/FrequencySpectrum.h"
+#include "lighting/music/FrequencySpectrum.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyser.h"
+#include "lighting/music/SpectrumAnalyser.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyserThread.h"
+#include "lighting/music/SpectrumAnalyserThread.h"
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/music/FrequencySpectrum.h"
+#include "lighting/music/FrequencySpectrum.h"
 
 #include <QAudioFormat>
 #include <QByteArray>

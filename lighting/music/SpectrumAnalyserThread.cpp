@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyserThread.h"
+#include "lighting/music/SpectrumAnalyserThread.h"
 
 #include "platform/FFTRealWrapper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/music/FrequencySpectrum.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/WindowFunction.h"
+#include "lighting/music/FrequencySpectrum.h"
+#include "lighting/music/WindowFunction.h"
 
 #include <QByteArray>
 #include <QObject>

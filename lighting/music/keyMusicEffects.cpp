@@ -1,9 +1,9 @@
-#include "ui/mainwidget/devicePage/lightDeal/music/keyMusicEffects.h"
+#include "lighting/music/keyMusicEffects.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicBandMap.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/lightEngineState.h"
+#include "lighting/music/MusicBandMap.h"
 
 #include <algorithm>
 

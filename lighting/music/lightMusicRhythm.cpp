@@ -1,9 +1,9 @@
-#include "ui/mainwidget/devicePage/lightDeal/music/lightMusicRhythm.h"
+#include "lighting/music/lightMusicRhythm.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/lightEngineState.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/DSoundCardAudioCapture.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyser.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/WindowFunction.h"
+#include "lighting/lightEngineState.h"
+#include "lighting/music/DSoundCardAudioCapture.h"
+#include "lighting/music/SpectrumAnalyser.h"
+#include "lighting/music/WindowFunction.h"
 
 lightMusicRhythm::lightMusicRhythm(lightEngineState &state, std::function<void()> clearKeys, QObject *parent)
     : QObject(parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/mainwidget/devicePage/lightDeal/music/FrequencySpectrum.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicAudioCollector.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicBandMap.h"
+#include "lighting/music/FrequencySpectrum.h"
+#include "lighting/music/MusicAudioCollector.h"
+#include "lighting/music/MusicBandMap.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "DeviceTestSupport.h"
 
-#include "app/DDataManager.h"
-#include "app/LogCollectClass.h"
+#include "config/DDataManager.h"
+#include "config/LogCollectClass.h"
 #include "config/fixedText.h"
 #include "device/MainHidInterFace.h"
 #include "device/hidFirstEnumeration.h"

@@ -1,6 +1,6 @@
 #include "HexWriter.h"
 #include "debugLines.h"
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/HidBackend.h"

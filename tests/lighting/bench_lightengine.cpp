@@ -2,7 +2,7 @@
 // 132 keys, per on-screen refresh, and a 10 s light stream at 33 frames/s to
 // an emulated keyboard paced at 1 ms per report.
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lighting/lightDealMain.h"
 
 #include "device/MainHidInterFace.h"
 #include "tests/device/DeviceTestSupport.h"

@@ -2,8 +2,8 @@
 
 #include "config/colorInfoData.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledRgb.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lighting/ledRgb.h"
+#include "lighting/lightDealMain.h"
 
 #include <QColor>
 #include <memory>

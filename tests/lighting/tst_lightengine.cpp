@@ -2,9 +2,9 @@
 // Custom, Breath and Neon frames.
 #include "lightEngineFixture.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/lightEffectFamily.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
 // The keyboard engine painting the on-screen keyboard: the caps and side
 // segments of a real layout take the frames' colours, and the picture shows them.
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "keyboard/deviceModelList.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lighting/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <QDir>

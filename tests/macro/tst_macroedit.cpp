@@ -1,6 +1,6 @@
 #include "macroTestFixture.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "platform/FakeLowLevelInputSource.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroFileDialogs.h"

@@ -2,7 +2,7 @@
 #include "device/HidBackend.h"
 #include "device/MainHidInterFace.h"
 #include "config/fixedText.h"
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"

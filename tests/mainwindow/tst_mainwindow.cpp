@@ -1,6 +1,6 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "damagedFiles.h"
-#include "app/LogCollectClass.h"
+#include "config/LogCollectClass.h"
 #include "device/HidBackend.h"
 #include "device/MainHidInterFace.h"
 #include "platform/AutoStartEntry.h"

@@ -6,7 +6,7 @@
 #include "device/MainHidInterFace.h"
 #include "mouse/mouseBench.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"

@@ -1,7 +1,7 @@
 // Prints the mouse engine's figures: microseconds per zone step over the 18
 // LEDs, and a light stream at 33 frames/s to an emulated mouse paced at 1 ms
 // per report (frames delivered, and the time from a frame to its report).
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 
 #include "device/MainHidInterFace.h"

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 

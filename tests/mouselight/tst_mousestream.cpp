@@ -1,6 +1,6 @@
 // Mouse light frames and light synchronize reports as the emulated mouse
 // receives them.
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 
 #include "device/MainHidInterFace.h"

@@ -1,8 +1,8 @@
 // The lighting engines rest while nobody can see what they paint and no
 // frame is streamed; what is seen or streamed keeps moving.
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/lightPaceThread.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 

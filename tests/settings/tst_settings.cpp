@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "device/HidBackend.h"
 #include "platform/AutoStartEntry.h"

@@ -3,7 +3,7 @@
 // over their one LED each), in single and in full colour.
 #include "sideRig.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 
 #include <QApplication>

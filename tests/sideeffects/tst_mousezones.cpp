@@ -1,8 +1,8 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "lighting/lightEngineFixture.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseAroundEffects.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/mouseAroundEffects.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 

@@ -1,5 +1,5 @@
 #include "app/DAppllication.h"
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "platform/CrashHandler.h"
 #include "platform/FakeSystemTray.h"

@@ -1,6 +1,6 @@
 #include "ui/firmware/DFirmwareUpgrade.h"
 
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/HidBackend.h"
 #include "device/MainHidInterFace.h"

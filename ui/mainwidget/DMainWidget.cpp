@@ -1,10 +1,10 @@
 #include "ui/mainwidget/DMainWidget.h"
 
 #include "config/iniSettingsFormat.h"
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 #include "ui_DMainWidget.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/MainHidInterFace.h"

@@ -2,8 +2,8 @@
 
 #include "config/iniSettingsFormat.h"
 #include "app/DAppllication.h"
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/SystemTray.h"
 #include "ui/settings/DFirwareInfoShow.h"

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
@@ -9,8 +9,8 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardDownload.h"
 #include "ui_DDevicePage.h"
 

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/DDeviceLoader.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -13,8 +13,8 @@
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"

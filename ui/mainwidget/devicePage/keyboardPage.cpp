@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui_keyboardPage.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardKeyTool.h"

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCapturePageBase.h"
 
-#include "app/DDataManager.h"
-#include "app/WindowsHookInterface.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "platform/WindowsHookInterface.h"
+#include "widgets/styleSheetColours.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lighting/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"

@@ -5,7 +5,7 @@
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/mouseReports.h"
 #include "ui_DDevicePage.h"

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
