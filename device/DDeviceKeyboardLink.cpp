@@ -10,12 +10,11 @@
 #include "device/MultimediaKey.h"
 #include "device/ShortcutAction.h"
 #include "device/hidReport.h"
+#include "device/keyLightReaction.h"
 #include "device/lightTypeListReader.h"
+#include "device/mouseLightReaction.h"
 #include "device/playMacroThread.h"
 #include "platform/ProgramLauncher.h"
-#include "ui/mainwidget/devicePage/keyboardButCustom.h"
-#include "lighting/lightDealMain.h"
-#include "lighting/mouseLightDealMain.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -190,9 +189,9 @@ void DDeviceKeyboardLink::setKeyboardLightType(int ledType) { m_keyboardLightTyp
 void DDeviceKeyboardLink::setMouseAroundLightType(int ledType) { m_mouseAroundLightType = ledType; }
 void DDeviceKeyboardLink::setMouseScrollLightType(int ledType) { m_mouseScrollLightType = ledType; }
 void DDeviceKeyboardLink::setMouseLogoLightType(int ledType) { m_mouseLogoLightType = ledType; }
-void DDeviceKeyboardLink::setLightDealMain(lightDealMain *engine) { m_lightDealMain = engine; }
-void DDeviceKeyboardLink::setMouseLightDealMain(mouseLightDealMain *engine) { m_mouseLightDealMain = engine; }
-void DDeviceKeyboardLink::setKeyButtonMap(const QMap<int, keyboardButCustom *> &keyButtonMap) { m_keyButtonMap = keyButtonMap; }
+void DDeviceKeyboardLink::setLightDealMain(keyLightReaction *engine) { m_lightDealMain = engine; }
+void DDeviceKeyboardLink::setMouseLightDealMain(mouseLightReaction *engine) { m_mouseLightDealMain = engine; }
+void DDeviceKeyboardLink::setKeyButtonMap(const QMap<int, keyMatrixPosition> &keyButtonMap) { m_keyButtonMap = keyButtonMap; }
 void DDeviceKeyboardLink::setDeviceSN(const QString &sn) { m_restoreSN = sn; }
 
 bool DDeviceKeyboardLink::isValidSerial(const QString &sn)
@@ -583,11 +582,12 @@ void DDeviceKeyboardLink::triggerKeyLight(int code, bool press)
     if (!m_lightDealMain || !m_deviceReady || !isKeyLightEffect(m_keyboardLightType))
         return;
     if (press) {
-        if (keyboardButCustom *cap = m_keyButtonMap.value(code, nullptr)) {
+        const auto key = m_keyButtonMap.constFind(code);
+        if (key != m_keyButtonMap.constEnd()) {
             if (m_keyboardLightType == 12)
                 m_lightDealMain->triggerKeyPressLight(0, 0);
             else
-                m_lightDealMain->triggerKeyPressLight(cap->getRow(), cap->getColumn());
+                m_lightDealMain->triggerKeyPressLight(key->row, key->column);
         }
     } else if (m_keyboardLightType == 12) {
         m_lightDealMain->triggerKeyPressLight(0, 0);

@@ -1,6 +1,6 @@
 #include "lighting/keyPlainEffects.h"
 
-#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "lighting/keyLightView.h"
 #include "lighting/ledColorTable.h"
 #include "lighting/ledLevelFunctions.h"
 #include "lighting/lightEngineState.h"
@@ -35,11 +35,11 @@ void keyPlainEffects::stepKeyStatic()
 
 void keyPlainEffects::initKeyCustom()
 {
+    const keyLightView *view = m_state.view.data();
     for (int r = 0; r < lightEngineState::rows; ++r)
         for (int c = 0; c < lightEngineState::columns; ++c) {
             // A position without a cap (no layout yet, or no key there) stays dark.
-            const keyboardButCustom *cap = m_state.caps[r][c].data();
-            const QColor light = cap ? cap->getLightColor() : QColor();
+            const QColor light = view ? view->keyLightColor(r, c) : QColor();
             const ledRgb colour = light.isValid() ? ledRgb(light.red(), light.green(), light.blue()) : ledRgb();
             m_state.key[r][c] = keyLedData::make(colour, 255, 0, 0);
         }

@@ -1,8 +1,7 @@
 #include "lighting/lightDealMain.h"
 
 #include "device/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/capRepaintBatch.h"
-#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "lighting/keyLightView.h"
 #include "lighting/keyPlainEffects.h"
 #include "lighting/keyReactiveEffects.h"
 #include "lighting/keyRippleEffects.h"
@@ -20,7 +19,6 @@
 #include "lighting/updateLightMainThread.h"
 #include "lighting/updateLightMainThreadSide.h"
 #include "lighting/updateLightMainThreadUI.h"
-#include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -128,11 +126,12 @@ void lightDealMain::setKeyboardColorInfo(const colorInfoData &info)
     storeKeyRecord(info);
     if (info.ledType != 10) {
         const QColor blank(0, 0, 0, 250);
+        keyLightView *view = m_state.view.data();
         for (int r = 0; r < lightEngineState::rows; ++r)
             for (int c = 0; c < lightEngineState::columns; ++c) {
                 m_state.keyColor[r][c] = blank;
-                if (keyboardButCustom *cap = m_state.caps[r][c].data())
-                    cap->setLightColor(blank);
+                if (view)
+                    view->setKeyLightColor(r, c, blank);
             }
     }
     m_state.keyEffect = info.ledType;
@@ -151,11 +150,11 @@ void lightDealMain::setSideColorInfo(const colorInfoData &info)
 {
     storeSideRecord(info);
     const QColor blank(0, 0, 0, 180);
-    const int count = std::min<int>(m_state.sideButtons.size(), lightEngineState::sideLeds);
+    keyLightView *view = m_state.view.data();
+    const int count = view ? std::min<int>(view->sideSegmentCount(), lightEngineState::sideLeds) : 0;
     for (int i = 0; i < count; ++i) {
         m_state.sideColor[i] = blank;
-        if (sideLightButtonCustom *segment = m_state.sideButtons[i].data())
-            segment->setColor(blank);
+        view->setSideColor(i, blank);
     }
     m_state.sideEffect = info.ledType;
     if (lightEffectFamily *family = m_sideEffects.value(info.ledType))
@@ -185,27 +184,26 @@ void lightDealMain::loadCustomLightFromKeys()
         family->init(10);
 }
 
-void lightDealMain::updateCustomLightKeys(const QList<keyboardButCustom *> &caps)
+void lightDealMain::updateCustomLightKeys(const QList<customKeyLight> &keys)
 {
-    for (keyboardButCustom *cap : caps) {
-        if (!cap || !lightEngineState::inMatrix(cap->getRow(), cap->getColumn()))
+    for (const customKeyLight &k : keys) {
+        if (!lightEngineState::inMatrix(k.row, k.column))
             continue;
-        const QColor light = cap->getLightColor();
-        m_state.key[cap->getRow()][cap->getColumn()] =
-            keyLedData::make(ledRgb(light.red(), light.green(), light.blue()), 255, 0, 0);
+        m_state.key[k.row][k.column] =
+            keyLedData::make(ledRgb(k.color.red(), k.color.green(), k.color.blue()), 255, 0, 0);
     }
     m_state.applyKeyLedData(10);
 }
 
-void lightDealMain::setKeyButtons(const QList<keyboardButCustom *> &caps)
+void lightDealMain::setView(keyLightView *view)
 {
-    for (auto &row : m_state.caps)
-        for (QPointer<keyboardButCustom> &cap : row)
-            cap.clear();
-    for (keyboardButCustom *cap : caps)
-        if (cap && lightEngineState::inMatrix(cap->getRow(), cap->getColumn()))
-            m_state.caps[cap->getRow()][cap->getColumn()] = cap;
-    m_view->watch(caps.value(0));
+    m_state.view = view;
+    m_view->watch(view);
+}
+
+keyLightView *lightDealMain::view() const
+{
+    return m_state.view.data();
 }
 
 void lightDealMain::setKeyCount(int keyCount)
@@ -247,21 +245,6 @@ void lightDealMain::setSideLightStatus(bool present)
 {
     m_sideLight = present;
     pairSideSteps();
-}
-
-void lightDealMain::setSideLightButtonList(const QList<sideLightButtonCustom *> &buttons)
-{
-    m_state.sideButtons.clear();
-    for (sideLightButtonCustom *button : buttons.mid(0, lightEngineState::sideLeds))
-        m_state.sideButtons.append(button);
-}
-
-QList<sideLightButtonCustom *> lightDealMain::sideLightButtonList() const
-{
-    QList<sideLightButtonCustom *> list;
-    for (const QPointer<sideLightButtonCustom> &button : m_state.sideButtons)
-        list.append(button.data());
-    return list;
 }
 
 void lightDealMain::setUiUpdateEnabled(bool enabled)
@@ -321,29 +304,16 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
         return;
     if (!m_keyStepRunning || !m_uiUpdate)
         return;
-    // An unchanged cap is not repainted; the changed ones in one go.
-    capRepaintBatch repaint;
-    for (int r = 0; r < lightEngineState::rows; ++r)
-        for (int c = 0; c < lightEngineState::columns; ++c) {
-            keyboardButCustom *cap = m_state.caps[r][c].data();
-            if (cap && cap->takeLightColor(m_state.keyColor[r][c]))
-                repaint.add(cap);
-        }
-    repaint.flush();
+    if (keyLightView *view = m_state.view.data())
+        view->showKeyColors(m_state.keyColor);
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
     if (!m_sideStepRunning || !m_sideLight || !m_uiUpdate)
         return;
-    const int count = std::min<int>(m_state.sideButtons.size(), lightEngineState::sideLeds);
-    capRepaintBatch repaint;
-    for (int i = 0; i < count; ++i) {
-        sideLightButtonCustom *segment = m_state.sideButtons[i].data();
-        if (segment && segment->takeColor(m_state.sideColor[i]))
-            repaint.add(segment);
-    }
-    repaint.flush();
+    if (keyLightView *view = m_state.view.data())
+        view->showSideColors(m_state.sideColor);
 }
 
 void lightDealMain::triggerKeyPressLight(int row, int column)

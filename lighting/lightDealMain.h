@@ -1,9 +1,11 @@
 #pragma once
 
 #include "config/colorInfoData.h"
+#include "device/keyLightReaction.h"
 #include "lighting/keyLightFrameSender.h"
 #include "lighting/lightEngineState.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -11,26 +13,34 @@
 #include <vector>
 
 class MainHidInterFace;
+class keyLightView;
 class lightSynchronizeLink;
-class keyboardButCustom;
 class lightEffectFamily;
 class lightMusicRhythm;
 class lightViewWatcher;
 class sendLightUpdataThread;
-class sideLightButtonCustom;
 class updateLightMainThread;
 class updateLightMainThreadSide;
 class updateLightMainThreadUI;
 
 // The lighting engine of a keyboard: runs the chosen effect of the key matrix
 // and of the side light frame by frame, paints the frames onto the on-screen
-// keyboard, reacts to key presses and, with light synchronize on, streams the
-// frames to the device. Its threads only pace; every frame runs on the GUI
-// thread. The effects live in families of their own (see lightEffectFamily).
-class lightDealMain : public QObject
+// keyboard (through keyLightView), reacts to key presses and, with light
+// synchronize on, streams the frames to the device. Its threads only pace;
+// every frame runs on the GUI thread. The effects live in families of their
+// own (see lightEffectFamily).
+class lightDealMain : public QObject, public keyLightReaction
 {
     Q_OBJECT
 public:
+    // A key of the custom layout: its place in the matrix and its light colour.
+    struct customKeyLight
+    {
+        int row = 0;
+        int column = 0;
+        QColor color;
+    };
+
     explicit lightDealMain(QObject *parent = nullptr);
     ~lightDealMain() override;
 
@@ -42,11 +52,13 @@ public:
     void setSideColorInfo(const colorInfoData &info);
     void updateSideColorInfo(const colorInfoData &info);
     void loadCustomLightFromKeys();
-    void updateCustomLightKeys(const QList<keyboardButCustom *> &caps);
+    // Keys outside the matrix are left out.
+    void updateCustomLightKeys(const QList<customKeyLight> &keys);
 
-    // The on-screen caps, placed by their row and column; caps outside the
-    // matrix are left out. Positions without a cap are not painted.
-    void setKeyButtons(const QList<keyboardButCustom *> &caps);
+    // The on-screen keyboard and side light the frames are painted on, and
+    // whose visibility the pacing follows; none paints nothing.
+    void setView(keyLightView *view);
+    keyLightView *view() const;
     void setKeyCount(int keyCount);
     int keyCount() const { return m_state.keyCount; }
     int snakeLength() const { return m_state.snakeLength; }
@@ -58,14 +70,11 @@ public:
 
     void setSideLightStatus(bool present);
     bool sideLightStatus() const { return m_sideLight; }
-    // At most 49 segments are kept, the side light's length.
-    void setSideLightButtonList(const QList<sideLightButtonCustom *> &buttons);
-    QList<sideLightButtonCustom *> sideLightButtonList() const;
 
     void setUiUpdateEnabled(bool enabled);
     bool isUiUpdateEnabled() const { return m_uiUpdate; }
 
-    void triggerKeyPressLight(int row, int column);
+    void triggerKeyPressLight(int row, int column) override;
     void clearLed_WaveFullColor_TabSaveUpdateAll();
     void stopAllThread();
     void setMusicalRhythmStatus(bool on);

@@ -1,9 +1,8 @@
 #include "lighting/lightEngineState.h"
 
-#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "lighting/keyLightView.h"
 #include "lighting/ledColorTable.h"
 #include "lighting/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <algorithm>
 
@@ -100,23 +99,24 @@ void lightEngineState::applyKeyLedData(int effect)
     keyEffect = effect;
     if (effect == 10)
         return;
+    keyLightView *shown = view.data();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const keyLedData &d = key[r][c];
             keyColor[r][c] = QColor(d.r, d.g, d.b, 255);
-            if (keyboardButCustom *cap = caps[r][c].data())
-                cap->setLightColor(QColor(d.r, d.g, d.b, 0));
+            if (shown)
+                shown->setKeyLightColor(r, c, QColor(d.r, d.g, d.b, 0));
         }
 }
 
 void lightEngineState::applySideLedData(int effect)
 {
     sideEffect = effect;
-    const int count = std::min<int>(sideButtons.size(), sideLeds);
+    keyLightView *shown = view.data();
+    const int count = shown ? std::min<int>(shown->sideSegmentCount(), sideLeds) : 0;
     for (int i = 0; i < count; ++i) {
         const QColor c(side[i].r, side[i].g, side[i].b, 0);
         sideColor[i] = c;
-        if (sideLightButtonCustom *segment = sideButtons[i].data())
-            segment->setColor(c);
+        shown->setSideColor(i, c);
     }
 }

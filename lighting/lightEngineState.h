@@ -9,18 +9,16 @@
 #include "lighting/sideCollisionState.h"
 
 #include <QColor>
-#include <QList>
 #include <QPointer>
 #include <QString>
 #include <random>
 
-class keyboardButCustom;
-class sideLightButtonCustom;
+class keyLightView;
 
 // What the keyboard engine's effects read and write: the per-LED records and
 // shown colours of the key matrix and the side light, both zones' records
 // and levels, and the state the effects share. Effects compute plain colours
-// here; only the engine's refresh touches widgets.
+// here; only the engine's refresh and the inits paint the view.
 class lightEngineState
 {
 public:
@@ -56,10 +54,9 @@ public:
     bool m252 = false;
     QString modelName;
 
-    // On-screen key caps by matrix cell and side-light segments in LED order;
-    // guarded, as the keyboard view may be rebuilt while the engine runs.
-    QPointer<keyboardButCustom> caps[rows][columns];
-    QList<QPointer<sideLightButtonCustom>> sideButtons;
+    // The on-screen keyboard, when there is one; guarded, as the page that
+    // shows it may go while the engine runs.
+    QPointer<keyLightView> view;
 
     static bool inMatrix(int row, int column)
     {

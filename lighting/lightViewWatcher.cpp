@@ -1,8 +1,7 @@
 #include "lighting/lightViewWatcher.h"
 
 #include "lighting/lightPaceThread.h"
-
-#include <QEvent>
+#include "lighting/lightView.h"
 
 lightViewWatcher::lightViewWatcher(const QList<lightPaceThread *> &steps, lightPaceThread *refresh, QObject *parent)
     : QObject(parent)
@@ -11,31 +10,23 @@ lightViewWatcher::lightViewWatcher(const QList<lightPaceThread *> &steps, lightP
 {
 }
 
-void lightViewWatcher::watch(QWidget *painted)
+void lightViewWatcher::watch(lightView *view)
 {
-    // The container, not a cap: a cap may be hidden for good (a key the
-    // layout lacks), while its container is shown and hidden with the page.
-    QWidget *view = painted && painted->parentWidget() ? painted->parentWidget() : painted;
     if (view == m_view)
         return;
     if (m_view)
-        m_view->removeEventFilter(this);
+        m_view->disconnect(this);
     m_view = view;
-    m_viewInWindow = view && view->parentWidget();
-    if (m_view)
-        m_view->installEventFilter(this);
+    if (m_view) {
+        connect(m_view, &lightView::shown, this, &lightViewWatcher::onShown);
+        connect(m_view, &lightView::replaced, this, &lightViewWatcher::wake);
+    }
     wake();
 }
 
 bool lightViewWatcher::isUnseen() const
 {
-    // A view taken down from its window (the device page shows another
-    // device) shows nothing until new caps are handed over.
-    if (!m_view)
-        return m_viewInWindow;
-    // A window that was never created was never on screen: a view built for
-    // a test or before the window shows keeps its pace.
-    return m_view->window()->testAttribute(Qt::WA_WState_Created) && !m_view->isVisible();
+    return m_view && m_view->isUnseen();
 }
 
 bool lightViewWatcher::restIfUnseen(bool streaming)
@@ -80,14 +71,11 @@ void lightViewWatcher::setRepaintResting(bool resting)
     m_refresh->setHeld(isRepaintResting());
 }
 
-bool lightViewWatcher::eventFilter(QObject *watched, QEvent *event)
+void lightViewWatcher::onShown()
 {
-    if (watched == m_view && event->type() == QEvent::Show) {
-        const bool behind = isRepaintResting();
-        wake();
-        // Shown before the first paint: the caps take the current frame now.
-        if (behind)
-            emit shownAgain();
-    }
-    return QObject::eventFilter(watched, event);
+    const bool behind = isRepaintResting();
+    wake();
+    // Shown before the first paint: the view takes the current frame now.
+    if (behind)
+        emit shownAgain();
 }

@@ -3,17 +3,16 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 class lightPaceThread;
+class lightView;
 
 // Lets an engine's pacing rest while nobody can see what it paints and no
 // frame is streamed to the device: its threads then sleep without waking the
 // program, and go on from where they were as soon as the view shows again.
 // While frames stream, only the repaint rests: the steps go on for the
 // device, and the view is brought up to date as it shows again.
-// A view that was never on a window put on screen counts as seen, as before;
-// so does a window of its own that has gone.
+// Without a view nothing rests.
 class lightViewWatcher : public QObject
 {
     Q_OBJECT
@@ -21,8 +20,7 @@ public:
     // steps compute the frames; refresh paces the repaint of the view.
     lightViewWatcher(const QList<lightPaceThread *> &steps, lightPaceThread *refresh, QObject *parent = nullptr);
 
-    // The widget that holds the painted caps or dots (one of them is enough).
-    void watch(QWidget *painted);
+    void watch(lightView *view);
     bool isUnseen() const;
     // Rests the threads when the view is unseen and nothing streams, and only
     // the repaint while frames stream; true if the repaint rests.
@@ -39,8 +37,8 @@ signals:
     // now, not one refresh later.
     void shownAgain();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+private slots:
+    void onShown();
 
 private:
     void setResting(bool resting);
@@ -48,8 +46,7 @@ private:
 
     QList<lightPaceThread *> m_steps;
     lightPaceThread *m_refresh;
-    QPointer<QWidget> m_view;
-    bool m_viewInWindow = false;
+    QPointer<lightView> m_view;
     bool m_resting = false;
     bool m_repaintResting = false;
 };

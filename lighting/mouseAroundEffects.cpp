@@ -3,7 +3,7 @@
 #include "lighting/ledColorTable.h"
 #include "lighting/ledLevelFunctions.h"
 #include "lighting/mouseLightEngineState.h"
-#include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
+#include "lighting/mouseLightView.h"
 
 #include <algorithm>
 
@@ -34,13 +34,12 @@ int mouseAroundEffects::mouseWaveLevels(int validIndex)
 
 int mouseAroundEffects::dotCount() const
 {
-    return std::min<int>(m_state.dots.size(), leds);
+    return m_state.dotCount();
 }
 
 bool mouseAroundEffects::dotValid(int index) const
 {
-    const mouseLightButtonCustom *dot = index < dotCount() ? m_state.dots.at(index).data() : nullptr;
-    return dot && dot->getValidStatus() == 1;
+    return index >= 0 && index < dotCount() && m_state.view->isDotValid(index);
 }
 
 void mouseAroundEffects::initAroundStatic()

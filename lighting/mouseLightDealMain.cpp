@@ -6,13 +6,13 @@
 #include "lighting/lightViewWatcher.h"
 #include "lighting/mouseAroundEffects.h"
 #include "lighting/mouseAroundMotionEffects.h"
+#include "lighting/mouseLightView.h"
 #include "lighting/mouseZoneLedEffects.h"
 #include "lighting/sendMouseLightUpdataThread.h"
 #include "lighting/updateLightMainThreadAround.h"
 #include "lighting/updateLightMainThreadLogo.h"
 #include "lighting/updateLightMainThreadScroll.h"
 #include "lighting/updateMouseLightMainThreadUI.h"
-#include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 
 #include <QDebug>
 
@@ -83,25 +83,20 @@ MainHidInterFace *mouseLightDealMain::hidInterface() const
     return m_link->hid();
 }
 
-void mouseLightDealMain::setLedButtonList(const QList<mouseLightButtonCustom *> &dots)
+void mouseLightDealMain::setView(mouseLightView *view)
 {
-    m_state.dots.clear();
-    for (mouseLightButtonCustom *dot : dots.mid(0, mouseLightEngineState::leds))
-        m_state.dots.append(dot);
-    m_view->watch(dots.value(0));
+    m_state.view = view;
+    m_view->watch(view);
+}
+
+mouseLightView *mouseLightDealMain::view() const
+{
+    return m_state.view.data();
 }
 
 bool mouseLightDealMain::isResting() const
 {
     return m_view->isResting();
-}
-
-QList<mouseLightButtonCustom *> mouseLightDealMain::ledButtonList() const
-{
-    QList<mouseLightButtonCustom *> list;
-    for (const QPointer<mouseLightButtonCustom> &dot : m_state.dots)
-        list.append(dot.data());
-    return list;
 }
 
 void mouseLightDealMain::setScrollLinkStatus(bool linked)
@@ -154,7 +149,7 @@ void mouseLightDealMain::setAroundColorInfo(const colorInfoData &info)
 {
     storeRecord(around, info);
     const QColor blank(0, 0, 0, 180);
-    for (int i = 0; i < m_state.dots.size(); ++i) {
+    for (int i = 0; i < m_state.dotCount(); ++i) {
         m_state.ledColor[i] = blank;
         m_state.paintDot(i, blank);
     }
@@ -303,13 +298,9 @@ void mouseLightDealMain::onDviceUpdateMouseAllColorUIAround()
         return;
     if (!m_zoneRunning[around] || !m_uiUpdate)
         return;
-    for (int i = 0; i < m_state.dots.size(); ++i) {
-        mouseLightButtonCustom *dot = m_state.dots.at(i).data();
-        const QColor colour = m_state.frameColor(i);
-        // An unchanged dot is not repainted.
-        if (dot && dot->getColor() != colour)
-            dot->setColor(colour);
-    }
+    const int count = m_state.dotCount();
+    for (int i = 0; i < count; ++i)
+        m_state.view->showDotColor(i, m_state.frameColor(i));
 }
 
 // The scroll and logo LEDs are dots of the around zone's refresh.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/colorInfoData.h"
+#include "device/mouseLightReaction.h"
 #include "lighting/mouseLightEngineState.h"
 #include "lighting/mouseLightFrameSender.h"
 
@@ -16,7 +17,7 @@ class MainHidInterFace;
 class lightSynchronizeLink;
 class lightEffectFamily;
 class lightViewWatcher;
-class mouseLightButtonCustom;
+class mouseLightView;
 class sendMouseLightUpdataThread;
 class updateLightMainThreadAround;
 class updateLightMainThreadLogo;
@@ -25,10 +26,11 @@ class updateMouseLightMainThreadUI;
 
 // The lighting engine of a mouse: runs the effect of each of the three zones
 // (around ring, scroll wheel, logo) frame by frame, each zone at its own
-// pace, paints the LED dots of the mouse picture, reacts to DPI-button and
-// click events and, with light synchronize on, streams every frame to the
-// mouse. Its threads only pace; every frame runs on the GUI thread.
-class mouseLightDealMain : public QObject
+// pace, paints the LED dots of the mouse picture (through mouseLightView),
+// reacts to DPI-button and click events and, with light synchronize on,
+// streams every frame to the mouse. Its threads only pace; every frame runs
+// on the GUI thread.
+class mouseLightDealMain : public QObject, public mouseLightReaction
 {
     Q_OBJECT
 public:
@@ -37,9 +39,10 @@ public:
 
     void setHidInterface(MainHidInterFace *hid);
     MainHidInterFace *hidInterface() const;
-    // At most 18 dots are kept, in LED order.
-    void setLedButtonList(const QList<mouseLightButtonCustom *> &dots);
-    QList<mouseLightButtonCustom *> ledButtonList() const;
+    // The dots the frames are painted on, and whose visibility the pacing
+    // follows; none paints nothing.
+    void setView(mouseLightView *view);
+    mouseLightView *view() const;
     void setScrollLinkStatus(bool linked);
     bool scrollLinkStatus() const { return m_state.scrollLinked; }
     void setLogoLinkStatus(bool linked);
@@ -67,8 +70,8 @@ public:
     void setDpiColorList(const QList<QColor> &dpiColors, int currentStage);
     QList<QColor> dpiColorList() const { return m_state.dpiColors; }
     int dpiStage() const { return m_state.dpiStage; }
-    void nextDpiStage();
-    void triggerClickLight();
+    void nextDpiStage() override;
+    void triggerClickLight() override;
 
     void startZoneThreads();
     void stopAllThread();

@@ -1,6 +1,6 @@
 #include "lighting/mouseLightEngineState.h"
 
-#include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
+#include "lighting/mouseLightView.h"
 
 #include <algorithm>
 
@@ -23,12 +23,16 @@ QColor mouseLightEngineState::finish(int zone, const ledRgb &colour, int alpha)
     return darken.finish(colour, alpha, zoneLevels[z].darkenFactor(zoneRecord[z].ledBrightness));
 }
 
+int mouseLightEngineState::dotCount() const
+{
+    return view ? std::min<int>(view->dotCount(), leds) : 0;
+}
+
 void mouseLightEngineState::paintDot(int index, const QColor &colour)
 {
-    if (index < 0 || index >= dots.size())
+    if (index < 0 || index >= dotCount())
         return;
-    if (mouseLightButtonCustom *dot = dots.at(index).data())
-        dot->setColor(colour);
+    view->setDotColor(index, colour);
 }
 
 QColor mouseLightEngineState::frameColor(int index) const
@@ -47,7 +51,7 @@ int mouseLightEngineState::levelAlpha(int zone, int level) const
 
 void mouseLightEngineState::showAroundRecords()
 {
-    const int count = std::min<int>(dots.size(), leds);
+    const int count = dotCount();
     for (int i = 0; i < count; ++i) {
         const keyLedData &d = records[i];
         ledColor[i] = QColor(d.r, d.g, d.b, 180);

@@ -10,7 +10,7 @@
 #include <QList>
 #include <QPointer>
 
-class mouseLightButtonCustom;
+class mouseLightView;
 
 // What the mouse engine's zone effects read and write: the records and shown
 // colours of the 18 LEDs, the scroll and logo zones' single LED each, every
@@ -52,9 +52,11 @@ public:
     int twinkleCounter = 0;
     int speedRespondLength = 0;
 
-    // The on-screen dots in LED order, at most 18; guarded, as the lighting
-    // page is rebuilt at every device switch while the engine lives on.
-    QList<QPointer<mouseLightButtonCustom>> dots;
+    // The on-screen dots, when there are any; guarded, as the page that
+    // shows them may go while the engine lives on.
+    QPointer<mouseLightView> view;
+    // Dots on the view, at most 18.
+    int dotCount() const;
 
     // The DPI colour of the current stage; black when the list has no such
     // entry (fewer levels than the stage, or none at all).

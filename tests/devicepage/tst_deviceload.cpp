@@ -8,6 +8,7 @@
 #include "devicepage/deviceLoadFixture.h"
 #include "devicepage/emulatedDevices.h"
 #include "devicepage/pageChild.h"
+#include "lighting/lightDealMain.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
@@ -84,6 +85,7 @@ private slots:
     void secondLoadWritesNothing_data();
     void secondLoadWritesNothing();
     void sameModelSeparateFolders();
+    void keyPressAfterItsViewWent();
     void linkReadsTheLoadedFile();
     void improperSerialLoadsNothing_data();
     void improperSerialLoadsNothing();
@@ -279,6 +281,34 @@ void TestDeviceLoad::sameModelSeparateFolders()
     QVERIFY(QFileInfo(profileFileOf("VR43RGB", kSerialB)).isFile());
     QCOMPARE(QDir(userConfigDir() + "/VR43RGB").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList({kSerialA, kSerialB}));
+}
+
+// A keyboard whose on-screen view was taken down (the page shows the other
+// keyboard) still lights its key presses at their places in the matrix: its
+// link keeps where each key sits, not the caps of a view that has gone.
+void TestDeviceLoad::keyPressAfterItsViewWent()
+{
+    Bench bench;
+    HidEmuDevice *first = bench.add("VR43RGB");
+    first->setSerial(kSerialA);
+    HidEmuDevice *second = bench.add("VR43RGB");
+    second->setSerial(kSerialB);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    DDeviceKeyboardLink *firstLink = page.getCurrentLink();
+    QTRY_VERIFY(firstLink->isDeviceReady());
+    firstLink->setKeyboardLightType(6); // Reactive
+
+    emit page.sigHomePageDeviceItemClicked(HidEmuBackend::pathOf(second));
+    QVERIFY(page.getCurrentLink() != firstLink);
+    QVERIFY(page.m_lightDealMain->isKeyStepRunning());
+    // The same model: key A sits where the new view has its cap.
+    const keyboardButCustom *cap = page.m_keyboardView->getKeyButtonMap().value(4);
+    QVERIFY(cap);
+    first->inject(HidEmuDevice::keyReport(0, {4}));
+    QTRY_COMPARE(page.m_lightDealMain->state().pressedRow, cap->getRow());
+    QCOMPARE(page.m_lightDealMain->state().pressedColumn, cap->getColumn());
 }
 
 // A serial that arrives after the link was made (a slow device, or one

@@ -3,6 +3,7 @@
 // per report (frames delivered, and the time from a frame to its report).
 #include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 
 #include "device/MainHidInterFace.h"
 #include "tests/device/DeviceTestSupport.h"
@@ -32,8 +33,10 @@ void benchSteps()
     DMouseLightPage page("MQ70");
     page.loadMouseInfo("MQ70");
     for (bool full : {false, true}) {
+        mouseDotLightView lights;
         mouseLightDealMain engine;
-        engine.setLedButtonList(page.getLedButtonList());
+        engine.setView(&lights);
+        lights.setLedButtonList(page.getLedButtonList());
         engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
         engine.setScrollColorInfo(record(0, full));
         engine.setLogoColorInfo(record(0, full));

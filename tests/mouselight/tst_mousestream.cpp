@@ -2,6 +2,7 @@
 // receives them.
 #include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 
 #include "device/MainHidInterFace.h"
 #include "debugLines.h"
@@ -96,9 +97,11 @@ void tst_mousestream::frameCarriesZonesByLink()
     QVERIFY(mouse.hid);
     DMouseLightPage page("MQ70");
     page.loadMouseInfo("MQ70");
+    mouseDotLightView lights;
     mouseLightDealMain engine;
+    engine.setView(&lights);
     engine.setHidInterface(mouse.hid.get());
-    engine.setLedButtonList(page.getLedButtonList());
+    lights.setLedButtonList(page.getLedButtonList());
     // Five brightness levels; the logo at its darkest.
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
     engine.setScrollColorInfo(staticRecord(QColor(0, 200, 0)));

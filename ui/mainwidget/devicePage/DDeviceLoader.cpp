@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 #include "widgets/CbNotice.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui_DDevicePage.h"
@@ -213,7 +214,7 @@ void DDeviceLoader::prepareKeyboardLoad()
     m_page.showSupportedLightModes();
     m_page.m_currentLink->setLightDealMain(m_page.m_lightDealMain);
     if (m_page.m_keyboardView)
-        m_page.m_currentLink->setKeyButtonMap(m_page.m_keyboardView->getKeyButtonMap());
+        m_page.m_currentLink->setKeyButtonMap(m_page.m_keyboardView->getKeyPositionMap());
     const lightTypeInfo keys = m_page.m_currentLink->getKeyboardLightTypeInfo();
     const lightTypeInfo side = m_page.m_currentLink->getSideLightTypeInfo();
     m_page.onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
@@ -289,7 +290,7 @@ void DDeviceLoader::loadMouseState()
     const QByteArray profilePath = m_page.m_profileFilePath.toLocal8Bit();
     m_page.m_mouseLightDealMain->setHidInterface(m_page.m_currentHid);
     if (m_page.m_mouseLightPage)
-        m_page.m_mouseLightDealMain->setLedButtonList(m_page.m_mouseLightPage->getLedButtonList());
+        m_page.m_mouseLightView->setLedButtonList(m_page.m_mouseLightPage->getLedButtonList());
     m_page.m_mouseConfigView->setProfileFile(profilePath.constData(), m_page.m_xml);
 
     if (m_page.m_xml) {

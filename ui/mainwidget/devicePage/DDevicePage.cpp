@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/DDevicePageStyle.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
@@ -42,6 +43,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/mouse/mouseReports.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 #include "ui/mainwidget/devicePage/profiles/DDefaultProfileWriter.h"
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfileLoader.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
@@ -145,7 +147,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_form->pushButton_Custom->setChecked(true);
 
     m_lightDealMain = new lightDealMain;
+    m_keyLightView = new keyCapLightView(this);
+    m_lightDealMain->setView(m_keyLightView);
     m_mouseLightDealMain = new mouseLightDealMain;
+    m_mouseLightView = new mouseDotLightView(this);
+    m_mouseLightDealMain->setView(m_mouseLightView);
 
     m_form->frame_Custom->hide();
     m_form->stackedWidget_Onboard->hide();

@@ -57,6 +57,8 @@ class DOnboardPage;
 class DPerformancePage;
 class DProfileListPanel;
 class DResetDefaultPage;
+class keyCapLightView;
+class mouseDotLightView;
 class DSoftKeyboardPage;
 class DTipInfoDia;
 class DeviceAccessTip;
@@ -415,6 +417,9 @@ private:
     DMousePerformanceView *m_mousePerformanceView = nullptr;
     ColorWheelTool *m_colorWheelTool = nullptr;
     lightDealMain *m_lightDealMain = nullptr;
+    // What the engines paint on: the keyboard view's caps, the mouse's dots.
+    keyCapLightView *m_keyLightView = nullptr;
+    mouseDotLightView *m_mouseLightView = nullptr;
 
     QList<DDeviceListItem *> m_deviceItems;
     DDeviceListItem *m_currentItem = nullptr;

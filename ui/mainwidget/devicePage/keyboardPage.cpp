@@ -268,6 +268,15 @@ keyboardButCustom *keyboardPage::createKeyButton(const keyInfoData &key, int row
     return cap;
 }
 
+QMap<int, keyMatrixPosition> keyboardPage::getKeyPositionMap() const
+{
+    QMap<int, keyMatrixPosition> positions;
+    for (auto it = m_keyButtonMap.cbegin(); it != m_keyButtonMap.cend(); ++it)
+        if (const keyboardButCustom *cap = it.value())
+            positions.insert(it.key(), {cap->getRow(), cap->getColumn()});
+    return positions;
+}
+
 keyboardButCustom *keyboardPage::keyButtonAt(int row, int column) const
 {
     if (row < 0 || row >= rowCount || column < 0 || column >= columnCount)
