@@ -7,6 +7,7 @@
 #include "platform/windowsUtilities.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/homePage/DLoginWidget.h"
+#include "ui/settings/DSettingsDia.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,6 +31,10 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv)
     font.setPixelSize(12);
     QApplication::setFont(font);
 
+    DSettingsDia::setLanguageLoader([](int index) {
+        DAppllication *app = DAppllication::instance();
+        return app && app->setLanguage(index);
+    });
     init();
     startLogin();
 }

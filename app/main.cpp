@@ -3,10 +3,12 @@
 #include "app/DAppllication.h"
 #include "config/DDataManager.h"
 #include "app/QtLinguist.h"
+#include "device/HidBackend.h"
 #include "platform/CrashHandler.h"
 #include "platform/DisplayCheck.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/windowsUtilities.h"
+#include "tests/emulator/HidEmuBackend.h"
 
 #include <QDebug>
 #include <QFile>
@@ -67,6 +69,9 @@ int showCrashNotice(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Made at the first use of the devices: the report log's and a device
+    // script's times count from then.
+    HidBackend::setEmulation([]() -> HidBackend * { return HidEmuBackend::fromEnvironment(); });
     QCoreApplication::setApplicationName(QFileInfo(ownExecutable(argv[0])).baseName());
     int answered = 0;
     if (CommandLineOptions::answer(argc, argv, &answered))

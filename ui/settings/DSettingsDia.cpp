@@ -1,7 +1,6 @@
 #include "ui/settings/DSettingsDia.h"
 
 #include "config/iniSettingsFormat.h"
-#include "app/DAppllication.h"
 #include "config/DDataManager.h"
 #include "widgets/styleSheetColours.h"
 #include "platform/AutoStartEntry.h"
@@ -399,8 +398,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
     qDebug().noquote() << "----------------------------------------Language:" << text;
     const int index = languageIndexOf(text);
     writeSetting(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), index);
-    const bool loaded = g_languageLoader ? g_languageLoader(index)
-                                         : (DAppllication::instance() && DAppllication::instance()->setLanguage(index));
+    const bool loaded = g_languageLoader && g_languageLoader(index);
     if (!loaded)
         return;
     m_theme->blockSignals(true);
