@@ -1,5 +1,6 @@
 #include "app/DAppllication.h"
 
+#include "config/iniSettingsFormat.h"
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "braxoltInstallLayout.h"
@@ -58,7 +59,7 @@ void DAppllication::init()
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
     // Lives until the process ends, as the language setting is written through it.
     static QSettings *settings =
-        new QSettings(DDataManager::settingsFilePath(userConfigDir), QSettings::IniFormat);
+        new QSettings(DDataManager::settingsFilePath(userConfigDir), iniSettingsFormat::format());
     if (QDir(userConfigDir).exists()) {
         const int stored = settings->value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
         if (stored != -1)
@@ -91,9 +92,10 @@ void DAppllication::onLoginFinished(bool success)
     setActivationWindow(mainWidget, true);
 
     QSettings settings(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()),
-                       QSettings::IniFormat);
+                       iniSettingsFormat::format());
     const bool autoStart = settings.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
-    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QStringLiteral("AutoUp")))
+    // Started hidden only where a tray icon can bring the window back.
+    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QStringLiteral("AutoUp")) && mainWidget->hasTray())
         mainWidget->hide();
 }
 

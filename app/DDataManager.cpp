@@ -1,5 +1,6 @@
 #include "app/DDataManager.h"
 
+#include "config/iniSettingsFormat.h"
 #include "app/LogCollectClass.h"
 #include "braxoltInstallLayout.h"
 
@@ -65,8 +66,7 @@ DDataManager::DDataManager()
     writeLog(QStringLiteral("********************--------------------Start collect log:") + nowStamp());
     qDebug().noquote() << "Program files:" << programFilesDir();
 
-    QSettings settings(settingsFilePath(userConfigDir), QSettings::IniFormat);
-    openIni(settings);
+    QSettings settings(settingsFilePath(userConfigDir), iniSettingsFormat::format());
     int themeIndex = 0;
     if (settings.contains(QStringLiteral("Theme/selectThemeIndex")))
         themeIndex = settings.value(QStringLiteral("Theme/selectThemeIndex")).toInt();

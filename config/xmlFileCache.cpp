@@ -60,7 +60,7 @@ struct CacheEntry
 
 // Larger than the coarsest timestamp of the file systems a home folder
 // lives on (FAT keeps two seconds).
-constexpr qint64 racyWindowNs = 2'000'000'000;
+constexpr qint64 racyWindowNs = 2000000000;
 
 // The store works on a handful of files at a time (macro file, the current
 // device's profile files, a resource copy); a few more entries cover
@@ -132,7 +132,7 @@ xmlFileCache::Verdict readFile(const QByteArray &name, struct stat *st, QByteArr
 
 qint64 nanoseconds(const timespec &t)
 {
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 bool changedRecently(const struct stat &st)

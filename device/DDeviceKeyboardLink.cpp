@@ -265,10 +265,10 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *, unsigned char *data, QStrin
         m_cmdSend->sendCheckMouseLightModeList();
 }
 
-void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int, int)
+void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int)
 {
     const std::unique_ptr<unsigned char[], heapReport> owned(data);
-    if (!data || m_closing)
+    if (!data || m_closing || !hidReport::isVendorReport(data, length))
         return;
     if (m_hidInfo.type == 0)
         dealKeyboardHidData(data);
@@ -470,15 +470,13 @@ void DDeviceKeyboardLink::dealMouseHidData(const unsigned char *report)
             }
             m_lastKeyReport[0] = buttons;
             qDebug().noquote() << "------------------------- *** [MouseKey] m_temporaryNum:" << m_temporaryNum;
-            hidReport answer;
-            std::memcpy(answer.bytes, report, hidReport::size);
-            answer[6] = static_cast<unsigned char>(answer[6] & ~m_temporaryNum);
+            unsigned char answer[2] = {static_cast<unsigned char>(buttons & ~m_temporaryNum), wheel};
             if (m_mouseFunctionActive) {
-                answer[6] = m_keyState.mouseButtons();
-                answer[11] = static_cast<unsigned char>(m_keyState.mouseWheel());
+                answer[0] = m_keyState.mouseButtons();
+                answer[1] = static_cast<unsigned char>(m_keyState.mouseWheel());
             }
-            if (m_hidInterface)
-                m_hidInterface->sendHidData(answer.data(), hidReport::size);
+            if (m_cmdSend)
+                m_cmdSend->sendMouseButtonData(answer);
             return;
         }
         if (wheel != 0) {
@@ -493,10 +491,9 @@ void DDeviceKeyboardLink::dealMouseHidData(const unsigned char *report)
             }
             m_lastKeyReport[0] = 0;
         }
-        hidReport unchanged;
-        std::memcpy(unchanged.bytes, report, hidReport::size);
-        if (m_hidInterface)
-            m_hidInterface->sendHidData(unchanged.data(), hidReport::size);
+        const unsigned char unchanged[2] = {buttons, wheel};
+        if (m_cmdSend)
+            m_cmdSend->sendMouseButtonData(unchanged);
         break;
     }
     case hidCommand::CheckMouseLightModeList:

@@ -34,10 +34,32 @@ public:
     }
     ~E2eProgram() { stop(); }
 
-    // Starts it and waits until the main window is built; false on failure.
-    bool start()
+    // Gives the program a device script (HIDEMU_SCRIPT), empty at first; call
+    // before starting it. Lines added with script() while it runs are played
+    // at once when their time has passed ("0 0,1 unplug").
+    void useScript()
     {
-        if (!launch())
+        QFile(scriptPath()).open(QIODevice::WriteOnly);
+        setEnvironment("HIDEMU_SCRIPT", scriptPath());
+    }
+    // One more variable of the program's environment; call before starting it.
+    void setEnvironment(const QString &name, const QString &value)
+    {
+        QProcessEnvironment env = process.processEnvironment();
+        env.insert(name, value);
+        process.setProcessEnvironment(env);
+    }
+    bool script(const QByteArray &lines)
+    {
+        QFile file(scriptPath());
+        return file.open(QIODevice::Append) && file.write(lines) == lines.size();
+    }
+    QString scriptPath() const { return m_home.path() + "/devices.script"; }
+
+    // Starts it and waits until the main window is built; false on failure.
+    bool start(const QStringList &arguments = {})
+    {
+        if (!launch(arguments))
             return false;
         QElapsedTimer waited;
         waited.start();
@@ -49,9 +71,9 @@ public:
         return false;
     }
     // Starts it without waiting for any window.
-    bool launch()
+    bool launch(const QStringList &arguments = {})
     {
-        process.start(m_program, QStringList());
+        process.start(m_program, arguments);
         return process.waitForStarted();
     }
     void stop()

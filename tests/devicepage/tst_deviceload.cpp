@@ -352,19 +352,20 @@ void TestDeviceLoad::onboardControls_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("frameShown");
-    QTest::addColumn<bool>("modesShown");
-    QTest::addColumn<bool>("resetShown");
-    QTest::newRow("factory reset model") << "QL7730VRGB" << true << false << true;
-    QTest::newRow("mode choice") << "VR43RGB" << true << true << false;
-    QTest::newRow("mouse") << "MQ70" << false << false << false;
+    QTest::addColumn<bool>("resetInOnboardMode");
+    QTest::newRow("factory reset model") << "QL7730VRGB" << true << true;
+    QTest::newRow("mode choice") << "VR43RGB" << true << false;
+    QTest::newRow("mouse") << "MQ70" << false << false;
 }
 
+// What the user can see and reach: both mode buttons on every on-board
+// model, and the factory reset, in on-board mode, on the one model that has
+// it.
 void TestDeviceLoad::onboardControls()
 {
     QFETCH(QString, model);
     QFETCH(bool, frameShown);
-    QFETCH(bool, modesShown);
-    QFETCH(bool, resetShown);
+    QFETCH(bool, resetInOnboardMode);
     Bench bench;
     bench.add(model)->setSerial(kSerialA);
     DDevicePage page;
@@ -373,11 +374,22 @@ void TestDeviceLoad::onboardControls()
     page.show();
     QVERIFY(page.setDeviceList(bench.plugged()));
     QCOMPARE(page.findChild<QWidget *>("frame_HidDeviceTypeChang")->isVisible(), frameShown);
-    if (frameShown) {
-        QCOMPARE(!page.findChild<QWidget *>("pushButton_AppMode")->isHidden(), modesShown);
-        QCOMPARE(!page.findChild<QWidget *>("pushButton_OnboardMode")->isHidden(), modesShown);
-        QCOMPARE(!page.findChild<QWidget *>("toolButton_RestoreFactorySettings")->isHidden(), resetShown);
-    }
+    if (!frameShown)
+        return;
+    auto *appMode = page.findChild<QPushButton *>("pushButton_AppMode");
+    auto *onboardMode = page.findChild<QPushButton *>("pushButton_OnboardMode");
+    auto *reset = page.findChild<QWidget *>("toolButton_RestoreFactorySettings");
+    QVERIFY(appMode->isVisible());
+    QVERIFY(onboardMode->isVisible());
+    QVERIFY(!reset->isVisible());
+
+    QTest::mouseClick(onboardMode, Qt::LeftButton);
+    QCOMPARE(page.m_onboardStatus, 1);
+    QCOMPARE(reset->isVisible(), resetInOnboardMode);
+    QVERIFY(appMode->isVisible());
+    QTest::mouseClick(appMode, Qt::LeftButton);
+    QCOMPARE(page.m_onboardStatus, 0);
+    QVERIFY(!reset->isVisible());
 }
 
 void TestDeviceLoad::lightOffPicture()

@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -26,7 +27,10 @@ void ensureApplication()
 
 QTemporaryDir &scratchDir()
 {
-    static QTemporaryDir dir;
+    // In memory where the machine has such a folder: the targets write and
+    // replace files with every input.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz-XXXXXX")
+                                                                        : QDir::tempPath() + QStringLiteral("/fuzz-XXXXXX"));
     return dir;
 }
 

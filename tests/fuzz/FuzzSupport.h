@@ -10,7 +10,7 @@ namespace fuzz {
 // need it). Quiet: the program's debug lines would swamp the fuzzer's output.
 void ensureApplication();
 
-// A folder that lives as long as the process.
+// A folder that lives as long as the process, in memory where it can be.
 QTemporaryDir &scratchDir();
 
 // Runs queued events for at most ms milliseconds.

@@ -443,6 +443,16 @@ void TestMacroEdit::importRejectsNonMacroFile()
     child<QPushButton>("pushButton_Import")->click();
     QCOMPARE(toast(), QStringLiteral("Import macro failed"));
     QCOMPARE(file->read(), before);
+
+    // Deeper than the parser's stack: refused before it, no crash.
+    MacroFileFixture deep;
+    deep.path = exchange->filePath("deep.xml");
+    deep.writeMacros("<macro index=\"1\" name=\"m\">" + QByteArray("<a>").repeated(100000)
+                     + QByteArray("</a>").repeated(100000) + "</macro>\n");
+    dialogs->file = deep.path;
+    child<QPushButton>("pushButton_Import")->click();
+    QCOMPARE(toast(), QStringLiteral("Import macro failed"));
+    QCOMPARE(file->read(), before);
 }
 
 void TestMacroEdit::importDropsBadEventsWithPartners()

@@ -4,50 +4,16 @@
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 
 #include "device/MainHidInterFace.h"
+#include "debugLines.h"
 #include "tests/device/DeviceTestSupport.h"
 
 #include <QtTest>
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
 
 #include <memory>
 
 namespace {
-
-// Debug lines of every thread, collected while it lives. QtTest's list of
-// expected messages is not safe against a line that the transport thread
-// logs while the test thread adds to it (the test crashed now and then), so
-// the lines are collected under a lock of our own.
-class DebugLines
-{
-public:
-    DebugLines()
-    {
-        QMutexLocker locker(&s_mutex);
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&DebugLines::collect);
-    }
-    ~DebugLines() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const
-    {
-        QMutexLocker locker(&s_mutex);
-        return s_lines;
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        QMutexLocker locker(&s_mutex);
-        s_lines.append(text);
-    }
-    static QMutex s_mutex;
-    static QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-QMutex DebugLines::s_mutex;
-QStringList DebugLines::s_lines;
 
 // A transport streaming light to a new emulated mouse.
 struct streamingMouse

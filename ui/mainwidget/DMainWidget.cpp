@@ -1,5 +1,6 @@
 #include "ui/mainwidget/DMainWidget.h"
 
+#include "config/iniSettingsFormat.h"
 #include "app/styleSheetColours.h"
 #include "ui_DMainWidget.h"
 
@@ -11,6 +12,7 @@
 #include "device/hidFirstEnumeration.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/PowerEventMonitor.h"
+#include "platform/SystemTray.h"
 #include "platform/UdevDeviceNotifier.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
@@ -19,6 +21,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
 #include "ui/mainwidget/homePage/DLinkagePage.h"
+#include "ui/mainwidget/hookKeyRelay.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
 #include "ui/mainwidget/DStoredFiles.h"
@@ -121,7 +124,7 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
 
     // 9-11: first-run settings, tray, device notifications.
     m_userConfigIniPath = DDataManager::settingsFilePath(dm->getUserConfigDir());
-    m_userSettings = new QSettings(m_userConfigIniPath, QSettings::IniFormat, this);
+    m_userSettings = new QSettings(m_userConfigIniPath, iniSettingsFormat::format(), this);
     writeFirstRunSettings();
     createTrayIcon();
     registerDeviceNotify();
@@ -176,10 +179,14 @@ void DMainWidget::startDevices()
     m_devicesStarted = true;
     m_deviceStartDue = false;
     buildDevicePage();
-    runFirstHidEnumeration(m_mainHidInterface);
-
+    // Notices are heard from the start; one that comes while the first
+    // enumeration runs is followed by a run of its own once it is done.
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
+    m_firstEnumerationRunning = true;
+    runFirstHidEnumeration(m_mainHidInterface);
+    m_firstEnumerationRunning = false;
+    runNoticedChange();
 
     DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:")
                                           + timeStamp());
@@ -329,8 +336,16 @@ void DMainWidget::buildDevicePage()
     m_devicePage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    if (m_macroPage)
+    connect(m_devicePage, &DDevicePage::sigTellUser, m_saveFailureNotice, &DSaveFailureNotice::tell);
+    if (m_macroPage) {
         connectMacroPageToDevicePage();
+    } else {
+        // Made after the device page's hook objects, so the captured keys
+        // reach it until the macro page takes them over.
+        m_hookKeyRelay = new hookKeyRelay(this);
+        connect(m_hookKeyRelay, &hookKeyRelay::sigHookKeyboardRecviveStream, m_devicePage,
+                &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    }
     m_devicePage->setMainWidget(this);
     m_firmwareUpgrade = new DFirmwareUpgrade(this, m_devicePage, m_mainHidInterface);
 }
@@ -355,6 +370,9 @@ DMacroPage *DMainWidget::macroPage()
 void DMainWidget::buildMacroPage()
 {
     m_macroPage = new DMacroPage;
+    // The page's hook object, made last, now takes the captured keys.
+    delete m_hookKeyRelay;
+    m_hookKeyRelay = nullptr;
     m_macroPage->setMacroFile(QString::fromLocal8Bit(m_macroFilePath), m_xmlInterface);
     if (m_devicePage)
         connectMacroPageToDevicePage();
@@ -529,7 +547,7 @@ void DMainWidget::applyTheme(int themeIndex)
 
 bool DMainWidget::readUserSetting(const char *key) const
 {
-    QSettings settings(m_userConfigIniPath, QSettings::IniFormat);
+    QSettings settings(m_userConfigIniPath, iniSettingsFormat::format());
     return settings.value(QLatin1String(key), false).toBool();
 }
 
@@ -547,10 +565,17 @@ void DMainWidget::onQuitApp()
     quitNow();
 }
 
+bool DMainWidget::hasTray() const
+{
+    return m_trayIcon && SystemTray::instance()->isAvailable();
+}
+
+// Without a tray a hidden window could never be brought back: close quits
+// and minimize minimizes, whatever the settings say.
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopMacroRecording();
-    if (readUserSetting("CloseToTray/isCloseToTray")) {
+    if (readUserSetting("CloseToTray/isCloseToTray") && hasTray()) {
         hide();
         return;
     }
@@ -560,7 +585,7 @@ void DMainWidget::on_pushButton_Close_clicked()
 void DMainWidget::on_pushButton_Min_clicked()
 {
     stopMacroRecording();
-    if (readUserSetting("MinimizeToTray/isMinimizeToTray"))
+    if (readUserSetting("MinimizeToTray/isMinimizeToTray") && hasTray())
         hide();
     else
         showMinimized();
@@ -607,7 +632,7 @@ void DMainWidget::createTrayActions()
 void DMainWidget::createTrayIcon()
 {
     createTrayActions();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!SystemTray::instance()->isAvailable())
         return;
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
@@ -840,9 +865,14 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString)
 void DMainWidget::reEnumerateHidList(int type)
 {
     // Marked busy here, before the worker exists, so a second notification
-    // can never start a second enumeration on the same transport object.
-    if (m_mainHidInterface->isGettingHidList() || m_isReEnumerating.exchange(true))
+    // can never start a second enumeration on the same transport object. A
+    // notice that finds a run going is kept, not dropped: the device it tells
+    // of may have come after the run looked, so one more run follows.
+    if (m_firstEnumerationRunning || m_mainHidInterface->isGettingHidList() || m_isReEnumerating.exchange(true)) {
+        m_changeDuringRun = true;
         return;
+    }
+    m_changeDuringRun = false;
     m_reEnumerateType = type;
     MainHidInterFace *enumerator = m_mainHidInterface;
     QThread *worker = QThread::create([enumerator, type] { enumerator->getHidList(type); });
@@ -867,6 +897,14 @@ void DMainWidget::onGetHidListSuccessful()
     m_isReEnumerating = false;
     if (DDataManager::getInstance()->isVersionChanged())
         firmwareUpgradeCheck(0);
+    runNoticedChange();
+}
+
+void DMainWidget::runNoticedChange()
+{
+    // However many notices came during the run, one more run takes them all in.
+    if (m_changeDuringRun && !m_firstEnumerationRunning)
+        reEnumerateHidList(MainHidInterFace::ListArrived);
 }
 
 // Firmware update: the main window's slots hand over to its collaborator.

@@ -155,7 +155,10 @@ void DDeviceLoader::onInitLoadHid(const QString &strHidName, int connectFrom)
     // A profile that cannot be used is set aside and replaced, not kept: with
     // it every change would be lost while the page reports it saved.
     if (DStoredFiles::needsDefaults(m_page.m_profileFilePath, [this](const QString &text) {
-            m_page.m_notice->showNotice(text, m_page.getNoticePoint());
+            if (m_page.isVisible())
+                m_page.m_notice->showNotice(text, m_page.getNoticePoint());
+            else
+                emit m_page.sigTellUser(text);
         }))
         m_page.writeDefaultProfile(kind);
     m_page.m_profileIndex = m_page.m_xml ? m_page.m_xml->GetProfileIndex(m_page.storePath()) : 1;
@@ -340,14 +343,10 @@ void DDeviceLoader::showOnboardControls(const QString &hidName)
         return;
     }
     m_page.m_form->frame_HidDeviceTypeChang->show();
-    if (hidName == QLatin1String("QL7730VRGB")) {
-        // This model offers a factory reset in place of the mode choice.
-        m_page.m_form->pushButton_AppMode->hide();
-        m_page.m_form->pushButton_OnboardMode->hide();
-        m_page.m_form->toolButton_RestoreFactorySettings->show();
-    } else {
-        m_page.m_form->pushButton_AppMode->show();
-        m_page.m_form->pushButton_OnboardMode->show();
-        m_page.m_form->toolButton_RestoreFactorySettings->hide();
-    }
+    m_page.m_form->pushButton_AppMode->show();
+    m_page.m_form->pushButton_OnboardMode->show();
+    // Only this model offers the factory reset. Its button sits in the
+    // on-board download bar, so it shows once the user is in on-board mode,
+    // which the mode buttons must therefore still reach.
+    m_page.m_form->toolButton_RestoreFactorySettings->setVisible(hidName == QLatin1String("QL7730VRGB"));
 }

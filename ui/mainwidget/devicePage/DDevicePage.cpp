@@ -133,6 +133,13 @@ DDevicePage::DDevicePage(QWidget *parent)
             SLOT(onResetoreMouseCurrentProfile()));
     connect(m_mousePerformanceView, SIGNAL(sigCurIndexChanged_MouseRateNumIndex(int)), this,
             SLOT(onCurIndexChanged_MouseRateNumIndex(int)));
+    // Without a settings program the properties buttons would do nothing
+    // the user can see.
+    const auto noSettingsTool = [this] {
+        m_notice->showNotice(tr("No desktop settings program was found"), getNoticePoint());
+    };
+    connect(m_performancePage, &DPerformancePage::sigSettingsToolNotFound, this, noSettingsTool);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigSettingsToolNotFound, this, noSettingsTool);
 
     createGroup(DDeviceButtonGroups::MainView, SLOT(onCurIndexChangedMainPage(int)));
     m_form->pushButton_Custom->setChecked(true);
@@ -384,8 +391,8 @@ QString DDevicePage::profileFilePathOf(const QString &hidName, const QString &se
 bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link) { return m_connections->waitForLinkReady(link); }
 void DDevicePage::releaseDeviceLink(DDeviceKeyboardLink *link) { m_connections->releaseDeviceLink(link); }
 void DDevicePage::removeDeviceEntry(const QString &hidPath) { m_connections->removeDeviceEntry(hidPath); }
-void DDevicePage::applyDeviceArrival() { m_connections->applyDeviceArrival(); }
-void DDevicePage::applyDeviceRemoval() { m_connections->applyDeviceRemoval(); }
+void DDevicePage::applyDeviceArrival(const QString &hidPath) { m_connections->applyDeviceArrival(hidPath); }
+void DDevicePage::applyDeviceRemoval(const QString &hidPath) { m_connections->applyDeviceRemoval(hidPath); }
 bool DDevicePage::hasEnumeratedKind(int kind) const { return m_connections->hasEnumeratedKind(kind); }
 void DDevicePage::stopEngineOfKind(int kind) { m_connections->stopEngineOfKind(kind); }
 void DDevicePage::stopDeviceLighting() { m_connections->stopDeviceLighting(); }

@@ -108,6 +108,7 @@ class DDevicePage : public QWidget
     friend class DOnboardLayouts;
     friend class DOnboardModeSwitch;
     friend class TestOnboardModes;
+    friend class TestStoredFiles;
     friend class DKeySaveReactions;
     friend class TestOnboardDownload;
     friend class DOnboardDownload;
@@ -172,6 +173,9 @@ signals:
     void sigHomePageDeviceItemClicked(QString hidPath);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    // Something the user must read while the page may not be on screen
+    // (a device loads while another page is shown).
+    void sigTellUser(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -282,8 +286,8 @@ private:
     bool waitForLinkReady(DDeviceKeyboardLink *link);
     void releaseDeviceLink(DDeviceKeyboardLink *link);
     void removeDeviceEntry(const QString &hidPath);
-    void applyDeviceArrival();
-    void applyDeviceRemoval();
+    void applyDeviceArrival(const QString &hidPath);
+    void applyDeviceRemoval(const QString &hidPath);
     void buildDeviceView(const hidStructInfo &info);
     void deleteDeviceViews();
     void createKeyboardView(const QString &model);

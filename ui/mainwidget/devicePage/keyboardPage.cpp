@@ -434,6 +434,7 @@ void keyboardPage::onCustomButMouseEnter()
     m_keyTip->setFixedSize(200, 90);
     m_keyTip->setArrowPos(90);
     m_keyTip->setContentWidget(tool);
+    m_keyTip->makeHoverTip();
     const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
     m_keyTip->move(bottomCentre - QPoint(97, cap->height() + 90));
     m_keyTip->show();

@@ -38,7 +38,8 @@ DKeyCapturePageBase::DKeyCapturePageBase(const Form &form, QWidget *parent)
     column->addItem(new QSpacerItem(20, form.spacerHeight, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     // Only installs and removes the hooks: their events go to the hook
-    // object constructed last, the macro page's.
+    // object constructed last, the macro page's, or the main window's relay
+    // until that page is made.
     m_hook = new WindowsHookInterface(this);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

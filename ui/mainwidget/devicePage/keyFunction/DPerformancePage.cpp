@@ -238,5 +238,6 @@ void DPerformancePage::on_pushButton_Restore_clicked()
 // must not wait for a settings window.
 void DPerformancePage::on_pushButton_keyboardProperties_clicked()
 {
-    SettingsToolLauncher::instance()->open(SettingsToolLauncher::KeyboardSettings);
+    if (!SettingsToolLauncher::instance()->open(SettingsToolLauncher::KeyboardSettings))
+        emit sigSettingsToolNotFound();
 }

@@ -11,7 +11,6 @@
 #include "ui_DDevicePage.h"
 #include "widgets/CustomButton.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -47,9 +46,11 @@ void DMouseLightCommands::setMouseLightConfigLinkChanged(int zone, const colorIn
 {
     if (!hasMouse() || zone < 0 || zone > 2)
         return;
-    if (mouseReports::send(m_page.m_currentHid, mouseReports::lightReport(zone, record, scrollLinked(), logoLinked()),
-                           "Write Mouse Light"))
-        qDebug().noquote() << "ledType:" << record.ledType;
+    // A failed light report is logged under one name for every device, the
+    // side light's, so one text finds them all in a log.
+    mouseReports::send(m_page.m_currentHid, mouseReports::lightReport(zone, record, scrollLinked(), logoLinked()),
+                       QStringLiteral("USB serial port [Write Side Led] Failed ..."),
+                       QStringLiteral("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(record.ledType));
 }
 
 void DMouseLightCommands::readZoneTypes()

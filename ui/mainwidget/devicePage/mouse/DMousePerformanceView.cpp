@@ -182,5 +182,6 @@ void DMousePerformanceView::on_pushButton_MouseProfileRestore_clicked()
 // once whether or not a settings program was found.
 void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
 {
-    SettingsToolLauncher::instance()->open(SettingsToolLauncher::MouseSettings);
+    if (!SettingsToolLauncher::instance()->open(SettingsToolLauncher::MouseSettings))
+        emit sigSettingsToolNotFound();
 }
