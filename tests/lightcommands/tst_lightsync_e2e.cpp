@@ -52,8 +52,11 @@ void TestLightSyncEndToEnd::synchronizeStreamsFrames()
                                    .arg(program.process.exitStatus())
                                    .arg(program.process.exitCode())
                                    .arg(QString::fromLocal8Bit(debug.right(3000)))));
-    // Through the program's own quit, which says so in its log.
+    // Through the program's own quit, which says so in its log, and which
+    // stopped and waited for every transport (the enumerator's and the two
+    // devices') before the process ended.
     QVERIFY(program.log().contains("*** Stop collect log:"));
+    QCOMPARE(debug.count("MainHidInterFace::~MainHidInterFace()"), 3);
 
     // Keyboard writes after the view was opened: the first 0x17 that turns
     // synchronize on, and every 0x0F.
