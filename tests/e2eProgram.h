@@ -3,6 +3,7 @@
 #include "config/LogCollectClass.h"
 #include "testFile.h"
 
+#include <QSettings>
 #include <QtTest>
 
 // The real program as a user starts it, under the test's X server, with a
@@ -22,6 +23,11 @@ public:
         env.insert("HIDEMU_DEVICES", devices);
         env.insert("HIDEMU_LOG", reportLog());
         env.remove("QT_QPA_PLATFORM");
+        // An instrumented build checks for leaks when the program ends by
+        // itself, whatever the suite's own options say.
+        QStringList asan = env.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+        asan << "detect_leaks=1";
+        env.insert("ASAN_OPTIONS", asan.join(':'));
         process.setProcessEnvironment(env);
         // The debug stream tells what the program did.
         process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -76,6 +82,33 @@ public:
             process.kill();
             process.waitForFinished(5000);
         }
+    }
+
+    // Waits for the program to end by itself: true when it exited normally
+    // with status 0 within the time (ms).
+    bool waitForCleanExit(int ms)
+    {
+        return process.waitForFinished(ms) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+    // A user setting as the settings dialog leaves it, for a program not yet
+    // started.
+    void setUserSetting(const QString &key, const QVariant &value)
+    {
+        QSettings settings(userConfig() + "ZandroConfig.ini", QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+    // The first sanitizer report in a program's output, from the start of its
+    // line; empty when there is none (always, for a build without sanitizers).
+    static QByteArray sanitizerReport(const QByteArray &output)
+    {
+        int first = -1;
+        for (const char *start : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                                  "WARNING: ThreadSanitizer"}) {
+            const int at = output.indexOf(start);
+            if (at >= 0 && (first < 0 || at < first))
+                first = at;
+        }
+        return first < 0 ? QByteArray() : output.mid(output.lastIndexOf('\n', first) + 1, 8000);
     }
 
     bool isValid() const { return m_home.isValid(); }

@@ -198,16 +198,31 @@ void DMainWidget::startDevices()
 
 DMainWidget::~DMainWidget()
 {
-    // A re-enumeration still running uses the enumerator; it goes after it.
-    if (m_reEnumerateWorker)
-        m_reEnumerateWorker->wait();
-    // So does a firmware transfer.
-    delete m_firmwareUpgrade;
-    delete m_mainHidInterface;
+    stopDeviceThreads();
     // The tray menu has no widget parent (it must not close with the
     // window), so it goes with the window object.
     delete m_trayMenu;
     delete ui;
+}
+
+// Ends every thread that works for the devices (transports, light pacing,
+// macro players, a firmware transfer, a re-enumeration) and waits for each,
+// through the owners' own teardown. Run before the process exits too: the
+// exit tears down objects those threads still use.
+void DMainWidget::stopDeviceThreads()
+{
+    // A re-enumeration still running uses the enumerator; it goes after it.
+    if (m_reEnumerateWorker)
+        m_reEnumerateWorker->wait();
+    // So does a firmware transfer, and the device page that it works with.
+    delete m_firmwareUpgrade;
+    m_firmwareUpgrade = nullptr;
+    // The links (each with its transport and macro player) and the light
+    // engines with their pacing threads.
+    delete m_devicePage;
+    m_devicePage = nullptr;
+    delete m_mainHidInterface;
+    m_mainHidInterface = nullptr;
 }
 
 QString DMainWidget::timeStamp()
@@ -541,6 +556,7 @@ void DMainWidget::quitNow()
     DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------*** Stop collect log:")
                                           + timeStamp());
     close();
+    stopDeviceThreads();
     std::exit(0);
 }
 

@@ -127,6 +127,7 @@ private:
     void readDeviceLists();
     void writeFirstRunSettings();
     void quitNow();
+    void stopDeviceThreads();
     bool readUserSetting(const char *key) const;
     static QString timeStamp();
     static QString resourceCopy(const QString &name, class QTemporaryDir &dir);
