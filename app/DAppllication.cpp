@@ -1,11 +1,13 @@
 #include "app/DAppllication.h"
 
-#include "app/DDataManager.h"
+#include "config/iniSettingsFormat.h"
+#include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "braxoltInstallLayout.h"
 #include "platform/windowsUtilities.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/homePage/DLoginWidget.h"
+#include "ui/settings/DSettingsDia.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,6 +31,10 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv)
     font.setPixelSize(12);
     QApplication::setFont(font);
 
+    DSettingsDia::setLanguageLoader([](int index) {
+        DAppllication *app = DAppllication::instance();
+        return app && app->setLanguage(index);
+    });
     init();
     startLogin();
 }
@@ -58,7 +64,7 @@ void DAppllication::init()
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
     // Lives until the process ends, as the language setting is written through it.
     static QSettings *settings =
-        new QSettings(DDataManager::settingsFilePath(userConfigDir), QSettings::IniFormat);
+        new QSettings(DDataManager::settingsFilePath(userConfigDir), iniSettingsFormat::format());
     if (QDir(userConfigDir).exists()) {
         const int stored = settings->value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
         if (stored != -1)
@@ -91,9 +97,10 @@ void DAppllication::onLoginFinished(bool success)
     setActivationWindow(mainWidget, true);
 
     QSettings settings(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()),
-                       QSettings::IniFormat);
+                       iniSettingsFormat::format());
     const bool autoStart = settings.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
-    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QStringLiteral("AutoUp")))
+    // Started hidden only where a tray icon can bring the window back.
+    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QStringLiteral("AutoUp")) && mainWidget->hasTray())
         mainWidget->hide();
 }
 

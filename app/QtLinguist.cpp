@@ -1,6 +1,6 @@
 #include "app/QtLinguist.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

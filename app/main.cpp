@@ -1,10 +1,14 @@
 #include "app/CommandLineOptions.h"
+#include "config/iniSettingsFormat.h"
 #include "app/DAppllication.h"
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "app/QtLinguist.h"
+#include "device/HidBackend.h"
 #include "platform/CrashHandler.h"
+#include "platform/DisplayCheck.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/windowsUtilities.h"
+#include "tests/emulator/HidEmuBackend.h"
 
 #include <QDebug>
 #include <QFile>
@@ -13,8 +17,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTextStream>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -50,7 +56,7 @@ int showCrashNotice(int argc, char **argv)
     QtLinguist linguist;
     QSettings settings(DDataManager::settingsFilePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                                       + QStringLiteral("/UserConfig")),
-                       QSettings::IniFormat);
+                       iniSettingsFormat::format());
     linguist.loadLanguage(settings.value(QStringLiteral("Language/selectLanguageIndex"), linguist.currentLanguage()).toInt());
     QMessageBox::critical(nullptr, QObject::tr("Exe Crash"),
                           QStringLiteral("<FONT size=3><div><b>%1</b></div>")
@@ -63,12 +69,26 @@ int showCrashNotice(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Made at the first use of the devices: the report log's and a device
+    // script's times count from then.
+    HidBackend::setEmulation([]() -> HidBackend * { return HidEmuBackend::fromEnvironment(); });
     QCoreApplication::setApplicationName(QFileInfo(ownExecutable(argv[0])).baseName());
     int answered = 0;
     if (CommandLineOptions::answer(argc, argv, &answered))
         return answered;
     if (argc > 1 && std::strcmp(argv[1], "--crash-notice") == 0)
         return showCrashNotice(argc, argv);
+
+    // Without a display the GUI library aborts, which the crash handler
+    // would take for a crash: say what is wrong and stop instead.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString displayProblem = DisplayCheck::problem(arguments);
+    if (!displayProblem.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(displayProblem));
+        return 1;
+    }
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     CrashHandler::install(appData + QStringLiteral("/dump"), ownExecutable(argv[0]));

@@ -9,7 +9,6 @@
 
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -58,9 +57,12 @@ struct CacheEntry
     QByteArray bytes;
 };
 
-// Larger than the coarsest timestamp of the file systems a home folder
-// lives on (FAT keeps two seconds).
-constexpr qint64 racyWindowNs = 2'000'000'000;
+// How long after its last write a file's timestamp may still not tell a
+// second write from it: the kernel's clock for file times moves in steps of
+// a few milliseconds; file systems that keep whole seconds (FAT keeps two)
+// show it in a modification time without nanoseconds.
+constexpr qint64 racyWindowNs = 50000000;
+constexpr qint64 racyWindowCoarseNs = 2000000000;
 
 // The store works on a handful of files at a time (macro file, the current
 // device's profile files, a resource copy); a few more entries cover
@@ -132,14 +134,15 @@ xmlFileCache::Verdict readFile(const QByteArray &name, struct stat *st, QByteArr
 
 qint64 nanoseconds(const timespec &t)
 {
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 bool changedRecently(const struct stat &st)
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return nanoseconds(now) - std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)) < racyWindowNs;
+    const qint64 window = st.st_mtim.tv_nsec == 0 ? racyWindowCoarseNs : racyWindowNs;
+    return nanoseconds(now) - nanoseconds(st.st_mtim) < window;
 }
 
 } // namespace
@@ -203,10 +206,10 @@ std::shared_ptr<TiXmlDocument> xmlFileCache::loadForEdit(const QString &path, Ve
         forget(path);
         return nullptr;
     }
-    xmlSaveLeftovers::removeStaleOnce(path);
-
     QMutexLocker locker(&cacheMutex);
     auto found = entries.find(path);
+    if (found == entries.end())
+        xmlSaveLeftovers::removeStaleOnce(path);
     const bool known = found != entries.end() && found->second.identity == Identity::of(st);
     if (known && !found->second.racy) {
         found->second.lastUse = ++useCounter;

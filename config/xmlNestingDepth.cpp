@@ -37,13 +37,19 @@ bool isNameChar(char c)
 class Walk
 {
 public:
-    // declIsUtf8: how the first declaration of a document without a byte
-    // order mark sets the encoding. Its value is entity-decoded by TinyXML;
-    // rather than repeat that, both outcomes are walked.
-    Walk(const QByteArray &text, bool declIsUtf8)
-        : m_p(text.constData()), m_end(text.constData() + text.size()), m_declIsUtf8(declIsUtf8)
+    // How the first declaration of a document without a byte order mark
+    // sets the encoding: as its encoding value says, or, where that value
+    // holds an entity (which TinyXML decodes and this does not), as given.
+    enum class Declaration { AsWritten, Utf8, Legacy };
+
+    Walk(const QByteArray &text, Declaration declaration)
+        : m_p(text.constData()), m_end(text.constData() + text.size()), m_declaration(declaration)
     {
     }
+
+    // The first declaration's encoding held an entity: walked AsWritten,
+    // the result is not to be trusted.
+    bool undecided() const { return m_undecided; }
 
     int run()
     {
@@ -65,7 +71,7 @@ public:
                     return m_deepest;
                 if (declaration && !m_encodingKnown) {
                     m_encodingKnown = true;
-                    m_utf8 = m_declIsUtf8;
+                    m_utf8 = declaresUtf8();
                 }
                 continue;
             }
@@ -150,6 +156,19 @@ private:
         return m_p < m_end;
     }
 
+    // The value of the attribute that was read from start to here, as
+    // written (quotes taken off, entities left as they are).
+    QByteArray valueOf(const char *start) const
+    {
+        QByteArray text = QByteArray(start, int(m_p - start));
+        text = text.mid(text.indexOf('=') + 1).trimmed();
+        if (!text.isEmpty() && (text.at(0) == '"' || text.at(0) == '\'')) {
+            const int close = text.indexOf(text.at(0), 1);
+            return text.mid(1, close < 0 ? -1 : close - 1);
+        }
+        return text;
+    }
+
     bool attribute()
     {
         skipSpace();
@@ -178,8 +197,18 @@ private:
         return true;
     }
 
+    bool declaresUtf8()
+    {
+        if (m_declaration != Declaration::AsWritten)
+            return m_declaration == Declaration::Utf8;
+        m_undecided = m_encoding.contains('&');
+        const QByteArray e = m_encoding.toUpper();
+        return e.isEmpty() || e.startsWith("UTF-8") || e.startsWith("UTF8");
+    }
+
     bool declaration()
     {
+        m_encoding.clear();
         m_p += 5;
         while (m_p < m_end) {
             if (*m_p == '>') {
@@ -190,8 +219,12 @@ private:
             if (m_p >= m_end)
                 return false;
             if (atNoCase("version") || atNoCase("encoding") || atNoCase("standalone")) {
+                const bool encoding = atNoCase("encoding");
+                const char *start = m_p;
                 if (!attribute())
                     return false;
+                if (encoding)
+                    m_encoding = valueOf(start);
             } else {
                 while (m_p < m_end && *m_p != '>' && !isSpace(*m_p))
                     ++m_p;
@@ -202,6 +235,9 @@ private:
 
     bool startTag()
     {
+        // The parser makes and keeps the element before it reads its tag:
+        // even one cut short is one level more.
+        m_deepest = std::max(m_deepest, m_depth + 1);
         ++m_p;
         if (!name())
             return false;
@@ -214,13 +250,11 @@ private:
                 if (m_p >= m_end || *m_p != '>')
                     return false;
                 ++m_p;
-                // An empty element is one more level while it is parsed.
-                m_deepest = std::max(m_deepest, m_depth + 1);
                 return true;
             }
             if (*m_p == '>') {
                 ++m_p;
-                m_deepest = std::max(m_deepest, ++m_depth);
+                ++m_depth;
                 return true;
             }
             if (!attribute())
@@ -256,7 +290,9 @@ private:
 
     const char *m_p;
     const char *m_end;
-    const bool m_declIsUtf8;
+    const Declaration m_declaration;
+    QByteArray m_encoding;
+    bool m_undecided = false;
     bool m_utf8 = false;
     bool m_encodingKnown = false;
     int m_depth = 0;
@@ -285,5 +321,9 @@ QByteArray xmlNestingDepth::normalised(const QByteArray &bytes)
 
 int xmlNestingDepth::measure(const QByteArray &text)
 {
-    return std::max(Walk(text, true).run(), Walk(text, false).run());
+    Walk walk(text, Walk::Declaration::AsWritten);
+    const int depth = walk.run();
+    if (!walk.undecided())
+        return depth;
+    return std::max(Walk(text, Walk::Declaration::Utf8).run(), Walk(text, Walk::Declaration::Legacy).run());
 }

@@ -82,6 +82,15 @@ void DDeviceHidCmdSend::sendMouseKeyData(const unsigned char *mouseState)
         logFailure("USB serial port [Write MouseKey] Failed ...");
 }
 
+void DDeviceHidCmdSend::sendMouseButtonData(const unsigned char *mouseState)
+{
+    hidReport report(hidCommand::MouseButtons);
+    report[5] = 0x06;
+    report[6] = mouseState[0];
+    report[11] = mouseState[1];
+    queue(report.data());
+}
+
 void DDeviceHidCmdSend::sendInquireLightMode()
 {
     hidReport report(hidCommand::InquireLightMode);

@@ -22,6 +22,9 @@ public:
     void sendFullKeyData(const unsigned char *report);
     void sendMultimediaWebToolData(const unsigned char *media);
     void sendMouseKeyData(const unsigned char *mouseState);
+    // The mouse's button report (0x40) sent back: buttons and wheel as
+    // given, nothing else of the report the mouse sent.
+    void sendMouseButtonData(const unsigned char *mouseState);
     void sendInquireLightMode();
     void sendInquireSideLightMode();
     void sendCheckMouseLightModeList();

@@ -10,12 +10,11 @@
 #include "device/MultimediaKey.h"
 #include "device/ShortcutAction.h"
 #include "device/hidReport.h"
+#include "device/keyLightReaction.h"
 #include "device/lightTypeListReader.h"
+#include "device/mouseLightReaction.h"
 #include "device/playMacroThread.h"
 #include "platform/ProgramLauncher.h"
-#include "ui/mainwidget/devicePage/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -190,9 +189,9 @@ void DDeviceKeyboardLink::setKeyboardLightType(int ledType) { m_keyboardLightTyp
 void DDeviceKeyboardLink::setMouseAroundLightType(int ledType) { m_mouseAroundLightType = ledType; }
 void DDeviceKeyboardLink::setMouseScrollLightType(int ledType) { m_mouseScrollLightType = ledType; }
 void DDeviceKeyboardLink::setMouseLogoLightType(int ledType) { m_mouseLogoLightType = ledType; }
-void DDeviceKeyboardLink::setLightDealMain(lightDealMain *engine) { m_lightDealMain = engine; }
-void DDeviceKeyboardLink::setMouseLightDealMain(mouseLightDealMain *engine) { m_mouseLightDealMain = engine; }
-void DDeviceKeyboardLink::setKeyButtonMap(const QMap<int, keyboardButCustom *> &keyButtonMap) { m_keyButtonMap = keyButtonMap; }
+void DDeviceKeyboardLink::setLightDealMain(keyLightReaction *engine) { m_lightDealMain = engine; }
+void DDeviceKeyboardLink::setMouseLightDealMain(mouseLightReaction *engine) { m_mouseLightDealMain = engine; }
+void DDeviceKeyboardLink::setKeyButtonMap(const QMap<int, keyMatrixPosition> &keyButtonMap) { m_keyButtonMap = keyButtonMap; }
 void DDeviceKeyboardLink::setDeviceSN(const QString &sn) { m_restoreSN = sn; }
 
 bool DDeviceKeyboardLink::isValidSerial(const QString &sn)
@@ -265,10 +264,10 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *, unsigned char *data, QStrin
         m_cmdSend->sendCheckMouseLightModeList();
 }
 
-void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int, int)
+void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int)
 {
     const std::unique_ptr<unsigned char[], heapReport> owned(data);
-    if (!data || m_closing)
+    if (!data || m_closing || !hidReport::isVendorReport(data, length))
         return;
     if (m_hidInfo.type == 0)
         dealKeyboardHidData(data);
@@ -470,15 +469,13 @@ void DDeviceKeyboardLink::dealMouseHidData(const unsigned char *report)
             }
             m_lastKeyReport[0] = buttons;
             qDebug().noquote() << "------------------------- *** [MouseKey] m_temporaryNum:" << m_temporaryNum;
-            hidReport answer;
-            std::memcpy(answer.bytes, report, hidReport::size);
-            answer[6] = static_cast<unsigned char>(answer[6] & ~m_temporaryNum);
+            unsigned char answer[2] = {static_cast<unsigned char>(buttons & ~m_temporaryNum), wheel};
             if (m_mouseFunctionActive) {
-                answer[6] = m_keyState.mouseButtons();
-                answer[11] = static_cast<unsigned char>(m_keyState.mouseWheel());
+                answer[0] = m_keyState.mouseButtons();
+                answer[1] = static_cast<unsigned char>(m_keyState.mouseWheel());
             }
-            if (m_hidInterface)
-                m_hidInterface->sendHidData(answer.data(), hidReport::size);
+            if (m_cmdSend)
+                m_cmdSend->sendMouseButtonData(answer);
             return;
         }
         if (wheel != 0) {
@@ -493,10 +490,9 @@ void DDeviceKeyboardLink::dealMouseHidData(const unsigned char *report)
             }
             m_lastKeyReport[0] = 0;
         }
-        hidReport unchanged;
-        std::memcpy(unchanged.bytes, report, hidReport::size);
-        if (m_hidInterface)
-            m_hidInterface->sendHidData(unchanged.data(), hidReport::size);
+        const unsigned char unchanged[2] = {buttons, wheel};
+        if (m_cmdSend)
+            m_cmdSend->sendMouseButtonData(unchanged);
         break;
     }
     case hidCommand::CheckMouseLightModeList:
@@ -586,11 +582,12 @@ void DDeviceKeyboardLink::triggerKeyLight(int code, bool press)
     if (!m_lightDealMain || !m_deviceReady || !isKeyLightEffect(m_keyboardLightType))
         return;
     if (press) {
-        if (keyboardButCustom *cap = m_keyButtonMap.value(code, nullptr)) {
+        const auto key = m_keyButtonMap.constFind(code);
+        if (key != m_keyButtonMap.constEnd()) {
             if (m_keyboardLightType == 12)
                 m_lightDealMain->triggerKeyPressLight(0, 0);
             else
-                m_lightDealMain->triggerKeyPressLight(cap->getRow(), cap->getColumn());
+                m_lightDealMain->triggerKeyPressLight(key->row, key->column);
         }
     } else if (m_keyboardLightType == 12) {
         m_lightDealMain->triggerKeyPressLight(0, 0);

@@ -3,6 +3,7 @@
 #include "device/hidStructInfo.h"
 #include "device/hostKeyState.h"
 #include "device/keyAssignment.h"
+#include "device/keyMatrixPosition.h"
 #include "device/lightTypeInfo.h"
 
 #include <QHash>
@@ -16,9 +17,8 @@
 
 class DDeviceHidCmdSend;
 class MainHidInterFace;
-class keyboardButCustom;
-class lightDealMain;
-class mouseLightDealMain;
+class keyLightReaction;
+class mouseLightReaction;
 class playMacroThread;
 class xmlInterface;
 
@@ -48,10 +48,12 @@ public:
     void setMouseAroundLightType(int ledType);
     void setMouseScrollLightType(int ledType);
     void setMouseLogoLightType(int ledType);
-    void setLightDealMain(lightDealMain *engine);
-    void setMouseLightDealMain(mouseLightDealMain *engine);
-    void setMouseLightEngine(mouseLightDealMain *engine) { setMouseLightDealMain(engine); }
-    void setKeyButtonMap(const QMap<int, keyboardButCustom *> &keyButtonMap);
+    // The lighting engines that take the key and button reactions.
+    void setLightDealMain(keyLightReaction *engine);
+    void setMouseLightDealMain(mouseLightReaction *engine);
+    void setMouseLightEngine(mouseLightReaction *engine) { setMouseLightDealMain(engine); }
+    // Where each key sits in the lighting matrix, by key code.
+    void setKeyButtonMap(const QMap<int, keyMatrixPosition> &keyButtonMap);
     // A serial to write back when the device reports none (after a firmware update).
     void setDeviceSN(const QString &sn);
 
@@ -186,9 +188,9 @@ private:
     unsigned char m_toolsTemporaryNum = 0;
     bool m_mouseFunctionActive = false;
     int m_keyboardLightType = -1;
-    lightDealMain *m_lightDealMain = nullptr;
-    QMap<int, keyboardButCustom *> m_keyButtonMap;
-    mouseLightDealMain *m_mouseLightDealMain = nullptr;
+    keyLightReaction *m_lightDealMain = nullptr;
+    QMap<int, keyMatrixPosition> m_keyButtonMap;
+    mouseLightReaction *m_mouseLightDealMain = nullptr;
     int m_mouseAroundLightType = 2;
     int m_mouseScrollLightType = 2;
     int m_mouseLogoLightType = 2;

@@ -1,17 +1,17 @@
 #include "device/HidBackend.h"
 
 #include "device/HidApiBackend.h"
-#include "tests/emulator/HidEmuBackend.h"
+#include "platform/hidDevicePath.h"
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 
 namespace {
 
 QMutex instanceLock;
 HidBackend *chosen = nullptr;
 HidBackend *defaultBackend = nullptr;
+HidBackend *(*createEmulation)() = nullptr;
 
 } // namespace
 
@@ -21,8 +21,8 @@ HidBackend *HidBackend::instance()
     if (chosen)
         return chosen;
     if (!defaultBackend) {
-        if (qEnvironmentVariableIsSet("HIDEMU_DEVICES"))
-            defaultBackend = HidEmuBackend::fromEnvironment();
+        if (createEmulation && qEnvironmentVariableIsSet("HIDEMU_DEVICES"))
+            defaultBackend = createEmulation();
         else
             defaultBackend = new HidApiBackend();
     }
@@ -34,37 +34,25 @@ int HidBackend::openError(const QString &)
     return 0;
 }
 
+void HidBackend::setEmulation(HidBackend *(*create)())
+{
+    QMutexLocker locker(&instanceLock);
+    createEmulation = create;
+}
+
 void HidBackend::setInstance(HidBackend *backend)
 {
     QMutexLocker locker(&instanceLock);
     chosen = backend;
 }
 
-namespace {
-
-QString upperHex(int value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 16, QLatin1Char('0')).toUpper();
-}
-
-} // namespace
-
 QString HidBackend::canonicalPath(const QString &nativePath, unsigned short vendorId,
                                   unsigned short productId, int interfaceNumber)
 {
-    QString path = nativePath + QStringLiteral("#vid_") + upperHex(vendorId, 4)
-                   + QStringLiteral("&pid_") + upperHex(productId, 4);
-    // Interfaces without a USB interface number (Bluetooth) get no mi_ part,
-    // so they never pass for interface 2.
-    if (interfaceNumber >= 0 && interfaceNumber <= 0xFF)
-        path += QStringLiteral("&mi_") + upperHex(interfaceNumber, 2);
-    return path;
+    return hidDevicePath::canonical(nativePath, vendorId, productId, interfaceNumber);
 }
 
 QString HidBackend::nativePath(const QString &path)
 {
-    static const QRegularExpression suffix(
-        QStringLiteral("#vid_[0-9A-Fa-f]{4}&pid_[0-9A-Fa-f]{4}(&mi_[0-9A-Fa-f]{2})?$"));
-    const QRegularExpressionMatch m = suffix.match(path);
-    return m.hasMatch() ? path.left(m.capturedStart()) : path;
+    return hidDevicePath::native(path);
 }

@@ -71,6 +71,9 @@ public:
     // The process-wide backend: the emulated devices when HIDEMU_DEVICES is
     // set, hidapi otherwise. Created on first use and never destroyed.
     static HidBackend *instance();
+    // How the emulated devices are made. The program gives it at start;
+    // without it HIDEMU_DEVICES is ignored.
+    static void setEmulation(HidBackend *(*create)());
     // Tests put their own backend in place (null goes back to the default
     // choice at the next instance()). The caller keeps ownership.
     static void setInstance(HidBackend *backend);

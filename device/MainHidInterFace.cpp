@@ -1,6 +1,6 @@
 #include "device/MainHidInterFace.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "device/HidBackend.h"
 #include "device/Timer.h"
@@ -416,7 +416,9 @@ void MainHidInterFace::deliver(const unsigned char *report, int length)
     // A length or count byte beyond the report is cut to what the report holds.
     bounded[5] = static_cast<unsigned char>(hidReport::boundedLength(bounded.bytes));
 
-    if (bounded[1] == hidCommand::InquireSN) {
+    // The serial signal has no length to judge by: only a whole report of
+    // ours may carry a serial.
+    if (bounded[1] == hidCommand::InquireSN && hidReport::isVendorReport(report, length)) {
         qDebug().noquote() << "------------------------------------ *** [hid_read  Read  0x15] *** ------------------------------------";
         static const QMetaMethod snSignal = QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver);
         if (isSignalConnected(snSignal)) {
@@ -490,7 +492,9 @@ void MainHidInterFace::getHidList(int type)
                                       + QString::number(entry.productId) + QStringLiteral("  nucName:")
                                       + fixedTextRead(row.nucName);
             runPaths.append(entry.path);
-            const bool add = type == ListAll || (type == ListArrived && !m_hidPathList.contains(entry.path));
+            // A run after a change takes in every path that is new since the
+            // last run, whichever change its notice told of.
+            const bool add = type == ListAll || !m_hidPathList.contains(entry.path);
             if (add) {
                 hidStructInfo info;
                 info.vendorId = entry.vendorId;
@@ -526,26 +530,23 @@ void MainHidInterFace::getHidList(int type)
             ++m_infoQueryCount;
             queryAndKeep(path);
         }
-    } else if (type == ListArrived) {
-        QString arrived;
-        for (const QString &path : runPaths) {
-            if (!m_hidPathList.contains(path)) {
-                arrived = path;
-                break;
-            }
-        }
-        ++m_infoQueryCount;
-        if (!arrived.isEmpty())
-            queryAndKeep(arrived);
-    } else if (type == ListLeft) {
-        for (const QString &path : m_hidPathList) {
+    } else {
+        // The devices behind one hub, or a receiver's interfaces, come and go
+        // in the same instant, and a run can follow several notices: every
+        // path that left is taken out and every one that arrived is asked.
+        for (const QString &path : qAsConst(m_hidPathList)) {
             if (!runPaths.contains(path)) {
                 m_hidStructMap.remove(path);
                 m_versionEntryMap.remove(path);
                 m_hidInfoMap.remove(path);
                 m_accessDeniedPaths.removeAll(path);
-                break;
             }
+        }
+        for (const QString &path : qAsConst(runPaths)) {
+            if (m_hidPathList.contains(path))
+                continue;
+            ++m_infoQueryCount;
+            queryAndKeep(path);
         }
     }
 

@@ -63,7 +63,9 @@ public:
     QStringList getAccessDeniedList() const;
     bool isGettingHidList() const { return m_enumerating; }
 
-    // Enumeration types of getHidList.
+    // Enumeration types of getHidList: a full enumeration, or a run after a
+    // device arrived or left. A run after a change brings the lists in line
+    // with what is present, arrivals and removals alike.
     enum { ListAll = 10, ListArrived = 11, ListLeft = 12 };
     // Times a stale information reply (one holding ":") is answered by
     // asking again before the device counts as silent.

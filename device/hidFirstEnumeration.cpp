@@ -1,6 +1,6 @@
 #include "device/hidFirstEnumeration.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "device/MainHidInterFace.h"
 
 #include <QEventLoop>

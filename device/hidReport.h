@@ -26,6 +26,13 @@ struct hidReport
     unsigned char &operator[](int i) { return bytes[i]; }
     unsigned char operator[](int i) const { return bytes[i]; }
 
+    // Only a whole report under our report id is acted on: anything else on
+    // the interface is not ours to interpret, and never answered.
+    static bool isVendorReport(const unsigned char *report, int length)
+    {
+        return report && length == size && report[0] == reportId;
+    }
+
     // A device's length or count byte can claim more than the report holds;
     // readers of the payload take this instead of byte 5.
     static int boundedLength(const unsigned char *report)

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <sched.h>
 #include <cstring>
 #include <ctime>
 #include <execinfo.h>
@@ -18,8 +19,14 @@ namespace {
 char gDumpDir[4096];
 char gParentDir[4096];
 char gNotice[4096];
+// The notice process's argument vector, made before any crash: the handler
+// may not allocate.
+char gNoticeArgument[] = "--crash-notice";
+char *gNoticeArgv[] = {gNotice, gNoticeArgument, nullptr};
 long gUtcOffset = 0;
 char gAltStack[64 * 1024];
+// The stack the notice process starts on, before it becomes the program.
+alignas(16) char gNoticeStack[64 * 1024];
 
 const int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
@@ -64,6 +71,12 @@ void civilFromDays(long z, long &y, int &m, int &d)
     m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     if (m <= 2)
         ++y;
+}
+
+int startNotice(void *)
+{
+    ::execve(gNotice, gNoticeArgv, environ);
+    ::_exit(127);
 }
 
 void handler(int sig)
@@ -114,15 +127,12 @@ void handler(int sig)
         ::close(fd);
     }
 
-    if (gNotice[0]) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            char arg[] = "--crash-notice";
-            char *argv[] = {gNotice, arg, nullptr};
-            ::execv(gNotice, argv);
-            ::_exit(127);
-        }
-    }
+    // fork() would run the allocator's fork handlers, which wait for its
+    // lock: a crash inside malloc would then hang here for good. A clone
+    // that shares the memory and goes straight to execve touches no lock;
+    // the parent waits only until the exec.
+    if (gNotice[0])
+        ::clone(startNotice, gNoticeStack + sizeof(gNoticeStack), CLONE_VM | CLONE_VFORK | SIGCHLD, nullptr);
 
     // The handler was installed with SA_RESETHAND: the default action ends
     // the process when the signal is raised again.

@@ -7,8 +7,9 @@
 // backtrace, then lets the default action end the process. The handler runs
 // on an alternate stack and only makes async-signal-safe calls; everything
 // it needs is prepared here. When noticeProgram is given, it is started
-// (fork + exec, no shell) with the single argument "--crash-notice" to tell
-// the user, since no window can be shown from inside the handler.
+// (a clone that goes straight to exec: no fork handlers, no shell) with the
+// single argument "--crash-notice" to tell the user, since no window can be
+// shown from inside the handler.
 class CrashHandler
 {
 public:

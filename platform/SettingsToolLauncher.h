@@ -33,17 +33,19 @@ public:
 };
 
 // A launcher for tests: remembers every target it is asked to open and
-// starts nothing.
+// starts nothing; it answers as a desktop with or without a settings program.
 class RecordingSettingsToolLauncher : public SettingsToolLauncher
 {
 public:
     bool open(Target target) override
     {
         m_opened.append(target);
-        return true;
+        return m_found;
     }
     QVector<Target> opened() const { return m_opened; }
+    void setFound(bool found) { m_found = found; }
 
 private:
     QVector<Target> m_opened;
+    bool m_found = true;
 };

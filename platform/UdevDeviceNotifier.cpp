@@ -1,6 +1,6 @@
 #include "platform/UdevDeviceNotifier.h"
 
-#include "device/HidBackend.h"
+#include "platform/hidDevicePath.h"
 
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -58,9 +58,9 @@ QString UdevDeviceNotifier::canonicalPath(const QString &devNode, const QByteArr
     // be compared; a device not on USB has no interface number.
     const QRegularExpressionMatch usb = usbInterface.match(path);
     const int interfaceNumber = usb.hasMatch() ? usb.captured(1).toInt() : -1;
-    return HidBackend::canonicalPath(devNode, static_cast<unsigned short>(hid.captured(2).toUInt(nullptr, 16)),
-                                     static_cast<unsigned short>(hid.captured(3).toUInt(nullptr, 16)),
-                                     interfaceNumber);
+    return hidDevicePath::canonical(devNode, static_cast<unsigned short>(hid.captured(2).toUInt(nullptr, 16)),
+                                    static_cast<unsigned short>(hid.captured(3).toUInt(nullptr, 16)),
+                                    interfaceNumber);
 }
 
 void UdevDeviceNotifier::onReadable()

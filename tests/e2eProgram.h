@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/LogCollectClass.h"
+#include "config/LogCollectClass.h"
 #include "testFile.h"
 
+#include <QSettings>
 #include <QtTest>
 
 // The real program as a user starts it, under the test's X server, with a
@@ -22,16 +23,43 @@ public:
         env.insert("HIDEMU_DEVICES", devices);
         env.insert("HIDEMU_LOG", reportLog());
         env.remove("QT_QPA_PLATFORM");
+        // An instrumented build checks for leaks when the program ends by
+        // itself, whatever the suite's own options say.
+        QStringList asan = env.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+        asan << "detect_leaks=1";
+        env.insert("ASAN_OPTIONS", asan.join(':'));
         process.setProcessEnvironment(env);
         // The debug stream tells what the program did.
         process.setProcessChannelMode(QProcess::SeparateChannels);
     }
     ~E2eProgram() { stop(); }
 
-    // Starts it and waits until the main window is built; false on failure.
-    bool start()
+    // Gives the program a device script (HIDEMU_SCRIPT), empty at first; call
+    // before starting it. Lines added with script() while it runs are played
+    // at once when their time has passed ("0 0,1 unplug").
+    void useScript()
     {
-        if (!launch())
+        QFile(scriptPath()).open(QIODevice::WriteOnly);
+        setEnvironment("HIDEMU_SCRIPT", scriptPath());
+    }
+    // One more variable of the program's environment; call before starting it.
+    void setEnvironment(const QString &name, const QString &value)
+    {
+        QProcessEnvironment env = process.processEnvironment();
+        env.insert(name, value);
+        process.setProcessEnvironment(env);
+    }
+    bool script(const QByteArray &lines)
+    {
+        QFile file(scriptPath());
+        return file.open(QIODevice::Append) && file.write(lines) == lines.size();
+    }
+    QString scriptPath() const { return m_home.path() + "/devices.script"; }
+
+    // Starts it and waits until the main window is built; false on failure.
+    bool start(const QStringList &arguments = {})
+    {
+        if (!launch(arguments))
             return false;
         QElapsedTimer waited;
         waited.start();
@@ -43,9 +71,9 @@ public:
         return false;
     }
     // Starts it without waiting for any window.
-    bool launch()
+    bool launch(const QStringList &arguments = {})
     {
-        process.start(m_program, QStringList());
+        process.start(m_program, arguments);
         return process.waitForStarted();
     }
     void stop()
@@ -54,6 +82,33 @@ public:
             process.kill();
             process.waitForFinished(5000);
         }
+    }
+
+    // Waits for the program to end by itself: true when it exited normally
+    // with status 0 within the time (ms).
+    bool waitForCleanExit(int ms)
+    {
+        return process.waitForFinished(ms) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+    // A user setting as the settings dialog leaves it, for a program not yet
+    // started.
+    void setUserSetting(const QString &key, const QVariant &value)
+    {
+        QSettings settings(userConfig() + "ZandroConfig.ini", QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+    // The first sanitizer report in a program's output, from the start of its
+    // line; empty when there is none (always, for a build without sanitizers).
+    static QByteArray sanitizerReport(const QByteArray &output)
+    {
+        int first = -1;
+        for (const char *start : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                                  "WARNING: ThreadSanitizer"}) {
+            const int at = output.indexOf(start);
+            if (at >= 0 && (first < 0 || at < first))
+                first = at;
+        }
+        return first < 0 ? QByteArray() : output.mid(output.lastIndexOf('\n', first) + 1, 8000);
     }
 
     bool isValid() const { return m_home.isValid(); }

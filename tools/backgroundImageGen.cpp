@@ -3,7 +3,7 @@
 //   backgroundImageGen <out folder>
 // writes bgImageTitle_<Theme>.png and bgImageMain_<Theme>.png for the five
 // themes, coloured from the themes' own files.
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 
 #include <QColor>
 #include <QDir>

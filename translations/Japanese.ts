@@ -970,6 +970,10 @@
         <source>Modify custom light name successful</source>
         <translation>カスタムライト名を変更しました</translation>
     </message>
+    <message>
+        <source>No desktop settings program was found</source>
+        <translation>デスクトップの設定プログラムが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1505,6 +1509,22 @@
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1942,6 +1962,17 @@
     </message>
 </context>
 <context>
+    <name>DSaveOutcome</name>
+    <message>
+        <source>Could not save the change</source>
+        <translation>変更を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it was set aside and the defaults restored</source>
+        <translation>%1 を読み取れませんでした。別名で保管し、既定値に戻しました</translation>
+    </message>
+</context>
+<context>
     <name>DSettingsDia</name>
     <message>
         <source>Settings</source>
@@ -2038,6 +2069,10 @@
     <message>
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray</source>
+        <translation>このデスクトップにはシステムトレイがありません</translation>
     </message>
 </context>
 <context>

@@ -970,6 +970,10 @@
         <source>Modify custom light name successful</source>
         <translation>사용자 지정 조명 이름을 변경했습니다</translation>
     </message>
+    <message>
+        <source>No desktop settings program was found</source>
+        <translation>데스크톱 설정 프로그램을 찾을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1505,6 +1509,22 @@
         <source>Stop</source>
         <translation>정지</translation>
     </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1942,6 +1962,17 @@
     </message>
 </context>
 <context>
+    <name>DSaveOutcome</name>
+    <message>
+        <source>Could not save the change</source>
+        <translation>변경 내용을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it was set aside and the defaults restored</source>
+        <translation>%1을(를) 읽을 수 없습니다. 따로 보관하고 기본값으로 복원했습니다</translation>
+    </message>
+</context>
+<context>
     <name>DSettingsDia</name>
     <message>
         <source>Settings</source>
@@ -2038,6 +2069,10 @@
     <message>
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray</source>
+        <translation>이 데스크톱에는 시스템 트레이가 없습니다</translation>
     </message>
 </context>
 <context>

@@ -970,6 +970,10 @@
         <source>Modify custom light name successful</source>
         <translation>Nome da iluminação personalizada alterado com sucesso</translation>
     </message>
+    <message>
+        <source>No desktop settings program was found</source>
+        <translation>Nenhum programa de configurações da área de trabalho foi encontrado</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1505,6 +1509,22 @@
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1942,6 +1962,17 @@
     </message>
 </context>
 <context>
+    <name>DSaveOutcome</name>
+    <message>
+        <source>Could not save the change</source>
+        <translation>Não foi possível salvar a alteração</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it was set aside and the defaults restored</source>
+        <translation>Não foi possível ler %1: ele foi guardado à parte e os padrões foram restaurados</translation>
+    </message>
+</context>
+<context>
     <name>DSettingsDia</name>
     <message>
         <source>Settings</source>
@@ -2038,6 +2069,10 @@
     <message>
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray</source>
+        <translation>Esta área de trabalho não tem bandeja do sistema</translation>
     </message>
 </context>
 <context>

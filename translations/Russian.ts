@@ -970,6 +970,10 @@
         <source>Modify custom light name successful</source>
         <translation>Имя пользовательской подсветки изменено</translation>
     </message>
+    <message>
+        <source>No desktop settings program was found</source>
+        <translation>Программа настроек рабочего стола не найдена</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1505,6 +1509,22 @@
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1942,6 +1962,17 @@
     </message>
 </context>
 <context>
+    <name>DSaveOutcome</name>
+    <message>
+        <source>Could not save the change</source>
+        <translation>Не удалось сохранить изменение</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it was set aside and the defaults restored</source>
+        <translation>Не удалось прочитать %1: файл отложен, восстановлены значения по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>DSettingsDia</name>
     <message>
         <source>Settings</source>
@@ -2038,6 +2069,10 @@
     <message>
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray</source>
+        <translation>На этом рабочем столе нет системного лотка</translation>
     </message>
 </context>
 <context>

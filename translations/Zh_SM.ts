@@ -970,6 +970,10 @@
         <source>Modify custom light name successful</source>
         <translation>修改自定义灯光名称成功</translation>
     </message>
+    <message>
+        <source>No desktop settings program was found</source>
+        <translation>未找到桌面设置程序</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1505,6 +1509,22 @@
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1942,6 +1962,17 @@
     </message>
 </context>
 <context>
+    <name>DSaveOutcome</name>
+    <message>
+        <source>Could not save the change</source>
+        <translation>无法保存更改</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it was set aside and the defaults restored</source>
+        <translation>无法读取 %1：已将其另存并恢复默认设置</translation>
+    </message>
+</context>
+<context>
     <name>DSettingsDia</name>
     <message>
         <source>Settings</source>
@@ -2038,6 +2069,10 @@
     <message>
         <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray</source>
+        <translation>此桌面没有系统托盘</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "widgets/ArrowWidget.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
+#include "platform/InputPassThrough.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -57,6 +58,22 @@ void ArrowWidget::setContentWidget(QWidget *content)
     layout->setContentsMargins(shadowBand, arrowDirection == ArrowUp ? upArrowBand : shadowBand,
                                shadowBand, shadowBand);
     layout->addWidget(content);
+}
+
+void ArrowWidget::makeHoverTip()
+{
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_hoverTip = true;
+}
+
+// The region goes on the window handle's native window, the one on the
+// screen: the widget's own id can still name one made before it.
+void ArrowWidget::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (visible && m_hoverTip)
+        InputPassThrough::apply(windowHandle());
 }
 
 QRect ArrowWidget::boxRect(int direction, int width, int height)

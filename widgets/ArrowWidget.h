@@ -19,6 +19,13 @@ public:
     void setFixedSize(int width, int height);
     void setArrowPos(int x);
     void setContentWidget(QWidget *content);
+    // For a tip shown while the pointer rests on a control; call before
+    // showing. Such a tip is no window to manage or activate, and a click
+    // on it goes to what lies below: the tip of a key sits over the buttons
+    // above the keys, and a click there, coming as the pointer leaves the
+    // key and before the tip is gone, would otherwise be lost.
+    void makeHoverTip();
+    void setVisible(bool visible) override;
 
     int getArrowPos() const { return arrowPos; }
     int getArrowDirection() const { return arrowDirection; }
@@ -37,4 +44,5 @@ private:
     int arrowPos = 50;
     int arrowDirection = ArrowUp;
     QColor bgColor;
+    bool m_hoverTip = false;
 };

@@ -1,9 +1,9 @@
 #include "widgets/DTipInfoDia.h"
 
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 #include "ui_DTipInfoDia.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 
 DTipInfoDia::DTipInfoDia(QWidget *parent)
     : QDialog(parent)

@@ -1,6 +1,6 @@
 #include "widgets/macroMenuToolWidget.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "ui_macroMenuToolWidget.h"
 #include "widgets/menuToolStyleSheet.h"
 

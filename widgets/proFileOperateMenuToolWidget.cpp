@@ -1,6 +1,6 @@
 #include "widgets/proFileOperateMenuToolWidget.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "ui_proFileOperateMenuToolWidget.h"
 #include "widgets/menuToolStyleSheet.h"
 

@@ -1,11 +1,11 @@
 // Prints how long one spectrum with its band mapping takes, and how much CPU
 // the capture costs while the output is silent.
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/DSoundCardAudioCapture.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/lightMusicRhythm.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicAudioCollector.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicBandMap.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyser.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/music/DSoundCardAudioCapture.h"
+#include "lighting/music/lightMusicRhythm.h"
+#include "lighting/music/MusicAudioCollector.h"
+#include "lighting/music/MusicBandMap.h"
+#include "lighting/music/SpectrumAnalyser.h"
 
 #include "pulseTestServer.h"
 

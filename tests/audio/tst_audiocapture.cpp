@@ -1,10 +1,10 @@
 #include "platform/AudioLoopbackSource.h"
 #include "platform/FakeAudioLoopbackSource.h"
 #include "platform/PulseLoopbackSource.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/DSoundCardAudioCapture.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicAudioCollector.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicBandMap.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyser.h"
+#include "lighting/music/DSoundCardAudioCapture.h"
+#include "lighting/music/MusicAudioCollector.h"
+#include "lighting/music/MusicBandMap.h"
+#include "lighting/music/SpectrumAnalyser.h"
 
 #include "pulseTestServer.h"
 

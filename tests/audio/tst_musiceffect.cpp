@@ -1,9 +1,9 @@
 #include "platform/AudioLoopbackSource.h"
 #include "audio/tonePackets.h"
 #include "platform/FakeAudioLoopbackSource.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/lightMusicRhythm.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/music/lightMusicRhythm.h"
 
 #include <QtEndian>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "platform/FFTRealWrapper.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicAudioCollector.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/MusicBandMap.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyser.h"
-#include "ui/mainwidget/devicePage/lightDeal/music/SpectrumAnalyserThread.h"
+#include "lighting/music/MusicAudioCollector.h"
+#include "lighting/music/MusicBandMap.h"
+#include "lighting/music/SpectrumAnalyser.h"
+#include "lighting/music/SpectrumAnalyserThread.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

@@ -142,27 +142,33 @@ void TestXmlStoredFiles::nestingIsNeverUnderstated_data()
     // close in a place where TinyXML does not take it as one.
     QTest::addColumn<QByteArray>("prefix");
     QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<QByteArray>("tail");
     const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
-    QTest::newRow("plain") << QByteArray() << QByteArray("<a>");
-    QTest::newRow("empty elements beside") << QByteArray() << QByteArray("<a><b/><c x='1' />");
-    QTest::newRow("text with />") << QByteArray() << QByteArray("<a>/>");
-    QTest::newRow("comment with an end tag") << QByteArray() << QByteArray("<a><!--</a>-->");
-    QTest::newRow("quoted value with end tags") << QByteArray() << QByteArray("<a b=\"/></a>\" c='</a>'>");
-    QTest::newRow("CDATA with an end tag") << QByteArray() << QByteArray("<a><![CDATA[</a>]]>");
-    QTest::newRow("declaration with a quoted >") << QByteArray() << QByteArray("<a><?xml version=\"></a>\" ?>");
-    QTest::newRow("unknown markup runs to the first >") << QByteArray() << QByteArray("<a><!x </a>");
-    QTest::newRow("multi-byte character over </") << utf8 << QByteArray("<a>x\xE0</");
-    QTest::newRow("multi-byte character in a value") << utf8 << QByteArray("<a b=\"\xE0\"/>\">");
-    QTest::newRow("CR LF inside a character") << utf8 << QByteArray("<a>x\xE0\r\n</");
-    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") << QByteArray("<a>x\xF0</a");
+    const QByteArray ends = QByteArray("</a>").repeated(40);
+    QTest::newRow("plain") << QByteArray() << QByteArray("<a>") << ends;
+    QTest::newRow("empty elements beside") << QByteArray() << QByteArray("<a><b/><c x='1' />") << ends;
+    QTest::newRow("text with />") << QByteArray() << QByteArray("<a>/>") << ends;
+    QTest::newRow("comment with an end tag") << QByteArray() << QByteArray("<a><!--</a>-->") << ends;
+    QTest::newRow("quoted value with end tags") << QByteArray() << QByteArray("<a b=\"/></a>\" c='</a>'>") << ends;
+    QTest::newRow("CDATA with an end tag") << QByteArray() << QByteArray("<a><![CDATA[</a>]]>") << ends;
+    QTest::newRow("declaration with a quoted >") << QByteArray() << QByteArray("<a><?xml version=\"></a>\" ?>") << ends;
+    QTest::newRow("unknown markup runs to the first >") << QByteArray() << QByteArray("<a><!x </a>") << ends;
+    QTest::newRow("multi-byte character over </") << utf8 << QByteArray("<a>x\xE0</") << ends;
+    QTest::newRow("multi-byte character in a value") << utf8 << QByteArray("<a b=\"\xE0\"/>\">") << ends;
+    QTest::newRow("CR LF inside a character") << utf8 << QByteArray("<a>x\xE0\r\n</") << ends;
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") << QByteArray("<a>x\xF0</a") << ends;
+    // The parser keeps an element it could not finish reading.
+    QTest::newRow("cut short inside a tag") << QByteArray() << QByteArray("<a>")
+                                           << QByteArray("<b c=\"x\0\">", 8) + ends;
 }
 
 void TestXmlStoredFiles::nestingIsNeverUnderstated()
 {
     QFETCH(QByteArray, prefix);
     QFETCH(QByteArray, unit);
+    QFETCH(QByteArray, tail);
     const int n = 40;
-    const QByteArray text = xmlNestingDepth::normalised(prefix + repeated(unit, n) + repeated("</a>", n));
+    const QByteArray text = xmlNestingDepth::normalised(prefix + repeated(unit, n) + tail);
     const int built = parsedDepth(text);
     // The case must really nest, or it shows nothing.
     QVERIFY2(built >= n, qPrintable(QString::number(built)));

@@ -1,5 +1,5 @@
-#include "app/DDataManager.h"
-#include "app/LogCollectClass.h"
+#include "config/DDataManager.h"
+#include "config/LogCollectClass.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

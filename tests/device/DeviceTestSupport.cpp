@@ -1,6 +1,6 @@
 #include "DeviceTestSupport.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "device/HidBackend.h"
 #include "tests/emulator/HidEmuModels.h"

@@ -1,6 +1,6 @@
 #include "DeviceTestSupport.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "device/DDeviceHidCmdSend.h"
 #include "device/MainHidInterFace.h"
 

@@ -4,7 +4,9 @@
 #include "tests/emulator/HidEmuEndpoint.h"
 #include "tests/emulator/HidEmuKeyboardFirmware.h"
 #include "tests/emulator/HidEmuScript.h"
+#include "testFile.h"
 
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +73,7 @@ private slots:
     void logLines();
     void scriptTiming();
     void scriptParsing();
+    void scriptPlugsAndUnplugs();
     void answers_data();
     void answers();
     void serialWriteIsKept();
@@ -206,14 +209,75 @@ void tst_emulator::scriptParsing()
 {
     int rejected = 0;
     const QList<HidEmuScript::Entry> entries = HidEmuScript::parse(
-        "20 1 0a0b\n10 0 01\n-5 0 01\n30 0 0g\n40 0 123\n50 2\n" + QByteArray("60 0 ") + QByteArray(70 * 2, 'f') + '\n',
+        "20 1 0a0b\n10 0 01\n-5 0 01\n30 0 0g\n40 0 123\n50 2\n" + QByteArray("60 0 ") + QByteArray(70 * 2, 'f')
+            + "\n15 1,0 unplug\n15 2 PLUG\n70 0, plug\n70 0 unplug now\n70 -1 plug\n",
         &rejected);
-    QCOMPARE(rejected, 4);
-    QCOMPARE(entries.size(), 3);
+    QCOMPARE(rejected, 7);
+    QCOMPARE(entries.size(), 6);
     QCOMPARE(entries.at(0).ms, 10);
     QCOMPARE(entries.at(0).bytes, QByteArray::fromHex("01"));
+    QCOMPARE(entries.at(0).action, HidEmuScript::Inject);
+    // One line, two devices, in the order given; then the next line of the same time.
+    QCOMPARE(entries.at(1).ms, 15);
     QCOMPARE(entries.at(1).device, 1);
-    QCOMPARE(entries.at(2).bytes.size(), 64);
+    QCOMPARE(entries.at(1).action, HidEmuScript::Unplug);
+    QCOMPARE(entries.at(2).device, 0);
+    QCOMPARE(entries.at(2).action, HidEmuScript::Unplug);
+    QCOMPARE(entries.at(3).device, 2);
+    QCOMPARE(entries.at(3).action, HidEmuScript::Plug);
+    QCOMPARE(entries.at(4).device, 1);
+    QCOMPARE(entries.at(5).bytes.size(), 64);
+}
+
+// Devices pulled out and plugged in by the script, also by lines appended
+// while it runs: the change listener hears each interface go and come, and
+// the device answers again once it is back.
+void tst_emulator::scriptPlugsAndUnplugs()
+{
+    QTemporaryDir dir;
+    const QString scriptPath = dir.filePath(QStringLiteral("changes.txt"));
+    QVERIFY(writeWholeFile(scriptPath, "200 0,1 unplug\n"));
+    EmulationEnvironment env("keyboard:VR43RGB,mouse:MQ70", QString(), scriptPath);
+    std::unique_ptr<HidEmuBackend> backend(HidEmuBackend::fromEnvironment());
+    QMutex lock;
+    QStringList heard;
+    backend->addChangeListener([&](const QString &path, bool arrived) {
+        QMutexLocker locker(&lock);
+        heard << QString::fromLatin1(arrived ? "+" : "-") + path.section(QLatin1Char('#'), 0, 0);
+    });
+    auto changes = [&] {
+        QMutexLocker locker(&lock);
+        return heard;
+    };
+    HidHandle *kb = backend->openPath(devicePath(*backend, 0));
+    QVERIFY(kb);
+    unsigned char buffer[64];
+    // The blocked read fails when the keyboard goes.
+    QCOMPARE(backend->readTimeout(kb, buffer, sizeof buffer, 2000), -1);
+    const qint64 goneAt = backend->recorder()->elapsedMs();
+    QVERIFY2(goneAt >= 200 && goneAt < 400, qPrintable(QString::number(goneAt)));
+    QTRY_COMPARE(changes(), (QStringList{"-hidemu:0:0", "-hidemu:0:2", "-hidemu:1:0", "-hidemu:1:2"}));
+    QVERIFY(backend->enumerate(0, 0).isEmpty());
+    backend->close(kb);
+
+    // A line appended now, with a time already past, plays at once; a
+    // partial line waits for its end.
+    auto append = [&scriptPath](const QByteArray &text) {
+        QFile script(scriptPath);
+        return script.open(QIODevice::Append) && script.write(text) == text.size();
+    };
+    QVERIFY(append("0 1 plug\n0 0 pl"));
+    QTRY_COMPARE(changes().size(), 6);
+    QTest::qWait(3 * HidEmuScript::followMs);
+    QCOMPARE(changes().mid(4), (QStringList{"+hidemu:1:0", "+hidemu:1:2"}));
+    QVERIFY(!backend->device(0)->isPlugged());
+    QVERIFY(append("ug\n"));
+    QTRY_VERIFY(backend->device(0)->isPlugged());
+    HidHandle *again = backend->openPath(devicePath(*backend, 0));
+    QVERIFY(again);
+    QCOMPARE(writeReport(*backend, again, reportHex("0115")), 64);
+    QCOMPARE(static_cast<unsigned char>(readAll(*backend, again, 500)[1]), 0x15);
+    backend->close(again);
 }
 
 void tst_emulator::answers_data()

@@ -1,7 +1,7 @@
 #include "DeviceTestSupport.h"
 
-#include "app/DDataManager.h"
-#include "app/LogCollectClass.h"
+#include "config/DDataManager.h"
+#include "config/LogCollectClass.h"
 #include "config/fixedText.h"
 #include "device/MainHidInterFace.h"
 #include "device/hidFirstEnumeration.h"
@@ -335,11 +335,34 @@ void tst_enumeration::twoArrivalsInOneRun()
     second->plug();
     third->plug();
     enumerator.getHidList(MainHidInterFace::ListArrived);
-    // Both enter the list; only the first of them is asked for its model.
+    // Both enter the list, each asked once for its model; the one already
+    // known is not asked again.
     QCOMPARE(names(enumerator.getHidStructList()),
-             (QStringList{QStringLiteral("VR43RGB"), QStringLiteral("PX52JDRGB"), QStringLiteral("Hid Name")}));
+             (QStringList{QStringLiteral("VR43RGB"), QStringLiteral("PX52JDRGB"), QStringLiteral("MQ70")}));
+    QCOMPARE(m_emu->written(0, 0x0D).size(), 1);
     QCOMPARE(m_emu->written(1, 0x0D).size(), 1);
-    QCOMPARE(m_emu->written(2, 0x0D).size(), 0);
+    QCOMPARE(m_emu->written(2, 0x0D).size(), 1);
+    QCOMPARE(enumerator.getHidInfoList().size(), 3);
+    QCOMPARE(enumerator.getVersionMap().keys(),
+             (QStringList{QStringLiteral("1-NUC12101KB0416,VR43RGB"), QStringLiteral("2-NUC12101KB0416,PX52JDRGB"),
+                          QStringLiteral("3-SN01MS0416,MQ70")}));
+
+    // Two leave in one run, whatever the notice said: both go, with their records.
+    second->unplug();
+    third->unplug();
+    enumerator.getHidList(MainHidInterFace::ListArrived);
+    QCOMPARE(names(enumerator.getHidStructList()), QStringList{QStringLiteral("VR43RGB")});
+    QCOMPARE(enumerator.getVersionMap().keys(), QStringList{QStringLiteral("1-NUC12101KB0416,VR43RGB")});
+    QCOMPARE(enumerator.getHidInfoList().size(), 1);
+
+    // One comes and one goes in the same instant: a run after a removal
+    // notice asks the newcomer too.
+    third->plug();
+    m_emu->backend().device(0)->unplug();
+    enumerator.getHidList(MainHidInterFace::ListLeft);
+    QCOMPARE(names(enumerator.getHidStructList()), QStringList{QStringLiteral("MQ70")});
+    QCOMPARE(m_emu->written(2, 0x0D).size(), 2);
+    QCOMPARE(enumerator.getHidInfoList().size(), 1);
 }
 
 void tst_enumeration::informationWithoutBuildDate()

@@ -1,6 +1,6 @@
 #include "DeviceTestSupport.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "device/MainHidInterFace.h"
 #include "device/hidReport.h"
 
@@ -127,6 +127,8 @@ private slots:
     void openFailureLeavesTransportClosed();
     void serialReplyRaisesBothSignals();
     void shortReadLeavesNoOldBytes();
+    void foreignSerialReportIsNoSerial_data();
+    void foreignSerialReportIsNoSerial();
     void countByteIsBoundedToReport_data();
     void countByteIsBoundedToReport();
     void closeHidStopsThreadFirst();
@@ -428,6 +430,40 @@ void tst_transport::shortReadLeavesNoOldBytes()
     QCOMPARE(shortOne.length, 3);
     QCOMPARE(shortOne.bytes, reportHex("010600"));
     QCOMPARE(input.withCommand(0x05).first().bytes, full);
+    t.closeHid();
+}
+
+void tst_transport::foreignSerialReportIsNoSerial_data()
+{
+    QTest::addColumn<QByteArray>("report");
+    QByteArray serial = HidEmuFirmware::report(0x15, QByteArray(10, 'x'));
+    QByteArray otherId = serial;
+    otherId[0] = 0x02;
+    QTest::newRow("report id 0x02") << otherId;
+    otherId[0] = 0x00;
+    QTest::newRow("report id 0x00") << otherId;
+    QTest::newRow("40 bytes") << serial.left(40);
+    QTest::newRow("63 bytes") << serial.left(63);
+}
+
+// Only a whole report under our id can carry a serial: anything else read
+// from the interface still goes out as input, with its length, but never
+// as a serial reply.
+void tst_transport::foreignSerialReportIsNoSerial()
+{
+    QFETCH(QByteArray, report);
+    EmulatedDevices emu;
+    const auto opened = openTransport(emu, HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"));
+    QVERIFY(opened);
+    auto &t = *opened;
+    InputCollector input(&t);
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_COMPARE(input.serialReplies.size(), 1);
+    emu.backend().device(0)->inject(report);
+    QTRY_COMPARE(input.withCommand(0x15).size(), 2);
+    QCOMPARE(input.withCommand(0x15).last().length, report.size());
+    QTest::qWait(20);
+    QCOMPARE(input.serialReplies.size(), 1);
     t.closeHid();
 }
 

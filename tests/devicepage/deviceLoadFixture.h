@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"

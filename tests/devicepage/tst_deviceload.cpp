@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -8,6 +8,7 @@
 #include "devicepage/deviceLoadFixture.h"
 #include "devicepage/emulatedDevices.h"
 #include "devicepage/pageChild.h"
+#include "lighting/lightDealMain.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
@@ -84,6 +85,7 @@ private slots:
     void secondLoadWritesNothing_data();
     void secondLoadWritesNothing();
     void sameModelSeparateFolders();
+    void keyPressAfterItsViewWent();
     void linkReadsTheLoadedFile();
     void improperSerialLoadsNothing_data();
     void improperSerialLoadsNothing();
@@ -281,6 +283,34 @@ void TestDeviceLoad::sameModelSeparateFolders()
              QStringList({kSerialA, kSerialB}));
 }
 
+// A keyboard whose on-screen view was taken down (the page shows the other
+// keyboard) still lights its key presses at their places in the matrix: its
+// link keeps where each key sits, not the caps of a view that has gone.
+void TestDeviceLoad::keyPressAfterItsViewWent()
+{
+    Bench bench;
+    HidEmuDevice *first = bench.add("VR43RGB");
+    first->setSerial(kSerialA);
+    HidEmuDevice *second = bench.add("VR43RGB");
+    second->setSerial(kSerialB);
+    DDevicePage page;
+    page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
+    QVERIFY(page.setDeviceList(bench.plugged()));
+    DDeviceKeyboardLink *firstLink = page.getCurrentLink();
+    QTRY_VERIFY(firstLink->isDeviceReady());
+    firstLink->setKeyboardLightType(6); // Reactive
+
+    emit page.sigHomePageDeviceItemClicked(HidEmuBackend::pathOf(second));
+    QVERIFY(page.getCurrentLink() != firstLink);
+    QVERIFY(page.m_lightDealMain->isKeyStepRunning());
+    // The same model: key A sits where the new view has its cap.
+    const keyboardButCustom *cap = page.m_keyboardView->getKeyButtonMap().value(4);
+    QVERIFY(cap);
+    first->inject(HidEmuDevice::keyReport(0, {4}));
+    QTRY_COMPARE(page.m_lightDealMain->state().pressedRow, cap->getRow());
+    QCOMPARE(page.m_lightDealMain->state().pressedColumn, cap->getColumn());
+}
+
 // A serial that arrives after the link was made (a slow device, or one
 // that was given a new serial) still reaches the link: it answers key
 // reports from the file the load wrote, not from a folder of the old serial.
@@ -352,19 +382,20 @@ void TestDeviceLoad::onboardControls_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("frameShown");
-    QTest::addColumn<bool>("modesShown");
-    QTest::addColumn<bool>("resetShown");
-    QTest::newRow("factory reset model") << "QL7730VRGB" << true << false << true;
-    QTest::newRow("mode choice") << "VR43RGB" << true << true << false;
-    QTest::newRow("mouse") << "MQ70" << false << false << false;
+    QTest::addColumn<bool>("resetInOnboardMode");
+    QTest::newRow("factory reset model") << "QL7730VRGB" << true << true;
+    QTest::newRow("mode choice") << "VR43RGB" << true << false;
+    QTest::newRow("mouse") << "MQ70" << false << false;
 }
 
+// What the user can see and reach: both mode buttons on every on-board
+// model, and the factory reset, in on-board mode, on the one model that has
+// it.
 void TestDeviceLoad::onboardControls()
 {
     QFETCH(QString, model);
     QFETCH(bool, frameShown);
-    QFETCH(bool, modesShown);
-    QFETCH(bool, resetShown);
+    QFETCH(bool, resetInOnboardMode);
     Bench bench;
     bench.add(model)->setSerial(kSerialA);
     DDevicePage page;
@@ -373,11 +404,22 @@ void TestDeviceLoad::onboardControls()
     page.show();
     QVERIFY(page.setDeviceList(bench.plugged()));
     QCOMPARE(page.findChild<QWidget *>("frame_HidDeviceTypeChang")->isVisible(), frameShown);
-    if (frameShown) {
-        QCOMPARE(!page.findChild<QWidget *>("pushButton_AppMode")->isHidden(), modesShown);
-        QCOMPARE(!page.findChild<QWidget *>("pushButton_OnboardMode")->isHidden(), modesShown);
-        QCOMPARE(!page.findChild<QWidget *>("toolButton_RestoreFactorySettings")->isHidden(), resetShown);
-    }
+    if (!frameShown)
+        return;
+    auto *appMode = page.findChild<QPushButton *>("pushButton_AppMode");
+    auto *onboardMode = page.findChild<QPushButton *>("pushButton_OnboardMode");
+    auto *reset = page.findChild<QWidget *>("toolButton_RestoreFactorySettings");
+    QVERIFY(appMode->isVisible());
+    QVERIFY(onboardMode->isVisible());
+    QVERIFY(!reset->isVisible());
+
+    QTest::mouseClick(onboardMode, Qt::LeftButton);
+    QCOMPARE(page.m_onboardStatus, 1);
+    QCOMPARE(reset->isVisible(), resetInOnboardMode);
+    QVERIFY(appMode->isVisible());
+    QTest::mouseClick(appMode, Qt::LeftButton);
+    QCOMPARE(page.m_onboardStatus, 0);
+    QVERIFY(!reset->isVisible());
 }
 
 void TestDeviceLoad::lightOffPicture()

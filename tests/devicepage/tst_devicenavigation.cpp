@@ -1,10 +1,11 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/HidBackend.h"
 #include "device/MainHidInterFace.h"
 #include "deviceform/markingTranslator.h"
+#include "platform/SettingsToolLauncher.h"
 #include "devicepage/deviceLoadFixture.h"
 #include "devicepage/emulatedDevices.h"
 #include "devicepage/pageChild.h"
@@ -57,6 +58,8 @@ private slots:
     void toolArea_data();
     void toolArea();
     void closeButtonsAndPopups();
+    void propertiesButtons_data();
+    void propertiesButtons();
 };
 
 void TestDeviceNavigation::noticePoint_data()
@@ -329,6 +332,45 @@ void TestDeviceNavigation::closeButtonsAndPopups()
     QVERIFY(QMetaObject::invokeMethod(&page, "onCloseMenuWidow"));
     QVERIFY(popup.isHidden());
     page.m_popupWidget = nullptr;
+}
+
+void TestDeviceNavigation::propertiesButtons_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("toolView");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("notice");
+    const QString none = "No desktop settings program was found";
+    QTest::newRow("keyboard, no settings program") << "VR43RGB" << 0 << "pushButton_keyboardProperties" << false << none;
+    QTest::newRow("keyboard, settings program") << "VR43RGB" << 0 << "pushButton_keyboardProperties" << true << "-";
+    QTest::newRow("mouse, no settings program") << "MQ70" << 3 << "pushButton_MouseProperties" << false << none;
+    QTest::newRow("mouse, settings program") << "MQ70" << 3 << "pushButton_MouseProperties" << true << "-";
+}
+
+// A properties button always answers: the desktop's settings, or a toast
+// saying there are none to open.
+void TestDeviceNavigation::propertiesButtons()
+{
+    QFETCH(QString, model);
+    QFETCH(int, toolView);
+    QFETCH(QString, button);
+    QFETCH(bool, found);
+    QFETCH(QString, notice);
+    RecordingSettingsToolLauncher launcher;
+    launcher.setFound(found);
+    SettingsToolLauncher::setInstance(&launcher);
+    auto loaded = load(model);
+    DDevicePage &page = loaded->page;
+    QVERIFY(QMetaObject::invokeMethod(&page, "onCurIndexChangedOperate", Q_ARG(int, toolView)));
+    auto *properties = page.findChild<QPushButton *>(button);
+    QVERIFY(properties->isVisible());
+    page.m_notice->showNotice("-", QPoint());
+    QTest::mouseClick(properties, Qt::LeftButton);
+    SettingsToolLauncher::setInstance(nullptr);
+    QCOMPARE(launcher.opened().size(), 1);
+    QCOMPARE(noticeText(page), notice);
+    QVERIFY(page.m_notice->isVisible());
 }
 
 QTEST_MAIN(TestDeviceNavigation)

@@ -8,6 +8,9 @@ class TestEndToEnd : public QObject
     Q_OBJECT
 private slots:
     void keyboardAndMouse();
+    void realKeysOnKeyPages();
+    void withoutTray();
+    void hubComesAndGoes();
 
 private:
     static QByteArray profileOf(const QString &modelFolder);
@@ -16,6 +19,14 @@ private:
     static constexpr QPoint kDeviceButton{422, 20};
     static constexpr QPoint kFirstListEntry{353, 73};
     static constexpr QPoint kSecondListEntry{550, 73};
+    // The key page's menu, cap A of the VR43RGB and the pages' OK.
+    static constexpr QPoint kCapA{392, 353};
+    static constexpr QPoint kRemapKeyEntry{145, 191};
+    static constexpr QPoint kCombinationEntry{165, 367};
+    static constexpr QPoint kPageOk{312, 229};
+    // The title bar's minimize and close buttons.
+    static constexpr QPoint kMinimize{1174, 21};
+    static constexpr QPoint kClose{1259, 21};
 };
 
 // The profile file of the one device of a model: its only serial folder.
@@ -97,6 +108,137 @@ void TestEndToEnd::keyboardAndMouse()
         QVERIFY2(infoAsked[d], qPrintable(QString("device %1 was not enumerated").arg(d)));
         QVERIFY2(infoAnswered[d], qPrintable(QString("device %1 did not answer").arg(d)));
     }
+}
+
+// Keys typed on the real keyboard, taken by the desktop's capture, name the
+// remap target and the key combination: from the first start, the macro page
+// never opened.
+void TestEndToEnd::realKeysOnKeyPages()
+{
+    E2eProgram program("keyboard:VR43RGB");
+    QVERIFY(program.start());
+    QTest::qWait(1500);
+    const QString window = program.window();
+    QVERIFY(!window.isEmpty());
+    auto click = [&window](const QPoint &at) { return E2eProgram::clickIn(window, at); };
+    auto key = [](const QString &keys) { return E2eProgram::run("xdotool", {"key", keys}); };
+    auto itemOfA = [&program]() {
+        const QString model = program.userConfig() + "VR43RGB";
+        const QStringList serials = QDir(model).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QByteArray text = readWholeFile(model + "/" + serials.value(0) + "/zandroProFile.xml");
+        const QRegularExpressionMatch m = QRegularExpression("<item keyCode=\"4\" keyChar=[^>]*>").match(QString(text));
+        return m.captured();
+    };
+    QVERIFY(click(kDeviceButton));
+    QTest::qWait(1500);
+    QVERIFY(click(kCapA));
+    QTest::qWait(1000);
+
+    QVERIFY(click(kRemapKeyEntry));
+    QTest::qWait(1000);
+    QVERIFY(key("b"));
+    QTest::qWait(500);
+    QVERIFY(E2eProgram::screenshot("e2e-remap-key.png"));
+    QVERIFY(click(kPageOk));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        itemOfA(), QString("<item keyCode=\"4\" keyChar=\"A\" operateType=\"0\" repeatNum=\"1\" mode=\"1\" Value=\"5\" />"),
+        5000);
+
+    QVERIFY(click(kCombinationEntry));
+    QTest::qWait(1000);
+    QVERIFY(key("ctrl+b"));
+    QTest::qWait(500);
+    QVERIFY(E2eProgram::screenshot("e2e-key-combination.png"));
+    QVERIFY(click(kPageOk));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        itemOfA(), QString("<item keyCode=\"4\" keyChar=\"A\" operateType=\"2\" repeatNum=\"1\" mode=\"1\" Value=\"1,5\" />"),
+        5000);
+
+    program.stop();
+    // The macro page reads its key table when it is made.
+    QVERIFY(!program.process.readAllStandardError().contains("*** Load Over ***"));
+}
+
+// A bare X server has no system tray: the start from the autostart entry
+// shows the window, minimize never hides it (no window manager here
+// iconifies it either), and close ends the program, although both tray
+// settings are on.
+void TestEndToEnd::withoutTray()
+{
+    E2eProgram program("keyboard:VR43RGB");
+    QVERIFY(program.start({"--AutoUp"}));
+    QTest::qWait(1500);
+    const QByteArray settings = readWholeFile(program.userConfig() + "ZandroConfig.ini");
+    QVERIFY2(settings.contains("isAutoStart=true") && settings.contains("isCloseToTray=true")
+                 && settings.contains("isMinimizeToTray=true"),
+             settings.constData());
+    const QString window = program.window();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(E2eProgram::screenshot("e2e-autoup-without-tray.png"));
+
+    QVERIFY(E2eProgram::clickIn(window, kMinimize));
+    QTest::qWait(1000);
+    QCOMPARE(program.window(), window);
+
+    QVERIFY(E2eProgram::clickIn(window, kClose));
+    QVERIFY(program.process.waitForFinished(10000));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
+// A keyboard and a mouse behind one hub: both pulled out in the same
+// millisecond and plugged in again, twice, while the device page is open.
+// Each time both leave the list, and both come back asked for their models,
+// linked and loaded; the screenshots show the list after each step.
+void TestEndToEnd::hubComesAndGoes()
+{
+    E2eProgram program("keyboard:VR43RGB,mouse:MQ70");
+    program.useScript();
+    QVERIFY(program.start());
+    QByteArray debug;
+    auto debugText = [&] { return debug += program.process.readAllStandardError(); };
+    const QByteArray loaded = "onInitLoadHid m_currentDeviceSnInfo:";
+    QTRY_VERIFY_WITH_TIMEOUT(debugText().count(loaded) == 2, 20000);
+    QTest::qWait(1500); // let the window paint
+    const QString window = program.window();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(E2eProgram::clickIn(window, kDeviceButton));
+    QTest::qWait(1500);
+    QVERIFY(E2eProgram::screenshot("e2e-hub-plugged.png"));
+
+    const QByteArray keyboardPath = "hidemu:0:2#vid_0416&pid_B23C&mi_02";
+    const QByteArray mousePath = "hidemu:1:2#vid_0416&pid_B250&mi_02";
+    for (int round = 1; round <= 2; ++round) {
+        QVERIFY(program.script("0 0,1 unplug\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(debugText().count("OutPutHidPath FindHidPath:") == 2 * round, 10000);
+        QTest::qWait(1000); // a late run would take off or put back something more by now
+        debugText();
+        QCOMPARE(debug.count("OutPutHidPath FindHidPath:" + keyboardPath), round);
+        QCOMPARE(debug.count("OutPutHidPath FindHidPath:" + mousePath), round);
+        QCOMPARE(debug.count(loaded), 2 * round);
+        QVERIFY(E2eProgram::screenshot(QString("e2e-hub-unplugged-%1.png").arg(round)));
+
+        const int reportsBefore = program.reports().size();
+        QVERIFY(program.script("0 0,1 plug\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(debugText().count(loaded) == 2 * round + 2, 15000);
+        QTest::qWait(1500);
+        QCOMPARE(debugText().count(loaded), 2 * round + 2);
+        QVERIFY(E2eProgram::screenshot(QString("e2e-hub-plugged-%1.png").arg(round)));
+
+        // Both were asked for their models, opened and made ready again:
+        // the information, serial and light-mode reports of each.
+        const QByteArray since = program.reports().mid(reportsBefore);
+        for (const QByteArray &report : {QByteArray(" 0 W 010d"), QByteArray(" 0 R 010d"), QByteArray(" 0 W 0115"),
+                                         QByteArray(" 0 W 010a"), QByteArray(" 0 W 0102"), QByteArray(" 1 W 010d"),
+                                         QByteArray(" 1 R 010d"), QByteArray(" 1 W 0115"), QByteArray(" 1 W 0143")})
+            QVERIFY2(since.contains(report), report.constData());
+        // One information query each: no device was asked twice or left out.
+        QCOMPARE(since.count(" 0 W 010d"), 1);
+        QCOMPARE(since.count(" 1 W 010d"), 1);
+    }
+    program.stop();
+    debugText();
+    QVERIFY(!debug.contains("Hid Name"));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

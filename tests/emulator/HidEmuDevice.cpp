@@ -220,7 +220,13 @@ void HidEmuDevice::setReplyDelayMs(int ms)
 void HidEmuDevice::dropReplies(int n) { m_vendor->dropReplies(n); }
 void HidEmuDevice::setAckDelayMs(unsigned char command, int ms) { m_vendor->setCommandReplyDelayMs(command, ms); }
 void HidEmuDevice::dropAcks(unsigned char command, int n, int after) { m_vendor->dropCommandReplies(command, n, after); }
-void HidEmuDevice::setWriteTimeMs(int ms) { m_vendor->setWriteTimeMs(ms); }
+void HidEmuDevice::setWriteTimeMs(int ms)
+{
+    // The bootloader runs on the same chip behind the same cable: as slow.
+    m_vendor->setWriteTimeMs(ms);
+    if (m_boot)
+        m_boot->setWriteTimeMs(ms);
+}
 void HidEmuDevice::holdWrites(bool hold) { m_vendor->holdWrites(hold); }
 int HidEmuDevice::heldWrites() const { return m_vendor->heldWrites(); }
 

@@ -20,16 +20,25 @@ void TestFirmwareEndToEnd::upgrade_data()
 {
     QTest::addColumn<QString>("devices");
     QTest::addColumn<bool>("succeeds");
-    QTest::newRow("upgrade") << "keyboard:H661RGB" << true;
-    QTest::newRow("pulled out") << "keyboard:H661RGB/bootunplug=300" << false;
+    // The block after which the script pulls the bootloader out; -1 none.
+    QTest::addColumn<int>("unplugAfter");
+    QTest::newRow("upgrade") << "keyboard:H661RGB" << true << -1;
+    QTest::newRow("pulled out") << "keyboard:H661RGB/bootunplug=300" << false << -1;
+    QTest::newRow("pulled out by the script") << "keyboard:H661RGB" << false << 200;
 }
 
 void TestFirmwareEndToEnd::upgrade()
 {
     QFETCH(QString, devices);
     QFETCH(bool, succeeds);
+    QFETCH(int, unplugAfter);
     E2eProgram e2e(devices);
     QProcess &program = e2e.process;
+    if (unplugAfter >= 0) {
+        e2e.useScript();
+        // Each block takes its time, so the transfer lasts long enough to be cut.
+        e2e.setEnvironment("HIDEMU_WRITE_MS", "3");
+    }
     QVERIFY(e2e.launch());
 
     const QString window = E2eProgram::window({"--name", "DUpdateFirmwareDia"});
@@ -37,6 +46,11 @@ void TestFirmwareEndToEnd::upgrade()
     QTest::qWait(800);
     E2eProgram::screenshot("firmware-e2e-dialog.png");
     QVERIFY(E2eProgram::clickIn(window, kFirstUpgradeButton));
+    if (unplugAfter >= 0) {
+        const QByteArray block = " 0 W 010c00" + QByteArray::number(unplugAfter, 16).rightJustified(4, '0');
+        QTRY_VERIFY_WITH_TIMEOUT(e2e.reports().contains(block), 30000);
+        QVERIFY(e2e.script("0 0 unplug\n"));
+    }
 
     QByteArray debug;
     const QByteArray ending = succeeds ? "WriteFile Stop succerssful" : "Upgrade failed ! ErrorCode[";
@@ -63,9 +77,11 @@ void TestFirmwareEndToEnd::upgrade()
     QCOMPARE(reports.count(" 0 W 010b00"), 1);
     QCOMPARE(debug.contains("WriteFile Stop succerssful"), succeeds);
     if (!succeeds) {
-        // One attempt, cut at block 300; the restart finds no bootloader.
+        // One attempt, cut at the block; the restart finds no bootloader.
         QCOMPARE(reports.count(" 0 W 010c000000"), 1);
-        QVERIFY(!reports.contains(" 0 W 010c00012d"));
+        if (unplugAfter < 0)
+            QVERIFY(!reports.contains(" 0 W 010c00012d"));
+        QVERIFY(!reports.contains(" 0 W 010c00ffff"));
         QVERIFY(debug.contains("Not find the upgrade device !"));
     }
     // Still one profile folder: the keyboard came back under its serial.

@@ -1,5 +1,6 @@
 #include "HexWriter.h"
-#include "app/DDataManager.h"
+#include "debugLines.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/HidBackend.h"
@@ -220,13 +221,15 @@ void TestFirmwareUpgrade::emulatorOptions()
 void TestFirmwareUpgrade::upgradeSucceeds()
 {
     Bench bench;
+    DebugLines debug;
     start(bench, "keyboard:H661RGB,keyboard:LV2TQ_MRGB");
     HidEmuDevice *keyboard = bench.backend.device(0);
     bench.backend.device(0)->setReplyDelayMs(1);
     DFirmwareUpgrade *fw = bench.firmware();
     // The automatic check of a first run opens the dialog a moment after the
-    // enumeration, over the dimmed main window.
+    // enumeration, over the dimmed main window; the log counts the openings.
     QTRY_VERIFY_WITH_TIMEOUT(fw->dialog() != nullptr, 5000);
+    QVERIFY(debug.lines().contains("---------------------------------------(Upgrade Firmware)m_testNum:1"));
     DUpdateFirmwareDia *dialog = fw->dialog();
     QVERIFY(fw->maskWidget()->isVisible());
     QCOMPARE(dialog->items().size(), 2);
@@ -286,12 +289,16 @@ void TestFirmwareUpgrade::bootloaderStatus_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<int>("attempts");
-    QTest::newRow("status 0") << "bootstatus=0" << true << 1;
-    QTest::newRow("status 3") << "bootstatus=3" << true << 1;
-    QTest::newRow("status 1 on block 0") << "bootstatus=1@0" << false << 5;
-    QTest::newRow("status 2 on block 5") << "bootstatus=2@5" << false << 5;
-    QTest::newRow("no reply") << "bootreply=none" << false << 5;
-    QTest::newRow("unplugged at block 40") << "bootunplug=40" << false << 1;
+    // The keyboard pulled out after "Upgrade", before the switch into its
+    // bootloader reached it.
+    QTest::addColumn<bool>("leavesBeforeSwitch");
+    QTest::newRow("status 0") << "bootstatus=0" << true << 1 << false;
+    QTest::newRow("status 3") << "bootstatus=3" << true << 1 << false;
+    QTest::newRow("status 1 on block 0") << "bootstatus=1@0" << false << 5 << false;
+    QTest::newRow("status 2 on block 5") << "bootstatus=2@5" << false << 5 << false;
+    QTest::newRow("no reply") << "bootreply=none" << false << 5 << false;
+    QTest::newRow("unplugged at block 40") << "bootunplug=40" << false << 1 << false;
+    QTest::newRow("keyboard leaves before its switch") << "bootstatus=0" << false << 0 << true;
 }
 
 void TestFirmwareUpgrade::bootloaderStatus()
@@ -299,15 +306,24 @@ void TestFirmwareUpgrade::bootloaderStatus()
     QFETCH(QString, option);
     QFETCH(bool, succeeds);
     QFETCH(int, attempts);
+    QFETCH(bool, leavesBeforeSwitch);
     Bench bench;
     start(bench, "keyboard:H661RGB/" + option + ",keyboard:LV2TQ_MRGB");
+    HidEmuDevice *keyboard = bench.backend.device(0);
     DFirmwareUpgrade *fw = bench.firmware();
     QVERIFY(fw->firmwareUpgradeCheck(1));
     DUpdateFirmwareDia *dialog = fw->dialog();
     QSignalSpy succeeded(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
     QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
     UpdateFirmwareInfoItem *row = dialog->items().at(0);
+    keyboard->holdWrites(leavesBeforeSwitch);
     QTest::mouseClick(upgradeButton(row), Qt::LeftButton);
+    if (leavesBeforeSwitch) {
+        QTRY_VERIFY(keyboard->heldWrites() > 0);
+        QVERIFY(fw->isUpgradePending());
+        keyboard->unplug();
+        keyboard->holdWrites(false);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(succeeded.count() + failed.count() > 0, 20000);
     QTest::qWait(400);
     QCOMPARE(succeeded.count(), succeeds ? 1 : 0);
@@ -319,6 +335,12 @@ void TestFirmwareUpgrade::bootloaderStatus()
         QCOMPARE(row->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
         QVERIFY(!upgradeButton(dialog->items().at(1))->isEnabled());
         QVERIFY(!fw->isUpgradePending());
+    }
+    if (leavesBeforeSwitch) {
+        // It never heard the switch, and it is off the list.
+        QCOMPARE(writes(bench.backend, 0, 2, QByteArray::fromHex("010B")).size(), 0);
+        QVERIFY(!keyboard->inBootloader());
+        QVERIFY(!bench.window->devicePage()->getDeviceLinkMap().contains(HidEmuBackend::pathOf(keyboard)));
     }
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!fw->dialog());

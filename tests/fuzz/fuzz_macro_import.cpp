@@ -18,12 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::ensureApplication();
     const QString filePath = QDir(fuzz::scratchDir().path()).filePath(QStringLiteral("my.macro.xml"));
-    {
-        QFile file(filePath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
-    }
+    if (!fuzz::writeInput(filePath, data, size))
+        return 0;
     const std::string path = QFile::encodeName(filePath).toStdString();
     xmlInterface store;
     const xmlInterface::NodeList macros = store.SelectAllNodes(path);

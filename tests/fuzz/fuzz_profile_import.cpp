@@ -26,12 +26,6 @@ const char kStore[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
                       "    <config index=\"3\" name=\"Profile3\" />\n"
                       "</Parameters>\n";
 
-bool writeFile(const QString &path, const char *data, qint64 size)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data, size) == size;
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -46,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QDir dir(fuzz::scratchDir().path());
     const QString importPath = dir.filePath(QStringLiteral("Profile2.xml"));
     const QString storePath = dir.filePath(QStringLiteral("store.xml"));
-    if (!writeFile(importPath, reinterpret_cast<const char *>(data), static_cast<qint64>(size))
-        || !writeFile(storePath, kStore, sizeof kStore - 1))
+    if (!fuzz::writeInput(importPath, data, size)
+        || !fuzz::writeInput(storePath, reinterpret_cast<const uint8_t *>(kStore), sizeof kStore - 1))
         return 0;
     xmlFileCache::clear();
 

@@ -17,13 +17,17 @@
 #include "config/profileConfigInfo.h"
 #include "config/xmlFileCache.h"
 #include "config/xmlInterface.h"
+#include "config/xmlNestingDepth.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <tinyxml.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <list>
 #include <string>
@@ -111,18 +115,39 @@ void editEverything(xmlInterface &store, const std::string &path, const char *ke
     store.DeleteNode(path, key);
 }
 
+int elementDepth(const TiXmlNode *node)
+{
+    int deepest = 0;
+    for (const TiXmlNode *child = node->FirstChild(); child; child = child->NextSibling())
+        deepest = std::max(deepest, elementDepth(child));
+    return node->ToElement() ? deepest + 1 : deepest;
+}
+
+// The nesting measure that keeps deep files from the parser may never be
+// below the nesting the parser builds (the parse is only tried on text the
+// measure lets through, as the store does).
+void checkNestingMeasure(const uint8_t *data, size_t size)
+{
+    QByteArray text = xmlNestingDepth::normalised(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    const int measured = xmlNestingDepth::measure(text);
+    if (measured > xmlNestingDepth::maxDepth)
+        return;
+    text.append(QByteArray(16, '\0'));
+    TiXmlDocument document;
+    document.Parse(text.constData(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (elementDepth(&document) > measured)
+        __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::ensureApplication();
+    checkNestingMeasure(data, size);
     const QString filePath = QDir(fuzz::scratchDir().path()).filePath(QStringLiteral("zandroProFile.xml"));
-    {
-        QFile file(filePath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
-    }
+    if (!fuzz::writeInput(filePath, data, size))
+        return 0;
     QFile::remove(filePath + QStringLiteral(".copy"));
     const std::string path = QFile::encodeName(filePath).toStdString();
     xmlInterface store;

@@ -1,5 +1,5 @@
-#include "app/WindowsHookInterface.h"
-#include "app/hookInstanceMap.h"
+#include "platform/WindowsHookInterface.h"
+#include "platform/hookInstanceMap.h"
 #include "platform/FakeLowLevelInputSource.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/WindowsHookInterface.h"
+#include "platform/WindowsHookInterface.h"
 #include "platform/LowLevelInputSource.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "testFile.h"
 #include "ui/mainwidget/DeviceAccessTip.h"
 

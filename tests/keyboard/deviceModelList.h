@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/hidListInfo.h"
 #include "config/xmlInterface.h"

@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "deviceModelList.h"
 #include "config/fixedText.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"

@@ -1,10 +1,11 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "device/HidBackend.h"
 #include "platform/FakeDeviceNotifier.h"
 #include "platform/FakeLowLevelInputSource.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
 #include "testFile.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
@@ -24,6 +25,8 @@ private slots:
     void cleanupTestCase();
     void madeOnceOnFirstOpen();
     void signalsReachDevicePage();
+    void capturedKeysReachDevicePage_data();
+    void capturedKeysReachDevicePage();
     void themeChosenBeforeOpenReachesPage();
 
 private:
@@ -116,6 +119,41 @@ void tst_lazymacropage::signalsReachDevicePage()
     QCOMPARE(listChanged.at(0), (QList<QVariant>{QString("1"), QString("Walk")}));
     QCOMPARE(stream.count(), 1);
     QCOMPARE(stream.at(0), (QList<QVariant>{4, 1, 0}));
+}
+
+void tst_lazymacropage::capturedKeysReachDevicePage_data()
+{
+    QTest::addColumn<bool>("macroPageMade");
+    QTest::addColumn<int>("virtualKey");
+    QTest::addColumn<int>("hookFlags");
+    QTest::addColumn<QVariantList>("handedOn"); // dataFrom, HID usage, press
+    QTest::newRow("B, no macro page yet") << false << 0x42 << 0 << QVariantList{0, 5, 1};
+    QTest::newRow("B released, no macro page yet") << false << 0x42 << 0x80 << QVariantList{0, 5, 0};
+    QTest::newRow("keypad Enter, no macro page yet") << false << 13 << 1 << QVariantList{0, 88, 1};
+    QTest::newRow("main Enter, no macro page yet") << false << 13 << 0 << QVariantList{0, 40, 1};
+    QTest::newRow("B, macro page made") << true << 0x42 << 0 << QVariantList{0, 5, 1};
+}
+
+// A key captured for the remap page reaches the device page once, as a HID
+// usage, whether or not the macro page was ever opened.
+void tst_lazymacropage::capturedKeysReachDevicePage()
+{
+    QFETCH(bool, macroPageMade);
+    QFETCH(int, virtualKey);
+    QFETCH(int, hookFlags);
+    QFETCH(QVariantList, handedOn);
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    if (macroPageMade)
+        window.macroPage()->setCurrentPage(false);
+    QCOMPARE(window.findChildren<DMacroPage *>().size(), macroPageMade ? 1 : 0);
+    auto *remap = window.devicePage()->findChild<DChangeKeyPage *>();
+    QVERIFY(remap->findChild<WindowsHookInterface *>()->installHook(WindowsHookInterface::KeyRemapCapture));
+    QSignalSpy stream(window.devicePage(), &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    QCOMPARE(m_source.injectKey(quint32(virtualKey), quint32(hookFlags)), LRESULT(1));
+    QCOMPARE(stream.count(), 1);
+    QCOMPARE(stream.at(0), handedOn);
+    remap->findChild<WindowsHookInterface *>()->uninstallHook();
 }
 
 void tst_lazymacropage::themeChosenBeforeOpenReachesPage()

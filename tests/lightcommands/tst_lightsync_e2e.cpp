@@ -3,7 +3,9 @@
 // The real program with an emulated keyboard and mouse: the keyboard's
 // lighting view, then Light Synchronize ticked with the pointer. The
 // keyboard must be told to take frames (0x17, on) before any frame (0x0F)
-// reaches it, and whole frames must keep coming.
+// reaches it, and whole frames must keep coming. Then the window's close
+// button ends the program while frames stream: it must exit cleanly, and an
+// instrumented build must report no fault and no leak on the way out.
 class TestLightSyncEndToEnd : public QObject
 {
     Q_OBJECT
@@ -16,11 +18,14 @@ private:
     static constexpr QPoint kKeyboardEntry{353, 73};
     static constexpr QPoint kLightingButton{34, 179};
     static constexpr QPoint kSynchronizeBox{1091, 158};
+    static constexpr QPoint kCloseButton{1259, 20};
 };
 
 void TestLightSyncEndToEnd::synchronizeStreamsFrames()
 {
     E2eProgram program("keyboard:VR43RGB,mouse:MQ70");
+    // Close quits instead of going to the tray.
+    program.setUserSetting("CloseToTray/isCloseToTray", false);
     QVERIFY(program.start());
     QTest::qWait(1500);
     auto click = &E2eProgram::click;
@@ -36,7 +41,22 @@ void TestLightSyncEndToEnd::synchronizeStreamsFrames()
     QVERIFY(click(kSynchronizeBox));
     QTest::qWait(3000);
     QVERIFY(screenshot("lightsync-e2e-synchronized.png"));
-    program.stop();
+
+    // The leak check at the end takes a while in an instrumented build.
+    QVERIFY(click(kCloseButton));
+    const bool clean = program.waitForCleanExit(90000);
+    const QByteArray debug = program.process.readAllStandardError();
+    const QByteArray report = E2eProgram::sanitizerReport(debug);
+    QVERIFY2(report.isEmpty(), report.constData());
+    QVERIFY2(clean, qPrintable(QString("exit status %1, code %2: %3")
+                                   .arg(program.process.exitStatus())
+                                   .arg(program.process.exitCode())
+                                   .arg(QString::fromLocal8Bit(debug.right(3000)))));
+    // Through the program's own quit, which says so in its log, and which
+    // stopped and waited for every transport (the enumerator's and the two
+    // devices') before the process ended.
+    QVERIFY(program.log().contains("*** Stop collect log:"));
+    QCOMPARE(debug.count("MainHidInterFace::~MainHidInterFace()"), 3);
 
     // Keyboard writes after the view was opened: the first 0x17 that turns
     // synchronize on, and every 0x0F.
@@ -62,7 +82,7 @@ void TestLightSyncEndToEnd::synchronizeStreamsFrames()
     QVERIFY2(firstOn >= 0, "synchronize was never turned on");
     QVERIFY2(firstFrame > firstOn, "a frame came before synchronize was turned on");
     // Frames of 8 key packets (zone 0) and 3 side packets (zone 1), in order;
-    // the stream may have been cut by the kill in the last one.
+    // the stream may have been cut by the quit in the last one.
     const QList<QByteArray> frame = {"0000", "0001", "0002", "0003", "0004", "0005",
                                      "0006", "0007", "0100", "0101", "0102"};
     const int whole = packets.size() / frame.size();

@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "editorProfile.h"
 #include "platform/FakeScreenPixelReader.h"
 #include "ui/mainwidget/devicePage/lightEdit/BasicColorArea.h"

@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
 
 #include <QSignalSpy>

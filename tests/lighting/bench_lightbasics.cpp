@@ -1,7 +1,7 @@
 // Prints how long darkening one key frame of 132 colours takes, through
 // QColor::darker directly and through the engines' cache.
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledDarkenCache.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledDarkenCache.h"
 
 #include <QColor>
 #include <QElapsedTimer>

@@ -1,8 +1,9 @@
 // Prints the keyboard engine's figures: microseconds per effect step over the
 // 132 keys, per on-screen refresh, and a 10 s light stream at 33 frames/s to
 // an emulated keyboard paced at 1 ms per report.
+#include "lighting/lightDealMain.h"
+#include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "device/MainHidInterFace.h"
 #include "tests/device/DeviceTestSupport.h"
@@ -82,7 +83,9 @@ void benchSteps()
 
 void benchRefresh()
 {
+    keyCapLightView lights;
     lightDealMain engine;
+    engine.setView(&lights);
     engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
     QWidget keyboard;
     std::vector<keyboardButCustom *> caps;
@@ -93,7 +96,7 @@ void benchRefresh()
         cap->setLightColorEnabled(true);
         list.append(cap);
     }
-    engine.setKeyButtons(list);
+    lights.setKeyButtons(list);
     engine.setKeyboardColorInfo(record(3, true));
     constexpr int ticks = 2000;
     QElapsedTimer timer;
@@ -211,9 +214,11 @@ void benchEngineCpu()
         caps.append(cap);
     }
     keyboard.show();
+    keyCapLightView lights;
     lightDealMain engine;
+    engine.setView(&lights);
     engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
-    engine.setKeyButtons(caps);
+    lights.setKeyButtons(caps);
     engine.setHidInterface(&hid);
     colorInfoData info = record(16, true);
     info.ledSpeed = 4;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "config/colorInfoData.h"
+#include "lighting/ledRgb.h"
+#include "lighting/lightDealMain.h"
+#include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledRgb.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include <QColor>
 #include <memory>
@@ -15,11 +16,13 @@
 // threads' ticks are never delivered.
 struct lightEngineFixture
 {
+    keyCapLightView lights;
     lightDealMain engine;
     std::vector<std::unique_ptr<keyboardButCustom>> caps;
 
     explicit lightEngineFixture(bool withCaps = false)
     {
+        engine.setView(&lights);
         engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
         if (!withCaps)
             return;
@@ -31,7 +34,7 @@ struct lightEngineFixture
                 caps.back()->setLightColorEnabled(true);
                 list.append(caps.back().get());
             }
-        engine.setKeyButtons(list);
+        lights.setKeyButtons(list);
     }
     ~lightEngineFixture() { engine.stopAllThread(); }
 

@@ -1,10 +1,10 @@
 // Colour tables, level functions and the reading of a light record.
-#include "ui/mainwidget/devicePage/lightDeal/colorCycleState.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledDarkenCache.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightWorkingRecord.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightZoneLevels.h"
+#include "lighting/colorCycleState.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledDarkenCache.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/lightWorkingRecord.h"
+#include "lighting/lightZoneLevels.h"
 
 #include <QColor>
 #include <QSet>

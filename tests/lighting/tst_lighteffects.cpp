@@ -2,10 +2,10 @@
 // Snack, Twinkle and Striation, frame by frame through the engine's slots.
 #include "lightEngineFixture.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/keyReactiveEffects.h"
-#include "ui/mainwidget/devicePage/lightDeal/keyRippleEffects.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
+#include "lighting/keyReactiveEffects.h"
+#include "lighting/keyRippleEffects.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
 
 #include <QSet>
 #include <QtTest>

@@ -2,9 +2,9 @@
 // Custom, Breath and Neon frames.
 #include "lightEngineFixture.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledLevelFunctions.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightEffectFamily.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/ledLevelFunctions.h"
+#include "lighting/lightEffectFamily.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <QtTest>
@@ -130,7 +130,7 @@ void tst_lightengine::sideRecordWaitsForKeySetter()
     f.engine.addSideEffects(family);
     sideLightButtonCustom segment;
     f.engine.setSideLightStatus(true);
-    f.engine.setSideLightButtonList({&segment});
+    f.lights.setSideLightButtonList({&segment});
     colorInfoData side = lightEngineFixture::record(0, red);
     side.ledKeyboardOrSide = 1;
     f.engine.setSideColorInfo(side);
@@ -333,15 +333,17 @@ void tst_lightengine::chipName()
 
 void tst_lightengine::sideListCutTo49()
 {
+    keyCapLightView lights;
     lightDealMain engine;
+    engine.setView(&lights);
     std::vector<std::unique_ptr<sideLightButtonCustom>> segments;
     QList<sideLightButtonCustom *> list;
     for (int i = 0; i < 60; ++i) {
         segments.emplace_back(new sideLightButtonCustom);
         list.append(segments.back().get());
     }
-    engine.setSideLightButtonList(list);
-    QCOMPARE(engine.sideLightButtonList().size(), 49);
+    lights.setSideLightButtonList(list);
+    QCOMPARE(lights.sideLightButtonList().size(), 49);
     engine.setSideLightStatus(true);
     colorInfoData side = lightEngineFixture::record(0, red);
     engine.setSideColorInfo(side);
@@ -430,7 +432,7 @@ void tst_lightengine::customFrame()
     QCOMPARE(f.keyColor(1, 2), lightEngineFixture::shown(ledRgb(30, 60, 90), 180, 132));
     // A cap changed later reaches its record.
     f.cap(1, 1)->setLightColor(QColor(255, 255, 255));
-    f.engine.updateCustomLightKeys({f.cap(1, 1)});
+    f.engine.updateCustomLightKeys(keyCapLightView::customKeyLights({f.cap(1, 1)}));
     f.steps(1);
     QCOMPARE(f.keyColor(1, 1), lightEngineFixture::shown(ledRgb(255, 255, 255), 180, 132));
     // So does a reload of every cap.

@@ -1,6 +1,6 @@
 // Light frames and light synchronize reports as the emulated keyboard
 // receives them.
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lighting/lightDealMain.h"
 
 #include "tests/device/DeviceTestSupport.h"
 #include "device/MainHidInterFace.h"

@@ -1,10 +1,11 @@
 // The keyboard engine painting the on-screen keyboard: the caps and side
 // segments of a real layout take the frames' colours, and the picture shows them.
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "keyboard/deviceModelList.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 
 #include <QDir>
@@ -38,13 +39,15 @@ void tst_lightview::framesPaintTheKeyboard()
             cap->setLightColorEnabled(true);
             caps.append(cap);
         }
+    keyCapLightView lights;
     lightDealMain engine;
+    engine.setView(&lights);
     engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
     engine.setModelName(QStringLiteral("VR43RGB"));
-    engine.setKeyButtons(caps);
+    lights.setKeyButtons(caps);
     engine.setKeyCount(104);
     engine.setSideLightStatus(true);
-    engine.setSideLightButtonList(page.getSideLightButtons());
+    lights.setSideLightButtonList(page.getSideLightButtons());
     colorInfoData side;
     side.ledKeyboardOrSide = 1;
     side.ledBrightness = 4;
@@ -110,9 +113,11 @@ void tst_lightview::effectPictures()
             page.keyButtonAt(r, c)->setLightColorEnabled(true);
             caps.append(page.keyButtonAt(r, c));
         }
+    keyCapLightView lights;
     lightDealMain engine;
+    engine.setView(&lights);
     engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
-    engine.setKeyButtons(caps);
+    lights.setKeyButtons(caps);
     engine.setKeyCount(104);
     colorInfoData info;
     info.ledType = effect;

@@ -39,6 +39,8 @@ private slots:
     void mouseButtonAnswers_data();
     void mouseButtonAnswers();
     void mouseSignals();
+    void foreignReportsCauseNoWrite_data();
+    void foreignReportsCauseNoWrite();
     void profileSwitchLeavesNoKeyDown_data();
     void profileSwitchLeavesNoKeyDown();
     void mouseCounterNeverWraps();
@@ -269,6 +271,19 @@ void tst_linkengine::mouseButtonAnswers_data()
     QTest::newRow("button as shortcut") << 4 << int(OperateShortcuts) << QStringLiteral("5")
         << QList<QByteArray>{mouseButtons(0x04)}
         << QList<QByteArray>{sixKey(0x01, {6}), mouseButtons(0)};
+    // What the mouse puts beside its buttons and wheel never goes back to it.
+    auto withStrayBytes = [](unsigned char buttons, signed char wheel) {
+        QByteArray report(64, static_cast<char>(0xA5));
+        report[0] = 0x01;
+        report[1] = 0x40;
+        report[5] = static_cast<char>(0xFF);
+        report[6] = static_cast<char>(buttons);
+        report[11] = static_cast<char>(wheel);
+        return report;
+    };
+    QTest::newRow("stray bytes are not sent back") << 2 << -2 << QString()
+        << QList<QByteArray>{withStrayBytes(0x01, 0), withStrayBytes(0, -1), withStrayBytes(0, 0)}
+        << QList<QByteArray>{mouseButtons(0x01), mouseButtons(0, -1), mouseButtons(0)};
 }
 
 void tst_linkengine::mouseButtonAnswers()
@@ -316,6 +331,52 @@ void tst_linkengine::mouseSignals()
     QCOMPARE(sniper.at(1).first().toBool(), false);
     // While the sniper button is held its bit is out and the synthesized state is sent.
     QCOMPARE(bench.written(), (QList<QByteArray>{mouseButtons(0x20), mouseButtons(0), mouseButtons(0x20), mouseButtons(0)}));
+}
+
+void tst_linkengine::foreignReportsCauseNoWrite_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("report");
+    auto withId = [](QByteArray report, char id) {
+        report[0] = id;
+        return report;
+    };
+    const int keyboard = HidEmuFirmware::Keyboard;
+    const int mouse = HidEmuFirmware::Mouse;
+    QTest::newRow("key report, id 0x02") << keyboard << withId(sixKey(0x02, {4}), 0x02);
+    QTest::newRow("key report, id 0x00") << keyboard << withId(sixKey(0, {4}), 0x00);
+    QTest::newRow("key report, 63 bytes") << keyboard << sixKey(0, {4}).left(63);
+    QTest::newRow("full-key report, id 0x03") << keyboard << withId(HidEmuDevice::fullKeyReport(QByteArray(13, 'k')), 0x03);
+    QTest::newRow("media report, 9 bytes") << keyboard << mediaKeys(0x01).left(9);
+    QTest::newRow("DPI button, id 0x02") << mouse << withId(mouseButtons(0x20), 0x02);
+    QTest::newRow("wheel, id 0x00") << mouse << withId(mouseButtons(0, 1), 0x00);
+    QTest::newRow("buttons, 12 bytes") << mouse << mouseButtons(0x21).left(12);
+    QByteArray allSet(64, static_cast<char>(0xFF));
+    allSet[1] = 0x40;
+    QTest::newRow("every byte 0xFF") << mouse << allSet;
+}
+
+// Reports under another report id, or of another length than the
+// transport's 64 bytes, are not the device's vendor reports: neither link
+// acts on them, so none of them is answered, echoed or counted as a press.
+void tst_linkengine::foreignReportsCauseNoWrite()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, report);
+    LinkBench bench(static_cast<HidEmuFirmware::Kind>(kind));
+    QVERIFY(bench.open());
+    QSignalSpy dpi(bench.link(), &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
+    bench.clear();
+    for (int n = 0; n < 30; ++n)
+        bench.inject(report);
+    // Reports are handled in order: once the proper report that follows is
+    // answered, all the others have been seen.
+    const bool isMouse = kind == HidEmuFirmware::Mouse;
+    bench.inject(isMouse ? mouseButtons(0x02) : sixKey(0, {5}));
+    QVERIFY(bench.waitWritten(1));
+    QTest::qWait(30);
+    QCOMPARE(bench.written(), QList<QByteArray>{isMouse ? mouseButtons(0x02) : sixKey(0, {5})});
+    QCOMPARE(dpi.count(), 0);
 }
 
 void tst_linkengine::profileSwitchLeavesNoKeyDown_data()

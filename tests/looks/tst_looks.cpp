@@ -1,6 +1,6 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "app/QtLinguist.h"
-#include "app/themeColorInfo.h"
+#include "config/themeColorInfo.h"
 #include "pageTour.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"

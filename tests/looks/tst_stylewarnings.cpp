@@ -1,5 +1,5 @@
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "pageTour.h"
 #include "styleMessages.h"
 

@@ -1,6 +1,6 @@
 // Figures of the macro page: one recorded event from the hook slot until its
 // row is shown, and a rebuild of a list of 200 macros.
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/xmlInterface.h"
 #include "platform/FakeLowLevelInputSource.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"

@@ -1,4 +1,4 @@
-#include "app/LogCollectClass.h"
+#include "config/LogCollectClass.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "macroTestFixture.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "platform/FakeLowLevelInputSource.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroFileDialogs.h"
@@ -467,6 +467,16 @@ void TestMacroEdit::importRejectsNonMacroFile()
     empty.path = exchange->filePath("empty.xml");
     empty.writeMacros("");
     dialogs->file = empty.path;
+    child<QPushButton>("pushButton_Import")->click();
+    QCOMPARE(toast(), QStringLiteral("Import macro failed"));
+    QCOMPARE(file->read(), before);
+
+    // Deeper than the parser's stack: refused before it, no crash.
+    MacroFileFixture deep;
+    deep.path = exchange->filePath("deep.xml");
+    deep.writeMacros("<macro index=\"1\" name=\"m\">" + QByteArray("<a>").repeated(100000)
+                     + QByteArray("</a>").repeated(100000) + "</macro>\n");
+    dialogs->file = deep.path;
     child<QPushButton>("pushButton_Import")->click();
     QCOMPARE(toast(), QStringLiteral("Import macro failed"));
     QCOMPARE(file->read(), before);

@@ -1,6 +1,6 @@
 #include "macroTestFixture.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"

@@ -1,6 +1,6 @@
 #include "macroTestFixture.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "platform/FakeLowLevelInputSource.h"
 #include "platform/FakeTickClock.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"

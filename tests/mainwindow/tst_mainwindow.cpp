@@ -1,13 +1,17 @@
-#include "app/DDataManager.h"
-#include "app/LogCollectClass.h"
+#include "config/DDataManager.h"
+#include "damagedFiles.h"
+#include "config/LogCollectClass.h"
 #include "device/HidBackend.h"
 #include "device/MainHidInterFace.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/FakeDeviceNotifier.h"
+#include "platform/FakeSystemTray.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 #include "widgets/DTipInfoDia.h"
 
 #include <QFrame>
@@ -37,6 +41,9 @@ int runCloseChild(bool closeToTray)
     QApplication app(argc, argv);
     HidEmuBackend backend;
     HidBackend::setInstance(&backend);
+    // A desktop with a tray, where the setting decides.
+    FakeSystemTray tray(true);
+    SystemTray::setInstance(&tray);
     DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
     DMainWidget window;
     window.show();
@@ -69,6 +76,9 @@ private slots:
     void closeButton_data();
     void closeButton();
     void trayMenuGoesWithTheWindow();
+    void damagedMacroFile_data();
+    void damagedMacroFile();
+    void damagedProfileToldOnAnyPage();
 
 private:
     QString settingsPath() const
@@ -180,24 +190,26 @@ void TestMainWindow::arrivalAndRemoval()
     HidEmuDevice *second = m_backend.addDevice(HidEmuFirmware::Keyboard, "H318RGB");
     QSignalSpy enumerations(window.enumerator(), &MainHidInterFace::sigGetHidListSuccessful);
     // Upper- and lower-case ids both name the supported device; the second
-    // notice comes while the first enumeration runs and is dropped.
+    // notice comes while the first enumeration runs and is followed by one
+    // more run once that one is done.
     const QString path = HidEmuBackend::nativePathOf(second->number(), 2);
     notifier->arrive(HidBackend::canonicalPath(path, second->vendorId(), second->productId(), 2));
     notifier->arrive(HidBackend::canonicalPath(path, second->vendorId(), second->productId(), 2).toLower());
     QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getHidList().size(), 2, 5000);
     QTest::qWait(800);
-    QCOMPARE(enumerations.count(), 1);
+    QCOMPARE(enumerations.count(), 2);
     QVERIFY(!window.isReEnumerating());
+    QCOMPARE(window.devicePage()->getDeviceItems().size(), 2);
 
     // An unsupported device changes nothing.
     notifier->arrive("/dev/hidraw9#vid_1234&pid_5678&mi_02");
     QTest::qWait(600);
-    QCOMPARE(enumerations.count(), 1);
+    QCOMPARE(enumerations.count(), 2);
 
     second->unplug();
     notifier->remove(HidBackend::canonicalPath(path, second->vendorId(), second->productId(), 2));
     QTRY_COMPARE_WITH_TIMEOUT(window.devicePage()->getHidList().size(), 1, 5000);
-    QCOMPARE(enumerations.count(), 2);
+    QCOMPARE(enumerations.count(), 3);
     first->unplug();
 }
 
@@ -459,6 +471,67 @@ void TestMainWindow::trayMenuGoesWithTheWindow()
         QCOMPARE(menu->actions().size(), 5);
     }
     QVERIFY(menu.isNull());
+}
+
+void TestMainWindow::damagedMacroFile_data()
+{
+    damagedFiles::addKindRows();
+}
+
+void TestMainWindow::damagedMacroFile()
+{
+    QFETCH(QString, kind);
+    const QString macroFile = DDataManager::getInstance()->getUserConfigDir() + "/zandroMacro.xml";
+    for (const QString &old : damagedFiles::asideOf(macroFile))
+        QFile::remove(QFileInfo(macroFile).dir().filePath(old));
+    QFile::remove(macroFile);
+    const QByteArray bytes = damagedFiles::make(macroFile, kind);
+
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    QVERIFY(damagedFiles::keptAside(macroFile, kind, bytes));
+    QCOMPARE(readWholeFile(macroFile),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" />\n"));
+    // Told once the window is there to be seen.
+    window.show();
+    const QString told = DSaveOutcome::setAsideText("zandroMacro.xml");
+    auto toldNotice = [&] {
+        for (CbNotice *notice : window.findChildren<CbNotice *>()) {
+            if (notice->isVisible() && notice->getNoticeText() == told)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(toldNotice());
+}
+
+void TestMainWindow::damagedProfileToldOnAnyPage()
+{
+    // The device loads while the home page is shown: the user is told there.
+    HidEmuDevice *keyboard = m_backend.addDevice(HidEmuFirmware::Keyboard, "VR43RGB");
+    QString profile;
+    {
+        DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+        DMainWidget window;
+        profile = window.devicePage()->getProfileFilePath();
+    }
+    QVERIFY(QFile::exists(profile));
+    const QByteArray bytes = damagedFiles::make(profile, "truncated");
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window(nullptr, DMainWidget::DeviceStart::AfterFirstPaint);
+    window.show();
+    QVERIFY(!window.devicePage() || !window.devicePage()->isVisible());
+    const QString told = DSaveOutcome::setAsideText("zandroProFile.xml");
+    auto toldNotice = [&] {
+        for (CbNotice *notice : window.findChildren<CbNotice *>()) {
+            if (notice->isVisible() && notice->getNoticeText() == told)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(toldNotice(), 10000);
+    QVERIFY(damagedFiles::keptAside(profile, "truncated", bytes));
+    keyboard->unplug();
 }
 
 int main(int argc, char **argv)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "devicepage/devicePageFixture.h"
 #include "testFile.h"
 #include "tests/emulator/HidEmuRecorder.h"

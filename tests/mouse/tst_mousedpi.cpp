@@ -3,7 +3,7 @@
 #include "config/xmlInterface.h"
 #include "mouse/mouseBench.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/BasicColorArea.h"
 #include "ui/mainwidget/devicePage/mouse/DDeviceMouseDpi.h"
 #include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"

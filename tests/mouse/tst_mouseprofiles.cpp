@@ -6,7 +6,7 @@
 #include "device/MainHidInterFace.h"
 #include "mouse/mouseBench.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"
@@ -717,6 +717,10 @@ void TestMouseProfiles::importBadFiles_data()
     QTest::newRow("macro before config of the same index")
         << QByteArray("<Parameters><macro index=\"2\" name=\"m\"><item mark=\"1\" /></macro>"
                       "<config index=\"2\" name=\"x\" /></Parameters>");
+    // Deeper than the parser's stack: refused before it, no crash.
+    QTest::newRow("nested too deep") << QByteArray("<Parameters><config index=\"2\" name=\"x\">")
+                                            + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)
+                                            + "</config></Parameters>";
     QTest::newRow("too large") << QByteArray("<Parameters><config index=\"2\" name=\"x\" />")
                                       + QByteArray(int(DProfileTransfer::maxImportSize), ' ') + "</Parameters>";
 }

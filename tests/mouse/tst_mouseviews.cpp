@@ -2,9 +2,11 @@
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/MainHidInterFace.h"
+#include "debugLines.h"
 #include "mouse/mouseBench.h"
 #include "platform/SettingsToolLauncher.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
@@ -92,6 +94,8 @@ private slots:
     void propertiesStartsMouseSettings();
     void settingsProgramFromPath_data();
     void settingsProgramFromPath();
+    void debugLines_data();
+    void debugLines();
 
 private:
     std::unique_ptr<DDevicePage> loadedMouse(Bench &bench);
@@ -689,6 +693,44 @@ void TestMouseViews::settingsProgramFromPath()
     QTRY_COMPARE_WITH_TIMEOUT(readWholeFile(marker), (started + "\n").toUtf8(), 10000);
     QTest::qWait(300);
     QCOMPARE(readWholeFile(marker), (started + "\n").toUtf8());
+}
+
+void TestMouseViews::debugLines_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("line"); // %1: the effect of the light report sent
+    QTest::newRow("light report sent") << "light" << true
+                                       << "USB serial port [Write Mouse Light] Successful ... ledType:%1";
+    QTest::newRow("light report not sent") << "light" << false << "USB serial port [Write Side Led] Failed ...";
+    QTest::newRow("button opens the key panel")
+        << "button" << true << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
+}
+
+// Lines that people search logs for, each whole on one line.
+void TestMouseViews::debugLines()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, open);
+    QFETCH(QString, line);
+    Bench bench;
+    auto page = loadedMouse(bench);
+    QVERIFY(page);
+    page->resize(1200, 790);
+    page->show();
+    page->onCurIndexChangedMainPage(1);
+    if (!open)
+        page->m_currentHid->closeHid();
+    DebugLines debug;
+    if (action == "light")
+        page->onSendSetMouseColorData(0);
+    else
+        page->m_mousePage->button(1)->click();
+    const QStringList lines = debug.lines();
+    if (line.contains("%1"))
+        line = line.arg(page->m_colorWheelTool->getLightConfig().ledType);
+    QVERIFY2(lines.contains(line), qPrintable(lines.join('\n')));
+    QVERIFY(lines.filter(QRegularExpression("^ledType")).isEmpty());
 }
 
 QTEST_MAIN(TestMouseViews)

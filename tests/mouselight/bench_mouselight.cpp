@@ -1,8 +1,9 @@
 // Prints the mouse engine's figures: microseconds per zone step over the 18
 // LEDs, and a light stream at 33 frames/s to an emulated mouse paced at 1 ms
 // per report (frames delivered, and the time from a frame to its report).
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 
 #include "device/MainHidInterFace.h"
 #include "tests/device/DeviceTestSupport.h"
@@ -32,8 +33,10 @@ void benchSteps()
     DMouseLightPage page("MQ70");
     page.loadMouseInfo("MQ70");
     for (bool full : {false, true}) {
+        mouseDotLightView lights;
         mouseLightDealMain engine;
-        engine.setLedButtonList(page.getLedButtonList());
+        engine.setView(&lights);
+        lights.setLedButtonList(page.getLedButtonList());
         engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
         engine.setScrollColorInfo(record(0, full));
         engine.setLogoColorInfo(record(0, full));

@@ -1,6 +1,7 @@
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 
 #include <QImage>
 #include <QtTest>
@@ -32,11 +33,13 @@ QImage renderDot(mouseLightButtonCustom &dot)
 struct MouseRig
 {
     std::unique_ptr<DMouseLightPage> page = std::make_unique<DMouseLightPage>("MQ70");
+    mouseDotLightView lights;
     mouseLightDealMain engine;
     MouseRig()
     {
         page->loadMouseInfo("MQ70");
-        engine.setLedButtonList(page->getLedButtonList());
+        engine.setView(&lights);
+        lights.setLedButtonList(page->getLedButtonList());
         engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
     }
     QColor dot(int i) const { return page->getLedButtonList().at(i)->getColor(); }
@@ -276,8 +279,8 @@ void TestMouseLight::deletedPageIsNotPainted()
     rig.engine.onDviceUpdateMouseAllColorUIAround();
     rig.engine.setAroundColorInfo(zoneRecord(0, Qt::red));
     rig.engine.setScrollColorInfo(zoneRecord(0, Qt::red));
-    QCOMPARE(rig.engine.ledButtonList().size(), 18);
-    QVERIFY(!rig.engine.ledButtonList().first());
+    QCOMPARE(rig.lights.ledButtonList().size(), 18);
+    QVERIFY(!rig.lights.ledButtonList().first());
 }
 
 void TestMouseLight::longDotListIsCut()
@@ -286,9 +289,11 @@ void TestMouseLight::longDotListIsCut()
     QList<mouseLightButtonCustom *> dots;
     for (int i = 0; i < 25; ++i)
         dots << new mouseLightButtonCustom(&parent);
+    mouseDotLightView lights;
     mouseLightDealMain engine;
-    engine.setLedButtonList(dots);
-    QCOMPARE(engine.ledButtonList(), dots.mid(0, 18));
+    engine.setView(&lights);
+    lights.setLedButtonList(dots);
+    QCOMPARE(lights.ledButtonList(), dots.mid(0, 18));
     engine.setAroundColorInfo(zoneRecord(0, Qt::red));
     engine.onDviceUpdateMouseAroundColor();
     engine.onDviceUpdateMouseAllColorUIAround();

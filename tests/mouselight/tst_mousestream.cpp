@@ -1,53 +1,20 @@
 // Mouse light frames and light synchronize reports as the emulated mouse
 // receives them.
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 
 #include "device/MainHidInterFace.h"
+#include "debugLines.h"
 #include "tests/device/DeviceTestSupport.h"
 
 #include <QtTest>
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
 
 #include <memory>
 
 namespace {
-
-// Debug lines of every thread, collected while it lives. QtTest's list of
-// expected messages is not safe against a line that the transport thread
-// logs while the test thread adds to it (the test crashed now and then), so
-// the lines are collected under a lock of our own.
-class DebugLines
-{
-public:
-    DebugLines()
-    {
-        QMutexLocker locker(&s_mutex);
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&DebugLines::collect);
-    }
-    ~DebugLines() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const
-    {
-        QMutexLocker locker(&s_mutex);
-        return s_lines;
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        QMutexLocker locker(&s_mutex);
-        s_lines.append(text);
-    }
-    static QMutex s_mutex;
-    static QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-QMutex DebugLines::s_mutex;
-QStringList DebugLines::s_lines;
 
 // A transport streaming light to a new emulated mouse.
 struct streamingMouse
@@ -130,9 +97,11 @@ void tst_mousestream::frameCarriesZonesByLink()
     QVERIFY(mouse.hid);
     DMouseLightPage page("MQ70");
     page.loadMouseInfo("MQ70");
+    mouseDotLightView lights;
     mouseLightDealMain engine;
+    engine.setView(&lights);
     engine.setHidInterface(mouse.hid.get());
-    engine.setLedButtonList(page.getLedButtonList());
+    lights.setLedButtonList(page.getLedButtonList());
     // Five brightness levels; the logo at its darkest.
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
     engine.setScrollColorInfo(staticRecord(QColor(0, 200, 0)));

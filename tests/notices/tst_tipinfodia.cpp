@@ -1,5 +1,5 @@
-#include "app/styleSheetColours.h"
-#include "app/DDataManager.h"
+#include "widgets/styleSheetColours.h"
+#include "config/DDataManager.h"
 #include "widgets/DTipInfoDia.h"
 
 #include <QFrame>

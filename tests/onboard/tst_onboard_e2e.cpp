@@ -1,5 +1,7 @@
 #include "e2eProgram.h"
 
+#include <QImage>
+
 // The real program with an emulated VR43RGB, driven by clicks as a person
 // would: into on-board mode and back, and the download into the keyboard.
 // What the keyboard was sent is read from the report log.
@@ -10,16 +12,22 @@ private slots:
     void modeSwitch();
     void download_data();
     void download();
+    void factoryRestoreOnPad();
+    void unplugDuringDownload();
 
 private:
     using Run = E2eProgram;
     // Started, and on the device page.
     static bool start(Run &run);
     // The on-board files beside the keyboard's profile file, sorted.
-    static QStringList onboardFiles(const Run &run);
+    static QStringList onboardFiles(const Run &run, const QString &model = "VR43RGB");
+    // One on-board file of the keyboard's only serial folder.
+    static QByteArray onboardFile(const Run &run, const QString &model, const QString &name);
     // The report log's host writes to the keyboard's vendor interface with
     // this command byte, as hex, oldest first.
     static QList<QByteArray> writes(const Run &run, const char *commandHex);
+    // Reddish pixels of a screenshot where the device page's toast sits.
+    static int toastPixels(const QString &screenshotName);
     static bool click(const QPoint &at) { return E2eProgram::click(at); }
     static bool screenshot(const QString &name) { return E2eProgram::screenshot(name); }
 
@@ -28,6 +36,14 @@ private:
     static constexpr QPoint kAppMode{1033, 161};
     static constexpr QPoint kOnboardMode{1160, 161};
     static constexpr QPoint kDownload{1194, 487};
+    // On the four-key QL7730VRGB: the layer's "•••", its "Clean layer",
+    // "Restore factory settings", and the question box's two buttons.
+    static constexpr QPoint kLayoutsMenu{713, 189};
+    static constexpr QPoint kCleanLayer{713, 262};
+    static constexpr QPoint kRestoreFactory{1042, 487};
+    static constexpr QPoint kQuestionYes{176, 60};
+    static constexpr QPoint kQuestionNo{265, 60};
+    static constexpr QRect kToastBand{600, 130, 560, 90};
     const QStringList kOnboardFiles{"OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml", "zandroOnboardProFile.xml"};
 };
 
@@ -39,14 +55,34 @@ bool TestOnboardEndToEnd::start(Run &run)
     return click(kDeviceButton);
 }
 
-QStringList TestOnboardEndToEnd::onboardFiles(const Run &run)
+QStringList TestOnboardEndToEnd::onboardFiles(const Run &run, const QString &model)
 {
     QStringList files;
-    QDirIterator it(run.userConfig() + "VR43RGB", {"*Onboard*ProFile.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(run.userConfig() + model, {"*Onboard*ProFile.xml"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << QFileInfo(it.next()).fileName();
     files.sort();
     return files;
+}
+
+QByteArray TestOnboardEndToEnd::onboardFile(const Run &run, const QString &model, const QString &name)
+{
+    const QString folder = run.userConfig() + model;
+    const QStringList serials = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return readWholeFile(folder + "/" + serials.value(0) + "/" + name);
+}
+
+int TestOnboardEndToEnd::toastPixels(const QString &screenshotName)
+{
+    const QImage shot(QDir::currentPath() + "/" + screenshotName);
+    int red = 0;
+    for (int y = kToastBand.top(); y <= kToastBand.bottom() && y < shot.height(); ++y) {
+        for (int x = kToastBand.left(); x <= kToastBand.right() && x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 120 && c.blue() < 120 ? 1 : 0;
+        }
+    }
+    return red;
 }
 
 QList<QByteArray> TestOnboardEndToEnd::writes(const Run &run, const char *commandHex)
@@ -155,6 +191,90 @@ void TestOnboardEndToEnd::download()
     // slot 9's last chunk, unacknowledged ones repeat the first.
     QVERIFY(slotReports.first().startsWith("01190000003a"));
     QVERIFY(slotReports.last().startsWith(macroReports == 50 ? "011909000418" : "01190000003a"));
+}
+
+// The model whose factory reset lives in the on-board download bar, by
+// clicks: into on-board mode, the Default layer cleaned through the layouts
+// menu, then "Restore factory settings" and "Yes": the Default layer holds
+// the QWERTY layout again, the FN1 layer a clean one, and the keyboard is
+// told to reset.
+void TestOnboardEndToEnd::factoryRestoreOnPad()
+{
+    Run run("keyboard:QL7730VRGB");
+    QVERIFY(run.isValid());
+    QVERIFY(start(run));
+    QTest::qWait(1500);
+    QVERIFY(click(kOnboardMode));
+    QTRY_COMPARE_WITH_TIMEOUT(onboardFiles(run, "QL7730VRGB"), kOnboardFiles, 10000);
+    QTest::qWait(1500);
+    QFile qwertyFile(":/images/configDir/onboardDeviceConfig/QL7730VRGB_DefQWERTY.xml");
+    QVERIFY(qwertyFile.open(QIODevice::ReadOnly));
+    const int qwertyItems = qwertyFile.readAll().count("<item ");
+    auto items = [&run](const char *layer) { return onboardFile(run, "QL7730VRGB", layer).count("<item "); };
+    QCOMPARE(items("OnboardDefaultProFile.xml"), qwertyItems);
+    const QByteArray cleanFn1 = onboardFile(run, "QL7730VRGB", "OnboardFN1ProFile.xml");
+
+    QVERIFY(click(kLayoutsMenu));
+    QTest::qWait(800);
+    QVERIFY(click(kCleanLayer));
+    QString question = E2eProgram::window({"--name", "^Tip$"});
+    QVERIFY(!question.isEmpty());
+    QVERIFY(E2eProgram::clickIn(question, kQuestionNo));
+    QTRY_VERIFY_WITH_TIMEOUT(items("OnboardDefaultProFile.xml") < qwertyItems, 5000);
+    QVERIFY(writes(run, "14").isEmpty());
+
+    QTest::qWait(500);
+    QVERIFY(click(kRestoreFactory));
+    question = E2eProgram::window({"--name", "^Tip$"});
+    QVERIFY(!question.isEmpty());
+    QVERIFY(screenshot("onboard-e2e-restore-question.png"));
+    QVERIFY(E2eProgram::clickIn(question, kQuestionYes));
+
+    QTRY_COMPARE_WITH_TIMEOUT(writes(run, "14"), QList<QByteArray>({"01140000000001" + QByteArray(114, '0')}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(items("OnboardDefaultProFile.xml"), qwertyItems, 5000);
+    QCOMPARE(onboardFile(run, "QL7730VRGB", "OnboardFN1ProFile.xml"), cleanFn1);
+    QTest::qWait(500);
+    QVERIFY(screenshot("onboard-e2e-restored.png"));
+    run.stop();
+}
+
+// The keyboard pulled out while the slot reports go: the download ends as
+// failed at once, nothing more is sent, and the keyboard leaves the list.
+void TestOnboardEndToEnd::unplugDuringDownload()
+{
+    // Slow acknowledgements stretch the slot reports over seconds.
+    Run run("keyboard:VR43RGB/ack19=60");
+    QVERIFY(run.isValid());
+    run.useScript();
+    QVERIFY(start(run));
+    QTest::qWait(1500);
+    QVERIFY(click(kOnboardMode));
+    QTRY_COMPARE_WITH_TIMEOUT(onboardFiles(run), kOnboardFiles, 10000);
+    QTest::qWait(1500);
+    QVERIFY(click(kDownload));
+    QTRY_VERIFY_WITH_TIMEOUT(writes(run, "19").size() >= 5, 10000);
+    QVERIFY(run.script("0 0 unplug\n"));
+
+    QByteArray debug;
+    QTRY_VERIFY_WITH_TIMEOUT((debug += run.process.readAllStandardError()).contains("*** Onboard Download [Failed] ***"),
+                             5000);
+    const int sent = writes(run, "19").size();
+    QVERIFY2(sent < 50, qPrintable(QString::number(sent)));
+    QTest::qWait(200);
+    QVERIFY(screenshot("onboard-e2e-unplugged.png"));
+    QTRY_VERIFY_WITH_TIMEOUT((debug += run.process.readAllStandardError()).contains("OutPutHidPath FindHidPath:"), 5000);
+    // The toast has faded by then.
+    QTest::qWait(3000);
+    QVERIFY(screenshot("onboard-e2e-unplugged-later.png"));
+    debug += run.process.readAllStandardError();
+    // The failure toast: red text 125 px below the top of the device area,
+    // there at the failure and gone when it has faded.
+    QCOMPARE(toastPixels("onboard-e2e-unplugged-later.png"), 0);
+    QVERIFY2(toastPixels("onboard-e2e-unplugged.png") > 100,
+             qPrintable(QString::number(toastPixels("onboard-e2e-unplugged.png"))));
+    run.stop();
+    QCOMPARE(writes(run, "19").size(), sent);
+    QCOMPARE(debug.count("*** Onboard Download [Failed] ***"), 1);
 }
 
 QTEST_MAIN(TestOnboardEndToEnd)

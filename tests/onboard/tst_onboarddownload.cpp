@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "onboard/onboardTestSupport.h"
 #include "config/macroItemInfo.h"
 #include "devicepage/devicePageFixture.h"
@@ -105,6 +105,7 @@ private slots:
     void lastAcknowledgementLost();
     void refusedBeforeAnyReport_data();
     void refusedBeforeAnyReport();
+    void unplugEndsAsFailed_data();
     void unplugEndsAsFailed();
 
 private:
@@ -516,8 +517,19 @@ void TestOnboardDownload::refusedBeforeAnyReport()
     QVERIFY(page.m_form->toolButton_OnboardDownload->isEnabled());
 }
 
+void TestOnboardDownload::unplugEndsAsFailed_data()
+{
+    QTest::addColumn<bool>("removalApplied");
+    QTest::newRow("transport loses the keyboard") << false;
+    QTest::newRow("keyboard taken off the list") << true;
+}
+
+// The keyboard pulled out in the middle of the slot reports: the download
+// ends as failed, says so, and nothing more is sent; taken off the list,
+// the page ends the download before the acknowledgement wait could.
 void TestOnboardDownload::unplugEndsAsFailed()
 {
+    QFETCH(bool, removalApplied);
     auto loaded = load();
     DDevicePage &page = loaded->page;
     loaded->device->setAckDelayMs(0x19, 30);
@@ -525,9 +537,21 @@ void TestOnboardDownload::unplugEndsAsFailed()
     page.on_toolButton_OnboardDownload_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(onboardWrites(loaded->bench.backend).size() > 22, 5000);
     loaded->device->unplug();
-    QVERIFY(finished.wait(10000));
+    const int sentBefore = onboardWrites(loaded->bench.backend).size();
+    if (removalApplied) {
+        if (!page.setDeviceList(loaded->bench.plugged()))
+            page.updateDeviceConnection(false, QStringLiteral("hidPath"));
+        QCOMPARE(finished.count(), 1);
+    } else {
+        QVERIFY(finished.wait(10000));
+    }
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(noticeText(page), QString("Download config failed, Please try again"));
+    QVERIFY(page.findChild<CbNotice *>()->isVisible());
+    QCOMPARE(page.m_form->label_LogMsg->text(), QString("Onboard Download [Failed]"));
+    QVERIFY(!page.m_onboardDownload->isRunning());
+    QTest::qWait(300);
+    QCOMPARE(onboardWrites(loaded->bench.backend).size(), sentBefore);
 }
 
 QTEST_MAIN(TestOnboardDownload)

@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "onboard/onboardTestSupport.h"
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"

@@ -1,10 +1,12 @@
 // The lighting engines rest while nobody can see what they paint and no
 // frame is streamed; what is seen or streamed keeps moving.
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightPaceThread.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/lightPaceThread.h"
+#include "lighting/mouseLightDealMain.h"
+#include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 
 #include "tests/device/DeviceTestSupport.h"
 #include "config/colorInfoData.h"
@@ -36,10 +38,12 @@ struct keyboardWindow
     QWidget window;
     QWidget *view = new QWidget(&window);
     QList<keyboardButCustom *> caps;
+    keyCapLightView lights;
     lightDealMain engine;
 
     keyboardWindow()
     {
+        engine.setView(&lights);
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(view);
         for (int r = 0; r < 6; ++r)
@@ -52,7 +56,7 @@ struct keyboardWindow
             }
         view->setMinimumSize(440, 120);
         engine.setKeyboardAndSideLightSpeedAndBrightnessMaxNum(4, 4, 4, 4);
-        engine.setKeyButtons(caps);
+        lights.setKeyButtons(caps);
         engine.setKeyCount(104);
     }
     ~keyboardWindow() { engine.stopAllThread(); }
@@ -305,7 +309,7 @@ void tst_idlerest::viewTakenDownRestsUntilNewCaps()
     cap->setLightColorEnabled(true);
     w.window.layout()->addWidget(view);
     view->show();
-    w.engine.setKeyButtons({cap});
+    w.lights.setKeyButtons({cap});
     QVERIFY(!w.engine.isResting());
     const QColor before = cap->getLightColor();
     QTRY_VERIFY(cap->getLightColor() != before);
@@ -335,9 +339,11 @@ void tst_idlerest::hiddenMouseDotsRest()
         dots.last()->setGeometry(i * 12, 0, 10, 10);
     }
     view->setMinimumSize(220, 20);
+    mouseDotLightView lights;
     mouseLightDealMain engine;
+    engine.setView(&lights);
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
-    engine.setLedButtonList(dots);
+    lights.setLedButtonList(dots);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     colorInfoData red;

@@ -1,7 +1,7 @@
 // The main window's theme: in place from the start, and a theme applied
 // again with nothing to change leaves the frames above every page alone
 // (setting their sheets again polishes every page anew).
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "platform/FakeDeviceNotifier.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "ui/mainwidget/DMainWidget.h"

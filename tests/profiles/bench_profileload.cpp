@@ -1,6 +1,7 @@
 // Figures of loading a keyboard profile of 100 key items on an emulated
 // keyboard: the key marks, every key page, both light zones and the rebuild
 // of the profile list, as a click on a profile row does them.
+#include "config/xmlFileCache.h"
 #include "profiles/keyboardPageBench.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
@@ -40,6 +41,8 @@ public:
         }
 
         std::vector<double> ms;
+        const quint64 readsBefore = xmlFileCache::fileReads();
+        const quint64 parsesBefore = xmlFileCache::parses();
         for (int run = 0; run < 30; ++run) {
             const int profile = 1 + run % 2;
             QElapsedTimer t;
@@ -53,6 +56,25 @@ public:
                 return 1;
             }
         }
+        const quint64 loadReads = xmlFileCache::fileReads() - readsBefore;
+        const quint64 loadParses = xmlFileCache::parses() - parsesBefore;
+
+        // Changes as the pages make them, each read back at once.
+        const quint64 changeReads = xmlFileCache::fileReads();
+        const quint64 changeParses = xmlFileCache::parses();
+        const int changes = 30;
+        for (int n = 0; n < changes; ++n) {
+            const QByteArray code = QByteArray::number(codes.at(n));
+            xml.DeleteKeyItem(path, "1", code.constData());
+            xml.AddKeyItem(path, "1", code.constData(), "K", "5", "1", "1", QByteArray::number(n).constData());
+            customKeyInfo item{};
+            xml.GetKeyItem(path, "1", code.constData(), &item);
+        }
+        std::printf("profile file read %llu times and parsed %llu times in %zu loads; read %llu and parsed %llu "
+                    "times for %d changes read back\n",
+                    (unsigned long long)loadReads, (unsigned long long)loadParses, ms.size(),
+                    (unsigned long long)(xmlFileCache::fileReads() - changeReads),
+                    (unsigned long long)(xmlFileCache::parses() - changeParses), changes);
         std::sort(ms.begin(), ms.end());
         std::printf("keyboard profile of 100 key items, load and list rebuild: median %.1f ms, max %.1f ms "
                     "(target under 50 ms, %zu loads)\n",

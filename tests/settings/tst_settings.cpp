@@ -1,7 +1,8 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "device/HidBackend.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/FakeSystemTray.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
 #include "ui/firmware/DFirmwareUpgrade.h"
@@ -41,6 +42,8 @@ private slots:
     void storedLanguageShown();
     void themeSwitch();
     void autoStart();
+    void trayBoxes_data();
+    void trayBoxes();
     void aboutPage_data();
     void aboutPage();
     void logos();
@@ -94,6 +97,7 @@ void TestSettings::cleanup()
     delete m_parent;
     DSettingsDia::setDefaultConfigPath(QString());
     HidBackend::setInstance(nullptr);
+    SystemTray::setInstance(nullptr);
 }
 
 void TestSettings::languageSwitch_data()
@@ -208,6 +212,8 @@ void TestSettings::themeSwitch()
 
 void TestSettings::autoStart()
 {
+    FakeSystemTray desktop(true);
+    SystemTray::setInstance(&desktop);
     AutoStartEntry entry(QCoreApplication::applicationName());
     entry.remove();
     store("AutoStart/isAutoStart", false);
@@ -240,6 +246,38 @@ void TestSettings::autoStart()
     dialog->findChild<QCheckBox *>("checkBox_Close")->click();
     QCOMPARE(stored("CloseToTray/isCloseToTray").toBool(), dialog->findChild<QCheckBox *>("checkBox_Close")->isChecked());
     QVERIFY(dialog->findChild<QCheckBox *>("checkBox_Minimize")->isHidden());
+    delete dialog;
+}
+
+void TestSettings::trayBoxes_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::newRow("tray") << true;
+    QTest::newRow("no tray") << false;
+}
+
+// Where there is no tray the window is never sent to one: the two tray
+// boxes show their stored values, cannot be changed, and say why.
+void TestSettings::trayBoxes()
+{
+    QFETCH(bool, tray);
+    FakeSystemTray desktop(tray);
+    SystemTray::setInstance(&desktop);
+    store("CloseToTray/isCloseToTray", true);
+    store("MinimizeToTray/isMinimizeToTray", true);
+    auto *dialog = new DSettingsDia(m_parent);
+    dialog->show();
+    for (const char *name : {"checkBox_Close", "checkBox_Minimize"}) {
+        auto *box = dialog->findChild<QCheckBox *>(name);
+        QVERIFY(box->isChecked());
+        QCOMPARE(box->isEnabled(), tray);
+        QCOMPARE(box->toolTip(), tray ? QString() : QString("This desktop has no system tray"));
+    }
+    auto *close = dialog->findChild<QCheckBox *>("checkBox_Close");
+    QVERIFY(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(8, close->height() / 2));
+    QCOMPARE(close->isChecked(), !tray);
+    QCOMPARE(stored("CloseToTray/isCloseToTray").toBool(), !tray);
     delete dialog;
 }
 

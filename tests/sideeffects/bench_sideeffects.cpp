@@ -3,8 +3,9 @@
 // over their one LED each), in single and in full colour.
 #include "sideRig.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,8 +62,10 @@ void benchMouse()
     for (const Case &c : cases) {
         double us[2];
         for (bool full : {false, true}) {
+            mouseDotLightView lights;
             mouseLightDealMain engine;
-            engine.setLedButtonList(page.getLedButtonList());
+            engine.setView(&lights);
+            lights.setLedButtonList(page.getLedButtonList());
             engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
             engine.setDpiColorList({Qt::red, Qt::green, Qt::blue}, 2);
             engine.setAroundColorInfo(record(c.zone == 0 ? c.effect : 0, full));

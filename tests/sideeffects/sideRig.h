@@ -21,7 +21,7 @@ struct sideRig : lightEngineFixture
             list.append(segments.back().get());
         }
         engine.setSideLightStatus(true);
-        engine.setSideLightButtonList(list);
+        lights.setSideLightButtonList(list);
         engine.setKeyboardColorInfo(record(0, ledRgb(255, 255, 255)));
     }
 

@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
 #include "tests/emulator/HidEmuRecorder.h"

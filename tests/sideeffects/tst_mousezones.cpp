@@ -1,10 +1,11 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "lighting/lightEngineFixture.h"
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseAroundEffects.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/ledColorTable.h"
+#include "lighting/mouseAroundEffects.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 
 #include <QtTest>
 
@@ -45,14 +46,16 @@ struct MouseRig
 {
     std::unique_ptr<DMouseLightPage> page;
     std::vector<std::unique_ptr<mouseLightButtonCustom>> ownDots;
+    mouseDotLightView lights;
     mouseLightDealMain engine;
 
     explicit MouseRig(int validCount = -1, int dotCount = 18)
     {
+        engine.setView(&lights);
         if (validCount < 0) {
             page = std::make_unique<DMouseLightPage>("MQ70");
             page->loadMouseInfo("MQ70");
-            engine.setLedButtonList(page->getLedButtonList());
+            lights.setLedButtonList(page->getLedButtonList());
         } else {
             QList<mouseLightButtonCustom *> dots;
             for (int i = 0; i < dotCount; ++i) {
@@ -60,7 +63,7 @@ struct MouseRig
                 ownDots.back()->setIndexAndValidStatus(i + 1, i < validCount ? 1 : 0);
                 dots.append(ownDots.back().get());
             }
-            engine.setLedButtonList(dots);
+            lights.setLedButtonList(dots);
         }
         engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
     }

@@ -1,6 +1,6 @@
 #include "sideRig.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/ledColorTable.h"
+#include "lighting/ledColorTable.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "app/CommandLineOptions.h"
-#include "app/LogCollectClass.h"
+#include "config/LogCollectClass.h"
 #include "braxoltInstallLayout.h"
 #include "startup/childrunner.h"
 

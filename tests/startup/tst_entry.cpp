@@ -1,4 +1,4 @@
-#include "app/LogCollectClass.h"
+#include "config/LogCollectClass.h"
 #include "startup/childrunner.h"
 
 #include <QtTest>
@@ -11,6 +11,8 @@ class TestEntry : public QObject
     Q_OBJECT
 private slots:
     void singleInstance();
+    void noDisplay_data();
+    void noDisplay();
 
 private:
     static QString program() { return QCoreApplication::applicationDirPath() + "/braxolt"; }
@@ -72,6 +74,45 @@ void TestEntry::singleInstance()
     QCOMPARE(third.state(), QProcess::Running);
     third.kill();
     third.waitForFinished(5000);
+}
+
+void TestEntry::noDisplay_data()
+{
+    QTest::addColumn<QString>("display"); // null: not set at all
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("DISPLAY not set") << QString() << QStringList() << "braxolt: no X display: the DISPLAY variable names none";
+    QTest::newRow("DISPLAY empty") << "" << QStringList() << "braxolt: no X display: the DISPLAY variable names none";
+    QTest::newRow("no server on DISPLAY") << ":7391" << QStringList()
+                                          << "braxolt: cannot open the X display \":7391\" named by the DISPLAY variable";
+    QTest::newRow("no server on -display") << QString() << QStringList({"-display", ":7392"})
+                                           << "braxolt: cannot open the X display \":7392\" named by -display";
+}
+
+// Started where there is no X display to show a window on: one line that
+// says so, a failed exit, and no crash report.
+void TestEntry::noDisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    PrivateHome home;
+    QProcessEnvironment env = home.environment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("DISPLAY");
+    if (!display.isNull())
+        env.insert("DISPLAY", display);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(TestEntry::program(), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(program.exitCode() != 0);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), line + "\n");
+    QVERIFY(program.readAllStandardOutput().isEmpty());
+    QVERIFY(!QDir(home.data.path() + "/braxolt/dump").exists());
+    QVERIFY(!QFile::exists(logPath(home)));
 }
 
 QTEST_GUILESS_MAIN(TestEntry)

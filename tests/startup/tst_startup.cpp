@@ -1,7 +1,8 @@
 #include "app/DAppllication.h"
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "platform/CrashHandler.h"
+#include "platform/FakeSystemTray.h"
 #include "startup/childrunner.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/homePage/DLoginWidget.h"
@@ -11,27 +12,74 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <malloc.h>
+#include <memory>
+#include <thread>
+#include <unistd.h>
 
 // Child modes: one application object per process, so every start-up case
 // runs in a child of this test.
 namespace {
 
+// Arguments after "--app-child": "--tray" or "--no-tray" put a stand-in
+// desktop with or without a system tray in place; "--press=<button>" clicks
+// a title-bar button after the start and tells what became of the window.
 int runApplicationChild(int argc, char **argv)
 {
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    std::unique_ptr<FakeSystemTray> tray;
+    if (args.contains("--tray") || args.contains("--no-tray")) {
+        tray = std::make_unique<FakeSystemTray>(args.contains("--tray"));
+        SystemTray::setInstance(tray.get());
+    }
     DAppllication app(QStringLiteral("BRAXOLT1.0.0.0-test"), argc, argv);
+    DMainWidget *window = app.getMainWidget();
     QSettings s(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()), QSettings::IniFormat);
-    std::printf("visible=%d language=%s font=%s/%d\n", app.getMainWidget()->isVisible() ? 1 : 0,
+    std::printf("visible=%d language=%s font=%s/%d\n", window->isVisible() ? 1 : 0,
                 qPrintable(s.value("Language/selectLanguageIndex").toString()),
                 qPrintable(QApplication::font().family()), QApplication::font().pixelSize());
+    const QStringList press = args.filter(QRegularExpression("^--press="));
+    if (!press.isEmpty()) {
+        std::fflush(stdout);
+        window->findChild<QPushButton *>(press.first().mid(8))->click();
+        std::printf("after: visible=%d minimized=%d\n", window->isVisible() ? 1 : 0, window->isMinimized() ? 1 : 0);
+    }
+    SystemTray::setInstance(nullptr);
     return 0;
 }
 
 int runCrashChild(const char *dumpDir)
 {
     CrashHandler::install(QString::fromLocal8Bit(dumpDir));
+    std::raise(SIGSEGV);
+    return 0;
+}
+
+// A crash while another thread holds the allocator's lock, as when a fault
+// happens inside malloc: malloc_stats() writes to stderr while it holds the
+// lock, and stderr is made a full pipe that nobody reads.
+int runLockedCrashChild(const char *dumpDir, const char *noticeProgram)
+{
+    CrashHandler::install(QString::fromLocal8Bit(dumpDir), QString::fromLocal8Bit(noticeProgram));
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return 2;
+    ::fcntl(fds[1], F_SETFL, O_NONBLOCK);
+    char block[4096] = {};
+    while (::write(fds[1], block, sizeof block) > 0) {
+    }
+    ::fcntl(fds[1], F_SETFL, 0);
+    ::dup2(fds[1], STDERR_FILENO);
+    std::thread holder([] { malloc_stats(); });
+    holder.detach();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::raise(SIGSEGV);
     return 0;
 }
@@ -49,11 +97,14 @@ private slots:
     void languageWrittenBack();
     void autoUpHidesWindow_data();
     void autoUpHidesWindow();
+    void titleBarButtons_data();
+    void titleBarButtons();
     void highResolutionScale_data();
     void highResolutionScale();
     void scaleFactorFromEnvironment();
     void loginGate();
     void crashWritesOneDump();
+    void crashWhileAllocatorIsLocked();
 
 private:
     QString runChild(PrivateHome &home, const QStringList &args, const QString &locale = "C");
@@ -154,17 +205,22 @@ void TestStartup::autoUpHidesWindow_data()
 {
     QTest::addColumn<QString>("autoStart");
     QTest::addColumn<bool>("autoUp");
+    QTest::addColumn<bool>("tray");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("auto-start on, --AutoUp") << "true" << true << false;
-    QTest::newRow("auto-start off, --AutoUp") << "false" << true << true;
-    QTest::newRow("auto-start on, plain start") << "true" << false << true;
-    QTest::newRow("first start (written true), --AutoUp") << "" << true << false;
+    QTest::newRow("auto-start on, --AutoUp") << "true" << true << true << false;
+    QTest::newRow("auto-start off, --AutoUp") << "false" << true << true << true;
+    QTest::newRow("auto-start on, plain start") << "true" << false << true << true;
+    QTest::newRow("first start (written true), --AutoUp") << "" << true << true << false;
+    // Hidden, it could never be brought back.
+    QTest::newRow("no tray, auto-start on, --AutoUp") << "true" << true << false << true;
+    QTest::newRow("no tray, first start, --AutoUp") << "" << true << false << true;
 }
 
 void TestStartup::autoUpHidesWindow()
 {
     QFETCH(QString, autoStart);
     QFETCH(bool, autoUp);
+    QFETCH(bool, tray);
     QFETCH(bool, visible);
     PrivateHome home;
     if (!autoStart.isEmpty()) {
@@ -173,11 +229,54 @@ void TestStartup::autoUpHidesWindow()
         QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
         s.setValue("AutoStart/isAutoStart", autoStart == "true");
     }
-    QStringList args = {"--app-child"};
+    QStringList args = {"--app-child", tray ? "--tray" : "--no-tray"};
     if (autoUp)
         args << "--AutoUp";
     const QString out = runChild(home, args);
     QVERIFY2(out.startsWith(QString("visible=%1").arg(visible ? 1 : 0)), qPrintable(out));
+}
+
+void TestStartup::titleBarButtons_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("toTray"); // both tray settings
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("after"); // empty: the program ended
+    QTest::newRow("tray, close to tray") << true << true << "pushButton_Close" << "visible=0 minimized=0";
+    QTest::newRow("tray, minimize to tray") << true << true << "pushButton_Min" << "visible=0 minimized=0";
+    QTest::newRow("tray, close quits") << true << false << "pushButton_Close" << "";
+    QTest::newRow("tray, minimize minimizes") << true << false << "pushButton_Min" << "visible=1 minimized=1";
+    QTest::newRow("no tray, close quits") << false << true << "pushButton_Close" << "";
+    QTest::newRow("no tray, minimize minimizes") << false << true << "pushButton_Min" << "visible=1 minimized=1";
+}
+
+// The title bar's close and minimize follow the tray settings only where a
+// tray icon can bring the window back.
+void TestStartup::titleBarButtons()
+{
+    QFETCH(bool, tray);
+    QFETCH(bool, toTray);
+    QFETCH(QString, button);
+    QFETCH(QString, after);
+    PrivateHome home;
+    const QString dir = home.data.path() + "/test_startup/UserConfig";
+    QDir().mkpath(dir);
+    {
+        QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
+        s.setValue("MinimizeToTray/isMinimizeToTray", toTray);
+        s.setValue("CloseToTray/isCloseToTray", toTray);
+    }
+    QProcess child;
+    child.setProcessEnvironment(home.environment());
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--app-child", tray ? "--tray" : "--no-tray", "--press=" + button});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.value(0).startsWith("visible=1 "), qPrintable(lines.join('|')));
+    QCOMPARE(lines.value(1), after.isEmpty() ? QString() : "after: " + after);
+    QCOMPARE(lines.size(), after.isEmpty() ? 1 : 2);
 }
 
 void TestStartup::highResolutionScale_data()
@@ -261,12 +360,41 @@ void TestStartup::crashWritesOneDump()
     QVERIFY(content.count('\n') > 3);
 }
 
+void TestStartup::crashWhileAllocatorIsLocked()
+{
+    PrivateHome home;
+    const QString dumpDir = home.data.path() + "/app/dump";
+    const QString marker = home.data.path() + "/notice-started";
+    const QString notice = home.data.path() + "/notice.sh";
+    {
+        QFile script(notice);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n");
+    }
+    QFile::setPermissions(notice, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess child;
+    child.setProcessEnvironment(home.environment());
+    child.start(QCoreApplication::applicationFilePath(), {"--locked-crash-child", dumpDir, notice});
+    // A handler that waits for the allocator never ends the process.
+    const bool ended = child.waitForFinished(15000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QDir(dumpDir).entryList(QDir::Files).size(), 1);
+    QTRY_VERIFY(QFile::exists(marker));
+}
+
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--app-child") == 0)
         return runApplicationChild(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--crash-child") == 0)
         return runCrashChild(argv[2]);
+    if (argc > 3 && std::strcmp(argv[1], "--locked-crash-child") == 0)
+        return runLockedCrashChild(argv[2], argv[3]);
     QApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);

@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "device/HidBackend.h"
 #include "platform/FakeDeviceNotifier.h"
 #include "tests/emulator/HidEmuBackend.h"

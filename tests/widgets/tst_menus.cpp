@@ -1,4 +1,4 @@
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "widgets/macroMenuToolWidget.h"
 #include "widgets/mainMenuToolWidget.h"
 #include "widgets/proFileOperateMenuToolWidget.h"

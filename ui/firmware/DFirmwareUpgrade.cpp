@@ -1,6 +1,6 @@
 #include "ui/firmware/DFirmwareUpgrade.h"
 
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/HidBackend.h"
 #include "device/MainHidInterFace.h"
@@ -119,7 +119,7 @@ void DFirmwareUpgrade::onUpdateFirmwareWindowOpen()
     if (m_updateFirmwareDia)
         return;
     ++m_testNum;
-    qDebug().noquote() << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
+    qDebug().noquote() << QStringLiteral("---------------------------------------(Upgrade Firmware)m_testNum:%1").arg(m_testNum);
     if (!m_upgradeMaskWidget) {
         m_upgradeMaskWidget = new QWidget(m_mainWindow, Qt::FramelessWindowHint);
         m_upgradeMaskWidget->setObjectName(QStringLiteral("widget"));

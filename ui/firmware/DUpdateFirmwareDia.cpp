@@ -1,7 +1,7 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"

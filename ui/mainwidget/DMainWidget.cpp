@@ -1,9 +1,10 @@
 #include "ui/mainwidget/DMainWidget.h"
 
-#include "app/styleSheetColours.h"
+#include "config/iniSettingsFormat.h"
+#include "widgets/styleSheetColours.h"
 #include "ui_DMainWidget.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/MainHidInterFace.h"
@@ -11,6 +12,7 @@
 #include "device/hidFirstEnumeration.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/PowerEventMonitor.h"
+#include "platform/SystemTray.h"
 #include "platform/UdevDeviceNotifier.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
@@ -19,6 +21,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
 #include "ui/mainwidget/homePage/DLinkagePage.h"
+#include "ui/mainwidget/hookKeyRelay.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
 #include "ui/mainwidget/DStoredFiles.h"
@@ -129,7 +132,7 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
 
     // 9-11: first-run settings, tray, device notifications.
     m_userConfigIniPath = DDataManager::settingsFilePath(dm->getUserConfigDir());
-    m_userSettings = new QSettings(m_userConfigIniPath, QSettings::IniFormat, this);
+    m_userSettings = new QSettings(m_userConfigIniPath, iniSettingsFormat::format(), this);
     writeFirstRunSettings();
     createTrayIcon();
     registerDeviceNotify();
@@ -184,10 +187,14 @@ void DMainWidget::startDevices()
     m_devicesStarted = true;
     m_deviceStartDue = false;
     buildDevicePage();
-    runFirstHidEnumeration(m_mainHidInterface);
-
+    // Notices are heard from the start; one that comes while the first
+    // enumeration runs is followed by a run of its own once it is done.
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
+    m_firstEnumerationRunning = true;
+    runFirstHidEnumeration(m_mainHidInterface);
+    m_firstEnumerationRunning = false;
+    runNoticedChange();
 
     DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:")
                                           + timeStamp());
@@ -199,16 +206,31 @@ void DMainWidget::startDevices()
 
 DMainWidget::~DMainWidget()
 {
-    // A re-enumeration still running uses the enumerator; it goes after it.
-    if (m_reEnumerateWorker)
-        m_reEnumerateWorker->wait();
-    // So does a firmware transfer.
-    delete m_firmwareUpgrade;
-    delete m_mainHidInterface;
+    stopDeviceThreads();
     // The tray menu has no widget parent (it must not close with the
     // window), so it goes with the window object.
     delete m_trayMenu;
     delete ui;
+}
+
+// Ends every thread that works for the devices (transports, light pacing,
+// macro players, a firmware transfer, a re-enumeration) and waits for each,
+// through the owners' own teardown. Run before the process exits too: the
+// exit tears down objects those threads still use.
+void DMainWidget::stopDeviceThreads()
+{
+    // A re-enumeration still running uses the enumerator; it goes after it.
+    if (m_reEnumerateWorker)
+        m_reEnumerateWorker->wait();
+    // So does a firmware transfer, and the device page that it works with.
+    delete m_firmwareUpgrade;
+    m_firmwareUpgrade = nullptr;
+    // The links (each with its transport and macro player) and the light
+    // engines with their pacing threads.
+    delete m_devicePage;
+    m_devicePage = nullptr;
+    delete m_mainHidInterface;
+    m_mainHidInterface = nullptr;
 }
 
 QString DMainWidget::timeStamp()
@@ -322,8 +344,16 @@ void DMainWidget::buildDevicePage()
     m_devicePage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    if (m_macroPage)
+    connect(m_devicePage, &DDevicePage::sigTellUser, m_saveFailureNotice, &DSaveFailureNotice::tell);
+    if (m_macroPage) {
         connectMacroPageToDevicePage();
+    } else {
+        // Made after the device page's hook objects, so the captured keys
+        // reach it until the macro page takes them over.
+        m_hookKeyRelay = new hookKeyRelay(this);
+        connect(m_hookKeyRelay, &hookKeyRelay::sigHookKeyboardRecviveStream, m_devicePage,
+                &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    }
     m_devicePage->setMainWidget(this);
     m_firmwareUpgrade = new DFirmwareUpgrade(this, m_devicePage, m_mainHidInterface);
 }
@@ -348,6 +378,9 @@ DMacroPage *DMainWidget::macroPage()
 void DMainWidget::buildMacroPage()
 {
     m_macroPage = new DMacroPage;
+    // The page's hook object, made last, now takes the captured keys.
+    delete m_hookKeyRelay;
+    m_hookKeyRelay = nullptr;
     m_macroPage->setMacroFile(QString::fromLocal8Bit(m_macroFilePath), m_xmlInterface);
     if (m_devicePage)
         connectMacroPageToDevicePage();
@@ -523,7 +556,7 @@ void DMainWidget::applyTheme(int themeIndex)
 
 bool DMainWidget::readUserSetting(const char *key) const
 {
-    QSettings settings(m_userConfigIniPath, QSettings::IniFormat);
+    QSettings settings(m_userConfigIniPath, iniSettingsFormat::format());
     return settings.value(QLatin1String(key), false).toBool();
 }
 
@@ -532,6 +565,7 @@ void DMainWidget::quitNow()
     DDataManager::getInstance()->writeLog(QStringLiteral("********************--------------------*** Stop collect log:")
                                           + timeStamp());
     close();
+    stopDeviceThreads();
     std::exit(0);
 }
 
@@ -540,10 +574,17 @@ void DMainWidget::onQuitApp()
     quitNow();
 }
 
+bool DMainWidget::hasTray() const
+{
+    return m_trayIcon && SystemTray::instance()->isAvailable();
+}
+
+// Without a tray a hidden window could never be brought back: close quits
+// and minimize minimizes, whatever the settings say.
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopMacroRecording();
-    if (readUserSetting("CloseToTray/isCloseToTray")) {
+    if (readUserSetting("CloseToTray/isCloseToTray") && hasTray()) {
         hide();
         return;
     }
@@ -553,7 +594,7 @@ void DMainWidget::on_pushButton_Close_clicked()
 void DMainWidget::on_pushButton_Min_clicked()
 {
     stopMacroRecording();
-    if (readUserSetting("MinimizeToTray/isMinimizeToTray"))
+    if (readUserSetting("MinimizeToTray/isMinimizeToTray") && hasTray())
         hide();
     else
         showMinimized();
@@ -600,7 +641,7 @@ void DMainWidget::createTrayActions()
 void DMainWidget::createTrayIcon()
 {
     createTrayActions();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!SystemTray::instance()->isAvailable())
         return;
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
@@ -833,9 +874,14 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString)
 void DMainWidget::reEnumerateHidList(int type)
 {
     // Marked busy here, before the worker exists, so a second notification
-    // can never start a second enumeration on the same transport object.
-    if (m_mainHidInterface->isGettingHidList() || m_isReEnumerating.exchange(true))
+    // can never start a second enumeration on the same transport object. A
+    // notice that finds a run going is kept, not dropped: the device it tells
+    // of may have come after the run looked, so one more run follows.
+    if (m_firstEnumerationRunning || m_mainHidInterface->isGettingHidList() || m_isReEnumerating.exchange(true)) {
+        m_changeDuringRun = true;
         return;
+    }
+    m_changeDuringRun = false;
     m_reEnumerateType = type;
     MainHidInterFace *enumerator = m_mainHidInterface;
     QThread *worker = QThread::create([enumerator, type] { enumerator->getHidList(type); });
@@ -860,6 +906,14 @@ void DMainWidget::onGetHidListSuccessful()
     m_isReEnumerating = false;
     if (DDataManager::getInstance()->isVersionChanged())
         firmwareUpgradeCheck(0);
+    runNoticedChange();
+}
+
+void DMainWidget::runNoticedChange()
+{
+    // However many notices came during the run, one more run takes them all in.
+    if (m_changeDuringRun && !m_firstEnumerationRunning)
+        reEnumerateHidList(MainHidInterFace::ListArrived);
 }
 
 // Firmware update: the main window's slots hand over to its collaborator.

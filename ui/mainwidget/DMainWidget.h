@@ -19,6 +19,7 @@ class DSaveFailureNotice;
 class DHomePage;
 class DLinkagePage;
 class DMacroPage;
+class hookKeyRelay;
 class DeviceNotifier;
 class MainHidInterFace;
 class QAction;
@@ -71,6 +72,8 @@ public:
     MainHidInterFace *enumerator() const { return m_mainHidInterface; }
     bool isReEnumerating() const { return m_isReEnumerating; }
     bool firmwareUpgradeCheck(int manual);
+    // A tray icon the window can be hidden to and brought back from.
+    bool hasTray() const;
     DFirmwareUpgrade *firmwareUpgrade();
 
 signals:
@@ -119,10 +122,12 @@ private:
     void createTrayActions();
     void registerDeviceNotify();
     void reEnumerateHidList(int type);
+    void runNoticedChange();
     void stopMacroRecording();
     void readDeviceLists();
     void writeFirstRunSettings();
     void quitNow();
+    void stopDeviceThreads();
     bool readUserSetting(const char *key) const;
     static QString timeStamp();
     static QString resourceCopy(const QString &name, class QTemporaryDir &dir);
@@ -131,6 +136,9 @@ private:
     std::atomic<bool> m_isReEnumerating{false};
     QPointer<QThread> m_reEnumerateWorker;
     int m_reEnumerateType = 10;
+    bool m_firstEnumerationRunning = false;
+    // A device notice came while an enumeration ran.
+    bool m_changeDuringRun = false;
     QPoint m_dragPosition;
     bool m_isDragging = false;
     bool m_deviceStartDue = false;
@@ -157,6 +165,8 @@ private:
     DHomePage *m_homePage = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;
+    // Hands captured keys to the device page until the macro page exists.
+    hookKeyRelay *m_hookKeyRelay = nullptr;
     // A language change came before the macro page was made.
     bool m_macroPageRetranslate = false;
     DLinkagePage *m_linkagePage = nullptr;

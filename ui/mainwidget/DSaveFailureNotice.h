@@ -18,6 +18,7 @@ public:
     explicit DSaveFailureNotice(QWidget *window);
     ~DSaveFailureNotice() override;
 
+public slots:
     // Shows text now, or when the window is next shown.
     void tell(const QString &text);
 

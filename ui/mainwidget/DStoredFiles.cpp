@@ -1,6 +1,6 @@
 #include "ui/mainwidget/DStoredFiles.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/xmlStoredFile.h"
 #include "widgets/DSaveOutcome.h"
 

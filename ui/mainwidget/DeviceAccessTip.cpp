@@ -1,6 +1,6 @@
 #include "ui/mainwidget/DeviceAccessTip.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "braxoltInstallLayout.h"
 #include "device/HidBackend.h"
 

@@ -1,7 +1,7 @@
 #include "ui/settings/DFirwareInfoShow.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "ui/settings/DFirwareInfoItem.h"
 
 #include "widgets/LayoutRows.h"

@@ -1,9 +1,10 @@
 #include "ui/settings/DSettingsDia.h"
 
-#include "app/DAppllication.h"
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/iniSettingsFormat.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/SystemTray.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "widgets/BoxLayouts.h"
 #include "widgets/CbNotice.h"
@@ -72,7 +73,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
     m_strConfigPath = DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
-    m_settings = new QSettings(m_strConfigPath, QSettings::IniFormat, this);
+    m_settings = new QSettings(m_strConfigPath, iniSettingsFormat::format(), this);
 
     m_updateRow->hide();
     m_minimize->hide();
@@ -80,7 +81,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_bgImage->hide();
 
     {
-        QSettings settings(m_strConfigPath, QSettings::IniFormat);
+        QSettings settings(m_strConfigPath, iniSettingsFormat::format());
         m_autoStart->setChecked(readBool(settings, QStringLiteral("AutoStart/isAutoStart")));
         m_minimize->setChecked(readBool(settings, QStringLiteral("MinimizeToTray/isMinimizeToTray")));
         m_closeToTray->setChecked(readBool(settings, QStringLiteral("CloseToTray/isCloseToTray")));
@@ -303,6 +304,13 @@ void DSettingsDia::retranslateUi()
     m_autoStart->setText(tr("Launch applications when the system starts (Minimized)"));
     m_minimize->setText(tr("Minimize startup to tray"));
     m_closeToTray->setText(tr("Close startup to tray"));
+    // Without a tray the window is never sent there (the main window quits
+    // or minimizes instead): the two boxes cannot be changed, and say why.
+    const bool tray = SystemTray::instance()->isAvailable();
+    for (QCheckBox *box : {m_minimize, m_closeToTray}) {
+        box->setEnabled(tray);
+        box->setToolTip(tray ? QString() : tr("This desktop has no system tray"));
+    }
     m_labelUpgrade->setText(tr("Upgrade"));
     m_upgradeCheck->setText(tr("Firmware upgrade check"));
     m_shop->setText(tr("Taobao Link"));
@@ -390,8 +398,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
     qDebug().noquote() << "----------------------------------------Language:" << text;
     const int index = languageIndexOf(text);
     writeSetting(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), index);
-    const bool loaded = g_languageLoader ? g_languageLoader(index)
-                                         : (DAppllication::instance() && DAppllication::instance()->setLanguage(index));
+    const bool loaded = g_languageLoader && g_languageLoader(index);
     if (!loaded)
         return;
     m_theme->blockSignals(true);

@@ -34,7 +34,8 @@ public:
     int themeIndex() const { return m_themeIndex; }
     QString companyLink() const { return m_strCompanyLink; }
 
-    // How a language is loaded; the application object's unless a test puts another in place.
+    // How a language is loaded: the application object puts its own in
+    // place, a test may put another; without one nothing is loaded.
     static void setLanguageLoader(std::function<bool(int)> loader);
     // Where the about page reads its defaults; the built-in file unless a test puts another in place.
     static void setDefaultConfigPath(const QString &path);

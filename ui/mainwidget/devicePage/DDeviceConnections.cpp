@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
@@ -9,8 +9,9 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardDownload.h"
 #include "ui_DDevicePage.h"
 
 #include <QDebug>
@@ -49,18 +50,7 @@ void DDeviceConnections::runPendingWork()
     }
     if (m_page.m_pendingConnectionChange && m_page.m_deviceListBuilt) {
         m_page.m_pendingConnectionChange = false;
-        // Bring the entries in line with the last enumeration, one change at a time.
-        for (int guard = 0; guard < 64; ++guard) {
-            bool arrival = false;
-            for (const QString &path : qAsConst(m_page.m_enumeratedHidPaths))
-                arrival = arrival || !m_page.m_shownHidPaths.contains(path);
-            bool removal = false;
-            for (const QString &path : qAsConst(m_page.m_shownHidPaths))
-                removal = removal || !m_page.m_enumeratedHidPaths.contains(path);
-            if (!arrival && !removal)
-                break;
-            updateDeviceConnection(removal ? false : true);
-        }
+        updateDeviceConnection(true);
     }
     if (!m_page.m_pendingSelection.isEmpty()) {
         const QString path = m_page.m_pendingSelection;
@@ -236,6 +226,7 @@ void DDeviceConnections::releaseDeviceLink(DDeviceKeyboardLink *link)
         m_page.m_currentHid = nullptr;
     }
     if (hid) {
+        m_page.m_onboardDownload->deviceLeaving(hid);
         if (m_page.m_currentHid == hid)
             m_page.m_currentHid = nullptr;
         if (m_page.m_lightDealMain->hidInterface() == hid)
@@ -382,52 +373,93 @@ void DDeviceConnections::updateDeviceConnection(bool arrived)
         m_page.m_pendingConnectionChange = true;
         return;
     }
+    // Which change the notice told of does not matter: the last enumeration
+    // says what is present.
+    Q_UNUSED(arrived);
     ++m_page.m_busyDepth;
-    if (arrived)
-        applyDeviceArrival();
-    else
-        applyDeviceRemoval();
+    applyEnumeratedChanges();
     --m_page.m_busyDepth;
     runPendingWork();
 }
 
-void DDeviceConnections::applyDeviceArrival()
+QString DDeviceConnections::firstShownPathGone() const
 {
-    qDebug().noquote() << "------------------------------------------ ****************************** Keyboard [ "
-                          "Insert ] ****************************** --------------------------------------------";
-    // The one device came back under a path that still has its entry: link
-    // it again and select it. A path without an entry takes the general way.
-    if (m_page.m_enumeratedHidPaths.size() == 1
-        && m_page.m_deviceItemMap.contains(m_page.m_enumeratedHidPaths.first())) {
-        const QString path = m_page.m_enumeratedHidPaths.first();
+    for (const QString &path : m_page.m_shownHidPaths) {
+        if (!m_page.m_enumeratedHidPaths.contains(path))
+            return path;
+    }
+    return QString();
+}
+
+QString DDeviceConnections::firstEnumeratedPathNotShown() const
+{
+    for (const QString &path : m_page.m_enumeratedHidPaths) {
+        if (!m_page.m_shownHidPaths.contains(path))
+            return path;
+    }
+    return QString();
+}
+
+void DDeviceConnections::applyEnumeratedChanges()
+{
+    // One enumeration can bring several changes: the devices of a hub or a
+    // receiver come and go in the same instant, and one run can follow
+    // several notices. Every device that left goes, then every one that came
+    // gets its entry, whichever change the notice told of. Each change is
+    // one step off the list of differences, so the loop ends.
+    const int steps = m_page.m_shownHidPaths.size() + m_page.m_enumeratedHidPaths.size();
+    for (int step = 0; step < steps; ++step) {
+        const QString gone = firstShownPathGone();
+        if (!gone.isEmpty()) {
+            applyDeviceRemoval(gone);
+            continue;
+        }
+        const QString added = firstEnumeratedPathNotShown();
+        if (added.isEmpty())
+            break;
+        applyDeviceArrival(added);
+    }
+    relinkLostDevices();
+}
+
+void DDeviceConnections::relinkLostDevices()
+{
+    // A device out and back in before its removal was applied still has its
+    // entry, but its transport lost the device: it is linked again, and the
+    // selected one loaded again on the new link.
+    const QStringList paths = m_page.m_enumeratedHidPaths;
+    for (const QString &path : paths) {
+        DDeviceListItem *item = m_page.m_deviceItemMap.value(path);
+        DDeviceKeyboardLink *link = m_page.m_deviceLinkMap.value(path);
+        MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+        if (!item || !m_page.m_enumeratedHidPaths.contains(path) || (hid && hid->isOpen()))
+            continue;
         m_page.m_isKeyboardLightView = false;
         // A new index tells a new link (a new one may reuse the old one's address).
         const int linksBefore = m_page.m_linkCounter;
         createDeviceLink(m_page.m_deviceInfoMap.value(path));
-        DDeviceListItem *item = m_page.m_deviceItemMap.value(path);
-        DDeviceKeyboardLink *after = m_page.m_deviceLinkMap.value(path);
-        if (item && item == m_page.m_currentItem && m_page.m_linkCounter != linksBefore) {
-            // The selected device got a new link: the page loads it again on
-            // that link instead of keeping the closed one.
+        if (m_page.m_linkCounter == linksBefore || m_page.m_deviceItemMap.value(path) != item)
+            continue;
+        if (item == m_page.m_currentItem) {
+            DDeviceKeyboardLink *after = m_page.m_deviceLinkMap.value(path);
             m_page.m_currentLink = after;
             m_page.m_currentHid = after ? after->getHidInterface() : nullptr;
             if (m_page.m_currentHid)
                 m_page.m_currentHid->setDeviceType(m_page.m_currentDeviceInfo.type);
             m_page.onInitLoadHid(item->getHidName(), 1);
+            // As after every load of a selection: the key panel stays closed.
+            m_page.on_pushButton_CloseKeyCustom_clicked();
         }
-        selectFromHomePage(path);
-        return;
     }
+    // The only device is the selected one.
+    if (m_page.m_enumeratedHidPaths.size() == 1)
+        selectFromHomePage(m_page.m_enumeratedHidPaths.first());
+}
 
-    QString path;
-    for (const QString &candidate : qAsConst(m_page.m_enumeratedHidPaths)) {
-        if (!m_page.m_shownHidPaths.contains(candidate)) {
-            path = candidate;
-            break;
-        }
-    }
-    if (path.isEmpty())
-        return;
+void DDeviceConnections::applyDeviceArrival(const QString &path)
+{
+    qDebug().noquote() << "------------------------------------------ ****************************** Keyboard [ "
+                          "Insert ] ****************************** --------------------------------------------";
     m_page.m_shownHidPaths.append(path);
     qDebug().noquote() << "------------------------------------------ InsertHidPath FindHidPath:" + path;
 
@@ -471,19 +503,10 @@ void DDeviceConnections::removeDeviceEntry(const QString &hidPath)
     }
 }
 
-void DDeviceConnections::applyDeviceRemoval()
+void DDeviceConnections::applyDeviceRemoval(const QString &path)
 {
     qDebug().noquote() << "------------------------------------------ ****************************** Keyboard [ "
                           "OutPut ] ****************************** --------------------------------------------";
-    QString path;
-    for (const QString &candidate : qAsConst(m_page.m_shownHidPaths)) {
-        if (!m_page.m_enumeratedHidPaths.contains(candidate)) {
-            path = candidate;
-            break;
-        }
-    }
-    if (path.isEmpty())
-        return;
     m_page.m_shownHidPaths.removeAll(path);
     qDebug().noquote() << "------------------------------------------OutPutHidPath FindHidPath:" + path;
 

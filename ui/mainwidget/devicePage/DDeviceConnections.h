@@ -34,8 +34,12 @@ public:
     bool waitForLinkReady(DDeviceKeyboardLink *link);
     void releaseDeviceLink(DDeviceKeyboardLink *link);
     void removeDeviceEntry(const QString &hidPath);
-    void applyDeviceArrival();
-    void applyDeviceRemoval();
+    void applyEnumeratedChanges();
+    QString firstShownPathGone() const;
+    QString firstEnumeratedPathNotShown() const;
+    void applyDeviceArrival(const QString &path);
+    void applyDeviceRemoval(const QString &path);
+    void relinkLostDevices();
     bool hasEnumeratedKind(int kind) const;
     void stopEngineOfKind(int kind);
     void stopDeviceLighting();

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "ui_DDeviceListItem.h"
 #include "widgets/KeyboardFocus.h"
 

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/DDeviceLoader.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -13,13 +13,14 @@
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 #include "widgets/CbNotice.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui_DDevicePage.h"
@@ -155,7 +156,10 @@ void DDeviceLoader::onInitLoadHid(const QString &strHidName, int connectFrom)
     // A profile that cannot be used is set aside and replaced, not kept: with
     // it every change would be lost while the page reports it saved.
     if (DStoredFiles::needsDefaults(m_page.m_profileFilePath, [this](const QString &text) {
-            m_page.m_notice->showNotice(text, m_page.getNoticePoint());
+            if (m_page.isVisible())
+                m_page.m_notice->showNotice(text, m_page.getNoticePoint());
+            else
+                emit m_page.sigTellUser(text);
         }))
         m_page.writeDefaultProfile(kind);
     m_page.m_profileIndex = m_page.m_xml ? m_page.m_xml->GetProfileIndex(m_page.storePath()) : 1;
@@ -210,7 +214,7 @@ void DDeviceLoader::prepareKeyboardLoad()
     m_page.showSupportedLightModes();
     m_page.m_currentLink->setLightDealMain(m_page.m_lightDealMain);
     if (m_page.m_keyboardView)
-        m_page.m_currentLink->setKeyButtonMap(m_page.m_keyboardView->getKeyButtonMap());
+        m_page.m_currentLink->setKeyButtonMap(m_page.m_keyboardView->getKeyPositionMap());
     const lightTypeInfo keys = m_page.m_currentLink->getKeyboardLightTypeInfo();
     const lightTypeInfo side = m_page.m_currentLink->getSideLightTypeInfo();
     m_page.onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
@@ -286,7 +290,7 @@ void DDeviceLoader::loadMouseState()
     const QByteArray profilePath = m_page.m_profileFilePath.toLocal8Bit();
     m_page.m_mouseLightDealMain->setHidInterface(m_page.m_currentHid);
     if (m_page.m_mouseLightPage)
-        m_page.m_mouseLightDealMain->setLedButtonList(m_page.m_mouseLightPage->getLedButtonList());
+        m_page.m_mouseLightView->setLedButtonList(m_page.m_mouseLightPage->getLedButtonList());
     m_page.m_mouseConfigView->setProfileFile(profilePath.constData(), m_page.m_xml);
 
     if (m_page.m_xml) {
@@ -340,14 +344,10 @@ void DDeviceLoader::showOnboardControls(const QString &hidName)
         return;
     }
     m_page.m_form->frame_HidDeviceTypeChang->show();
-    if (hidName == QLatin1String("QL7730VRGB")) {
-        // This model offers a factory reset in place of the mode choice.
-        m_page.m_form->pushButton_AppMode->hide();
-        m_page.m_form->pushButton_OnboardMode->hide();
-        m_page.m_form->toolButton_RestoreFactorySettings->show();
-    } else {
-        m_page.m_form->pushButton_AppMode->show();
-        m_page.m_form->pushButton_OnboardMode->show();
-        m_page.m_form->toolButton_RestoreFactorySettings->hide();
-    }
+    m_page.m_form->pushButton_AppMode->show();
+    m_page.m_form->pushButton_OnboardMode->show();
+    // Only this model offers the factory reset. Its button sits in the
+    // on-board download bar, so it shows once the user is in on-board mode,
+    // which the mode buttons must therefore still reach.
+    m_page.m_form->toolButton_RestoreFactorySettings->setVisible(hidName == QLatin1String("QL7730VRGB"));
 }

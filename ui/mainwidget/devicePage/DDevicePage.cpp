@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/DDevicePageStyle.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
@@ -32,8 +33,8 @@
 #include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DDeviceMouseDpi.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
@@ -42,6 +43,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/mouse/mouseReports.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"
+#include "ui/mainwidget/devicePage/mouseDotLightView.h"
 #include "ui/mainwidget/devicePage/profiles/DDefaultProfileWriter.h"
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfileLoader.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
@@ -135,12 +137,23 @@ DDevicePage::DDevicePage(QWidget *parent)
             SLOT(onResetoreMouseCurrentProfile()));
     connect(m_mousePerformanceView, SIGNAL(sigCurIndexChanged_MouseRateNumIndex(int)), this,
             SLOT(onCurIndexChanged_MouseRateNumIndex(int)));
+    // Without a settings program the properties buttons would do nothing
+    // the user can see.
+    const auto noSettingsTool = [this] {
+        m_notice->showNotice(tr("No desktop settings program was found"), getNoticePoint());
+    };
+    connect(m_performancePage, &DPerformancePage::sigSettingsToolNotFound, this, noSettingsTool);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigSettingsToolNotFound, this, noSettingsTool);
 
     createGroup(DDeviceButtonGroups::MainView, SLOT(onCurIndexChangedMainPage(int)));
     m_form->pushButton_Custom->setChecked(true);
 
     m_lightDealMain = new lightDealMain;
+    m_keyLightView = new keyCapLightView(this);
+    m_lightDealMain->setView(m_keyLightView);
     m_mouseLightDealMain = new mouseLightDealMain;
+    m_mouseLightView = new mouseDotLightView(this);
+    m_mouseLightDealMain->setView(m_mouseLightView);
 
     m_form->frame_Custom->hide();
     m_form->stackedWidget_Onboard->hide();
@@ -386,8 +399,8 @@ QString DDevicePage::profileFilePathOf(const QString &hidName, const QString &se
 bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link) { return m_connections->waitForLinkReady(link); }
 void DDevicePage::releaseDeviceLink(DDeviceKeyboardLink *link) { m_connections->releaseDeviceLink(link); }
 void DDevicePage::removeDeviceEntry(const QString &hidPath) { m_connections->removeDeviceEntry(hidPath); }
-void DDevicePage::applyDeviceArrival() { m_connections->applyDeviceArrival(); }
-void DDevicePage::applyDeviceRemoval() { m_connections->applyDeviceRemoval(); }
+void DDevicePage::applyDeviceArrival(const QString &hidPath) { m_connections->applyDeviceArrival(hidPath); }
+void DDevicePage::applyDeviceRemoval(const QString &hidPath) { m_connections->applyDeviceRemoval(hidPath); }
 bool DDevicePage::hasEnumeratedKind(int kind) const { return m_connections->hasEnumeratedKind(kind); }
 void DDevicePage::stopEngineOfKind(int kind) { m_connections->stopEngineOfKind(kind); }
 void DDevicePage::stopDeviceLighting() { m_connections->stopDeviceLighting(); }

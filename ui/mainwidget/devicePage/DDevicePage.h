@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowsHookInterface.h"
+#include "platform/WindowsHookInterface.h"
 #include "config/colorInfoData.h"
 #include "config/customKeyInfo.h"
 #include "device/hidStructInfo.h"
@@ -57,6 +57,8 @@ class DOnboardPage;
 class DPerformancePage;
 class DProfileListPanel;
 class DResetDefaultPage;
+class keyCapLightView;
+class mouseDotLightView;
 class DSoftKeyboardPage;
 class DTipInfoDia;
 class DeviceAccessTip;
@@ -108,6 +110,7 @@ class DDevicePage : public QWidget
     friend class DOnboardLayouts;
     friend class DOnboardModeSwitch;
     friend class TestOnboardModes;
+    friend class TestStoredFiles;
     friend class DKeySaveReactions;
     friend class TestOnboardDownload;
     friend class DOnboardDownload;
@@ -172,6 +175,9 @@ signals:
     void sigHomePageDeviceItemClicked(QString hidPath);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    // Something the user must read while the page may not be on screen
+    // (a device loads while another page is shown).
+    void sigTellUser(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -282,8 +288,8 @@ private:
     bool waitForLinkReady(DDeviceKeyboardLink *link);
     void releaseDeviceLink(DDeviceKeyboardLink *link);
     void removeDeviceEntry(const QString &hidPath);
-    void applyDeviceArrival();
-    void applyDeviceRemoval();
+    void applyDeviceArrival(const QString &hidPath);
+    void applyDeviceRemoval(const QString &hidPath);
     void buildDeviceView(const hidStructInfo &info);
     void deleteDeviceViews();
     void createKeyboardView(const QString &model);
@@ -411,6 +417,9 @@ private:
     DMousePerformanceView *m_mousePerformanceView = nullptr;
     ColorWheelTool *m_colorWheelTool = nullptr;
     lightDealMain *m_lightDealMain = nullptr;
+    // What the engines paint on: the keyboard view's caps, the mouse's dots.
+    keyCapLightView *m_keyLightView = nullptr;
+    mouseDotLightView *m_mouseLightView = nullptr;
 
     QList<DDeviceListItem *> m_deviceItems;
     DDeviceListItem *m_currentItem = nullptr;

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/DDevicePageStyle.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
-#include "app/themeColorInfo.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
+#include "config/themeColorInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/DDevicePageTheme.h"
 
-#include "app/styleSheetColours.h"
-#include "app/themeColorInfo.h"
+#include "widgets/styleSheetColours.h"
+#include "config/themeColorInfo.h"
 
 #include <QRegularExpression>
 

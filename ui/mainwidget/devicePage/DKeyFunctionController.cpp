@@ -228,7 +228,7 @@ void DKeyFunctionController::onKeyboardClicked(int keyDec, const QString &keyCha
         if (id >= 0)
             onCurIndexChanged_Key(id);
 
-        showKeyPanel();
+        showKeyPanel("------------------------ *** ui->frame_Custom->isHidden *** --------------------");
     }
     qDebug().noquote() << "------------------------ *** setAlreadyClickSelected *** -----------------------";
     selectKeyCap(keyDec);
@@ -236,12 +236,13 @@ void DKeyFunctionController::onKeyboardClicked(int keyDec, const QString &keyCha
         m_page.adjustContentsMargins();
 }
 
-// The key-function panel in place of the lighting or profile view.
-void DKeyFunctionController::showKeyPanel()
+// The key-function panel in place of the lighting or profile view. Keys and
+// mouse buttons log it with lines of their own length.
+void DKeyFunctionController::showKeyPanel(const char *debugLine)
 {
     Ui_DDevicePage &form = *m_page.m_form;
     if ((form.frame_Custom->isHidden() || m_page.m_mainViewIndex != 0) && m_page.isDeviceOpen()) {
-        qDebug().noquote() << "------------------------ *** ui->frame_Custom->isHidden *** --------------------";
+        qDebug().noquote() << debugLine;
         form.stackedWidget_CustomAll->setCurrentWidget(form.page_CustomKey);
         form.frame_Custom->show();
         form.pushButton_Custom->setChecked(true);
@@ -283,7 +284,7 @@ void DKeyFunctionController::onMouseButtonClicked(int selIndex)
         }
     }
     onCurIndexChanged_Key(id);
-    showKeyPanel();
+    showKeyPanel("------------------------ *** ui->frame_Custom->isHidden *** ------------------------");
 }
 
 // A key of the list that the model's layout lacks has no cap to mark.

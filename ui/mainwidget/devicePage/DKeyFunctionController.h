@@ -44,7 +44,7 @@ private:
     void showKeyPage(int id, int keyDec, const QString &keyCharacter, const QString &profilePath, int onboard);
     void routeTargetKey(int keyDec);
     void selectKeyCap(int keyDec);
-    void showKeyPanel();
+    void showKeyPanel(const char *debugLine);
 
     DDevicePage &m_page;
 };

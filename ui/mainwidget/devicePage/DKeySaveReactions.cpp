@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/DKeySaveReactions.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/macroNameInfo.h"
 #include "config/mouseCustomKeyInfo.h"

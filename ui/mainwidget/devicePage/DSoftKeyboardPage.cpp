@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 #include "ui_DSoftKeyboardPage.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
 

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 
 #include <QDebug>
 #include <QFontMetrics>

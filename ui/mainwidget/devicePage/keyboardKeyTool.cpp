@@ -1,4 +1,4 @@
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/keyboardKeyTool.h"
 
 #include <QLabel>

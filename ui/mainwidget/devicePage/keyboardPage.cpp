@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui_keyboardPage.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardKeyTool.h"
@@ -271,6 +271,15 @@ keyboardButCustom *keyboardPage::createKeyButton(const keyInfoData &key, int row
     return cap;
 }
 
+QMap<int, keyMatrixPosition> keyboardPage::getKeyPositionMap() const
+{
+    QMap<int, keyMatrixPosition> positions;
+    for (auto it = m_keyButtonMap.cbegin(); it != m_keyButtonMap.cend(); ++it)
+        if (const keyboardButCustom *cap = it.value())
+            positions.insert(it.key(), {cap->getRow(), cap->getColumn()});
+    return positions;
+}
+
 keyboardButCustom *keyboardPage::keyButtonAt(int row, int column) const
 {
     if (row < 0 || row >= rowCount || column < 0 || column >= columnCount)
@@ -437,6 +446,7 @@ void keyboardPage::onCustomButMouseEnter()
     m_keyTip->setFixedSize(200, 90);
     m_keyTip->setArrowPos(90);
     m_keyTip->setContentWidget(tool);
+    m_keyTip->makeHoverTip();
     const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
     m_keyTip->move(bottomCentre - QPoint(97, cap->height() + 90));
     m_keyTip->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/keyMatrixPosition.h"
 #include "ui/mainwidget/devicePage/keyInfoData.h"
 #include "ui/mainwidget/devicePage/litComposite.h"
 
@@ -55,6 +56,8 @@ public:
     void setColorBuildUp(const QList<double> &positions, const QList<QColor> &colors);
 
     QMap<int, keyboardButCustom *> getKeyButtonMap() const { return m_keyButtonMap; }
+    // Where each key of getKeyButtonMap sits in the lighting matrix.
+    QMap<int, keyMatrixPosition> getKeyPositionMap() const;
     QList<keyboardButCustom *> getSelectedKeys() const { return m_selectedKeys; }
     QList<sideLightButtonCustom *> getSideLightButtons() const { return m_sideLightButtons; }
     bool hasSideLight() const { return m_hasSideLight; }

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/homePage/DHomePage.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/homePage/QRcodeShowTool.h"

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "ui_DCatchKeyAndMouseItem.h"
 
 const char *const DCatchKeyAndMouseItem::frameSheet =

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroEventEditor.h"

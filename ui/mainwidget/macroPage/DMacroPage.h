@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowsHookInterface.h"
+#include "platform/WindowsHookInterface.h"
 #include "config/macroItemInfo.h"
 
 #include <QFont>

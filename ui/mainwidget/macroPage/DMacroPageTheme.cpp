@@ -1,7 +1,7 @@
 #include "ui/mainwidget/macroPage/DMacroPageTheme.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"

@@ -1,11 +1,11 @@
 #include "ui/mainwidget/macroPage/DMacroRecorder.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "platform/TickClock.h"
-#include "ui/mainwidget/devicePage/keyLayoutReader.h"
+#include "ui/mainwidget/hookKeyTable.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/macroPage/DMacroPageTheme.h"
@@ -131,15 +131,7 @@ void DMacroRecorder::filterEvent(QObject *watched, QEvent *event)
 
 void DMacroRecorder::onKeyboardEvent(int keyCode, int flag, int hookFlag)
 {
-    if (keyCode == 13) {
-        switch (hookFlag) {
-        case 0: keyCode = mainEnterCode; flag = 1; break;
-        case 1: keyCode = keypadEnterCode; flag = 1; break;
-        case 128: keyCode = mainEnterCode; flag = 0; break;
-        case 129: keyCode = keypadEnterCode; flag = 0; break;
-        default: break;
-        }
-    }
+    hookKeyTable::splitEnter(keyCode, flag, hookFlag);
     const int usage = page.m_vkUsageMap.value(keyCode, -1);
     if (!page.m_isCurrentPage) {
         emit page.sigHookKeyboardRecviveStream(0, usage, flag);
@@ -290,27 +282,14 @@ void DMacroRecorder::loadKeyboardInfo()
 {
     if (!page.m_vkUsageMap.isEmpty())
         return;
-    // Read straight from the compiled-in tree; no temporary copy is needed.
     QByteArray text;
-    if (!keyLayoutReader::readFile(QStringLiteral(":/images/configDir/KeyInfo_H905RGB.config"), &text)) {
-        qDebug() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
-        return;
-    }
-    parseKeyboardInfo(text.constData());
+    if (hookKeyTable::readLayout(&text))
+        parseKeyboardInfo(text.constData());
 }
 
 void DMacroRecorder::parseKeyboardInfo(const char *json)
 {
-    keyLayoutInfo layout;
-    if (!json || !keyLayoutReader::parse(QByteArray(json), &layout))
+    if (!json || !hookKeyTable::parse(QByteArray(json), &page.m_vkNameMap, &page.m_vkUsageMap))
         return;
-    for (int row = 0; row < keyLayoutReader::matrixRows; ++row) {
-        for (const keyInfoData &key : layout.keyRows[row]) {
-            if (key.Dec == -10)
-                continue;
-            page.m_vkNameMap[key.qtDec] = keyLayoutReader::keyName(key.Dec, keyLayoutReader::printedCharacter(key));
-            page.m_vkUsageMap[key.qtDec] = key.Dec;
-        }
-    }
     qDebug() << "----------------------- *** Load Over *** ------------------------";
 }

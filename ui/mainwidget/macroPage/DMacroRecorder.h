@@ -15,9 +15,6 @@ class DMacroRecorder
 public:
     enum DelayMode { RecordedDelay = 0, NoDelay = 1, DefaultDelay = 2 };
     static constexpr int maxDelay = 65535;
-    // Pseudo codes of the two Enter keys in the key-name layout.
-    static constexpr int mainEnterCode = 999;
-    static constexpr int keypadEnterCode = 998;
 
     explicit DMacroRecorder(DMacroPage &page);
 

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "ui_DCustomLightListItem.h"
 #include "widgets/KeyboardFocus.h"

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
 
-#include "app/WindowsHookInterface.h"
+#include "platform/WindowsHookInterface.h"
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 

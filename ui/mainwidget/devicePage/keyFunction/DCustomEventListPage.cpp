@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventWidget.h"
 
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCapturePageBase.h"
 
-#include "app/DDataManager.h"
-#include "app/WindowsHookInterface.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "platform/WindowsHookInterface.h"
+#include "widgets/styleSheetColours.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -39,7 +39,8 @@ DKeyCapturePageBase::DKeyCapturePageBase(const Form &form, QWidget *parent)
     column->addItem(new QSpacerItem(20, form.spacerHeight, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     // Only installs and removes the hooks: their events go to the hook
-    // object constructed last, the macro page's.
+    // object constructed last, the macro page's, or the main window's relay
+    // until that page is made.
     m_hook = new WindowsHookInterface(this);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
 
-#include "app/WindowsHookInterface.h"
+#include "platform/WindowsHookInterface.h"
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
 
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 #include "widgets/DialogProvider.h"

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithTextPage.h"
 
-#include "app/styleSheetColours.h"
+#include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/KeyOperateType.h"

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/functionSettingInfo.h"
 #include "config/xmlInterface.h"
@@ -242,5 +242,6 @@ void DPerformancePage::on_pushButton_Restore_clicked()
 // must not wait for a settings window.
 void DPerformancePage::on_pushButton_keyboardProperties_clicked()
 {
-    SettingsToolLauncher::instance()->open(SettingsToolLauncher::KeyboardSettings);
+    if (!SettingsToolLauncher::instance()->open(SettingsToolLauncher::KeyboardSettings))
+        emit sigSettingsToolNotFound();
 }

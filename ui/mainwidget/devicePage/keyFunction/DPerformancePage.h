@@ -36,6 +36,8 @@ public:
 
 signals:
     void sigResetoreCurrentProfile();
+    // The properties button found no desktop settings program to start.
+    void sigSettingsToolNotFound();
 
 private slots:
     void on_checkBox_disableALT_TAB_clicked();

@@ -4,10 +4,11 @@
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lighting/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
@@ -116,7 +117,7 @@ void DDeviceCustomLights::loadEngineFromKeys()
         for (int c = 0; c < columns; ++c)
             if (keyboardButCustom *cap = m_page.m_keyboardView->keyButtonAt(r, c))
                 caps.append(cap);
-    m_page.m_lightDealMain->setKeyButtons(caps);
+    m_page.m_keyLightView->setKeyButtons(caps);
     m_page.m_lightDealMain->loadCustomLightFromKeys();
 }
 
@@ -323,7 +324,7 @@ void DDeviceCustomLights::onUpdateCustomLight()
         if (inGrid(cap->getRow(), cap->getColumn()))
             m_keyColours[cap->getRow()][cap->getColumn()] = cap->getLightColor().rgb();
     }
-    m_page.m_lightDealMain->updateCustomLightKeys(caps);
+    m_page.m_lightDealMain->updateCustomLightKeys(keyCapLightView::customKeyLights(caps));
 }
 
 // ---- row signals ------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
@@ -9,11 +9,12 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceCustomLights.h"
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightReports.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui_DDevicePage.h"
@@ -227,7 +228,7 @@ void DDeviceLightCommands::onCurIndexChanged_LedSelect(int selIndex)
                 caps.append(cap);
         }
     }
-    engine->setKeyButtons(caps);
+    m_page.m_keyLightView->setKeyButtons(caps);
     if (m_page.m_xml)
         m_page.m_keyboardLightType = m_page.m_xml->GetLightUsingIndex(path, key.constData(), 0);
     if (m_page.m_currentLink)
@@ -242,7 +243,7 @@ void DDeviceLightCommands::onCurIndexChanged_LedSelect(int selIndex)
     engine->setSideLightStatus(false);
     if (m_page.m_keyboardView->hasSideLight()) {
         engine->setSideLightStatus(true);
-        engine->setSideLightButtonList(m_page.m_keyboardView->getSideLightButtons());
+        m_page.m_keyLightView->setSideLightButtonList(m_page.m_keyboardView->getSideLightButtons());
         editor->setLedSelMode(1, m_page.m_sideLightType, m_page.m_lightOpenStatus);
         engine->setSideColorInfo(editor->getLightConfig());
     }

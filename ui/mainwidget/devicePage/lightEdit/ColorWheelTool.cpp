@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "ui/mainwidget/devicePage/lightEdit/BasicColorArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorBuildUpToolArea.h"

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 
 #include <QPainter>
 #include <QSlider>

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
-#include "app/themeColorInfo.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
+#include "config/themeColorInfo.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -5,13 +5,12 @@
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/mouseReports.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CustomButton.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -47,9 +46,11 @@ void DMouseLightCommands::setMouseLightConfigLinkChanged(int zone, const colorIn
 {
     if (!hasMouse() || zone < 0 || zone > 2)
         return;
-    if (mouseReports::send(m_page.m_currentHid, mouseReports::lightReport(zone, record, scrollLinked(), logoLinked()),
-                           "Write Mouse Light"))
-        qDebug().noquote() << "ledType:" << record.ledType;
+    // A failed light report is logged under one name for every device, the
+    // side light's, so one text finds them all in a log.
+    mouseReports::send(m_page.m_currentHid, mouseReports::lightReport(zone, record, scrollLinked(), logoLinked()),
+                       QStringLiteral("USB serial port [Write Side Led] Failed ..."),
+                       QStringLiteral("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(record.ledType));
 }
 
 void DMouseLightCommands::readZoneTypes()

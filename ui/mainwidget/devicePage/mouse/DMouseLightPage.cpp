@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
-#include "app/themeColorInfo.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
+#include "config/themeColorInfo.h"
 #include "config/xmlInterface.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/mouseLayoutReader.h"

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
-#include "app/themeColorInfo.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
+#include "config/themeColorInfo.h"
 #include "platform/SettingsToolLauncher.h"
 
 #include <QDebug>
@@ -182,5 +182,6 @@ void DMousePerformanceView::on_pushButton_MouseProfileRestore_clicked()
 // once whether or not a settings program was found.
 void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
 {
-    SettingsToolLauncher::instance()->open(SettingsToolLauncher::MouseSettings);
+    if (!SettingsToolLauncher::instance()->open(SettingsToolLauncher::MouseSettings))
+        emit sigSettingsToolNotFound();
 }

@@ -30,6 +30,8 @@ public:
 signals:
     void sigResetoreMouseCurrentProfile();
     void sigCurIndexChanged_MouseRateNumIndex(int rateIndex);
+    // The properties button found no desktop settings program to start.
+    void sigSettingsToolNotFound();
 
 private slots:
     void onValueChanged(int valueNum);

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
-#include "app/themeColorInfo.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
+#include "config/themeColorInfo.h"
 #include "config/customColorInfo.h"
 #include "config/dpiConfigInfo.h"
 #include "config/xmlInterface.h"

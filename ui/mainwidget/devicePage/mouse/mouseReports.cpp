@@ -53,12 +53,19 @@ QByteArray mouseReports::lightReport(int zone, const colorInfoData &record, bool
 
 bool mouseReports::send(MainHidInterFace *hid, const QByteArray &report, const char *what)
 {
+    return send(hid, report, QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(what)),
+                QStringLiteral("USB serial port [%1] Successful ...").arg(QLatin1String(what)));
+}
+
+bool mouseReports::send(MainHidInterFace *hid, const QByteArray &report, const QString &failedLine,
+                        const QString &sentLine)
+{
     QByteArray buffer = report;
     buffer.resize(64);
     if (!hid || hid->sendHidData(reinterpret_cast<unsigned char *>(buffer.data()), 64) < 0) {
-        qDebug().noquote() << QString("USB serial port [%1] Failed ...").arg(what);
+        qDebug().noquote() << failedLine;
         return false;
     }
-    qDebug().noquote() << QString("USB serial port [%1] Successful ...").arg(what);
+    qDebug().noquote() << sentLine;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 struct colorInfoData;
 class MainHidInterFace;
@@ -22,4 +23,7 @@ public:
     // Queues a report on the device; false (and the failure line) when there
     // is no open device.
     static bool send(MainHidInterFace *hid, const QByteArray &report, const char *what);
+    // The same with the two debug lines spelt out.
+    static bool send(MainHidInterFace *hid, const QByteArray &report, const QString &failedLine,
+                     const QString &sentLine);
 };

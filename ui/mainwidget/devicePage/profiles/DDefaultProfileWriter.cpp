@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/profiles/DDefaultProfileWriter.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/xmlInterface.h"
 #include "config/xmlSaveBatch.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"

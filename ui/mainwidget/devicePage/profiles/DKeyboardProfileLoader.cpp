@@ -20,7 +20,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lighting/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CustomButton.h"

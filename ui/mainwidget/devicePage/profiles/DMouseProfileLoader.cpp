@@ -6,7 +6,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DKeyFunctionController.h"
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
-#include "ui/mainwidget/devicePage/lightDeal/mouseLightDealMain.h"
+#include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightCommands.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"

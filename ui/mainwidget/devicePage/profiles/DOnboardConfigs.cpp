@@ -413,9 +413,12 @@ void DOnboardConfigs::showOnboardExplain()
     popup->setFixedSize(460, 510);
     popup->setArrowPos(403);
     popup->setContentWidget(panel);
+    // Just below the button, the arrow under its centre. A pop-up over the
+    // button would take the pointer from it: the button would get a leave,
+    // hide the pop-up, get an enter again, and so on, many times a second.
     QWidget *button = m_page.m_form->toolButton_Explain;
     const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    popup->move(bottomCentre - QPoint(410, button->height() - 5));
+    popup->move(bottomCentre - QPoint(410, 0));
     // The pop-up has no parent: the previous one goes when it is replaced.
     if (m_page.m_popupWidget && !m_page.m_popupWidget->parent())
         m_page.m_popupWidget->deleteLater();

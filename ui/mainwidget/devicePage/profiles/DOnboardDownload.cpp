@@ -204,6 +204,11 @@ void DOnboardDownload::onAckTimeout()
 {
     if (!m_running || m_acked)
         return;
+    // A keyboard that has gone will not answer: no resend, no more waiting.
+    if (!m_hid || !m_hid->isOpen()) {
+        finish(false);
+        return;
+    }
     if (++m_timeouts <= resendLimit) {
         qDebug().noquote() << "-------------------------- *** Onboard Download [Retry] *** -------------------------- PkgNum:"
                            << int(static_cast<unsigned char>(m_last0x19.at(2)))
@@ -215,12 +220,22 @@ void DOnboardDownload::onAckTimeout()
         m_ackTimer.start();
         return;
     }
-    qDebug().noquote() << "-------------------------- *** Onboard Download [Failed] *** --------------------------";
+    finish(false);
+}
+
+void DOnboardDownload::deviceLeaving(MainHidInterFace *hid)
+{
+    if (!m_running || !hid || (m_hid && m_hid != hid))
+        return;
     finish(false);
 }
 
 void DOnboardDownload::finish(bool succeeded)
 {
+    // Whatever ended it (no acknowledgement, a write refused, the keyboard
+    // gone), a failed download says so the same way.
+    if (!succeeded)
+        qDebug().noquote() << "-------------------------- *** Onboard Download [Failed] *** --------------------------";
     m_running = false;
     m_ackTimer.stop();
     m_pauseTimer.stop();

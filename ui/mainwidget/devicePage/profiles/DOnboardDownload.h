@@ -28,6 +28,9 @@ public:
     explicit DOnboardDownload(DDevicePage &page);
 
     bool isRunning() const { return m_running; }
+    // The device a running download writes to is going away: the download
+    // ends as failed at once, before the page takes its views down.
+    void deviceLeaving(MainHidInterFace *hid);
 
 public slots:
     void start();

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"

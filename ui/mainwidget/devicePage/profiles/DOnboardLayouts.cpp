@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
 
-#include "app/DDataManager.h"
+#include "config/DDataManager.h"
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"

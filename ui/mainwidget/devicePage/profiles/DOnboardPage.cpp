@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
@@ -203,6 +203,7 @@ void DOnboardPage::showKeyTip(SoftKeyboardButCustom *cap)
     m_keyTip->setFixedSize(210, 90);
     m_keyTip->setArrowPos(95);
     m_keyTip->setContentWidget(tip);
+    m_keyTip->makeHoverTip();
     const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
     m_keyTip->move(bottomCentre - QPoint(102, cap->height() + 90));
     m_keyTip->show();

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/profiles/onboardExplainDia.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/profiles/profileListItem.h"
 
-#include "app/DDataManager.h"
-#include "app/styleSheetColours.h"
+#include "config/DDataManager.h"
+#include "widgets/styleSheetColours.h"
 #include "ui_profileListItem.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/proFileOperateMenuToolWidget.h"

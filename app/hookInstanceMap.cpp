@@ -1,3 +1,0 @@
-#include "app/hookInstanceMap.h"
-
-QMap<QString, WindowsHookInterface *> hookInstanceMap;

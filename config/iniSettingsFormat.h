@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+
+// The format of the user's settings file: INI text as Qt's own INI format
+// writes it for the values the program keeps (texts, numbers, switches,
+// lists of texts), so either format reads what the other wrote.
+//
+// It exists for its write: Qt's INI writer hands its text to a buffered
+// save file and never looks whether the buffer reached the disk, so on a
+// full disk (or over a quota or file-size limit) it replaces the settings
+// with an empty or cut-off file and reports success. Here the write checks
+// every byte and the flush; a save that fails leaves the old file as it
+// was and QSettings reports QSettings::AccessError.
+class iniSettingsFormat
+{
+public:
+    // Registered with QSettings on first use.
+    static QSettings::Format format();
+
+    static QByteArray toText(const QSettings::SettingsMap &map);
+    static QSettings::SettingsMap fromText(const QByteArray &text);
+};

@@ -1,0 +1,7 @@
+#include "lighting/updateLightMainThreadUI.h"
+
+updateLightMainThreadUI::updateLightMainThreadUI(QObject *parent)
+    : lightPaceThread(30, parent)
+{
+    connect(this, &lightPaceThread::sigTick, this, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, Qt::DirectConnection);
+}

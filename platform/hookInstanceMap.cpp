@@ -1,0 +1,3 @@
+#include "platform/hookInstanceMap.h"
+
+QMap<QString, WindowsHookInterface *> hookInstanceMap;

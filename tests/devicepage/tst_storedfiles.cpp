@@ -1,0 +1,102 @@
+// A device's stored files found damaged when the page loads them: the
+// load finishes, the damaged bytes are kept aside, the defaults go in
+// their place, later changes reach the disk and the user is told.
+#include "damagedFiles.h"
+#include "devicepage/deviceLoadFixture.h"
+#include "ui/mainwidget/devicePage/DDeviceConnections.h"
+#include "ui_DDevicePage.h"
+#include "widgets/DSaveOutcome.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <tinyxml.h>
+
+namespace {
+
+// A store file of ours holding at least one child of that name.
+bool holds(const QString &path, const char *child)
+{
+    TiXmlDocument document;
+    if (!document.LoadFile(QFile::encodeName(path).constData()))
+        return false;
+    const TiXmlElement *root = document.RootElement();
+    return root && root->ValueStr() == "Parameters" && root->FirstChildElement(child);
+}
+
+bool isDefaultProfile(const QString &path)
+{
+    return holds(path, "config");
+}
+
+} // namespace
+
+class TestStoredFiles : public QObject, public DevicePageFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpFixture(); }
+    void init() { clearProfiles(); }
+
+    void damagedProfile_data();
+    void damagedProfile();
+    void damagedOnboardFile();
+};
+
+void TestStoredFiles::damagedProfile_data()
+{
+    damagedFiles::addKindRows();
+}
+
+void TestStoredFiles::damagedProfile()
+{
+    QFETCH(QString, kind);
+    const QString path = DDeviceConnections::profileFilePathOf("VR43RGB", kSerialA);
+    const QByteArray bytes = damagedFiles::make(path, kind);
+
+    QElapsedTimer clock;
+    clock.start();
+    auto loaded = load("VR43RGB");
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(loaded->page.getProfileFilePath(), path);
+    QVERIFY(damagedFiles::keptAside(path, kind, bytes));
+    QVERIFY(isDefaultProfile(path));
+    const QString told = DSaveOutcome::setAsideText("zandroProFile.xml");
+    QCOMPARE(noticeText(loaded->page), told);
+    QVERIFY(loaded->page.findChild<CbNotice *>()->isVisible());
+
+    // The page's changes are stored again.
+    const std::string store = path.toStdString();
+    QVERIFY(m_xml.SetProfileIndex(store, 1));
+    QVERIFY(m_xml.SetConfigInfo(store, "1", "Renamed", "", ""));
+    QVERIFY(readWholeFile(path).contains("name=\"Renamed\""));
+}
+
+void TestStoredFiles::damagedOnboardFile()
+{
+    // On-board mode reads three files that belong together: one damaged
+    // file takes the other two aside with it, and all three are made anew.
+    auto first = load("VR43RGB");
+    QTest::mouseClick(first->page.m_form->pushButton_OnboardMode, Qt::LeftButton);
+    const QString folder = QFileInfo(first->page.getProfileFilePath()).path();
+    const QString config = folder + "/zandroOnboardProFile.xml";
+    const QString layer = folder + "/OnboardDefaultProFile.xml";
+    QVERIFY(holds(config, "macro"));
+    const QByteArray layerBefore = readWholeFile(layer);
+    first.reset();
+
+    QFile::remove(layer);
+    const QByteArray bytes = damagedFiles::make(layer, "truncated");
+    auto again = load("VR43RGB");
+    QTest::mouseClick(again->page.m_form->pushButton_OnboardMode, Qt::LeftButton);
+    QVERIFY(damagedFiles::keptAside(layer, "truncated", bytes));
+    QCOMPARE(damagedFiles::asideOf(config).size(), 1);
+    QCOMPARE(damagedFiles::asideOf(folder + "/OnboardFN1ProFile.xml").size(), 1);
+    QVERIFY(holds(config, "macro"));
+    QCOMPARE(readWholeFile(layer), layerBefore);
+    QCOMPARE(noticeText(again->page), DSaveOutcome::setAsideText("OnboardDefaultProFile.xml"));
+}
+
+QTEST_MAIN(TestStoredFiles)
+#include "tst_storedfiles.moc"

@@ -1,0 +1,1 @@
+#include "tests/emulator/emu.h"

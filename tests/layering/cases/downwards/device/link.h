@@ -1,0 +1,3 @@
+#pragma once
+#include "config/store.h"
+#include "platform/clock.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "device/link.h"
+#include <QColor>
+#include <QObject>

@@ -1,7 +1,0 @@
-#include "ui/mainwidget/devicePage/lightDeal/updateLightMainThreadUI.h"
-
-updateLightMainThreadUI::updateLightMainThreadUI(QObject *parent)
-    : lightPaceThread(30, parent)
-{
-    connect(this, &lightPaceThread::sigTick, this, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, Qt::DirectConnection);
-}

@@ -1,7 +1,0 @@
-#include "ui/mainwidget/devicePage/lightDeal/updateMouseLightMainThreadUI.h"
-
-updateMouseLightMainThreadUI::updateMouseLightMainThreadUI(QObject *parent)
-    : lightPaceThread(30, parent)
-{
-    connect(this, &lightPaceThread::sigTick, this, &updateMouseLightMainThreadUI::sigDviceUpdateMouseAllColorUI, Qt::DirectConnection);
-}
