@@ -179,9 +179,6 @@ bool KeyboardFocus::moveFocus(QWidget *focused, bool forward)
         next = (at + (forward ? 1 : order.size() - 1)) % order.size();
     QWidget *target = order.at(next);
     target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    // The ring marks the focus: the style's own focus frame, which it draws
-    // only after a move by Tab, would mark it twice (and hide captions).
-    target->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
     // The first Tab may land on the control Qt focused with the window,
     // which then gets no focus event.
     choose(target);
@@ -271,6 +268,17 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         switch (static_cast<QFocusEvent *>(event)->reason()) {
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
+            // Tab itself is handled above: this is Qt handing the focus on
+            // from a control that was hidden or disabled. The ring follows
+            // where it showed; a pointer user gets none.
+            if (ring())
+                showRing(focused);
+            // The ring marks the focus: the style's own focus frame, which
+            // it draws after a move by Tab, would mark it twice (and hide
+            // captions), or mark it for a pointer user.
+            focused->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+            choose(focused);
+            break;
         case Qt::ShortcutFocusReason:
             showRing(focused);
             choose(focused);

@@ -242,10 +242,27 @@ void TestKeyboardFocus::ringOnlyForKeyboardFocus()
     second->move(30, 90);
     QTRY_COMPARE(ring->geometry().topLeft(), QPoint(30 - FocusRing::gap, 90 - FocusRing::gap));
 
+    // The focused control hidden, Qt hands the focus on and the ring goes
+    // with it.
+    auto *third = new QPushButton(QStringLiteral("Three"), &window);
+    third->setGeometry(20, 140, 100, 30);
+    third->show();
+    second->hide();
+    QCOMPARE(QApplication::focusWidget(), third);
+    QTRY_COMPARE(ring->target(), third);
+    QTRY_VERIFY(focus->ring());
+    second->show();
+
     // From the pointer: no ring.
     QTest::mouseClick(first, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), first);
     QVERIFY(!focus->ring());
+    // Nor when Qt hands the pointer user's focus on.
+    first->hide();
+    QVERIFY(QApplication::focusWidget() != first);
+    QTest::qWait(20);
+    QVERIFY(!focus->ring());
+    first->show();
     QCOMPARE(window.grab().toImage().copy(QRect(0, 0, 200, 140)).pixelColor(second->x() - FocusRing::gap + 1, second->geometry().center().y()),
              QColor(30, 30, 30));
 }
