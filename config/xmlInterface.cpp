@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -520,6 +521,27 @@ bool xmlInterface::CopyConfigToFile(const std::string &sourcePath, const std::st
                                     const char *key, const char *, bool incrementIndex)
 {
     return CopyConfigToFile(sourcePath, destinationPath, key, incrementIndex);
+}
+
+std::string xmlInterface::ImportableConfigKey(const std::string &path)
+{
+    std::set<std::string> seenKeys;
+    std::string best;
+    long long highest = 0;
+    read(path, [&](const TiXmlElement *root) {
+        for (const TiXmlElement *child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
+            const char *key = child->Attribute("index");
+            if (!key || !seenKeys.insert(key).second)
+                continue;
+            bool numeric = false;
+            const long long index = QString::fromUtf8(key).toLongLong(&numeric);
+            if (numeric && index > highest && std::strcmp(child->Value(), "config") == 0) {
+                highest = index;
+                best = key;
+            }
+        }
+    });
+    return best;
 }
 
 bool xmlInterface::CopyConfigToFileAsNew(const std::string &destinationPath, const std::string &sourcePath,

@@ -180,6 +180,12 @@ public:
     void GetHidSupportList(const std::string &path, std::list<hidSupportInfo> *out);
     void GetDefaultCustomLightItems(const std::string &path, const char *ledIndex,
                                     std::list<customLightItemInfo> *out);
+    // The index text of the file's <config> with the highest positive
+    // numeric index that no earlier root child also carries (the copies
+    // find root children by index text alone), or empty. Read with the
+    // store's parser, so that the copy finds the same element: another
+    // parser reads characters XML forbids differently.
+    static std::string ImportableConfigKey(const std::string &path);
 
 private:
     // The lighting records go through the same file frame.

@@ -717,6 +717,11 @@ void TestMouseProfiles::importBadFiles_data()
     QTest::newRow("macro before config of the same index")
         << QByteArray("<Parameters><macro index=\"2\" name=\"m\"><item mark=\"1\" /></macro>"
                       "<config index=\"2\" name=\"x\" /></Parameters>");
+    // A control character XML forbids: one parser takes it as a blank,
+    // another as part of the name; the key is chosen as the copy reads it.
+    QTest::newRow("macro of the same index with a vertical tab")
+        << QByteArray("<Parameters><macro index\v=\"2\" name=\"m\"><item mark=\"1\" /></macro>"
+                      "<config index=\"2\" name=\"x\" /></Parameters>");
     // Deeper than the parser's stack: refused before it, no crash.
     QTest::newRow("nested too deep") << QByteArray("<Parameters><config index=\"2\" name=\"x\">")
                                             + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)

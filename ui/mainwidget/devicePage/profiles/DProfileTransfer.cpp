@@ -10,8 +10,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-#include <QXmlStreamReader>
 
 QString DProfileTransfer::exportFileName(const QString &profileName)
 {
@@ -26,34 +24,10 @@ QString DProfileTransfer::exportFileName(const QString &profileName)
 QByteArray DProfileTransfer::importableKey(const QString &path)
 {
     // A pipe or a device would block the read for good.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > maxImportSize)
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > maxImportSize)
         return QByteArray();
-    QXmlStreamReader reader(&file);
-    QSet<QString> seenKeys;
-    QString best;
-    long long highest = 0;
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (depth != 2)
-                continue;
-            const QString key = reader.attributes().value(QLatin1String("index")).toString();
-            const bool first = !seenKeys.contains(key);
-            seenKeys.insert(key);
-            bool numeric = false;
-            const long long index = key.toLongLong(&numeric);
-            if (first && numeric && index > highest && reader.name() == QLatin1String("config")) {
-                highest = index;
-                best = key;
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    return reader.hasError() ? QByteArray() : best.toUtf8();
+    // Chosen as the copy reads the file, with the store's own parser.
+    return QByteArray::fromStdString(xmlInterface::ImportableConfigKey(QFile::encodeName(path).toStdString()));
 }
 
 void DProfileTransfer::exportProfile(const QString &profileIndex, const QString &profileName)
