@@ -275,6 +275,14 @@ void TestSettings::trayBoxes()
     }
     auto *close = dialog->findChild<QCheckBox *>("checkBox_Close");
     QVERIFY(close->isVisible());
+    if (!tray) {
+        // A box that cannot be changed must look it.
+        const QImage disabled = close->grab().toImage();
+        close->setEnabled(true);
+        const QImage enabled = close->grab().toImage();
+        close->setEnabled(false);
+        QVERIFY2(disabled != enabled, "a disabled tray box looks like an enabled one");
+    }
     QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(8, close->height() / 2));
     QCOMPARE(close->isChecked(), !tray);
     QCOMPARE(stored("CloseToTray/isCloseToTray").toBool(), !tray);

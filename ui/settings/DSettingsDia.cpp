@@ -583,6 +583,9 @@ void DSettingsDia::applyTheme()
         + styleSheetColours::comboPopup(t.SettingsControlDefaultColor, t.TextDefaultColor, t.AllThemeColor)));
     const QString checkSheet =
         QStringLiteral("QCheckBox, QCheckBox::unchecked{color: rgb(%1); %3} QCheckBox::checked{color: rgb(%2);}"
+                       // A box that cannot be changed (the tray boxes on a
+                       // desktop without a tray) is drawn faded.
+                       "QCheckBox:disabled{color: rgba(%1,110);}"
                        "QCheckBox::indicator{width:13px; height:13px;}"
                        "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
