@@ -69,6 +69,20 @@ QList<Wire> onboardWrites(const HidEmuBackend &backend)
     return out;
 }
 
+// An acknowledgement later than the download waits for (a loaded machine,
+// the sanitizers) brings the same 0x19 report again, byte for byte, right
+// after the first: the order checked is that of the distinct reports.
+QList<Wire> withoutResends(const QList<Wire> &writes)
+{
+    QList<Wire> out;
+    for (const Wire &w : writes) {
+        const bool resend = !out.isEmpty() && static_cast<unsigned char>(w.bytes[1]) == 0x19 && out.last().bytes == w.bytes;
+        if (!resend)
+            out.append(w);
+    }
+    return out;
+}
+
 QString shape(const QList<Wire> &writes)
 {
     QStringList out;
@@ -336,7 +350,7 @@ void TestOnboardDownload::downloadOrderAndSlots()
     QCOMPARE(page.m_form->label_LogMsg->text(), QString("Write Over"));
     QVERIFY(page.m_form->toolButton_OnboardDownload->isEnabled());
 
-    const QList<Wire> writes = onboardWrites(loaded->bench.backend);
+    const QList<Wire> writes = withoutResends(onboardWrites(loaded->bench.backend));
     QList<SoftKeyboardButCustom *> positions = page.m_onboardPage->getKeyButtonList();
     int at[3] = {-1, -1, -1};
     for (int n = 0; n < positions.size(); ++n) {
