@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/DDataManager.h"
 #include "device/HidBackend.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
@@ -36,6 +37,9 @@ public:
     PageTour()
     {
         DFirmwareUpgrade::setDialogRunner([](QDialog *d) { d->show(); });
+        // The offer a first start makes comes at once, not some while later
+        // over whatever page a slow run has reached by then.
+        DFirmwareUpgrade::setAutomaticOpenDelayMs(0);
     }
     ~PageTour()
     {
@@ -54,8 +58,24 @@ public:
         window->resize(1280, 715);
         window->show();
         QTest::qWait(50);
-        return QTest::qWaitForWindowExposed(window.get())
-               && QTest::qWaitFor([this] { return deviceItems().size() == 3; }, 10000);
+        if (!QTest::qWaitForWindowExposed(window.get())
+            || !QTest::qWaitFor([this] { return deviceItems().size() == 3; }, 10000))
+            return false;
+        return closeUpgradeOffer();
+    }
+
+    // A first start offers the older keyboard's upgrade over a dimmed
+    // window; a user closes it before going on.
+    bool closeUpgradeOffer()
+    {
+        if (!DDataManager::getInstance()->isVersionChanged())
+            return true;
+        DFirmwareUpgrade *firmware = window->firmwareUpgrade();
+        if (!firmware || !QTest::qWaitFor([firmware] { return firmware->dialog() != nullptr; }, 10000))
+            return false;
+        firmware->dialog()->close();
+        settle();
+        return !firmware->maskWidget() || !firmware->maskWidget()->isVisible();
     }
 
     DDevicePage *page() const { return window->devicePage(); }

@@ -17,7 +17,7 @@ namespace {
 
 std::function<void(QDialog *)> g_runner;
 int g_bootloaderWaitMs = 15000;
-constexpr int kAutomaticOpenDelayMs = 1300;
+int g_automaticOpenDelayMs = 1300;
 
 // Compares as the system's case-blind compare does: ASCII letters folded to
 // lower case, then bytes as unsigned values.
@@ -66,6 +66,11 @@ void DFirmwareUpgrade::setDialogRunner(std::function<void(QDialog *)> runner)
     g_runner = std::move(runner);
 }
 
+void DFirmwareUpgrade::setAutomaticOpenDelayMs(int ms)
+{
+    g_automaticOpenDelayMs = qMax(0, ms);
+}
+
 void DFirmwareUpgrade::setBootloaderWaitMs(int ms)
 {
     g_bootloaderWaitMs = ms > 0 ? ms : 15000;
@@ -110,7 +115,7 @@ bool DFirmwareUpgrade::firmwareUpgradeCheck(int manual)
     if (manual)
         onUpdateFirmwareWindowOpen();
     else
-        QTimer::singleShot(kAutomaticOpenDelayMs, this, &DFirmwareUpgrade::onUpdateFirmwareWindowOpen);
+        QTimer::singleShot(g_automaticOpenDelayMs, this, &DFirmwareUpgrade::onUpdateFirmwareWindowOpen);
     return true;
 }
 

@@ -50,6 +50,8 @@ public:
     // a non-blocking show in place.
     static void setDialogRunner(std::function<void(QDialog *)> runner);
     static void runDialog(QDialog *dialog);
+    // How long after the start's device list the upgrade offers itself.
+    static void setAutomaticOpenDelayMs(int ms);
     // How long after the switch report the bootloader may take to appear.
     static void setBootloaderWaitMs(int ms);
 
