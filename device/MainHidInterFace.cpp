@@ -145,6 +145,11 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     }
     m_deviceLost = false;
     m_readStepNext = false;
+    {
+        QMutexLocker locker(&m_lightLock);
+        m_lightSenderPosition = 0;
+        m_lightFrameOpen = false;
+    }
     m_isOpen = true;
 
     hidReport inquiry(hidCommand::InquireSN);
@@ -192,11 +197,19 @@ int MainHidInterFace::sendLightData(unsigned char *data, int length)
     bool frameComplete = false;
     {
         QMutexLocker locker(&m_lightLock);
-        if (m_lightQueue.isEmpty())
-            m_lightFrameOpen = true;
+        // The engines send every frame whole, packet after packet; counting
+        // each packet, taken or not, tells where a frame starts. A frame is
+        // taken only from its first packet, when the previous one is out, so
+        // that a queue emptied part way through a refused frame (or streaming
+        // switched on then) never starts a frame with another's tail.
+        const int framePackets = lightFrameExtraPackets() + 1;
+        const int position = m_lightSenderPosition % framePackets;
+        m_lightSenderPosition = (position + 1) % framePackets;
+        if (position == 0)
+            m_lightFrameOpen = m_lightDataEnable && m_lightQueue.isEmpty();
         if (!m_lightDataEnable || !m_lightFrameOpen)
             return 0;
-        if (m_lightQueue.size() == lightFrameExtraPackets())
+        if (position == framePackets - 1)
             m_lightFrameOpen = false;
         appendLightLocked(data);
         frameComplete = !m_lightFrameOpen;
@@ -263,6 +276,8 @@ void MainHidInterFace::clearLightData()
 void MainHidInterFace::clearLightQueueLocked()
 {
     freeAll(m_lightQueue);
+    // The rest of a frame being filled would go out alone.
+    m_lightFrameOpen = false;
 }
 
 void MainHidInterFace::wakeTransport()

@@ -147,4 +147,6 @@ private:
     QList<unsigned char *> m_commandQueue;
     QList<unsigned char *> m_lightQueue;
     bool m_lightFrameOpen = false;
+    // Where the engine is within its frame: the next packet's place in it.
+    int m_lightSenderPosition = 0;
 };

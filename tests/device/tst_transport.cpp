@@ -117,6 +117,8 @@ private slots:
     void keepAliveFollowsModeSwitch();
     void lightGate_data();
     void lightGate();
+    void lightFrameStartsAtItsFirstPacket_data();
+    void lightFrameStartsAtItsFirstPacket();
     void lightDroppedWhileStreamingOff();
     void commandGoesBeforeLight();
     void commandOvertakesWaitingFrame();
@@ -237,8 +239,8 @@ void tst_transport::lightGate()
     t.setLightDataEnable(true);
     QCOMPARE(t.hidOpenPath(0x0416, d->productId(), HidEmuBackend::pathOf(d)), 0);
 
-    // A burst before the thread runs: one frame is taken, the rest dropped.
-    for (int i = 0; i < 20; ++i)
+    // Two frames before the thread runs: the first is taken, the second dropped.
+    for (int i = 0; i < 2 * framePackets; ++i)
         QCOMPARE(sendLight(t, static_cast<unsigned char>(command), i), 0);
     t.start(QThread::TimeCriticalPriority);
     QTRY_COMPARE(emu.written(0, command).size(), framePackets);
@@ -248,12 +250,62 @@ void tst_transport::lightGate()
     // Written empty, the queue takes the next frame. The device holds the
     // first packet of it, so the queue cannot drain during the burst.
     d->holdWrites(true);
-    for (int i = 100; i < 120; ++i)
+    for (int i = 100; i < 100 + 2 * framePackets; ++i)
         QCOMPARE(sendLight(t, static_cast<unsigned char>(command), i), 0);
     d->holdWrites(false);
     QTRY_COMPARE(emu.written(0, command).size(), 2 * framePackets);
     QTest::qWait(50);
     QCOMPARE(packetIndexes(emu.written(0, command)), range(0, framePackets) + range(100, framePackets));
+    t.closeHid();
+}
+
+void tst_transport::lightFrameStartsAtItsFirstPacket_data()
+{
+    lightGate_data();
+}
+
+// A frame is taken from its first packet or not at all: not from the middle
+// of one refused while another waited (the queue emptied part way through
+// it), nor from the middle of one streaming was switched on in.
+void tst_transport::lightFrameStartsAtItsFirstPacket()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, model);
+    QFETCH(int, deviceType);
+    QFETCH(int, command);
+    QFETCH(int, framePackets);
+    const auto cmd = static_cast<unsigned char>(command);
+    EmulatedDevices emu;
+    HidEmuDevice *d = emu.add(HidEmuFirmware::Kind(kind), model);
+    MainHidInterFace t(0, model);
+    t.setDeviceType(deviceType);
+    QCOMPARE(t.hidOpenPath(0x0416, d->productId(), HidEmuBackend::pathOf(d)), 0);
+    t.start(QThread::TimeCriticalPriority);
+    const int head = framePackets / 2;
+
+    // Off for the head of a frame, on for its tail: the tail is not a frame.
+    for (int i = 0; i < head; ++i)
+        sendLight(t, cmd, i);
+    t.setLightDataEnable(true);
+    for (int i = head; i < framePackets; ++i)
+        sendLight(t, cmd, i);
+    for (int i = 20; i < 20 + framePackets; ++i)
+        sendLight(t, cmd, i);
+    QTRY_COMPARE(emu.written(0, cmd).size(), framePackets);
+
+    // A frame that comes while another waits, the queue draining part way.
+    d->holdWrites(true);
+    for (int i = 40; i < 40 + framePackets + head; ++i)
+        sendLight(t, cmd, i);
+    d->holdWrites(false);
+    QTRY_COMPARE(emu.written(0, cmd).size(), 2 * framePackets);
+    QTRY_COMPARE(t.lightQueueSize(), 0);
+    for (int i = 40 + framePackets + head; i < 40 + 3 * framePackets; ++i)
+        sendLight(t, cmd, i);
+    QTRY_COMPARE(emu.written(0, cmd).size(), 3 * framePackets);
+    QTest::qWait(50);
+    QCOMPARE(packetIndexes(emu.written(0, cmd)),
+             range(20, framePackets) + range(40, framePackets) + range(40 + 2 * framePackets, framePackets));
     t.closeHid();
 }
 
