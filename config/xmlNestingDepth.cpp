@@ -94,8 +94,11 @@ public:
     }
 
 private:
+    // Called for nearly every byte of the text: the first byte decides most.
     bool at(const char *tag) const
     {
+        if (m_p >= m_end || *m_p != *tag)
+            return false;
         const size_t n = std::strlen(tag);
         return static_cast<size_t>(m_end - m_p) >= n && std::memcmp(m_p, tag, n) == 0;
     }
@@ -303,19 +306,27 @@ private:
 
 QByteArray xmlNestingDepth::normalised(const QByteArray &bytes)
 {
-    QByteArray text;
-    text.reserve(bytes.size());
     const char *p = bytes.constData();
     const char *end = p + bytes.size();
-    for (; p < end && *p; ++p) {
-        if (*p == '\r') {
-            text.append('\n');
-            if (p + 1 < end && p[1] == '\n')
+    if (const void *zero = std::memchr(p, '\0', static_cast<size_t>(end - p)))
+        end = static_cast<const char *>(zero);
+    QByteArray text(int(end - p), Qt::Uninitialized);
+    char *out = text.data();
+    while (p < end) {
+        // Runs without a carriage return are copied whole.
+        const void *cr = std::memchr(p, '\r', static_cast<size_t>(end - p));
+        const char *stop = cr ? static_cast<const char *>(cr) : end;
+        std::memcpy(out, p, static_cast<size_t>(stop - p));
+        out += stop - p;
+        p = stop;
+        if (p < end) {
+            *out++ = '\n';
+            ++p;
+            if (p < end && *p == '\n')
                 ++p;
-        } else {
-            text.append(*p);
         }
     }
+    text.truncate(int(out - text.constData()));
     return text;
 }
 

@@ -119,6 +119,8 @@ private slots:
     void nestingIsNeverUnderstated_data();
     void nestingIsNeverUnderstated();
     void deepFileIsRefusedBeforeTheParser();
+    void lineEndsAndZeroAsTheLoaderReads_data();
+    void lineEndsAndZeroAsTheLoaderReads();
 
     void refusedFiles_data();
     void refusedFiles();
@@ -192,6 +194,28 @@ void TestXmlStoredFiles::deepFileIsRefusedBeforeTheParser()
     const int limit = xmlNestingDepth::maxDepth;
     QVERIFY(xmlFileCache::parse(repeated("<a>", limit) + repeated("</a>", limit), &verdict));
     QCOMPARE(verdict, xmlFileCache::Verdict::Usable);
+}
+
+void TestXmlStoredFiles::lineEndsAndZeroAsTheLoaderReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("nothing to change") << QByteArray("<a>\n</a>") << QByteArray("<a>\n</a>");
+    QTest::newRow("CR LF") << QByteArray("<a>\r\n<b/>\r\n</a>") << QByteArray("<a>\n<b/>\n</a>");
+    QTest::newRow("lone CR, CR at the end") << QByteArray("<a>\r<b/>\r") << QByteArray("<a>\n<b/>\n");
+    QTest::newRow("CR CR LF") << QByteArray("x\r\r\ny") << QByteArray("x\n\ny");
+    QTest::newRow("zero ends the text") << QByteArray("<a>\r\n\0</a>\r", 10) << QByteArray("<a>\n");
+    QTest::newRow("zero first") << QByteArray("\0<a/>", 5) << QByteArray();
+}
+
+// What TinyXML's loader hands its parser: line ends made LF, the text up to
+// the first zero byte.
+void TestXmlStoredFiles::lineEndsAndZeroAsTheLoaderReads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, text);
+    QCOMPARE(xmlNestingDepth::normalised(bytes), text);
 }
 
 void TestXmlStoredFiles::refusedFiles_data()

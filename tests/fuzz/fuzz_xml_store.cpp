@@ -18,6 +18,7 @@
 #include "config/xmlFileCache.h"
 #include "config/xmlInterface.h"
 #include "config/xmlNestingDepth.h"
+#include "config/xmlSaveBatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,13 @@ void editEverything(xmlInterface &store, const std::string &path, const char *ke
     store.DeleteNode(path, key);
 }
 
+void readThroughBatch(xmlInterface &store, const std::string &path, std::initializer_list<const char *> keys)
+{
+    xmlSaveBatch batch(path);
+    for (const char *key : keys)
+        readEverything(store, path, key);
+}
+
 int elementDepth(const TiXmlNode *node)
 {
     int deepest = 0;
@@ -151,10 +159,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QFile::remove(filePath + QStringLiteral(".copy"));
     const std::string path = QFile::encodeName(filePath).toStdString();
     xmlInterface store;
-    for (const char *key : {"1", "2", "0", "-1", "abc"})
-        readEverything(store, path, key);
-    editEverything(store, path, "1");
+    // Every reader once on the file itself, then the other keys through a
+    // batch, as the program runs its longer series of calls: the same
+    // readers on the same document, without a look at the file for every
+    // call (which would be most of the time).
     readEverything(store, path, "1");
+    readThroughBatch(store, path, {"2", "0", "-1", "abc"});
+    // Each edit saved on its own; what they left, read back.
+    editEverything(store, path, "1");
+    readThroughBatch(store, path, {"1"});
     // The cache keeps parses of earlier inputs; drop them so memory stays flat.
     xmlFileCache::clear();
     return 0;
