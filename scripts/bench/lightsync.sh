@@ -12,6 +12,8 @@
 # whether frames are cut. Last, on the same X server, the CPU of a bare
 # widget that repaints as many lights every 30 ms and does nothing else
 # (tools/lightYardstick): what painting the view costs here at the least.
+# BENCH_WINDOW (20) and BENCH_SHORT_WINDOW (10) set the seconds of the first
+# window and of the home-page and yardstick ones.
 set -u
 build=${1:-build}
 program=$build/bin/braxolt
@@ -21,7 +23,8 @@ for b in "$program" "$yardstick"; do
 done
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "lightsync: needs Xvfb and xdotool"; exit 1; }
 tick=$(getconf CLK_TCK)
-window_s=20
+window_s=${BENCH_WINDOW:-20}
+short_s=${BENCH_SHORT_WINDOW:-10}
 
 source "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb || { echo "lightsync: no X server came up"; exit 1; }
@@ -86,14 +89,14 @@ sleep 2
 home_from=$(awk '{t = $1} END {print t + 0}' "$log")
 threads0=$(thread_ns "$pid")
 c0=$(cpu_ticks "$pid")
-sleep 10
+sleep "$short_s"
 c1=$(cpu_ticks "$pid")
 threads1=$(thread_ns "$pid")
 home_to=$(awk '{t = $1} END {print t + 0}' "$log")
-awk -v c=$((c1 - c0)) -v t="$tick" -v from="$home_from" -v to="$home_to" '
+awk -v c=$((c1 - c0)) -v t="$tick" -v d="$short_s" -v from="$home_from" -v to="$home_to" '
   $2 == 0 && $3 == "W" && substr($4, 1, 6) == "010f00" && substr($4, 9, 2) == "00" && $1 >= from && $1 <= to { n++ }
-  END { printf "lightsync: home page shown, frames still streaming (%.1f frames/s): CPU %.2f %% of one core over 10 s\n", n / ((to - from) / 1000), 100 * c / t / 10 }' "$log"
-thread_split "$threads0" "$threads1" 10
+  END { printf "lightsync: home page shown, frames still streaming (%.1f frames/s): CPU %.2f %% of one core over %d s\n", n / ((to - from) / 1000), 100 * c / t / d, d }' "$log"
+thread_split "$threads0" "$threads1" "$short_s"
 DISPLAY=$display xdotool mousemove 422 20 click 1
 sleep 1.5
 DISPLAY=$display xdotool mousemove 34 179 click 1
@@ -167,10 +170,10 @@ DISPLAY=$display "$yardstick" >/dev/null 2>&1 &
 pid=$!
 sleep 3
 threads0=$(thread_ns "$pid")
-sleep 10
+sleep "$short_s"
 threads1=$(thread_ns "$pid")
-awk '
+awk -v d="$short_s" '
   NR == FNR { before[$1] = $3; next }
   $3 != "" { ns += $3 - before[$1] }
-  END { printf "lightsync: a bare widget repainting as many lights every 30 ms (lightYardstick): %.2f ms of CPU per second (%.2f %% of one core)\n", ns / 1e6 / 10, ns / 1e6 / 10 / 10 }' \
+  END { printf "lightsync: a bare widget repainting as many lights every 30 ms (lightYardstick): %.2f ms of CPU per second (%.2f %% of one core)\n", ns / 1e6 / d, ns / 1e6 / d / 10 }' \
   <(echo "$threads0") <(echo "$threads1")
