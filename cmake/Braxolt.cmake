@@ -19,6 +19,20 @@ function(braxolt_library name)
     PkgConfig::HIDAPI PkgConfig::CJSON PkgConfig::TINYXML PkgConfig::UDEV
     PkgConfig::X11 PkgConfig::PULSE PkgConfig::FFTW)
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
+  if(BRAXOLT_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRAXOLT_UNITY_BATCH})
+    # Sources of one library share a unit: their file-local names must
+    # differ. X11's headers define words (Status, Bool, None) that Qt's
+    # use, so the files that include them stay on their own.
+    foreach(_f IN LISTS _src)
+      if(_f MATCHES "\\.cpp$")
+        file(STRINGS ${_f} _x11 REGEX "#include <X11/")
+        if(_x11)
+          set_source_files_properties(${_f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endforeach()
+  endif()
   # moc/uic must run again when the glob picks up new files; Ninja's autogen
   # step only watches the files it parsed before, so drop its stamp when the
   # set of files changes.

@@ -76,8 +76,8 @@ bool combinationKeys(const QString &value, int keys[3])
 
 int mouseKeyReport::mouseButtonSlot(int buttonIndex)
 {
-    static const int slots[] = {0xFF, 4, 2, 3, 1, 0, 2, 3};
-    return buttonIndex >= 0 && buttonIndex < 8 ? slots[buttonIndex] : 0xFF;
+    static const int buttonSlots[] = {0xFF, 4, 2, 3, 1, 0, 2, 3};
+    return buttonIndex >= 0 && buttonIndex < 8 ? buttonSlots[buttonIndex] : 0xFF;
 }
 
 QByteArray mouseKeyReport::encodeEvent(const macroItemInfo &event)

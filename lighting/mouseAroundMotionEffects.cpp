@@ -9,8 +9,8 @@ using ledLevelFunctions::blendColor;
 using ledLevelFunctions::stepLevel;
 
 namespace {
-constexpr int zone = mouseLightEngineState::Around;
-constexpr int leds = mouseLightEngineState::leds;
+constexpr int aroundZone = mouseLightEngineState::Around;
+constexpr int aroundLeds = mouseLightEngineState::leds;
 constexpr int ring = mouseLightEngineState::ringLeds;
 constexpr int twinklePeriod = 35;
 constexpr int twinkleSteps = 132;
@@ -26,13 +26,13 @@ mouseAroundMotionEffects::mouseAroundMotionEffects(mouseLightEngineState &state)
 
 bool mouseAroundMotionEffects::reversed() const
 {
-    return m_state.zoneRecord[zone].ledDirection & 1;
+    return m_state.zoneRecord[aroundZone].ledDirection & 1;
 }
 
 void mouseAroundMotionEffects::initAroundSnack()
 {
-    const lightWorkingRecord &record = m_state.zoneRecord[zone];
-    for (int i = 0; i < leds; ++i)
+    const lightWorkingRecord &record = m_state.zoneRecord[aroundZone];
+    for (int i = 0; i < aroundLeds; ++i)
         m_state.records[i] = keyLedData::make(record.background(), 0, 0, 0);
     const ledRgb head = record.fullColor ? ledColorTable::randomPalette.at(4) : record.foreground();
     m_state.records[reversed() ? ring - 1 : 0] = keyLedData::make(head, 0, 1, 4);
@@ -42,9 +42,9 @@ void mouseAroundMotionEffects::initAroundSnack()
 
 void mouseAroundMotionEffects::stepAroundSnack()
 {
-    const lightWorkingRecord &record = m_state.zoneRecord[zone];
+    const lightWorkingRecord &record = m_state.zoneRecord[aroundZone];
     const bool full = record.fullColor;
-    for (int i = 0; i < leds; ++i) {
+    for (int i = 0; i < aroundLeds; ++i) {
         keyLedData d = m_state.records[i];
         const bool ended = stepLevel(d.level, 40, d.phase);
         if (ended && d.counter != 0) {
@@ -69,14 +69,14 @@ void mouseAroundMotionEffects::stepAroundSnack()
             d.setColour(record.background());
         }
         m_state.records[i] = d;
-        m_state.ledColor[i] = m_state.finish(zone, d.colour(), 180);
+        m_state.ledColor[i] = m_state.finish(aroundZone, d.colour(), 180);
     }
 }
 
 void mouseAroundMotionEffects::initAroundTwinkle()
 {
-    const ledRgb bg = m_state.zoneRecord[zone].background();
-    for (int i = 0; i < leds; ++i)
+    const ledRgb bg = m_state.zoneRecord[aroundZone].background();
+    for (int i = 0; i < aroundLeds; ++i)
         m_state.records[i] = keyLedData::make(bg, 0, 0, 0);
     m_state.twinkleIndex = 0;
     m_state.twinkleCounter = 0;
@@ -85,14 +85,14 @@ void mouseAroundMotionEffects::initAroundTwinkle()
 
 void mouseAroundMotionEffects::stepAroundTwinkle()
 {
-    const lightWorkingRecord &record = m_state.zoneRecord[zone];
-    for (int i = 0; i < leds; ++i) {
+    const lightWorkingRecord &record = m_state.zoneRecord[aroundZone];
+    for (int i = 0; i < aroundLeds; ++i) {
         keyLedData &d = m_state.records[i];
         if (d.phase != 0 && stepLevel(d.level, 8, d.phase))
             d.phase = d.phase >= 2 ? 0 : d.phase + 1;
         const ledRgb base = record.fullColor ? ledColorTable::twinklePalette.at(d.counter) : record.foreground();
         m_state.ledColor[i] =
-            m_state.finish(zone, blend(base, record.background(), d.level), m_state.levelAlpha(zone, d.level));
+            m_state.finish(aroundZone, blend(base, record.background(), d.level), m_state.levelAlpha(aroundZone, d.level));
     }
     if (++m_state.twinkleCounter < twinklePeriod)
         return;
@@ -100,7 +100,7 @@ void mouseAroundMotionEffects::stepAroundTwinkle()
     m_state.twinkleIndex = m_state.twinkleIndex + 1 >= twinkleSteps ? 0 : m_state.twinkleIndex + 1;
     // The key Twinkle's start phases, read here as ring LED numbers.
     const int n = ledColorTable::twinklePhase(m_state.twinkleIndex);
-    if (n < 0 || n >= leds)
+    if (n < 0 || n >= aroundLeds)
         return;
     keyLedData &lit = m_state.records[n];
     lit.phase = 1;
@@ -120,9 +120,9 @@ int mouseAroundMotionEffects::speedRespondTail() const
 
 void mouseAroundMotionEffects::initAroundSpeedRespond()
 {
-    const lightWorkingRecord &record = m_state.zoneRecord[zone];
+    const lightWorkingRecord &record = m_state.zoneRecord[aroundZone];
     const ledRgb colour = record.fullColor ? ledRgb() : record.foreground();
-    for (int i = 0; i < leds; ++i)
+    for (int i = 0; i < aroundLeds; ++i)
         m_state.records[i] = keyLedData::make(colour, 0, 0, 0);
     m_state.speedRespondLength = 0;
     m_state.showAroundRecords();
@@ -138,10 +138,10 @@ void mouseAroundMotionEffects::keyPress(int effect, int, int)
     } else {
         const int tail = speedRespondTail();
         // The segment grows only while its tail is still bright.
-        if (tail >= 0 && tail < leds && m_state.records[tail].level > 120 && n < ring)
+        if (tail >= 0 && tail < aroundLeds && m_state.records[tail].level > 120 && n < ring)
             ++n;
     }
-    const lightWorkingRecord &record = m_state.zoneRecord[zone];
+    const lightWorkingRecord &record = m_state.zoneRecord[aroundZone];
     for (int j = 0; j < n && j < ring; ++j) {
         const ledRgb colour = record.fullColor ? ledColorTable::mouseReactivePalette.at(j) : record.foreground();
         m_state.records[reversed() ? j : ring - 1 - j] = keyLedData::make(colour, 255, 2, 0);
@@ -150,16 +150,16 @@ void mouseAroundMotionEffects::keyPress(int effect, int, int)
 
 void mouseAroundMotionEffects::stepAroundSpeedRespond()
 {
-    const ledRgb bg = m_state.zoneRecord[zone].background();
+    const ledRgb bg = m_state.zoneRecord[aroundZone].background();
     const int tail = m_state.speedRespondLength != 0 ? speedRespondTail() : -1;
     bool tailEnded = false;
-    for (int i = 0; i < leds; ++i) {
+    for (int i = 0; i < aroundLeds; ++i) {
         keyLedData &d = m_state.records[i];
         if (i == tail && stepLevel(d.level, 30, 2)) {
             tailEnded = true;
             d.phase = 0;
         }
-        m_state.ledColor[i] = m_state.finish(zone, blendColor(d, bg), m_state.levelAlpha(zone, d.level));
+        m_state.ledColor[i] = m_state.finish(aroundZone, blendColor(d, bg), m_state.levelAlpha(aroundZone, d.level));
     }
     if (tailEnded && m_state.speedRespondLength != 0)
         --m_state.speedRespondLength;

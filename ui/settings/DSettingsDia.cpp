@@ -31,7 +31,7 @@
 namespace {
 
 std::function<bool(int)> g_languageLoader;
-QString g_defaultConfigPath;
+QString g_settingsConfigPath;
 
 // Keys of the default configuration that hold the shop and support addresses.
 const char *const kShopAddressKey = "Shop/ShopUrl";
@@ -128,7 +128,7 @@ void DSettingsDia::setLanguageLoader(std::function<bool(int)> loader)
 
 void DSettingsDia::setDefaultConfigPath(const QString &path)
 {
-    g_defaultConfigPath = path;
+    g_settingsConfigPath = path;
 }
 
 QString DSettingsDia::defaultCompanyLink()
@@ -139,8 +139,8 @@ QString DSettingsDia::defaultCompanyLink()
 
 QString DSettingsDia::defaultAddress(const char *key)
 {
-    const QString path = g_defaultConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
-                                                       : g_defaultConfigPath;
+    const QString path = g_settingsConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
+                                                       : g_settingsConfigPath;
     QSettings defaults(path, QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     return defaults.value(QLatin1String(key)).toString().trimmed();
@@ -524,8 +524,8 @@ QString DSettingsDia::linkText() const
 
 void DSettingsDia::loadDefaultConfig()
 {
-    const QString path = g_defaultConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
-                                                       : g_defaultConfigPath;
+    const QString path = g_settingsConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
+                                                       : g_settingsConfigPath;
     QSettings defaults(path, QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     auto text = [&defaults](const char *key, const QString &fallback) {

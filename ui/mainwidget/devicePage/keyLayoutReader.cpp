@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
 
 #include "config/fixedText.h"
+#include "ui/mainwidget/devicePage/cJsonOwners.h"
 
 #include <QDebug>
 #include <QFile>
@@ -19,15 +20,6 @@ constexpr int maxCoordinate = 10000;
 constexpr int maxExtent = 2000;
 constexpr int minCode = -32768;
 constexpr int maxCode = 32767;
-
-struct cJsonDeleter
-{
-    void operator()(cJSON *item) const { cJSON_Delete(item); }
-};
-struct cJsonTextDeleter
-{
-    void operator()(char *text) const { cJSON_free(text); }
-};
 
 QString printedForm(const cJSON *value)
 {

@@ -22,7 +22,7 @@
 
 namespace {
 
-QString g_defaultConfigPath;
+QString g_homeConfigPath;
 
 QFrame *panel(const char *name, QWidget *parent)
 {
@@ -58,7 +58,7 @@ const char *const kLinkButtons[] = {"Zandro", "JD", "TaoBao"};
 
 void DHomePage::setDefaultConfigPath(const QString &path)
 {
-    g_defaultConfigPath = path;
+    g_homeConfigPath = path;
 }
 
 DHomePage::DHomePage(QWidget *parent)
@@ -73,8 +73,8 @@ DHomePage::DHomePage(QWidget *parent)
     connect(m_deviceListWidget, &DHomeDeviceListWidget::sigHidStructInfoListWidget, this, &DHomePage::sigHomePage);
     connect(this, &DHomePage::sigHidDeviceListUpdateHome, this, &DHomePage::onHidDeviceListUpdateHome);
 
-    const QString path = g_defaultConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
-                                                       : g_defaultConfigPath;
+    const QString path = g_homeConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
+                                                       : g_homeConfigPath;
     QSettings defaults(path, QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     auto read = [&defaults](const char *key, QString *into) {

@@ -19,7 +19,7 @@
 
 namespace {
 
-QFrame *newFrame(QWidget *parent, const char *name, QFrame::Shadow shadow = QFrame::Raised)
+QFrame *newPanelFrame(QWidget *parent, const char *name, QFrame::Shadow shadow = QFrame::Raised)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
@@ -63,11 +63,11 @@ void DPerformancePage::buildForm()
     auto *outer = new QHBoxLayout(this);
     outer->setObjectName(QStringLiteral("horizontalLayout"));
     outer->setContentsMargins(0, 0, 0, 0);
-    m_frame = newFrame(this, "frame");
+    m_frame = newPanelFrame(this, "frame");
     outer->addWidget(m_frame);
     auto *centre = new QHBoxLayout(m_frame);
     centre->setObjectName(QStringLiteral("horizontalLayout_4"));
-    QFrame *frame7 = newFrame(m_frame, "frame_7");
+    QFrame *frame7 = newPanelFrame(m_frame, "frame_7");
     centre->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     centre->addWidget(frame7);
     centre->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -78,15 +78,15 @@ void DPerformancePage::buildForm()
     m_label11->setObjectName(QStringLiteral("label_11"));
     m_label11->setMaximumHeight(40);
     column->addWidget(m_label11);
-    QFrame *frame6 = newFrame(frame7, "frame_6");
+    QFrame *frame6 = newPanelFrame(frame7, "frame_6");
     frame6->setMinimumHeight(88);
     column->addWidget(frame6);
 
     auto *row = new QHBoxLayout(frame6);
     row->setObjectName(QStringLiteral("horizontalLayout_3"));
     row->setContentsMargins(0, 0, 0, 0);
-    m_frame4 = newFrame(frame6, "frame_4");
-    m_frame5 = newFrame(frame6, "frame_5");
+    m_frame4 = newPanelFrame(frame6, "frame_4");
+    m_frame5 = newPanelFrame(frame6, "frame_5");
     row->addWidget(m_frame4);
     row->addWidget(m_frame5);
 
@@ -94,8 +94,8 @@ void DPerformancePage::buildForm()
     boxes->setObjectName(QStringLiteral("horizontalLayout_2"));
     boxes->setSpacing(15);
     boxes->setContentsMargins(0, 0, 10, 0);
-    QFrame *frame3 = newFrame(m_frame4, "frame_3");
-    QFrame *frame2 = newFrame(m_frame4, "frame_2");
+    QFrame *frame3 = newPanelFrame(m_frame4, "frame_3");
+    QFrame *frame2 = newPanelFrame(m_frame4, "frame_2");
     boxes->addWidget(frame3);
     boxes->addWidget(frame2);
     // The page's height is fixed; a caption that takes two lines in some

@@ -6,6 +6,7 @@
 #include "config/xmlInterface.h"
 #include "ui/mainwidget/devicePage/lightEdit/mouseLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/mouse/mouseLayoutReader.h"
+#include "widgets/NamedFrame.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFrame *newFrame(QWidget *parent, const char *name)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(name);
-    return frame;
-}
 
 QString pictureSheet(const char *type, const QString &off, const QString &on)
 {

@@ -4,6 +4,7 @@
 #include "widgets/styleSheetColours.h"
 #include "config/themeColorInfo.h"
 #include "platform/SettingsToolLauncher.h"
+#include "widgets/NamedFrame.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -14,13 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFrame *newFrame(QWidget *parent, const char *name)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(name);
-    return frame;
-}
 
 const char *const rateNames[DMousePerformanceView::rateCount] = {"125Hz", "250Hz", "500Hz", "1000Hz"};
 

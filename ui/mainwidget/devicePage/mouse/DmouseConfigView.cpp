@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/BasicColorArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/SVColorArea.h"
 #include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"
+#include "widgets/NamedFrame.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -22,13 +23,6 @@
 #include <list>
 
 namespace {
-
-QFrame *newFrame(QWidget *parent, const char *name)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(name);
-    return frame;
-}
 
 template <typename Layout>
 Layout *newLayout(QWidget *owner, const char *name, int left = 0, int top = 0, int right = 0, int bottom = 0,

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/mouse/mouseLayoutReader.h"
 
 #include "config/fixedText.h"
+#include "ui/mainwidget/devicePage/cJsonOwners.h"
 
 #include <QFile>
 #include <QtGlobal>
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int minValue = -100000;
 constexpr int maxValue = 100000;
-
-struct cJsonDeleter
-{
-    void operator()(cJSON *item) const { cJSON_Delete(item); }
-};
 
 bool readInt(const cJSON *object, const char *name, int *out)
 {

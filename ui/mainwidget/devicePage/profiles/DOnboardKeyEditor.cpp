@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/profiles/onboardKeyItems.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
@@ -28,13 +29,6 @@
 namespace {
 
 enum { PageMacro = 0, PageRemap = 1, PageCombination = 2, PageMultimedia = 3, PageMouse = 4, PageDefault = 10 };
-const int kQuoteKey = 52;
-
-// The FN1 key is the one item both layers must agree on.
-bool isFn1Item(const customKeyInfo &item)
-{
-    return fixedTextRead(item.operateType).toInt() == 0 && fixedTextRead(item.Value).toInt() == -20;
-}
 
 } // namespace
 
@@ -121,7 +115,7 @@ void DOnboardKeyEditor::onOnboardKeyboardClicked(int keyDec, QString keyCharacte
 {
     qDebug().noquote() << "------------------------------------------------------Mouse button press (Left) keyDec:"
                        << keyDec << " keyCharacter:" << keyCharacter;
-    const QString name = keyDec == kQuoteKey ? QStringLiteral("' \"") : QString(keyCharacter).remove(QLatin1Char('"'));
+    const QString name = keyDec == onboardKeyItems::quoteKey ? QStringLiteral("' \"") : QString(keyCharacter).remove(QLatin1Char('"'));
     m_page.m_onboardKeyDec = keyDec;
     m_page.m_onboardKeyCharacter = name;
 
@@ -172,7 +166,7 @@ void DOnboardKeyEditor::onEmptyForKey()
     m_page.m_xml->GetKeyItem(path, key.constData(), code.constData(), &item);
     if (fixedTextRead(item.keyCode).toInt() == -1)
         return;
-    if (isFn1Item(item)) {
+    if (onboardKeyItems::isFn1Item(item)) {
         m_page.m_xml->DeleteKeyItem(m_page.m_onboardConfigs->layerPath(0), key.constData(), code.constData());
         m_page.m_xml->DeleteKeyItem(m_page.m_onboardConfigs->layerPath(1), key.constData(), code.constData());
     } else {

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/profiles/onboardKeyItems.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
@@ -24,11 +25,6 @@
 namespace {
 
 const char *const kFastLayoutNames[] = {"QWERTY", "Mac", "Dvorak"};
-
-bool isFn1Item(const customKeyInfo &item)
-{
-    return fixedTextRead(item.operateType).toInt() == 0 && fixedTextRead(item.Value).toInt() == -20;
-}
 
 } // namespace
 
@@ -57,7 +53,7 @@ void DOnboardLayouts::dropFn1FromOtherLayer(bool keepInThisLayer)
         customKeyInfo item;
         fixedTextCopy(item.keyCode, "-1");
         xml->GetKeyItem(otherLayer, key.constData(), code.c_str(), &item);
-        if (!isFn1Item(item))
+        if (!onboardKeyItems::isFn1Item(item))
             continue;
         if (keepInThisLayer) {
             xml->AddKeyItem(thisLayer, key.constData(), item.keyCode, item.keyChar, "0", "1", "1", "-20");

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
+#include "ui/mainwidget/devicePage/profiles/onboardKeyItems.h"
 #include "ui/mainwidget/devicePage/profiles/onboardKeyboardKeyTool.h"
 #include "widgets/ArrowWidget.h"
 
@@ -16,7 +17,6 @@
 namespace {
 
 const int kFnKey = -10;
-const int kQuoteKey = 52;
 
 
 } // namespace
@@ -100,7 +100,7 @@ bool DOnboardPage::parseKeyboardInfo(const QByteArray &json)
     for (int row = 0; row < layoutRows; ++row) {
         for (const keyInfoData &key : qAsConst(layout.keyRows[row])) {
             QString caption = keyLayoutReader::stripQuotes(keyLayoutReader::printedCharacter(key));
-            if (key.Dec == kQuoteKey)
+            if (key.Dec == onboardKeyItems::quoteKey)
                 caption = QStringLiteral("' \"");
             auto *cap = new SoftKeyboardButCustom(1, this);
             cap->setFont(m_iconFont);

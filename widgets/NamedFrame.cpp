@@ -1,0 +1,10 @@
+#include "widgets/NamedFrame.h"
+
+#include <QFrame>
+
+QFrame *newFrame(QWidget *parent, const char *name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    return frame;
+}
