@@ -134,8 +134,14 @@ private:
     // step over markup). Stops at endTag; false when the text ends first.
     bool skipText(const char *endTag)
     {
-        while (m_p < m_end && !at(endTag))
-            m_p += isSpace(*m_p) ? 1 : charLength();
+        while (m_p < m_end && !at(endTag)) {
+            // Plain ASCII is one byte in every encoding: the common case
+            // needs no character class or sequence table.
+            if (static_cast<unsigned char>(*m_p) < 0x80)
+                ++m_p;
+            else
+                m_p += isSpace(*m_p) ? 1 : charLength();
+        }
         return m_p < m_end;
     }
 

@@ -26,6 +26,12 @@
 
 namespace {
 
+// The parser's own table of UTF-8 sequence lengths.
+struct ParserTables : TiXmlBase
+{
+    static int sequenceLength(unsigned char lead) { return utf8ByteTable[lead]; }
+};
+
 int elementDepth(const TiXmlNode *node)
 {
     int deepest = 0;
@@ -216,6 +222,9 @@ void TestXmlStoredFiles::lineEndsAndZeroAsTheLoaderReads()
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, text);
     QCOMPARE(xmlNestingDepth::normalised(bytes), text);
+    // The nesting walk steps over ASCII a byte at a time, as the parser does.
+    for (int c = 0; c < 0x80; ++c)
+        QCOMPARE(ParserTables::sequenceLength(static_cast<unsigned char>(c)), 1);
 }
 
 void TestXmlStoredFiles::refusedFiles_data()
