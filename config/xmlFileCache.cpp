@@ -55,6 +55,7 @@ struct CacheEntry
     // identity showing it: until it is older, its bytes are compared.
     bool racy = false;
     QByteArray bytes;
+    QByteArray name; // the path as the system takes it
 };
 
 // How long after its last write a file's timestamp may still not tell a
@@ -74,6 +75,7 @@ std::map<QString, CacheEntry> entries;
 quint64 useCounter = 0;
 std::atomic<quint64> readCounter{0};
 std::atomic<quint64> parseCounter{0};
+std::atomic<xmlFileCache::ParseObserver> parseObserver{nullptr};
 
 void evictOldest()
 {
@@ -176,7 +178,8 @@ std::shared_ptr<TiXmlDocument> xmlFileCache::parse(const QByteArray &bytes, Verd
         setVerdict(verdict, Verdict::Malformed);
         return nullptr;
     }
-    if (xmlNestingDepth::measure(text) > xmlNestingDepth::maxDepth) {
+    const int depth = xmlNestingDepth::measure(text);
+    if (depth > xmlNestingDepth::maxDepth) {
         setVerdict(verdict, Verdict::TooDeep);
         return nullptr;
     }
@@ -187,6 +190,8 @@ std::shared_ptr<TiXmlDocument> xmlFileCache::parse(const QByteArray &bytes, Verd
     ++parseCounter;
     auto document = std::make_shared<TiXmlDocument>();
     document->Parse(text.constData(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (const ParseObserver observer = parseObserver.load())
+        observer(depth, *document);
     if (document->Error()) {
         setVerdict(verdict, Verdict::Malformed);
         return nullptr;
@@ -200,14 +205,15 @@ std::shared_ptr<TiXmlDocument> xmlFileCache::loadForEdit(const QString &path, Ve
     setVerdict(verdict, Verdict::Missing);
     if (path.isEmpty())
         return nullptr;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st{};
-    if (::stat(name.constData(), &st) != 0) {
-        forget(path);
-        return nullptr;
-    }
     QMutexLocker locker(&cacheMutex);
     auto found = entries.find(path);
+    const QByteArray name = found != entries.end() ? found->second.name : QFile::encodeName(path);
+    struct stat st{};
+    if (::stat(name.constData(), &st) != 0) {
+        if (found != entries.end())
+            entries.erase(found);
+        return nullptr;
+    }
     if (found == entries.end())
         xmlSaveLeftovers::removeStaleOnce(path);
     const bool known = found != entries.end() && found->second.identity == Identity::of(st);
@@ -234,6 +240,7 @@ std::shared_ptr<TiXmlDocument> xmlFileCache::loadForEdit(const QString &path, Ve
         entry.document = nullptr;
     else
         v = entry.verdict;
+    entry.name = name;
     entry.identity = Identity::of(st);
     entry.verdict = v;
     entry.racy = changedRecently(st);
@@ -252,13 +259,16 @@ void xmlFileCache::remember(const QString &path, const std::shared_ptr<TiXmlDocu
 {
     struct stat st{};
     QMutexLocker locker(&cacheMutex);
-    if (!document || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const auto found = entries.find(path);
+    const QByteArray name = found != entries.end() ? found->second.name : QFile::encodeName(path);
+    if (!document || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
         entries.erase(path);
         return;
     }
-    if (entries.find(path) == entries.end() && entries.size() >= maxEntries)
+    if (found == entries.end() && entries.size() >= maxEntries)
         evictOldest();
     CacheEntry &entry = entries[path];
+    entry.name = name;
     entry.identity = Identity::of(st);
     entry.document = document;
     entry.verdict = Verdict::Usable;
@@ -277,6 +287,11 @@ void xmlFileCache::clear()
 {
     QMutexLocker locker(&cacheMutex);
     entries.clear();
+}
+
+void xmlFileCache::setParseObserver(ParseObserver observer)
+{
+    parseObserver = observer;
 }
 
 quint64 xmlFileCache::fileReads()

@@ -54,6 +54,12 @@ public:
     // Null with the reason when they are refused or not well-formed.
     static std::shared_ptr<TiXmlDocument> parse(const QByteArray &bytes, Verdict *verdict = nullptr);
 
+    // Called after every parse with the nesting the check measured and what
+    // the parser built, well-formed or not, so that a test can hold the
+    // measure against the parser. Null (the default): none.
+    using ParseObserver = void (*)(int measuredDepth, const TiXmlDocument &document);
+    static void setParseObserver(ParseObserver observer);
+
     // How often a file's bytes were read, and parsed, in this process (the
     // benchmark prints them).
     static quint64 fileReads();

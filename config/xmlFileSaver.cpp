@@ -8,19 +8,25 @@
 #include <tinyxml.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 QByteArray xmlFileSaver::print(const TiXmlDocument &document)
 {
-    char *buffer = nullptr;
-    size_t length = 0;
-    FILE *fp = open_memstream(&buffer, &length);
+    // TinyXML prints only to a stream: one whose writes land in the text,
+    // through a buffer on the stack.
+    QByteArray text;
+    cookie_io_functions_t io{};
+    io.write = [](void *cookie, const char *data, size_t size) -> ssize_t {
+        static_cast<QByteArray *>(cookie)->append(data, static_cast<int>(size));
+        return static_cast<ssize_t>(size);
+    };
+    FILE *fp = fopencookie(&text, "w", io);
     if (!fp)
         return QByteArray();
-    document.SaveFile(fp);
-    std::fclose(fp);
-    QByteArray text(buffer, static_cast<int>(length));
-    std::free(buffer);
+    char buffer[16384];
+    std::setvbuf(fp, buffer, _IOFBF, sizeof buffer);
+    const bool printed = document.SaveFile(fp);
+    if (std::fclose(fp) != 0 || !printed)
+        return QByteArray();
     return text;
 }
 

@@ -32,17 +32,25 @@ QRecursiveMutex &storeLock()
     return mutex;
 }
 
+// Under the store lock. Calls come in long runs on one file: the name of
+// the last one is kept, not decoded again for each.
 QString filePath(const std::string &path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    static std::string lastPath;
+    static QString lastFile;
+    if (lastFile.isNull() || path != lastPath) {
+        lastFile = QFile::decodeName(QByteArray::fromStdString(path));
+        lastPath = path;
+    }
+    return lastFile;
 }
 
 QString attributesLine(const TiXmlElement *element)
 {
-    QString line;
+    QByteArray line;
     for (const TiXmlAttribute *a = element->FirstAttribute(); a; a = a->Next())
-        line += QString::fromUtf8(a->Name()) + QLatin1Char(':') + QString::fromUtf8(a->Value()) + QLatin1Char(' ');
-    return line;
+        line.append(a->Name()).append(':').append(a->Value()).append(' ');
+    return QString::fromUtf8(line);
 }
 
 void trace(const QString &line)

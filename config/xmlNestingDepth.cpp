@@ -94,13 +94,15 @@ public:
     }
 
 private:
-    // Called for nearly every byte of the text: the first byte decides most.
+    // Called for nearly every byte of the text, with tags of a few bytes: a
+    // plain loop, which the first byte mostly ends.
     bool at(const char *tag) const
     {
-        if (m_p >= m_end || *m_p != *tag)
-            return false;
-        const size_t n = std::strlen(tag);
-        return static_cast<size_t>(m_end - m_p) >= n && std::memcmp(m_p, tag, n) == 0;
+        for (const char *q = m_p; *tag; ++tag, ++q) {
+            if (q >= m_end || *q != *tag)
+                return false;
+        }
+        return true;
     }
 
     bool atNoCase(const char *tag) const

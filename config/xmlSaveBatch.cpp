@@ -15,8 +15,20 @@ namespace {
 
 struct OpenBatch
 {
-    std::shared_ptr<TiXmlDocument> document; // null while the file does not exist
+    // What the file held when the batch opened, shared with the cache and
+    // never changed; null while the file does not exist.
+    std::shared_ptr<const TiXmlDocument> original;
+    // The batch's own document, copied from the original at its first
+    // edit: a batch that only reads costs no copy.
+    std::shared_ptr<TiXmlDocument> document;
     bool changed = false;
+
+    std::shared_ptr<const TiXmlDocument> current() const
+    {
+        if (document)
+            return document;
+        return original;
+    }
 };
 
 // The open batches by file. Only touched under the store lock.
@@ -37,9 +49,8 @@ xmlSaveBatch::xmlSaveBatch(const std::string &path)
     if (!m_outermost)
         return;
     OpenBatch batch;
-    if (const auto current = xmlFileCache::load(m_file))
-        batch.document = std::make_shared<TiXmlDocument>(*current);
-    openBatches().emplace(m_file, batch);
+    batch.original = xmlFileCache::load(m_file);
+    openBatches().emplace(m_file, std::move(batch));
 }
 
 xmlSaveBatch::~xmlSaveBatch()
@@ -58,15 +69,21 @@ xmlSaveBatch::~xmlSaveBatch()
 
 std::shared_ptr<const TiXmlDocument> xmlSaveBatch::load(const QString &file)
 {
-    return loadForEdit(file);
+    const auto batch = openBatches().find(file);
+    if (batch != openBatches().end())
+        return batch->second.current();
+    return xmlFileCache::load(file);
 }
 
 std::shared_ptr<TiXmlDocument> xmlSaveBatch::loadForEdit(const QString &file)
 {
     const auto batch = openBatches().find(file);
-    if (batch != openBatches().end())
-        return batch->second.document;
-    return xmlFileCache::loadForEdit(file);
+    if (batch == openBatches().end())
+        return xmlFileCache::loadForEdit(file);
+    OpenBatch &open = batch->second;
+    if (!open.document && open.original)
+        open.document = std::make_shared<TiXmlDocument>(*open.original);
+    return open.document;
 }
 
 bool xmlSaveBatch::save(const std::shared_ptr<TiXmlDocument> &document, const QString &file)

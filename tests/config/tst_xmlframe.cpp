@@ -4,6 +4,7 @@
 #include "config/xmlFileSaver.h"
 #include "config/xmlInterface.h"
 #include "platform/AtomicFileWriter.h"
+#include "testFile.h"
 #include "xmlTestFiles.h"
 
 #include <QRegularExpression>
@@ -115,6 +116,7 @@ private slots:
     void toInt();
     void textIsWrittenAsUtf8_data();
     void textIsWrittenAsUtf8();
+    void printIsWhatTinyXmlSaves();
 
 private:
     xmlInterface m_xml;
@@ -637,6 +639,35 @@ void TestXmlFrame::textIsWrittenAsUtf8()
     m_xml.AddMacroNode(path, "1", name.toStdString());
     QVERIFY(files.read("m.xml").contains("name=\"" + stored + "\""));
     QCOMPARE(QByteArray::fromStdString(m_xml.SelectAllNodes(path).front().second), stored);
+}
+
+// The text the store saves is what TinyXML writes to a file, also for a
+// document far larger than the printer's buffer, with a value longer than
+// it, text between elements and a CDATA section.
+void TestXmlFrame::printIsWhatTinyXmlSaves()
+{
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto *root = new TiXmlElement("Parameters");
+    document.LinkEndChild(root);
+    for (int i = 0; i < 2000; ++i) {
+        auto *item = new TiXmlElement("item");
+        item->SetAttribute("index", i);
+        item->SetAttribute("name", "A & <B> \"\xC3\xA9\"");
+        root->LinkEndChild(item);
+    }
+    root->FirstChildElement()->SetAttribute("long", std::string(40000, 'x'));
+    root->LinkEndChild(new TiXmlText("mixed text"));
+    auto *cdata = new TiXmlText("]] <raw> ");
+    cdata->SetCDATA(true);
+    root->LinkEndChild(cdata);
+
+    QTemporaryDir dir;
+    const QByteArray file = QFile::encodeName(dir.filePath(QStringLiteral("tiny.xml")));
+    QVERIFY(document.SaveFile(file.constData()));
+    const QByteArray saved = readWholeFile(QFile::decodeName(file));
+    QVERIFY(saved.size() > 100000);
+    QCOMPARE(xmlFileSaver::print(document), saved);
 }
 
 QTEST_GUILESS_MAIN(TestXmlFrame)

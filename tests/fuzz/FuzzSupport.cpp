@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace fuzz {
 
@@ -41,16 +42,23 @@ QTemporaryDir &scratchDir()
 
 bool writeInput(const QString &path, const uint8_t *data, size_t size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
-    file.close();
+    bool ok = true;
+    for (size_t done = 0; ok && done < size;) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        ok = n > 0;
+        done += ok ? size_t(n) : 0;
+    }
+    // Dated ten seconds back, as a file saved a while ago: the store reads
+    // it as such, not as one that may still be changing.
     timespec times[2];
     ::clock_gettime(CLOCK_REALTIME, &times[0]);
     times[0].tv_sec -= 10;
     times[1] = times[0];
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    ok = ok && ::futimens(fd, times) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
 void drainEvents(int ms)

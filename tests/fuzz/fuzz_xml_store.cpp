@@ -17,7 +17,6 @@
 #include "config/profileConfigInfo.h"
 #include "config/xmlFileCache.h"
 #include "config/xmlInterface.h"
-#include "config/xmlNestingDepth.h"
 #include "config/xmlSaveBatch.h"
 
 #include <QDir>
@@ -132,17 +131,10 @@ int elementDepth(const TiXmlNode *node)
 }
 
 // The nesting measure that keeps deep files from the parser may never be
-// below the nesting the parser builds (the parse is only tried on text the
-// measure lets through, as the store does).
-void checkNestingMeasure(const uint8_t *data, size_t size)
+// below the nesting the parser builds, of any text the store parses,
+// well-formed or not (the store only parses text the measure lets through).
+void checkNestingMeasure(int measured, const TiXmlDocument &document)
 {
-    QByteArray text = xmlNestingDepth::normalised(QByteArray(reinterpret_cast<const char *>(data), int(size)));
-    const int measured = xmlNestingDepth::measure(text);
-    if (measured > xmlNestingDepth::maxDepth)
-        return;
-    text.append(QByteArray(16, '\0'));
-    TiXmlDocument document;
-    document.Parse(text.constData(), nullptr, TIXML_DEFAULT_ENCODING);
     if (elementDepth(&document) > measured)
         __builtin_trap();
 }
@@ -152,21 +144,28 @@ void checkNestingMeasure(const uint8_t *data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::ensureApplication();
-    checkNestingMeasure(data, size);
+    xmlFileCache::setParseObserver(checkNestingMeasure);
     const QString filePath = QDir(fuzz::scratchDir().path()).filePath(QStringLiteral("zandroProFile.xml"));
     if (!fuzz::writeInput(filePath, data, size))
         return 0;
     QFile::remove(filePath + QStringLiteral(".copy"));
     const std::string path = QFile::encodeName(filePath).toStdString();
     xmlInterface store;
-    // Every reader once on the file itself, then the other keys through a
-    // batch, as the program runs its longer series of calls: the same
-    // readers on the same document, without a look at the file for every
-    // call (which would be most of the time).
-    readEverything(store, path, "1");
-    readThroughBatch(store, path, {"2", "0", "-1", "abc"});
-    // Each edit saved on its own; what they left, read back.
-    editEverything(store, path, "1");
+    // The file read and parsed by a reader on its own, then every reader on
+    // each key through a batch, as the program runs its longer series of
+    // calls: the same readers on the same document, without a look at the
+    // file for every call (which would be most of the time).
+    store.GetProfileIndex(path);
+    readThroughBatch(store, path, {"1", "2", "0", "-1", "abc"});
+    // An edit saved on its own, then every edit in a batch saved once, as
+    // the program makes a page's series of changes: the same edits on the
+    // same document, without printing the whole file for each. What they
+    // left, read back.
+    store.SetProfileIndex(path, 3);
+    {
+        xmlSaveBatch batch(path);
+        editEverything(store, path, "1");
+    }
     readThroughBatch(store, path, {"1"});
     // The cache keeps parses of earlier inputs; drop them so memory stays flat.
     xmlFileCache::clear();

@@ -1,4 +1,5 @@
 #include "config/fixedText.h"
+#include "config/xmlFileCache.h"
 #include "config/xmlInterface.h"
 #include "config/xmlSaveBatch.h"
 #include "testFile.h"
@@ -6,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <tinyxml.h>
 
 #include <sys/stat.h>
 
@@ -79,6 +82,7 @@ private slots:
     void sameBytesAsEditByEdit();
     void halfBuiltFileStaysUnseen();
     void batchWithoutEditsLeavesTheFile();
+    void batchEditsLeaveTheKeptDocument();
 
 private:
     QTemporaryDir m_dir;
@@ -174,6 +178,31 @@ void TestSaveBatch::batchWithoutEditsLeavesTheFile()
     const std::string missing = (m_dir.path() + "/missing.xml").toStdString();
     { xmlSaveBatch batch(missing); }
     QVERIFY(!QFileInfo::exists(QString::fromStdString(missing)));
+}
+
+// A batch edits a document of its own: until the batch saves, the document
+// the store keeps for the file stays what the disk holds, also when the
+// batch's first call was a read of that very document.
+void TestSaveBatch::batchEditsLeaveTheKeptDocument()
+{
+    const std::string path = (m_dir.path() + "/kept.xml").toStdString();
+    const QString file = QString::fromStdString(path);
+    mouseProfile(m_xml, path);
+    const auto keptIndex = [&] {
+        const auto document = xmlFileCache::load(file);
+        return document && document->RootElement() ? QByteArray(document->RootElement()->Attribute("profileIndex"))
+                                                    : QByteArray("<none>");
+    };
+    QCOMPARE(keptIndex(), QByteArray("1"));
+    {
+        xmlSaveBatch batch(path);
+        QCOMPARE(m_xml.GetProfileIndex(path), 1);
+        m_xml.SetProfileIndex(path, 6);
+        QCOMPARE(m_xml.GetProfileIndex(path), 6);
+        QCOMPARE(keptIndex(), QByteArray("1"));
+    }
+    QCOMPARE(keptIndex(), QByteArray("6"));
+    QVERIFY(readWholeFile(file).contains("<Parameters profileIndex=\"6\">"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveBatch)
