@@ -127,6 +127,7 @@ private slots:
     void deepFileIsRefusedBeforeTheParser();
     void lineEndsAndZeroAsTheLoaderReads_data();
     void lineEndsAndZeroAsTheLoaderReads();
+    void parserStepsOverAsciiByteByByte();
 
     void refusedFiles_data();
     void refusedFiles();
@@ -222,7 +223,12 @@ void TestXmlStoredFiles::lineEndsAndZeroAsTheLoaderReads()
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, text);
     QCOMPARE(xmlNestingDepth::normalised(bytes), text);
-    // The nesting walk steps over ASCII a byte at a time, as the parser does.
+}
+
+// The nesting walk steps over ASCII a byte at a time without the parser's
+// table of sequence lengths: the table must say the same.
+void TestXmlStoredFiles::parserStepsOverAsciiByteByByte()
+{
     for (int c = 0; c < 0x80; ++c)
         QCOMPARE(ParserTables::sequenceLength(static_cast<unsigned char>(c)), 1);
 }

@@ -492,8 +492,11 @@ void TestOnboardDownload::lastAcknowledgementLost()
     QCOMPARE(macroReports.at(49).bytes, hexReport("0119090004 18"));
     for (int n = 50; n < macroReports.size(); ++n) {
         QCOMPARE(macroReports.at(n).bytes, macroReports.at(49).bytes);
+        // Times of the writes: the wait (a coarse timer, which may end 5 %
+        // early) starts at the hand-over to the transport, and on a loaded
+        // machine the write before may lag its hand-over by some ms.
         const qint64 gap = macroReports.at(n).ms - macroReports.at(n - 1).ms;
-        QVERIFY2(gap >= 90 && gap < 400, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= 80 && gap < 400, qPrintable(QString::number(gap)));
     }
     QCOMPARE(page.m_form->label_LogMsg->text(), QString(succeeded ? "Write Over" : "Onboard Download [Failed]"));
     QCOMPARE(noticeText(page), QString(succeeded ? "Download config successful"

@@ -24,7 +24,8 @@ QString DProfileTransfer::exportFileName(const QString &profileName)
 QByteArray DProfileTransfer::importableKey(const QString &path)
 {
     // A pipe or a device would block the read for good.
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > maxImportSize)
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxImportSize)
         return QByteArray();
     // Chosen as the copy reads the file, with the store's own parser.
     return QByteArray::fromStdString(xmlInterface::ImportableConfigKey(QFile::encodeName(path).toStdString()));
