@@ -33,6 +33,13 @@ namespace {
 std::function<bool(int)> g_languageLoader;
 QString g_settingsConfigPath;
 
+// The default configuration: the installed file, or the one a test set.
+QString defaultConfigFile()
+{
+    return g_settingsConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
+                                          : g_settingsConfigPath;
+}
+
 // Keys of the default configuration that hold the shop and support addresses.
 const char *const kShopAddressKey = "Shop/ShopUrl";
 const char *const kSupportAddressKey = "Support/SupportUrl";
@@ -139,9 +146,7 @@ QString DSettingsDia::defaultCompanyLink()
 
 QString DSettingsDia::defaultAddress(const char *key)
 {
-    const QString path = g_settingsConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
-                                                       : g_settingsConfigPath;
-    QSettings defaults(path, QSettings::IniFormat);
+    QSettings defaults(defaultConfigFile(), QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     return defaults.value(QLatin1String(key)).toString().trimmed();
 }
@@ -524,9 +529,7 @@ QString DSettingsDia::linkText() const
 
 void DSettingsDia::loadDefaultConfig()
 {
-    const QString path = g_settingsConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
-                                                       : g_settingsConfigPath;
-    QSettings defaults(path, QSettings::IniFormat);
+    QSettings defaults(defaultConfigFile(), QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     auto text = [&defaults](const char *key, const QString &fallback) {
         return defaults.contains(QLatin1String(key)) ? defaults.value(QLatin1String(key)).toString() : fallback;

@@ -74,7 +74,7 @@ DHomePage::DHomePage(QWidget *parent)
     connect(this, &DHomePage::sigHidDeviceListUpdateHome, this, &DHomePage::onHidDeviceListUpdateHome);
 
     const QString path = g_homeConfigPath.isEmpty() ? QString::fromLatin1(DDataManager::defaultConfigPath)
-                                                       : g_homeConfigPath;
+                                                    : g_homeConfigPath;
     QSettings defaults(path, QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     auto read = [&defaults](const char *key, QString *into) {
