@@ -1,7 +1,9 @@
 #include "widgets/ArrowWidget.h"
 
 #include "config/DDataManager.h"
+#include "platform/CompositingCheck.h"
 #include "platform/InputPassThrough.h"
+#include "widgets/PopupPlacement.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -17,6 +19,14 @@ constexpr int upArrowBand = 25;
 constexpr int arrowWidth = 15;
 constexpr int arrowTipOffset = 7;
 constexpr int cornerRadius = 5;
+// The arrow's tip keeps this far from the pop-up's ends, so that its base
+// stays on the box's straight edge.
+constexpr int tipMargin = shadowBand + cornerRadius + arrowTipOffset + 1;
+
+QMargins bubbleContentMargins(int direction)
+{
+    return QMargins(shadowBand, direction == ArrowWidget::ArrowUp ? upArrowBand : shadowBand, shadowBand, shadowBand);
+}
 
 } // namespace
 
@@ -35,6 +45,7 @@ ArrowWidget::ArrowWidget(int direction, QWidget *parent)
 
     installEventFilter(this);
     arrowDirection = direction;
+    m_requestedDirection = direction;
 
     // A theme text with missing or broken components gives 0 for them
     // rather than an invalid colour.
@@ -49,15 +60,45 @@ void ArrowWidget::setFixedSize(int width, int height)
 void ArrowWidget::setArrowPos(int x)
 {
     arrowPos = x;
+    m_drawnArrowPos = x;
 }
 
 void ArrowWidget::setContentWidget(QWidget *content)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(shadowBand, arrowDirection == ArrowUp ? upArrowBand : shadowBand,
-                               shadowBand, shadowBand);
-    layout->addWidget(content);
+    m_layout = new QHBoxLayout(this);
+    m_layout->setSpacing(0);
+    m_layout->setContentsMargins(bubbleContentMargins(arrowDirection));
+    m_layout->addWidget(content);
+}
+
+void ArrowWidget::placeBeside(QWidget *anchor, const QPoint &meet)
+{
+    PopupPlacement::Request request;
+    request.size = size();
+    request.anchor = QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    request.meet = meet;
+    request.tipX = arrowPos + arrowTipOffset;
+    request.below = m_requestedDirection != ArrowDown;
+    request.tipMargin = tipMargin;
+    request.direction = anchor->layoutDirection();
+    request.available = PopupPlacement::availableAround(anchor);
+    const PopupPlacement::Result placed = PopupPlacement::place(request);
+
+    // A bubble without an arrow has no side to change.
+    if (m_requestedDirection == ArrowUp || m_requestedDirection == ArrowDown)
+        setDrawnDirection(placed.below ? ArrowUp : ArrowDown);
+    m_drawnArrowPos = placed.tipX - arrowTipOffset;
+    move(placed.geometry.topLeft());
+    if (isVisible())
+        matchScreen();
+    update();
+}
+
+void ArrowWidget::setDrawnDirection(int direction)
+{
+    arrowDirection = direction;
+    if (m_layout)
+        m_layout->setContentsMargins(bubbleContentMargins(direction));
 }
 
 void ArrowWidget::makeHoverTip()
@@ -71,9 +112,26 @@ void ArrowWidget::makeHoverTip()
 // screen: the widget's own id can still name one made before it.
 void ArrowWidget::setVisible(bool visible)
 {
+    if (visible && !isVisible()) {
+        // The native window first, so that the check asks about its screen.
+        create();
+        matchScreen();
+    }
     QDialog::setVisible(visible);
     if (visible && m_hoverTip)
         InputPassThrough::apply(windowHandle());
+}
+
+void ArrowWidget::matchScreen()
+{
+    m_opaque = !CompositingCheck::instance()->isRunning(windowHandle());
+    // The shadow falls on the band around the box, which the mask cuts away.
+    if (graphicsEffect())
+        graphicsEffect()->setEnabled(!m_opaque);
+    if (m_opaque)
+        setMask(QRegion(bubblePath(arrowDirection, width(), height(), m_drawnArrowPos).toFillPolygon().toPolygon(), Qt::WindingFill));
+    else
+        clearMask();
 }
 
 QRect ArrowWidget::boxRect(int direction, int width, int height)
@@ -96,24 +154,34 @@ QPolygon ArrowWidget::arrowPolygon(int direction, int width, int height, int x)
     return triangle;
 }
 
-void ArrowWidget::paintEvent(QPaintEvent *event)
+QPainterPath ArrowWidget::bubblePath(int direction, int width, int height, int x)
 {
-    Q_UNUSED(event)
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(bgColor);
-
     QPainterPath path;
-    path.addRoundedRect(boxRect(arrowDirection, width(), height()), cornerRadius, cornerRadius);
-    const QPolygon triangle = arrowPolygon(arrowDirection, width(), height(), arrowPos);
+    path.addRoundedRect(boxRect(direction, width, height), cornerRadius, cornerRadius);
+    const QPolygon triangle = arrowPolygon(direction, width, height, x);
     if (!triangle.isEmpty()) {
         QPainterPath arrow;
         arrow.addPolygon(triangle);
         arrow.closeSubpath();
         path = path.united(arrow);
     }
-    painter.drawPath(path);
+    return path;
+}
+
+void ArrowWidget::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    // Opaque, every pixel the mask lets through is the bubble's: an edge
+    // pixel blended with transparency would show dark on such a screen.
+    if (m_opaque) {
+        painter.fillRect(rect(), bgColor);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(bgColor);
+    painter.drawPath(bubblePath(arrowDirection, width(), height(), m_drawnArrowPos));
 }
 
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)

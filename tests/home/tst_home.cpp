@@ -256,6 +256,9 @@ void TestHome::qrPopups()
 {
     DHomePage page;
     page.resize(1020, 586);
+    // Room around the button: a pop-up with none above it opens below it,
+    // one at the screen's edge is pushed in.
+    page.move(150, 250);
     page.show();
     auto *button = page.findChild<QPushButton *>("pushButton_WeiBo");
     button->click();

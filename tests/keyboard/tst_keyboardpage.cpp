@@ -758,6 +758,9 @@ void tst_keyboardpage::hoverBubble()
 
     keyboardPage page;
     page.setModel(QStringLiteral("VR43RGB"));
+    // Room above and left of the top row's first key: a tip with none there
+    // opens below its key or is pushed in from the screen's edge.
+    page.move(100, 100);
     page.show();
     keyboardButCustom *cap = capOf(page, usage);
 

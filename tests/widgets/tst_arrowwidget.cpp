@@ -1,11 +1,14 @@
 #include "config/DDataManager.h"
+#include "platform/FakeCompositingCheck.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/popupLookRows.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QMargins)
@@ -27,6 +30,12 @@ private slots:
     void staysOpenWhenClickedInside();
     void escapeHides();
     void colourFromThemeAtConstruction();
+    void opaqueWithoutCompositing_data();
+    void opaqueWithoutCompositing();
+    void compositingAskedAtEveryShowing();
+    void offscreenScreenComposes();
+    void placedBesideItsControl_data();
+    void placedBesideItsControl();
 
 private:
     static QImage render(ArrowWidget &popup);
@@ -239,6 +248,157 @@ void TestArrowWidget::colourFromThemeAtConstruction()
     QCOMPARE(render(black).pixelColor(50, 60), QColor(50, 50, 50, 255));
 
     dm->loadThemeConfig(0);
+}
+
+void TestArrowWidget::opaqueWithoutCompositing_data()
+{
+    addPopupLookRows();
+}
+
+// With no compositing manager the screen shows a window's transparent pixels
+// black: the bubble is then opaque up to its rounded corners and the window
+// is cut to its shape, so every pixel the screen shows is the theme's.
+void TestArrowWidget::opaqueWithoutCompositing()
+{
+    QFETCH(int, theme);
+    QFETCH(int, direction);
+    FakeCompositingCheck none(false);
+    CompositingCheck::setInstance(&none);
+    DDataManager::getInstance()->loadThemeConfig(theme);
+    ArrowWidget popup(direction);
+    DDataManager::getInstance()->loadThemeConfig(0);
+    popup.setFixedSize(200, 120);
+    popup.setArrowPos(93);
+    popup.show();
+    CompositingCheck::setInstance(nullptr);
+
+    QVERIFY(popup.drawsOpaque());
+    QVERIFY(!popup.graphicsEffect()->isEnabled());
+    const QColor fill = popup.getBgColor();
+    QVERIFY(fill != QColor(Qt::black));
+    const QRegion shown = popup.mask();
+    const QImage image = popup.grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (shown.contains(QPoint(x, y)))
+                QVERIFY2(image.pixelColor(x, y) == fill, qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+    // The body is kept into its rounded corners, the band around it cut away.
+    const QRect box = ArrowWidget::boxRect(direction, 200, 120);
+    for (const QPoint &inCorner : {box.topLeft() + QPoint(2, 2), box.topRight() + QPoint(-2, 2),
+                                   box.bottomLeft() + QPoint(2, -2), box.bottomRight() + QPoint(-2, -2)})
+        QVERIFY2(shown.contains(inCorner), qPrintable(QString("corner %1,%2").arg(inCorner.x()).arg(inCorner.y())));
+    QVERIFY(!shown.contains(box.topLeft() - QPoint(1, 1)));
+    QVERIFY(!shown.contains(QPoint(7, 60)));
+    QVERIFY(!shown.contains(QPoint(192, 60)));
+    // The arrow is part of the shape.
+    QVERIFY(shown.contains(direction == 0 ? QPoint(100, 19) : QPoint(100, 112)));
+}
+
+// Compositing can be turned on and off while the program runs: each showing
+// looks again, also of a pop-up shown before.
+void TestArrowWidget::compositingAskedAtEveryShowing()
+{
+    FakeCompositingCheck check(false);
+    CompositingCheck::setInstance(&check);
+    ArrowWidget popup(0);
+    popup.setFixedSize(200, 120);
+    popup.show();
+    QCOMPARE(check.asked(), 1);
+    QVERIFY(popup.drawsOpaque());
+    QVERIFY(!popup.mask().isEmpty());
+
+    popup.hide();
+    check.setRunning(true);
+    popup.show();
+    QCOMPARE(check.asked(), 2);
+    QVERIFY(!popup.drawsOpaque());
+    QVERIFY(popup.mask().isEmpty());
+    QVERIFY(popup.graphicsEffect()->isEnabled());
+    // Rounded: the box's corner pixel is left to the compositing manager.
+    QImage translucent = render(popup);
+    QVERIFY(translucent.pixelColor(15, 25).alpha() < 255);
+
+    popup.hide();
+    check.setRunning(false);
+    popup.show();
+    QVERIFY(popup.drawsOpaque());
+    QVERIFY(!popup.graphicsEffect()->isEnabled());
+    CompositingCheck::setInstance(nullptr);
+}
+
+// Offscreen the window images are blended onto the screen image, as a
+// compositing manager does: the pop-ups keep their translucent look.
+void TestArrowWidget::offscreenScreenComposes()
+{
+    QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
+    ArrowWidget popup(1);
+    popup.setFixedSize(200, 120);
+    QVERIFY(CompositingCheck::instance()->isRunning(nullptr));
+    popup.show();
+    QVERIFY(CompositingCheck::instance()->isRunning(popup.windowHandle()));
+    QVERIFY(!popup.drawsOpaque());
+    QVERIFY(popup.mask().isEmpty());
+}
+
+void TestArrowWidget::placedBesideItsControl_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<Qt::LayoutDirection>("layout");
+    QTest::addColumn<QPoint>("buttonAt"); // on the offscreen screen of 800 x 600
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("drawnArrowPos");
+    QTest::addColumn<int>("drawnDirection");
+
+    // The explanation panel's shape: 460 x 510, arrow at 403, under a 30 x 30
+    // button; the button's place is given as laid out left to right.
+    QTest::newRow("below, left to right") << 0 << Qt::LeftToRight << QPoint(500, 20) << QRect(105, 50, 460, 510) << 403
+                                          << 0;
+    QTest::newRow("below, right to left") << 0 << Qt::RightToLeft << QPoint(500, 20) << QRect(235, 50, 460, 510) << 43
+                                          << 0;
+    QTest::newRow("right to left at the left edge") << 0 << Qt::RightToLeft << QPoint(760, 20) << QRect(0, 50, 460, 510)
+                                                    << 21 << 0;
+    QTest::newRow("at the bottom, flipped") << 0 << Qt::LeftToRight << QPoint(500, 560) << QRect(105, 50, 460, 510)
+                                            << 403 << 1;
+    QTest::newRow("arrow down, flipped at the top") << 1 << Qt::RightToLeft << QPoint(500, 0) << QRect(235, 30, 460, 510)
+                                                    << 43 << 0;
+}
+
+void TestArrowWidget::placedBesideItsControl()
+{
+    QFETCH(int, direction);
+    QFETCH(Qt::LayoutDirection, layout);
+    QFETCH(QPoint, buttonAt);
+    QFETCH(QRect, geometry);
+    QFETCH(int, drawnArrowPos);
+    QFETCH(int, drawnDirection);
+
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setLayoutDirection(layout);
+    window.setGeometry(0, 0, 800, 600);
+    auto *button = new QWidget(&window);
+    button->setGeometry(QStyle::visualRect(layout, window.rect(), QRect(buttonAt, QSize(30, 30))));
+    window.show();
+    auto *content = new QLabel("content");
+    ArrowWidget popup(direction);
+    popup.setFixedSize(460, 510);
+    popup.setArrowPos(403);
+    popup.setContentWidget(content);
+    popup.placeBeside(button, QPoint(15, direction == 0 ? 30 : 0));
+    popup.show();
+
+    QCOMPARE(popup.geometry(), geometry);
+    QCOMPARE(popup.getArrowPos(), 403);
+    QCOMPARE(popup.drawnArrowPos(), drawnArrowPos);
+    QCOMPARE(popup.getArrowDirection(), drawnDirection);
+    // The content keeps clear of the arrow on whichever side it went.
+    QCOMPARE(qobject_cast<QHBoxLayout *>(popup.layout())->contentsMargins(),
+             drawnDirection == 0 ? QMargins(15, 25, 15, 15) : QMargins(15, 15, 15, 15));
+    // The arrow's tip points into the button.
+    const QPoint tip = popup.mapToGlobal(QPoint(drawnArrowPos + 7, drawnDirection == 0 ? 15 : 509));
+    const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    QVERIFY(tip.x() >= buttonRect.left() && tip.x() <= buttonRect.right());
 }
 
 QTEST_MAIN(TestArrowWidget)

@@ -8,6 +8,7 @@
 #include "ui/settings/DFirwareInfoShow.h"
 #include "widgets/BoxLayouts.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ComboPopupPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -212,12 +213,14 @@ void DSettingsDia::buildForm()
     m_language = named<QComboBox>("comboBox_Language", row);
     m_language->setMinimumHeight(25);
     m_language->setMaximumWidth(150);
+    ComboPopupPlacement::apply(m_language);
     row->layout()->addWidget(m_language);
     settings->addWidget(row);
     row = settingsRow("frame_6", &m_labelTheme, "label_2", m_pageSettings);
     m_theme = named<QComboBox>("comboBox_Theme", row);
     m_theme->setMinimumHeight(25);
     m_theme->setMaximumWidth(150);
+    ComboPopupPlacement::apply(m_theme);
     m_bgImage = named<QCheckBox>("checkBox_UsingBgImage", row);
     row->layout()->addWidget(m_theme);
     row->layout()->addWidget(m_bgImage);

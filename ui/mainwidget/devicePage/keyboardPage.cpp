@@ -447,8 +447,7 @@ void keyboardPage::onCustomButMouseEnter()
     m_keyTip->setArrowPos(90);
     m_keyTip->setContentWidget(tool);
     m_keyTip->makeHoverTip();
-    const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
-    m_keyTip->move(bottomCentre - QPoint(97, cap->height() + 90));
+    m_keyTip->placeBeside(cap, QPoint(cap->width() / 2, 0));
     m_keyTip->show();
     m_openTips.append(m_keyTip.data());
 }

@@ -351,10 +351,7 @@ void DHomePage::showQrCode(QPushButton *button, const QString &image)
     popup->setFixedSize(200, 200);
     popup->setArrowPos(93);
     popup->setContentWidget(tool);
-    const int w = button->width();
-    const int h = button->height();
-    const QPoint p = button->mapToGlobal(QPoint(w / 2, h - 5));
-    popup->move(p - QPoint(100, h + 195));
+    popup->placeBeside(button, QPoint(button->width() / 2, 0));
     popup->show();
     popup->activateWindow();
 }

@@ -223,8 +223,7 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     m_menuPopup->setContentWidget(menu);
 
     QWidget *button = ui->pushButton_MacroOperate;
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    m_menuPopup->move(anchor - QPoint(100, 20));
+    m_menuPopup->placeBeside(button, QPoint(button->width() / 2, button->height() - 26));
     m_menuPopup->show();
     m_menuPopup->activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
 
 #include "config/DDataManager.h"
+#include "widgets/ComboPopupPlacement.h"
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
@@ -27,6 +28,7 @@ DChangProfilePage::DChangProfilePage(QWidget *parent)
     m_profiles = new QComboBox(this);
     m_profiles->setObjectName(QStringLiteral("comboBox_Profile"));
     m_profiles->setMinimumHeight(26);
+    ComboPopupPlacement::apply(m_profiles);
     inner->addWidget(m_profiles);
     column->addWidget(createButtonFrame(&m_ok, &m_cancel));
     column->addItem(new QSpacerItem(20, 381, QSizePolicy::Minimum, QSizePolicy::Expanding));

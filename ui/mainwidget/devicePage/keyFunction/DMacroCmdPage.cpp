@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
 
 #include "config/DDataManager.h"
+#include "widgets/ComboPopupPlacement.h"
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
@@ -73,6 +74,7 @@ void DMacroCmdPage::buildForm()
     m_macroBox = new QComboBox(macroFrame);
     m_macroBox->setObjectName(QStringLiteral("comboBox_Macro"));
     m_macroBox->setMinimumHeight(26);
+    ComboPopupPlacement::apply(m_macroBox);
     macroLayout->addWidget(m_macroBox);
     column->addWidget(macroFrame);
 

@@ -134,7 +134,7 @@ void BasicColorArea::onBasicColorItemMouseRightButtonPress()
     m_deletePopup->setArrowPos(23);
     m_deletePopup->setContentWidget(tool);
     // The arrow's tip lands on the middle of the swatch's top edge.
-    m_deletePopup->move(item->mapToGlobal(QPoint(8, 16)) - QPoint(32, 76));
+    m_deletePopup->placeBeside(item, QPoint(item->width() / 2, 0));
     m_deletePopup->show();
     m_deletePopup->activateWindow();
 }

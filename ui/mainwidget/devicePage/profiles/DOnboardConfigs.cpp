@@ -21,6 +21,7 @@
 #include "ui/mainwidget/devicePage/profiles/onboardExplainDia.h"
 #include "ui_DDevicePage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/ComboPopupPlacement.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
 #include "widgets/DSaveOutcome.h"
@@ -63,6 +64,7 @@ DOnboardConfigs::DOnboardConfigs(DDevicePage &page)
 {
     connect(page.m_form->pushButton_OnboardSave, &QPushButton::clicked, this, &DOnboardConfigs::onOnboardSave);
     connect(page.m_form->pushButton_OnboardCancel, &QPushButton::clicked, this, &DOnboardConfigs::onOnboardCancel);
+    ComboPopupPlacement::apply(page.m_form->comboBox_OnboardProfile);
 }
 
 QString DOnboardConfigs::filePath(int file) const
@@ -417,8 +419,7 @@ void DOnboardConfigs::showOnboardExplain()
     // button would take the pointer from it: the button would get a leave,
     // hide the pop-up, get an enter again, and so on, many times a second.
     QWidget *button = m_page.m_form->toolButton_Explain;
-    const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    popup->move(bottomCentre - QPoint(410, 0));
+    popup->placeBeside(button, QPoint(button->width() / 2, button->height()));
     // The pop-up has no parent: the previous one goes when it is replaced.
     if (m_page.m_popupWidget && !m_page.m_popupWidget->parent())
         m_page.m_popupWidget->deleteLater();

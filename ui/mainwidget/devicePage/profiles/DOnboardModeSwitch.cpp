@@ -161,8 +161,7 @@ ArrowWidget *DOnboardModeSwitch::popUp(onboardProfileMenuToolWidget *menu, int h
     holder->setFixedSize(200, height);
     holder->setArrowPos(93);
     holder->setContentWidget(menu);
-    const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    holder->move(bottomCentre - QPoint(100, 13));
+    holder->placeBeside(button, QPoint(button->width() / 2, button->height() - 13));
     // Only the newest pop-up is kept.
     if (m_page.m_popupWidget && m_page.m_popupWidget->parent() == &m_page)
         m_page.m_popupWidget->deleteLater();

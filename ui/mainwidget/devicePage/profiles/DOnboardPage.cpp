@@ -204,8 +204,7 @@ void DOnboardPage::showKeyTip(SoftKeyboardButCustom *cap)
     m_keyTip->setArrowPos(95);
     m_keyTip->setContentWidget(tip);
     m_keyTip->makeHoverTip();
-    const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
-    m_keyTip->move(bottomCentre - QPoint(102, cap->height() + 90));
+    m_keyTip->placeBeside(cap, QPoint(cap->width() / 2, 0));
     m_keyTip->show();
 }
 

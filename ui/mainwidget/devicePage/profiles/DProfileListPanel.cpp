@@ -173,8 +173,7 @@ void DProfileListPanel::showMoreOperateMenu()
     connect(content, &proFileOperateMenuToolWidget::sigProfileDelete, &m_page,
             [this] { m_page.onDeleteProfile(m_page.m_profileIndexText, m_page.m_profileName); });
     QWidget *button = m_page.m_form->pushButton_MoreOperate;
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 10));
-    m_profileMenu->move(anchor - QPoint(120, 10));
+    m_profileMenu->placeBeside(button, QPoint(button->width() / 2, button->height() - 20));
     m_profileMenu->show();
     m_profileMenu->activateWindow();
     m_page.m_popupWidget = m_profileMenu;

@@ -83,8 +83,7 @@ void profileListItem::on_pushButton_ProfileOperate_clicked()
     menu->setArrowPos(93);
     menu->setContentWidget(content);
     QPushButton *button = ui->pushButton_ProfileOperate;
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 15));
-    menu->move(anchor - QPoint(100, 10));
+    menu->placeBeside(button, QPoint(button->width() / 2, button->height() - 25));
     menu->show();
     menu->activateWindow();
 }
