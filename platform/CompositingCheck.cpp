@@ -51,7 +51,8 @@ int xScreenOfWindow(xcb_connection_t *c, xcb_window_t window, int fallback)
     const xcb_window_t root = geometry->root;
     std::free(geometry);
     int number = 0;
-    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it), ++number) {
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; it.rem; xcb_screen_next(&it), ++number) {
         if (it.data->root == root)
             return number;
     }

@@ -128,10 +128,12 @@ void ArrowWidget::matchScreen()
     // The shadow falls on the band around the box, which the mask cuts away.
     if (graphicsEffect())
         graphicsEffect()->setEnabled(!m_opaque);
-    if (m_opaque)
-        setMask(QRegion(bubblePath(arrowDirection, width(), height(), m_drawnArrowPos).toFillPolygon().toPolygon(), Qt::WindingFill));
-    else
+    if (m_opaque) {
+        const QPainterPath shape = bubblePath(arrowDirection, width(), height(), m_drawnArrowPos);
+        setMask(QRegion(shape.toFillPolygon().toPolygon(), Qt::WindingFill));
+    } else {
         clearMask();
+    }
 }
 
 QRect ArrowWidget::boxRect(int direction, int width, int height)
