@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTextStream>
 
@@ -54,8 +53,7 @@ int showCrashNotice(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QtLinguist linguist;
-    QSettings settings(DDataManager::settingsFilePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                                      + QStringLiteral("/UserConfig")),
+    QSettings settings(DDataManager::settingsFilePath(DDataManager::appDataLocation() + QStringLiteral("/UserConfig")),
                        iniSettingsFormat::format());
     linguist.loadLanguage(settings.value(QStringLiteral("Language/selectLanguageIndex"), linguist.currentLanguage()).toInt());
     QMessageBox::critical(nullptr, QObject::tr("Exe Crash"),
@@ -90,7 +88,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString appData = DDataManager::appDataLocation();
     CrashHandler::install(appData + QStringLiteral("/dump"), ownExecutable(argv[0]));
 
     SingleInstanceGuard guard(QStringLiteral("BRAXOLT1.0"));
