@@ -1,14 +1,13 @@
 // The settings file format: what Qt's INI format reads of it and what it
 // reads of Qt's, and a save that cannot land.
 #include "config/iniSettingsFormat.h"
+#include "fileSizeLimit.h"
 #include "testFile.h"
 
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(QVariant)
 
@@ -176,22 +175,15 @@ void TestIniSettings::failedSaveKeepsOldFile()
 
     // A file-size limit stands for a full disk; Qt's own INI writer
     // replaced the file with as much as fitted and reported no error.
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limit = old;
-    limit.rlim_cur = rlim_t(before.size());
-    ::setrlimit(RLIMIT_FSIZE, &limit);
     QSettings::Status status = QSettings::NoError;
     {
+        FileSizeLimit limit(rlim_t(before.size()));
         QSettings s(path, iniSettingsFormat::format());
         s.setValue("Language/selectLanguageIndex", 3);
         s.setValue("Long/text", QString(4000, 'x'));
         s.sync();
         status = s.status();
     }
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
 
     QCOMPARE(status, QSettings::AccessError);
     QCOMPARE(readWholeFile(path), before);

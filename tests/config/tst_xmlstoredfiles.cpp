@@ -8,6 +8,7 @@
 #include "config/xmlSaveBatch.h"
 #include "config/xmlSaveWatch.h"
 #include "platform/AtomicFileWriter.h"
+#include "fileSizeLimit.h"
 #include "xmlTestFiles.h"
 
 #include <QElapsedTimer>
@@ -16,9 +17,7 @@
 
 #include <tinyxml.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -89,30 +88,6 @@ bool runWithoutWriteAccess(const QString &folder, const std::function<bool()> &f
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-
-// An in-process file-size limit (no root needed): writes past it fail with
-// EFBIG instead of killing the test.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
