@@ -1,10 +1,14 @@
 #include "config/DDataManager.h"
+#include "config/xmlFileSaver.h"
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
 #include "lightcommands/lightReportLog.h"
+#include "testFile.h"
 #include "tests/emulator/HidEmuKeyboardFirmware.h"
 #include "tests/emulator/HidEmuMouseFirmware.h"
 #include "tests/emulator/HidEmuRecorder.h"
+#include "lighting/lightDealMain.h"
+#include "lighting/lightEffectFamily.h"
 #include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DDeviceMouseDpi.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -35,6 +39,7 @@ private slots:
     void savePromptSendsPendingEffect();
     void unreadableKeyItemEndsOnOffClick();
     void supportedMouseModes();
+    void oneWritePerChange();
 
 private:
     struct Loaded
@@ -334,6 +339,68 @@ void TestLightCommands::unreadableKeyItemEndsOnOffClick()
     QCOMPARE(profile(*l), before);
     QCOMPARE(onOff->styleSheet(), look);
     QVERIFY(notice(page).isEmpty());
+}
+
+namespace {
+
+// Stands in for the engine's own family of one effect and counts how often
+// the engine sets that effect up.
+class CountingEffect : public lightEffectFamily
+{
+public:
+    CountingEffect(int effect, int *setUps)
+    {
+        addEffect(effect, [setUps] { ++*setUps; }, [] {});
+    }
+};
+
+} // namespace
+
+// Each user action on the lighting view writes the profile at most once, and
+// not at all when it changes nothing in it; a click on an effect sets the
+// engine up once.
+void TestLightCommands::oneWritePerChange()
+{
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    int setUps = 0;
+    page.m_lightDealMain->addKeyEffects(new CountingEffect(1, &setUps)); // Breath
+    auto *breath = page.findChild<CustomButton *>("toolButton_Breath");
+    auto *ok = page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK");
+    const QString file = page.getProfileFilePath();
+    quint64 writes = xmlFileSaver::fileWrites();
+    const auto newWrites = [&] {
+        const quint64 now = xmlFileSaver::fileWrites();
+        const int n = int(now - writes);
+        writes = now;
+        return n;
+    };
+
+    breath->click(); // an effect the profile has no item for yet: the item
+    QCOMPARE(newWrites(), 1);
+    QCOMPARE(setUps, 1);
+    ok->click(); // the effect in use
+    QCOMPARE(newWrites(), 1);
+    QCOMPARE(m_xml.GetLightUsingIndex(page.storePath(), "1", 0), 1);
+    const QByteArray confirmed = readWholeFile(file);
+    ok->click(); // nothing changed since
+    QCOMPARE(newWrites(), 0);
+
+    setUps = 0;
+    breath->click(); // shown again: nothing to store
+    QCOMPARE(newWrites(), 0);
+    QCOMPARE(setUps, 1);
+    ok->click();
+    QCOMPARE(newWrites(), 0);
+    QCOMPARE(readWholeFile(file), confirmed);
+
+    page.m_colorWheelTool->onColorItemSelcSignal(QColor(10, 20, 30)); // a colour: the item
+    QCOMPARE(newWrites(), 1);
+    ok->click();
+    QCOMPARE(newWrites(), 0);
+    colorInfoData stored;
+    QVERIFY(m_xml.GetLightItem(page.storePath(), "1", 0, 1, &stored));
+    QCOMPARE(QList<int>({stored.ledModeR, stored.ledModeG, stored.ledModeB}), QList<int>({10, 20, 30}));
 }
 
 QTEST_MAIN(TestLightCommands)

@@ -372,7 +372,9 @@ void ColorWheelTool::showDefaultLightConfig()
 
 void ColorWheelTool::applyLightConfigChange(int lightConfigChangedFrom)
 {
-    if (!m_controlsReady)
+    // A record being shown is not an edit: it is what the profile holds
+    // already, and whoever asked for it hands it to the engine once.
+    if (!m_controlsReady || m_loading)
         return;
     // The side zone's edits wait until its tab is the one shown.
     if (m_deviceType == 0 && m_ledSelMode == 1 && !m_sideLightSelected)

@@ -170,7 +170,8 @@ private:
     bool m_sideLightSelected = false;
     bool m_controlsReady = false;
     // While a stored record is shown, the sliders may cut its values to
-    // their ranges; the record itself keeps them.
+    // their ranges; the record itself keeps them, and the controls set to
+    // show it report no live change.
     bool m_loading = false;
     QString m_accentColor;
 };
