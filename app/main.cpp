@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -90,6 +91,9 @@ int main(int argc, char **argv)
 
     const QString appData = DDataManager::appDataLocation();
     CrashHandler::install(appData + QStringLiteral("/dump"), ownExecutable(argv[0]));
+    // Past a file-size limit a write then fails (EFBIG) and the save tells
+    // the user, as on a full disk, instead of the kernel ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     SingleInstanceGuard guard(QStringLiteral("BRAXOLT1.0"));
     if (!guard.tryAcquire()) {
