@@ -119,8 +119,10 @@ bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QStri
         return fail(error, QStringLiteral("not a regular file"), EINVAL);
 
     const int fd = createTemporary(target, &temporary);
-    if (fd < 0)
-        return fail(error, QStringLiteral("create ") + QFile::decodeName(temporary), errno);
+    if (fd < 0) {
+        const int code = errno;
+        return fail(error, QStringLiteral("create ") + QFile::decodeName(temporary), code);
+    }
 
     // The file's own permission bits; a new file has the usual ones already.
     bool ok = !existed || ::fchmod(fd, old.st_mode & 07777) == 0 || fail(error, QStringLiteral("permissions"), errno);
