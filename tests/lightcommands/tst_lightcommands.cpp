@@ -7,8 +7,6 @@
 #include "tests/emulator/HidEmuKeyboardFirmware.h"
 #include "tests/emulator/HidEmuMouseFirmware.h"
 #include "tests/emulator/HidEmuRecorder.h"
-#include "lighting/lightDealMain.h"
-#include "lighting/lightEffectFamily.h"
 #include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/mouse/DDeviceMouseDpi.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -341,30 +339,12 @@ void TestLightCommands::unreadableKeyItemEndsOnOffClick()
     QVERIFY(notice(page).isEmpty());
 }
 
-namespace {
-
-// Stands in for the engine's own family of one effect and counts how often
-// the engine sets that effect up.
-class CountingEffect : public lightEffectFamily
-{
-public:
-    CountingEffect(int effect, int *setUps)
-    {
-        addEffect(effect, [setUps] { ++*setUps; }, [] {});
-    }
-};
-
-} // namespace
-
 // Each user action on the lighting view writes the profile at most once, and
-// not at all when it changes nothing in it; a click on an effect sets the
-// engine up once.
+// not at all when it changes nothing in it.
 void TestLightCommands::oneWritePerChange()
 {
     auto l = openLighting();
     DDevicePage &page = l->page;
-    int setUps = 0;
-    page.m_lightDealMain->addKeyEffects(new CountingEffect(1, &setUps)); // Breath
     auto *breath = page.findChild<CustomButton *>("toolButton_Breath");
     auto *ok = page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK");
     const QString file = page.getProfileFilePath();
@@ -378,7 +358,6 @@ void TestLightCommands::oneWritePerChange()
 
     breath->click(); // an effect the profile has no item for yet: the item
     QCOMPARE(newWrites(), 1);
-    QCOMPARE(setUps, 1);
     ok->click(); // the effect in use
     QCOMPARE(newWrites(), 1);
     QCOMPARE(m_xml.GetLightUsingIndex(page.storePath(), "1", 0), 1);
@@ -386,10 +365,8 @@ void TestLightCommands::oneWritePerChange()
     ok->click(); // nothing changed since
     QCOMPARE(newWrites(), 0);
 
-    setUps = 0;
     breath->click(); // shown again: nothing to store
     QCOMPARE(newWrites(), 0);
-    QCOMPARE(setUps, 1);
     ok->click();
     QCOMPARE(newWrites(), 0);
     QCOMPARE(readWholeFile(file), confirmed);

@@ -372,9 +372,7 @@ void ColorWheelTool::showDefaultLightConfig()
 
 void ColorWheelTool::applyLightConfigChange(int lightConfigChangedFrom)
 {
-    // A record being shown is not an edit: it is what the profile holds
-    // already, and whoever asked for it hands it to the engine once.
-    if (!m_controlsReady || m_loading)
+    if (!m_controlsReady)
         return;
     // The side zone's edits wait until its tab is the one shown.
     if (m_deviceType == 0 && m_ledSelMode == 1 && !m_sideLightSelected)

@@ -170,8 +170,7 @@ private:
     bool m_sideLightSelected = false;
     bool m_controlsReady = false;
     // While a stored record is shown, the sliders may cut its values to
-    // their ranges; the record itself keeps them, and the controls set to
-    // show it report no live change.
+    // their ranges; the record itself keeps them.
     bool m_loading = false;
     QString m_accentColor;
 };
