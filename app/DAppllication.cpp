@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFont>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <cstdlib>
@@ -61,7 +60,7 @@ void DAppllication::init()
     int language = getLinguist()->systemLanguage();
 
     const QString userConfigDir =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
+        DDataManager::appDataLocation() + QStringLiteral("/UserConfig");
     // Lives until the process ends, as the language setting is written through it.
     static QSettings *settings =
         new QSettings(DDataManager::settingsFilePath(userConfigDir), iniSettingsFormat::format());

@@ -16,10 +16,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -54,8 +54,7 @@ int showCrashNotice(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QtLinguist linguist;
-    QSettings settings(DDataManager::settingsFilePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                                      + QStringLiteral("/UserConfig")),
+    QSettings settings(DDataManager::settingsFilePath(DDataManager::appDataLocation() + QStringLiteral("/UserConfig")),
                        iniSettingsFormat::format());
     linguist.loadLanguage(settings.value(QStringLiteral("Language/selectLanguageIndex"), linguist.currentLanguage()).toInt());
     QMessageBox::critical(nullptr, QObject::tr("Exe Crash"),
@@ -90,8 +89,11 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString appData = DDataManager::appDataLocation();
     CrashHandler::install(appData + QStringLiteral("/dump"), ownExecutable(argv[0]));
+    // Past a file-size limit a write then fails (EFBIG) and the save tells
+    // the user, as on a full disk, instead of the kernel ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     SingleInstanceGuard guard(QStringLiteral("BRAXOLT1.0"));
     if (!guard.tryAcquire()) {

@@ -2,6 +2,7 @@
 
 #include "config/iniSettingsFormat.h"
 #include "config/LogCollectClass.h"
+#include "platform/HomeFolder.h"
 #include "braxoltInstallLayout.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ DDataManager::DDataManager()
 {
     defaultFont = QApplication::font();
 
-    appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    appDataDir = appDataLocation();
     QDir().mkpath(appDataDir);
     userConfigDir = QStringLiteral("%1/UserConfig").arg(appDataDir);
     QDir().mkpath(userConfigDir);
@@ -118,6 +119,20 @@ DDataManager::~DDataManager()
 QString DDataManager::settingsFilePath(const QString &dir)
 {
     return dir + QStringLiteral("/ZandroConfig.ini");
+}
+
+QString DDataManager::appDataLocation()
+{
+    const QString dataHome = QStandardPaths::isTestModeEnabled() ? QString() : HomeFolder::dataHome();
+    if (dataHome.isEmpty())
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Named below the data home as Qt names it.
+    QString path = dataHome;
+    for (const QString &part : {QCoreApplication::organizationName(), QCoreApplication::applicationName()}) {
+        if (!part.isEmpty())
+            path += QLatin1Char('/') + part;
+    }
+    return path;
 }
 
 QString DDataManager::getAppDirPath() const

@@ -1,9 +1,14 @@
 #include "config/iniSettingsFormat.h"
 
+#include <QDataStream>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QMap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstring>
 
@@ -109,32 +114,147 @@ QByteArray escapedText(const QString &text)
     return quote ? '"' + out + '"' : out;
 }
 
-QByteArray valueText(const QVariant &value)
+// A value as Qt's INI writer puts it into text before escaping: texts,
+// numbers and switches as their text ("@" doubled at the start, "@String()"
+// around a text with a zero character), byte arrays, rectangles, sizes and
+// points in Qt's own notation, and every other type (date and time, lists
+// of values, maps, colours, ...) streamed by QDataStream into "@Variant()"
+// or "@DateTime()". The result holds Latin-1 characters for those bytes.
+QString variantToString(const QVariant &value)
 {
     switch (value.userType()) {
     case QMetaType::UnknownType:
-        return "@Invalid()";
+        return QStringLiteral("@Invalid()");
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return QStringLiteral("@ByteArray(") + QLatin1String(bytes.constData(), bytes.size()) + QLatin1Char(')');
+    }
+    case QMetaType::QString:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
     case QMetaType::Bool:
-        return value.toBool() ? "true" : "false";
-    case QMetaType::QStringList: {
-        const QStringList list = value.toStringList();
+    case QMetaType::Double:
+    case QMetaType::QKeySequence: {
+        const QString text = value.toString();
+        if (text.contains(QChar::Null))
+            return QStringLiteral("@String(") + text + QLatin1Char(')');
+        return text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text;
+    }
+    case QMetaType::QRect: {
+        const QRect r = value.toRect();
+        return QString::asprintf("@Rect(%d %d %d %d)", r.x(), r.y(), r.width(), r.height());
+    }
+    case QMetaType::QSize: {
+        const QSize size = value.toSize();
+        return QString::asprintf("@Size(%d %d)", size.width(), size.height());
+    }
+    case QMetaType::QPoint: {
+        const QPoint p = value.toPoint();
+        return QString::asprintf("@Point(%d %d)", p.x(), p.y());
+    }
+    default: {
+        const bool dateTime = value.userType() == QMetaType::QDateTime;
+        QByteArray bytes;
+        {
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+            stream << value;
+        }
+        return QLatin1String(dateTime ? "@DateTime(" : "@Variant(") + QLatin1String(bytes.constData(), bytes.size())
+               + QLatin1Char(')');
+    }
+    }
+}
+
+// "a b c" of "@Name(a b c)": the arguments after the name's prefixLength
+// characters, parted by single blanks as Qt parts them.
+QStringList notationArguments(const QString &text, int prefixLength)
+{
+    return text.mid(prefixLength, text.size() - prefixLength - 1).split(QLatin1Char(' '));
+}
+
+// The way back, as Qt's INI reader takes a text: a typed value where the
+// text is one of the notations above, else the text ("@@" for "@").
+QVariant stringToVariant(const QString &text)
+{
+    if (!text.startsWith(QLatin1Char('@')))
+        return text;
+    if (text.endsWith(QLatin1Char(')'))) {
+        if (text.startsWith(QLatin1String("@ByteArray(")))
+            return text.mid(11, text.size() - 12).toLatin1();
+        if (text.startsWith(QLatin1String("@String(")))
+            return text.mid(8, text.size() - 9);
+        const bool dateTime = text.startsWith(QLatin1String("@DateTime("));
+        if (dateTime || text.startsWith(QLatin1String("@Variant("))) {
+            QByteArray bytes = text.mid(dateTime ? 10 : 9).toLatin1();
+            QDataStream stream(&bytes, QIODevice::ReadOnly);
+            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+            QVariant result;
+            stream >> result;
+            return result;
+        }
+        if (text.startsWith(QLatin1String("@Rect("))) {
+            const QStringList a = notationArguments(text, 6);
+            if (a.size() == 4)
+                return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
+        } else if (text.startsWith(QLatin1String("@Size("))) {
+            const QStringList a = notationArguments(text, 6);
+            if (a.size() == 2)
+                return QSize(a.at(0).toInt(), a.at(1).toInt());
+        } else if (text.startsWith(QLatin1String("@Point("))) {
+            const QStringList a = notationArguments(text, 7);
+            if (a.size() == 2)
+                return QPoint(a.at(0).toInt(), a.at(1).toInt());
+        } else if (text == QLatin1String("@Invalid()")) {
+            return QVariant();
+        }
+    }
+    if (text.startsWith(QLatin1String("@@")))
+        return text.mid(1);
+    return text;
+}
+
+QByteArray valueText(const QVariant &value)
+{
+    // A list of texts, and a list of values of any length but one, is
+    // written as its items parted by commas; an empty one as no value.
+    const int type = value.userType();
+    if (type == QMetaType::QStringList || (type == QMetaType::QVariantList && value.toList().size() != 1)) {
+        const QVariantList list = value.toList();
         if (list.isEmpty())
             return "@Invalid()";
         QByteArray out;
-        for (const QString &item : list) {
+        for (const QVariant &item : list) {
             if (!out.isEmpty())
                 out += ", ";
-            out += escapedText(item);
+            out += escapedText(variantToString(item));
         }
-        // One item is written with a trailing comma so it reads back as a list.
+        // One text is written with a trailing comma so it reads back as a list.
         return list.size() == 1 ? out + ',' : out;
     }
-    default: {
-        const QString text = value.toString();
-        // A text that looks like one of Qt's typed values is escaped.
-        return text.startsWith(QLatin1Char('@')) ? '@' + escapedText(text) : escapedText(text);
+    return escapedText(variantToString(value));
+}
+
+// The items of a list read back: texts, unless one of them is a typed
+// value, when the whole list is one of values, as Qt reads it.
+QVariant listToVariant(const QStringList &items)
+{
+    QStringList texts = items;
+    for (QString &text : texts) {
+        if (!text.startsWith(QLatin1Char('@')))
+            continue;
+        if (text.startsWith(QLatin1String("@@"))) {
+            text.remove(0, 1);
+            continue;
+        }
+        QVariantList values;
+        for (const QString &item : items)
+            values.append(stringToVariant(item));
+        return values;
     }
-    }
+    return texts;
 }
 
 // One value as Qt reads it: a text, or a list of texts where unquoted
@@ -184,10 +304,10 @@ QVariant parsedValue(const QByteArray &raw)
         }
     }
     if (!sawComma)
-        return current.startsWith(QLatin1String("@@")) ? current.mid(1) : current;
+        return stringToVariant(current);
     if (!current.trimmed().isEmpty())
         items << current.trimmed();
-    return items;
+    return listToVariant(items);
 }
 
 bool readSettings(QIODevice &device, QSettings::SettingsMap &map)

@@ -4,8 +4,11 @@
 #include <QSettings>
 
 // The format of the user's settings file: INI text as Qt's own INI format
-// writes it for the values the program keeps (texts, numbers, switches,
-// lists of texts), so either format reads what the other wrote.
+// writes it, for every type a QVariant holds (texts, numbers, switches and
+// lists as text; byte arrays, rectangles, sizes and points in Qt's
+// "@ByteArray()", "@Rect()", "@Size()", "@Point()"; anything else streamed
+// into "@Variant()"), so either format reads what the other wrote and a
+// value comes back with its type.
 //
 // It exists for its write: Qt's INI writer hands its text to a buffered
 // save file and never looks whether the buffer reached the disk, so on a

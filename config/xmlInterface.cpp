@@ -114,8 +114,13 @@ bool xmlInterface::edit(const std::string &path, const Writer &fn)
     // The kept document is edited in place: it is saved, or dropped so that
     // the next call reads the file as it stayed.
     const auto document = xmlSaveBatch::loadForEdit(file);
-    if (!document || !document->RootElement())
+    if (!document || !document->RootElement()) {
+        // Nothing is written where no usable file is (only CreateXmlFile
+        // makes one), but the change is lost all the same: the user hears
+        // of it as of a failed save.
+        xmlFileSaver::reportUnsaved(file, QStringLiteral("no usable file to change"));
         return false;
+    }
     if (!fn(document->RootElement()))
         return true;
     return xmlSaveBatch::save(document, file);
@@ -498,8 +503,10 @@ bool xmlInterface::copyConfig(const std::string &sourcePath, const std::string &
     const QString destinationFile = filePath(destinationPath);
     const auto destination = xmlSaveBatch::loadForEdit(destinationFile);
     TiXmlElement *root = destination ? destination->RootElement() : nullptr;
-    if (!root)
+    if (!root) {
+        xmlFileSaver::reportUnsaved(destinationFile, QStringLiteral("no usable file to change"));
         return false;
+    }
     // Copied before the destination changes: it may be the source itself.
     auto *copy = static_cast<TiXmlElement *>(config->Clone());
     renumber(copy, root);

@@ -1,5 +1,7 @@
 #include "config/xmlSaveLeftovers.h"
 
+#include "platform/AtomicFileWriter.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -10,30 +12,14 @@
 
 namespace {
 
-constexpr int suffixLength = 6;
-
 QMutex seenMutex;
 QSet<QString> seen;
-
-bool isAlnum(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-}
 
 } // namespace
 
 bool xmlSaveLeftovers::isLeftoverName(const QString &fileName, const QString &name)
 {
-    if (fileName.isEmpty() || name.size() != fileName.size() + 1 + suffixLength)
-        return false;
-    if (!name.startsWith(fileName) || name.at(fileName.size()) != QLatin1Char('.'))
-        return false;
-    for (int i = fileName.size() + 1; i < name.size(); ++i) {
-        if (!isAlnum(name.at(i)))
-            return false;
-    }
-    return true;
+    return AtomicFileWriter::isTemporaryName(fileName, name);
 }
 
 int xmlSaveLeftovers::removeStale(const QString &path)
@@ -44,7 +30,7 @@ int xmlSaveLeftovers::removeStale(const QString &path)
     const QDateTime fileTime = file.lastModified();
     const QString fileName = file.fileName();
     const QFileInfoList siblings = file.dir().entryInfoList(
-        {fileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        {AtomicFileWriter::temporaryPrefix(fileName) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     int removed = 0;
     for (const QFileInfo &sibling : siblings) {
         if (!isLeftoverName(fileName, sibling.fileName()) || sibling.lastModified() >= fileTime)

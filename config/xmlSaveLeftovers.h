@@ -2,9 +2,13 @@
 
 #include <QString>
 
-// An atomic save writes "<file>.XXXXXX" beside the file and renames it over
-// the file; a process killed in between leaves that temporary behind. Such
-// leftovers older than the file itself can never become the file any more.
+// An atomic save writes a hidden temporary ".<file>.tmp-XXXXXX" beside the
+// file and renames it over the file; a process killed in between leaves
+// that temporary behind. Such leftovers older than the file itself can
+// never become the file any more. Nothing else beside the file is touched:
+// the user's own copies ("<file>.backup", "<file>.orig01", ...) stay, and so
+// do temporaries of the old shape "<file>.XXXXXX", which cannot be told
+// from a name a user chose.
 class xmlSaveLeftovers
 {
 public:
@@ -16,6 +20,6 @@ public:
     // removeStale once per path in this process; later calls do nothing.
     static void removeStaleOnce(const QString &path);
 
-    // True when name is "<fileName>." followed by six letters or digits.
+    // True when name is the shape of a save's temporary of fileName.
     static bool isLeftoverName(const QString &fileName, const QString &name);
 };

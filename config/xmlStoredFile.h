@@ -32,8 +32,9 @@ public:
     static Check check(const QString &path, const char *rootName = "Parameters");
 
     // Where a damaged path goes: "<path>.bad-<yyyyMMdd-hhmmss>", with "-2",
-    // "-3", ... when that is taken. Never "<path>.<six letters or digits>",
-    // which is what an interrupted save leaves and what is cleaned away.
+    // "-3", ... when that is taken. Never the shape of a save's temporary
+    // (".<file>.tmp-XXXXXX"), which is what an interrupted save leaves and
+    // what is cleaned away.
     static QString asideName(const QString &path);
 
     // Moves path to asideName(path). False when it cannot be moved.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <cerrno>
@@ -32,11 +33,49 @@ QString finalPath(const QString &path)
     return target.isEmpty() ? path : target;
 }
 
-mode_t currentUmask()
+bool isNameCharacter(QChar c)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+// Creates a new temporary beside target and opens it for writing. It is
+// created with 0666, so the kernel applies the umask exactly as it does to
+// any new file: reading the umask would mean changing it for a moment,
+// under the feet of every other thread that creates a file.
+int createTemporary(const QByteArray &target, QByteArray *temporary)
+{
+    static const char characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const int slash = target.lastIndexOf('/');
+    const QByteArray prefix = target.left(slash + 1)
+                              + QFile::encodeName(AtomicFileWriter::temporaryPrefix(
+                                  QFile::decodeName(target.mid(slash + 1))));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = prefix;
+        for (int i = 0; i < AtomicFileWriter::temporarySuffixLength; ++i)
+            *temporary += characters[QRandomGenerator::global()->bounded(int(sizeof characters) - 1)];
+        const int fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// After the rename the file's new name lives in the folder: until the folder
+// is on disk too, a power cut may bring the old file back.
+bool syncFolder(const QByteArray &target, QString *error)
+{
+    const int slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder the program may write but not read cannot be synced; the
+    // rename has still been made.
+    if (fd < 0)
+        return true;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || fail(error, QStringLiteral("sync folder"), errno);
+    ::close(fd);
+    return ok;
 }
 
 bool writeAll(int fd, const char *data, qint64 size, QString *error)
@@ -72,19 +111,21 @@ bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QStri
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"), EINVAL);
     const QByteArray target = QFile::encodeName(finalPath(path));
-    QByteArray temporary = target + ".XXXXXX";
+    QByteArray temporary;
 
     struct stat old{};
     const bool existed = ::stat(target.constData(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode))
         return fail(error, QStringLiteral("not a regular file"), EINVAL);
 
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fail(error, QStringLiteral("create ") + QFile::decodeName(temporary), errno);
+    const int fd = createTemporary(target, &temporary);
+    if (fd < 0) {
+        const int code = errno;
+        return fail(error, QStringLiteral("create ") + QFile::decodeName(temporary), code);
+    }
 
-    const mode_t mode = existed ? (old.st_mode & 07777) : (0666 & ~currentUmask());
-    bool ok = ::fchmod(fd, mode) == 0 || fail(error, QStringLiteral("permissions"), errno);
+    // The file's own permission bits; a new file has the usual ones already.
+    bool ok = !existed || ::fchmod(fd, old.st_mode & 07777) == 0 || fail(error, QStringLiteral("permissions"), errno);
     ok = ok && writeAll(fd, bytes.constData(), bytes.size(), error);
     // A file system may report a lack of room only here (delayed
     // allocation, quotas, network file systems).
@@ -92,7 +133,26 @@ bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QStri
     if (::close(fd) != 0 && ok)
         ok = fail(error, QStringLiteral("close"), errno);
     ok = ok && (::rename(temporary.constData(), target.constData()) == 0 || fail(error, QStringLiteral("rename"), errno));
-    if (!ok)
+    if (!ok) {
         ::unlink(temporary.constData());
-    return ok;
+        return false;
+    }
+    return syncFolder(target, error);
+}
+
+QString AtomicFileWriter::temporaryPrefix(const QString &fileName)
+{
+    return QLatin1Char('.') + fileName + QStringLiteral(".tmp-");
+}
+
+bool AtomicFileWriter::isTemporaryName(const QString &fileName, const QString &name)
+{
+    const QString prefix = temporaryPrefix(fileName);
+    if (fileName.isEmpty() || name.size() != prefix.size() + temporarySuffixLength || !name.startsWith(prefix))
+        return false;
+    for (int i = prefix.size(); i < name.size(); ++i) {
+        if (!isNameCharacter(name.at(i)))
+            return false;
+    }
+    return true;
 }

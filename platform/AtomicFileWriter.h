@@ -4,12 +4,17 @@
 #include <QString>
 
 // The one way the program replaces a file: the new bytes go to a temporary
-// file beside it ("<file>.XXXXXX"), every write, the sync to disk and the
-// close are checked, and only then is the temporary renamed over the file.
-// So a save either puts the whole new content in place or leaves the old
-// file as it was, byte for byte, and says which. Qt's QSaveFile is not
-// used: a write error that only shows when its buffer is flushed (a full
-// disk, a quota, a file-size limit) still lets its commit succeed.
+// file beside it, every write, the sync to disk and the close are checked,
+// and only then is the temporary renamed over the file and the folder
+// synced, so that the rename itself survives a power cut. A save either puts
+// the whole new content in place or leaves the old file as it was, byte for
+// byte, and says which. Qt's QSaveFile is not used: a write error that only
+// shows when its buffer is flushed (a full disk, a quota, a file-size
+// limit) still lets its commit succeed.
+//
+// The temporary is hidden and plainly marked, ".<file>.tmp-XXXXXX", a name
+// no user gives a file of their own: whoever cleans up after an interrupted
+// save removes that shape and nothing else.
 class AtomicFileWriter
 {
 public:
@@ -17,7 +22,16 @@ public:
     // replaced and the link stays. A file that exists keeps its permission
     // bits; a new one gets the usual ones (0666 less the umask). On failure
     // error (when given) says why, and no temporary file is left behind.
+    // Safe to call from several threads at once: the process umask is never
+    // touched.
     static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+    // True when name is the name of a temporary that write() makes for a
+    // file named fileName (names only, no folders).
+    static bool isTemporaryName(const QString &fileName, const QString &name);
+    // The part of such a name before its random end: ".<fileName>.tmp-".
+    static QString temporaryPrefix(const QString &fileName);
+    static constexpr int temporarySuffixLength = 6;
 
     // Test seam: with n >= 0 every write stops after n bytes of the
     // temporary file and fails as a full disk would. -1 turns it off.

@@ -1,14 +1,13 @@
 // The settings file format: what Qt's INI format reads of it and what it
 // reads of Qt's, and a save that cannot land.
 #include "config/iniSettingsFormat.h"
+#include "fileSizeLimit.h"
 #include "testFile.h"
 
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(QVariant)
 
@@ -19,6 +18,36 @@ QStringList asTexts(const QVariant &v)
     return v.userType() == QMetaType::QStringList ? v.toStringList() : QStringList{v.toString()};
 }
 
+// Texts, numbers and switches come back from either format as text (Qt's
+// INI format keeps no type for them); every other value comes back as
+// itself, type and all.
+bool readsAsText(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void compareRead(const QVariant &read, const QVariant &written)
+{
+    if (readsAsText(written)) {
+        QCOMPARE(asTexts(read), asTexts(written));
+        return;
+    }
+    QCOMPARE(read.userType(), written.userType());
+    QCOMPARE(read, written);
+}
+
 } // namespace
 
 class TestIniSettings : public QObject
@@ -27,6 +56,7 @@ class TestIniSettings : public QObject
 private slots:
     void bothWaysWithQt_data();
     void bothWaysWithQt();
+    void filesWrittenBeforeStillRead();
     void failedSaveKeepsOldFile();
 };
 
@@ -48,6 +78,29 @@ void TestIniSettings::bothWaysWithQt_data()
     QTest::newRow("list of one") << "A/b" << QVariant(QStringList{"one"});
     QTest::newRow("key with odd characters") << "Group name/k%ey é" << QVariant("v");
     QTest::newRow("no group") << "plain" << QVariant("v");
+    QTest::newRow("starts with @@") << "A/b" << QVariant("@@x");
+    QTest::newRow("text with a zero character") << "A/b" << QVariant(QString("a") + QChar(0) + "b");
+    QTest::newRow("fraction") << "A/b" << QVariant(0.25);
+    QTest::newRow("list, an item starting with @") << "A/b" << QVariant(QStringList{"@home", "x"});
+    QTest::newRow("bytes") << "A/b" << QVariant(QByteArray("raw bytes"));
+    QTest::newRow("bytes, every value") << "A/b" << QVariant([] {
+        QByteArray all;
+        for (int i = 0; i < 256; ++i)
+            all.append(char(i));
+        return all;
+    }());
+    QTest::newRow("bytes with a bracket, comma and quote") << "A/b" << QVariant(QByteArray("a)b,c\"d;e"));
+    QTest::newRow("no bytes") << "A/b" << QVariant(QByteArray(""));
+    QTest::newRow("rectangle") << "Window/geometry" << QVariant(QRect(10, -20, 300, 400));
+    QTest::newRow("size") << "Window/size" << QVariant(QSize(1280, 715));
+    QTest::newRow("point") << "Window/pos" << QVariant(QPoint(-5, 7));
+    QTest::newRow("date and time") << "A/b" << QVariant(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 123), Qt::UTC));
+    QTest::newRow("date") << "A/b" << QVariant(QDate(1999, 12, 31));
+    QTest::newRow("list of values") << "A/b" << QVariant(QVariantList{QString("one"), QByteArray("2"), QSize(3, 3), QPoint(4, 4)});
+    QTest::newRow("list of one value") << "A/b" << QVariant(QVariantList{QRect(1, 2, 3, 4)});
+    QTest::newRow("map") << "A/b" << QVariant(QVariantMap{{"x", 1}, {"y", QByteArray("\xff")}});
+    QTest::newRow("unsigned 64 bits") << "A/b" << QVariant(Q_UINT64_C(18446744073709551615));
+    QTest::newRow("address") << "A/b" << QVariant(QUrl("https://example.org/a b?c=d"));
 }
 
 void TestIniSettings::bothWaysWithQt()
@@ -73,12 +126,40 @@ void TestIniSettings::bothWaysWithQt()
         QSettings qtReadsOurs(ours, QSettings::IniFormat);
         if (utf8Codec)
             qtReadsOurs.setIniCodec(QTextCodec::codecForName("UTF-8"));
-        QCOMPARE(asTexts(qtReadsOurs.value(key)), asTexts(value));
+        compareRead(qtReadsOurs.value(key), value);
         QCOMPARE(qtReadsOurs.value("Other/key").toInt(), 1);
         QSettings oursReadsQt(qts, iniSettingsFormat::format());
-        QCOMPARE(asTexts(oursReadsQt.value(key)), asTexts(value));
+        compareRead(oursReadsQt.value(key), value);
         QCOMPARE(oursReadsQt.allKeys().size(), 2);
+        QSettings oursReadsOurs(ours, iniSettingsFormat::format());
+        compareRead(oursReadsOurs.value(key), value);
     }
+}
+
+void TestIniSettings::filesWrittenBeforeStillRead()
+{
+    // A settings file as the program wrote it before values kept their
+    // types: every value in it was text.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZandroConfig.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[AutoStart]\nisAutoStart=true\n\n"
+               "[Language]\nselectLanguageIndex=3\n\n"
+               "[Theme]\nselectThemeIndex=1\n\n"
+               "[oldVersion]\nVersionInfo=V_1.04.02\n\n"
+               "[Texts]\nat=@@home\nlist=one, \"two, three\"\none=only,\nbytes=raw bytes\nname=\\x4e2d\\x6587\n");
+    file.close();
+    QSettings s(path, iniSettingsFormat::format());
+    QCOMPARE(s.value("AutoStart/isAutoStart").toBool(), true);
+    QCOMPARE(s.value("Language/selectLanguageIndex").toInt(), 3);
+    QCOMPARE(s.value("Theme/selectThemeIndex").toInt(), 1);
+    QCOMPARE(s.value("oldVersion/VersionInfo"), QVariant(QString("V_1.04.02")));
+    QCOMPARE(s.value("Texts/at"), QVariant(QString("@home")));
+    QCOMPARE(s.value("Texts/list").toStringList(), QStringList({"one", "two, three"}));
+    QCOMPARE(s.value("Texts/one").toStringList(), QStringList({"only"}));
+    QCOMPARE(s.value("Texts/bytes"), QVariant(QString("raw bytes")));
+    QCOMPARE(s.value("Texts/name"), QVariant(QString::fromUtf8("中文")));
 }
 
 void TestIniSettings::failedSaveKeepsOldFile()
@@ -94,22 +175,15 @@ void TestIniSettings::failedSaveKeepsOldFile()
 
     // A file-size limit stands for a full disk; Qt's own INI writer
     // replaced the file with as much as fitted and reported no error.
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limit = old;
-    limit.rlim_cur = rlim_t(before.size());
-    ::setrlimit(RLIMIT_FSIZE, &limit);
     QSettings::Status status = QSettings::NoError;
     {
+        FileSizeLimit limit(rlim_t(before.size()));
         QSettings s(path, iniSettingsFormat::format());
         s.setValue("Language/selectLanguageIndex", 3);
         s.setValue("Long/text", QString(4000, 'x'));
         s.sync();
         status = s.status();
     }
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
 
     QCOMPARE(status, QSettings::AccessError);
     QCOMPARE(readWholeFile(path), before);

@@ -1,10 +1,16 @@
 #include "config/fixedText.h"
+#include "config/xmlFileSaver.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "xmlTestFiles.h"
 
 #include <QtTest>
 
 #include <tinyxml.h>
+
+#include <functional>
+#include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -113,6 +119,9 @@ private slots:
     void copyConfig_data();
     void copyConfig();
     void configInfo();
+
+    void writerThatChangesNothingWritesNothing_data();
+    void writerThatChangesNothingWritesNothing();
 
 private:
     std::string newProfileFile(const xmlTestFiles &files, int deviceType = 0);
@@ -716,6 +725,94 @@ void TestXmlProfile::copyConfig()
     QCOMPARE(answer, result);
     QCOMPARE(configSummary(files.path("destination.xml")), expected);
     QCOMPARE(files.read("source.xml"), sourceBefore);
+}
+
+void TestXmlProfile::writerThatChangesNothingWritesNothing_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("writes");
+    // The profile holds what each writer would store.
+    QTest::newRow("profile index") << "profile index" << 0;
+    QTest::newRow("name and program") << "config info" << 0;
+    QTest::newRow("light item") << "light item" << 0;
+    QTest::newRow("effect in use") << "using index" << 0;
+    QTest::newRow("lights on") << "open status" << 0;
+    QTest::newRow("light synchronize") << "synchronize" << 0;
+    QTest::newRow("function settings") << "function setting" << 0;
+    QTest::newRow("one function feature") << "function feature" << 0;
+    QTest::newRow("DPI level in use") << "dpi using index" << 0;
+    QTest::newRow("DPI level") << "dpi item" << 0;
+    QTest::newRow("custom layout's items") << "custom light items" << 0;
+    QTest::newRow("a batch of such writers") << "batch" << 0;
+    // The same writers with a value the profile does not hold.
+    QTest::newRow("light item changed") << "light item changed" << 1;
+    QTest::newRow("effect in use changed") << "using index changed" << 1;
+    QTest::newRow("a batch with one change") << "batch changed" << 1;
+}
+
+void TestXmlProfile::writerThatChangesNothingWritesNothing()
+{
+    QFETCH(QString, writer);
+    QFETCH(int, writes);
+    xmlTestFiles files;
+    const std::string path = newProfileFile(files);
+    const colorInfoData wave = light({0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0});
+    const dpiConfigInfo level{1, 1, 0, 800, 800, 255, 0, 0};
+    customLightItemInfo key{};
+    fixedTextCopy(key.keyCode, "4");
+    fixedTextCopy(key.codeName, "A");
+    key.colorR = 255;
+    key.transparentNum = 128;
+    QVERIFY(m_xml.AddLightItem(path, "1", wave));
+    QVERIFY(m_xml.AddDpiItem(path, "1", level));
+    QVERIFY(m_xml.SetDpiUsingIndex(path, "1", 1));
+    QVERIFY(m_xml.AddCustomLed(path, "1", "1", "Layout", "1", 0));
+    QVERIFY(m_xml.ReplaceCustomLightItems(path, "1", "1", {key}));
+    const QByteArray before = files.read("zandroProFile.xml");
+    struct stat old{};
+    QCOMPARE(::stat(path.c_str(), &old), 0);
+
+    const std::map<QString, std::function<bool()>> writers = {
+        {"profile index", [&] { return m_xml.SetProfileIndex(path, 1); }},
+        {"config info", [&] { return m_xml.SetConfigInfo(path, "1", "Profile1", "", ""); }},
+        {"light item", [&] { return m_xml.UpdateLightItem(path, "1", 0, 2, wave); }},
+        {"using index", [&] { return m_xml.SetLightUsingIndex(path, "1", 0, 2); }},
+        {"open status", [&] { return m_xml.SetLightOpenStatus(path, "1", 0); }},
+        {"synchronize", [&] { return m_xml.SetSynchronizeStatus(path, "1", 0); }},
+        {"function setting", [&] { return m_xml.SetFunctionSetting(path, "1", "0", "0", "0", "1"); }},
+        {"function feature", [&] { return m_xml.SetFunctionFeature(path, "1", 3, 1); }},
+        {"dpi using index", [&] { return m_xml.SetDpiUsingIndex(path, "1", 1); }},
+        {"dpi item", [&] { return m_xml.UpdateDpiItem(path, "1", 1, level); }},
+        {"custom light items", [&] { return m_xml.ReplaceCustomLightItems(path, "1", "1", {key}); }},
+        {"batch",
+         [&] {
+             xmlSaveBatch batch(path);
+             return m_xml.UpdateLightItem(path, "1", 0, 2, wave) && m_xml.SetLightUsingIndex(path, "1", 0, 2);
+         }},
+        {"light item changed", [&] { return m_xml.UpdateLightItem(path, "1", 0, 2, light({0, 2, 1})); }},
+        {"using index changed", [&] { return m_xml.SetLightUsingIndex(path, "1", 0, 5); }},
+        {"batch changed",
+         [&] {
+             xmlSaveBatch batch(path);
+             return m_xml.UpdateLightItem(path, "1", 0, 2, wave) && m_xml.SetLightUsingIndex(path, "1", 0, 5);
+         }},
+    };
+    const quint64 writesBefore = xmlFileSaver::fileWrites();
+    QVERIFY(writers.at(writer)());
+    QCOMPARE(int(xmlFileSaver::fileWrites() - writesBefore), writes);
+    struct stat now{};
+    QCOMPARE(::stat(path.c_str(), &now), 0);
+    if (writes == 0) {
+        // The very same file: not replaced by a copy of itself.
+        QCOMPARE(files.read("zandroProFile.xml"), before);
+        QCOMPARE(now.st_ino, old.st_ino);
+        QCOMPARE(now.st_mtim.tv_nsec, old.st_mtim.tv_nsec);
+        QCOMPARE(now.st_mtim.tv_sec, old.st_mtim.tv_sec);
+    } else {
+        QVERIFY(files.read("zandroProFile.xml") != before);
+        QVERIFY(now.st_ino != old.st_ino);
+    }
+    QCOMPARE(files.entries(), QStringList({"zandroProFile.xml"}));
 }
 
 void TestXmlProfile::configInfo()

@@ -8,6 +8,7 @@
 #include "config/xmlSaveBatch.h"
 #include "config/xmlSaveWatch.h"
 #include "platform/AtomicFileWriter.h"
+#include "fileSizeLimit.h"
 #include "xmlTestFiles.h"
 
 #include <QElapsedTimer>
@@ -16,9 +17,7 @@
 
 #include <tinyxml.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -90,30 +89,6 @@ bool runWithoutWriteAccess(const QString &folder, const std::function<bool()> &f
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// An in-process file-size limit (no root needed): writes past it fail with
-// EFBIG instead of killing the test.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 } // namespace
 
 class TestXmlStoredFiles : public QObject
@@ -135,6 +110,8 @@ private slots:
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void unclaimedFailuresAreHeard();
+    void changeWithoutUsableFileIsTold_data();
+    void changeWithoutUsableFileIsTold();
 
     void savedDocumentIsNotReadAgain();
 };
@@ -352,6 +329,52 @@ void TestXmlStoredFiles::unclaimedFailuresAreHeard()
     xmlSaveWatch::claimAll();
     QVERIFY(!xmlSaveWatch::hasUnclaimed());
     QCOMPARE(store.GetProfileIndex(path), 1);
+}
+
+void TestXmlStoredFiles::changeWithoutUsableFileIsTold_data()
+{
+    QTest::addColumn<QString>("file"); // what is at the path; "none": nothing
+    QTest::newRow("no file (its folder could not be made)") << "none";
+    QTest::newRow("not XML") << "text";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("a folder in its place") << "folder";
+}
+
+void TestXmlStoredFiles::changeWithoutUsableFileIsTold()
+{
+    QFETCH(QString, file);
+    xmlTestFiles files;
+    const QString path = files.path("p.xml");
+    if (file == "text")
+        files.write("p.xml", "not a profile");
+    else if (file == "empty")
+        files.write("p.xml", "");
+    else if (file == "folder")
+        QVERIFY(QDir().mkpath(path));
+    const QStringList entries = files.entries();
+    const QByteArray bytes = files.read("p.xml");
+    QStringList heard;
+    xmlSaveWatch::setListener([&](const QString &failed) { heard << QFileInfo(failed).fileName(); });
+    xmlInterface store;
+    // Every change, not only the first, is a failure of its own.
+    for (int n = 1; n <= 3; ++n) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XML save failed .*p\\.xml"));
+        xmlSaveWatch watch;
+        QVERIFY(!store.SetLightOpenStatus(QFile::encodeName(path).toStdString(), "1", n % 2));
+        QVERIFY(watch.failed());
+        QCOMPARE(heard.size(), n);
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XML save failed .*p\\.xml"));
+    QVERIFY(!store.CopyConfigToFileAsNew(QFile::encodeName(path).toStdString(),
+                                         files.write("source.xml", kProfile), "1"));
+    QCOMPARE(heard.last(), QStringLiteral("p.xml"));
+    // Nothing is made or changed where the file should be.
+    QStringList expected = entries;
+    expected << "source.xml";
+    expected.sort(Qt::CaseInsensitive);
+    QCOMPARE(files.entries(), expected);
+    QCOMPARE(files.read("p.xml"), bytes);
+    xmlSaveWatch::claimAll();
 }
 
 void TestXmlStoredFiles::savedDocumentIsNotReadAgain()

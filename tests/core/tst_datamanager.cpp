@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 // Each case gets a fresh XDG data home, so a DDataManager built here sees a
 // first start unless the case prepares the settings file itself.
 class TestDataManager : public QObject
@@ -13,6 +16,8 @@ class TestDataManager : public QObject
 private slots:
     void init();
     void firstAndSecondStart();
+    void dataFolderOfTheUser_data();
+    void dataFolderOfTheUser();
     void storedOtherThemeResetWithoutUserConfig();
     void updateReportsChangedVersion();
     void fonts();
@@ -63,6 +68,38 @@ void TestDataManager::firstAndSecondStart()
     const QList<QByteArray> lines = log.readAll().split('\n');
     QVERIFY(lines.size() >= 3);
     QVERIFY(lines.at(0).contains("__********************--------------------Start collect log:"));
+}
+
+void TestDataManager::dataFolderOfTheUser_data()
+{
+    // A null text unsets the variable.
+    QTest::addColumn<QByteArray>("homeVariable");
+    QTest::addColumn<QByteArray>("dataHomeVariable");
+    QTest::newRow("HOME unset") << QByteArray() << QByteArray();
+    QTest::newRow("HOME unset, relative XDG_DATA_HOME") << QByteArray() << QByteArray("share");
+    QTest::newRow("HOME relative, relative XDG_DATA_HOME") << QByteArray("me") << QByteArray("./share");
+}
+
+void TestDataManager::dataFolderOfTheUser()
+{
+    QFETCH(QByteArray, homeVariable);
+    QFETCH(QByteArray, dataHomeVariable);
+    const passwd *user = ::getpwuid(::getuid());
+    QVERIFY(user && user->pw_dir);
+    const QString real = QDir::cleanPath(QFile::decodeName(user->pw_dir) + "/.local/share/")
+                         + "/" + QCoreApplication::applicationName();
+    const QByteArray oldHome = qgetenv("HOME");
+    homeVariable.isNull() ? qunsetenv("HOME") : qputenv("HOME", homeVariable);
+    qputenv("XDG_DATA_HOME", dataHomeVariable);
+    // Asked from another working folder, the answer stays the same.
+    const QString cwd = QDir::currentPath();
+    const QString first = DDataManager::appDataLocation();
+    QDir::setCurrent(home->path());
+    const QString second = DDataManager::appDataLocation();
+    QDir::setCurrent(cwd);
+    qputenv("HOME", oldHome);
+    QCOMPARE(first, real);
+    QCOMPARE(second, real);
 }
 
 void TestDataManager::storedOtherThemeResetWithoutUserConfig()

@@ -1,7 +1,9 @@
 #include "config/DDataManager.h"
+#include "config/xmlFileSaver.h"
 #include "config/xmlInterface.h"
 #include "devicepage/emulatedDevices.h"
 #include "lightcommands/lightReportLog.h"
+#include "testFile.h"
 #include "tests/emulator/HidEmuKeyboardFirmware.h"
 #include "tests/emulator/HidEmuMouseFirmware.h"
 #include "tests/emulator/HidEmuRecorder.h"
@@ -35,6 +37,7 @@ private slots:
     void savePromptSendsPendingEffect();
     void unreadableKeyItemEndsOnOffClick();
     void supportedMouseModes();
+    void oneWritePerChange();
 
 private:
     struct Loaded
@@ -334,6 +337,47 @@ void TestLightCommands::unreadableKeyItemEndsOnOffClick()
     QCOMPARE(profile(*l), before);
     QCOMPARE(onOff->styleSheet(), look);
     QVERIFY(notice(page).isEmpty());
+}
+
+// Each user action on the lighting view writes the profile at most once, and
+// not at all when it changes nothing in it.
+void TestLightCommands::oneWritePerChange()
+{
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    auto *breath = page.findChild<CustomButton *>("toolButton_Breath");
+    auto *ok = page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK");
+    const QString file = page.getProfileFilePath();
+    quint64 writes = xmlFileSaver::fileWrites();
+    const auto newWrites = [&] {
+        const quint64 now = xmlFileSaver::fileWrites();
+        const int n = int(now - writes);
+        writes = now;
+        return n;
+    };
+
+    breath->click(); // an effect the profile has no item for yet: the item
+    QCOMPARE(newWrites(), 1);
+    ok->click(); // the effect in use
+    QCOMPARE(newWrites(), 1);
+    QCOMPARE(m_xml.GetLightUsingIndex(page.storePath(), "1", 0), 1);
+    const QByteArray confirmed = readWholeFile(file);
+    ok->click(); // nothing changed since
+    QCOMPARE(newWrites(), 0);
+
+    breath->click(); // shown again: nothing to store
+    QCOMPARE(newWrites(), 0);
+    ok->click();
+    QCOMPARE(newWrites(), 0);
+    QCOMPARE(readWholeFile(file), confirmed);
+
+    page.m_colorWheelTool->onColorItemSelcSignal(QColor(10, 20, 30)); // a colour: the item
+    QCOMPARE(newWrites(), 1);
+    ok->click();
+    QCOMPARE(newWrites(), 0);
+    colorInfoData stored;
+    QVERIFY(m_xml.GetLightItem(page.storePath(), "1", 0, 1, &stored));
+    QCOMPARE(QList<int>({stored.ledModeR, stored.ledModeG, stored.ledModeB}), QList<int>({10, 20, 30}));
 }
 
 QTEST_MAIN(TestLightCommands)

@@ -1,13 +1,10 @@
 #include "config/DDataManager.h"
 #include "config/xmlInterface.h"
-#include "devicepage/emulatedDevices.h"
+#include "profiles/keyboardPageBench.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/profiles/profileListItem.h"
-#include "widgets/ArrowWidget.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -19,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-void settle(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 void addKeyItems(xmlInterface &xml, const std::string &path, const char *profile)
 {
@@ -56,17 +45,11 @@ int main(int argc, char **argv)
     xmlInterface xml;
     Bench bench;
     bench.add("VR43RGB")->setSerial("B1e2N3c4H5p6R7o8F9i0L1e2S3w4I5t6");
-    std::string path;
-    {
-        // The first load writes the device's profile file; the second profile
-        // is a copy of the first, then both get their keys.
-        DDevicePage first;
-        first.setMacroFile(macroPath.toUtf8().constData(), &xml);
-        if (!first.setDeviceList(bench.plugged()))
-            return 1;
-        path = first.getProfileFilePath().toStdString();
-        settle(200);
-    }
+    // The first load writes the device's profile file; the second profile
+    // is a copy of the first, then both get their keys.
+    const std::string path = firstKeyboardLoad(bench, xml, macroPath);
+    if (path.empty())
+        return 1;
     xml.CopyConfigToFileAsNew(path, path, "1");
     addKeyItems(xml, path, "1");
     addKeyItems(xml, path, "2");
@@ -79,15 +62,8 @@ int main(int argc, char **argv)
     page.setMacroFile(macroPath.toUtf8().constData(), &xml);
     if (!page.setDeviceList(bench.plugged()))
         return 1;
-    settle(300);
-    // The list opens with a press on the profile name, as the user opens it.
-    auto *name = page.findChild<QLabel *>("label_currentProfileName");
-    if (!name)
-        return 1;
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(name, &press);
-    settle(100);
-    const QList<profileListItem *> rows = page.findChildren<profileListItem *>();
+    settleEvents(300);
+    const QList<profileListItem *> rows = openProfileList(page);
     if (rows.size() != 2) {
         std::printf("profile list has %d rows, expected 2\n", int(rows.size()));
         return 1;
@@ -103,7 +79,7 @@ int main(int argc, char **argv)
                                   Q_ARG(QString, row->getProfileName()));
         ms.push_back(timer.nsecsElapsed() / 1e6);
         // The reports drain between switches, outside the measured time.
-        settle(150);
+        settleEvents(150);
     }
     std::sort(ms.begin(), ms.end());
     std::printf("profile switch from the list, keyboard, 100 key items: median %.2f ms, max %.2f ms (%d switches, "

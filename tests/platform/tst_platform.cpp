@@ -1,9 +1,15 @@
+#include "platform/AtomicFileWriter.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/HomeFolder.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/UdevDeviceNotifier.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestPlatform : public QObject
 {
@@ -15,7 +21,39 @@ private slots:
     void canonicalPath_data();
     void canonicalPath();
     void singleInstanceGuard();
+    void atomicWriteModes_data();
+    void atomicWriteModes();
+    void homeFolders_data();
+    void homeFolders();
 };
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Sets or (with a null value) removes an environment variable for the life
+// of the object.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedEnvironment() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
 
 void TestPlatform::execLine_data()
 {
@@ -96,6 +134,95 @@ void TestPlatform::singleInstanceGuard()
     QVERIFY(!second.tryAcquire());
     first.release();
     QVERIFY(second.tryAcquire());
+}
+
+void TestPlatform::atomicWriteModes_data()
+{
+    QTest::addColumn<int>("existing"); // the old file's mode; -1: no old file
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new file, usual umask") << -1 << 022 << 0644;
+    QTest::newRow("new file, private umask") << -1 << 077 << 0600;
+    QTest::newRow("new file, group umask") << -1 << 002 << 0664;
+    QTest::newRow("old file keeps its mode") << 0640 << 022 << 0640;
+    QTest::newRow("old file, mode the umask would take") << 0666 << 077 << 0666;
+    QTest::newRow("old file, read-only for its owner") << 0444 << 022 << 0444;
+}
+
+void TestPlatform::atomicWriteModes()
+{
+    QFETCH(int, existing);
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZandroConfig.ini");
+    if (existing >= 0) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(existing)), 0);
+    }
+    const mode_t before = ::umask(mode_t(mask));
+    QString error;
+    const bool written = AtomicFileWriter::write(path, "new", &error);
+    // The writer leaves the umask as it found it.
+    const mode_t after = ::umask(before);
+    QVERIFY2(written, qPrintable(error));
+    QCOMPARE(int(after), mask);
+    QCOMPARE(int(modeOf(path)), mode);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList({"ZandroConfig.ini"}));
+}
+
+void TestPlatform::homeFolders_data()
+{
+    // "<passwd>" stands for the home the password database gives the user;
+    // a null text for an unset variable.
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QString>("expectedHome");
+    QTest::addColumn<QString>("expectedDataHome");
+    QTest::newRow("both set") << QByteArray("/home/u") << QByteArray("/data/u") << "/home/u" << "/data/u";
+    QTest::newRow("no data home") << QByteArray("/home/u") << QByteArray() << "/home/u" << "/home/u/.local/share";
+    QTest::newRow("empty data home") << QByteArray("/home/u") << QByteArray("") << "/home/u"
+                                     << "/home/u/.local/share";
+    QTest::newRow("relative data home is ignored") << QByteArray("/home/u") << QByteArray("data")
+                                                   << "/home/u" << "/home/u/.local/share";
+    QTest::newRow("dot data home is ignored") << QByteArray("/home/u") << QByteArray("./data") << "/home/u"
+                                              << "/home/u/.local/share";
+    QTest::newRow("HOME unset") << QByteArray() << QByteArray() << "<passwd>" << "<passwd>/.local/share";
+    QTest::newRow("HOME empty") << QByteArray("") << QByteArray() << "<passwd>" << "<passwd>/.local/share";
+    QTest::newRow("HOME relative") << QByteArray("home/u") << QByteArray() << "<passwd>"
+                                   << "<passwd>/.local/share";
+    QTest::newRow("HOME unset, relative data home") << QByteArray() << QByteArray("rel/data") << "<passwd>"
+                                                    << "<passwd>/.local/share";
+    QTest::newRow("HOME unset, absolute data home") << QByteArray() << QByteArray("/data/u") << "<passwd>"
+                                                    << "/data/u";
+    QTest::newRow("trailing slash") << QByteArray("/home/u/") << QByteArray() << "/home/u"
+                                    << "/home/u/.local/share";
+}
+
+void TestPlatform::homeFolders()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QString, expectedHome);
+    QFETCH(QString, expectedDataHome);
+    const passwd *user = ::getpwuid(::getuid());
+    QVERIFY(user && user->pw_dir && user->pw_dir[0] == '/');
+    const QString passwdHome = QDir::cleanPath(QFile::decodeName(user->pw_dir));
+    expectedHome.replace("<passwd>", passwdHome);
+    expectedDataHome.replace("<passwd>", passwdHome);
+    expectedDataHome = QDir::cleanPath(expectedDataHome);
+
+    ScopedEnvironment homeVariable("HOME", home);
+    ScopedEnvironment dataVariable("XDG_DATA_HOME", dataHome);
+    QCOMPARE(HomeFolder::home(), expectedHome);
+    QCOMPARE(HomeFolder::dataHome(), expectedDataHome);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

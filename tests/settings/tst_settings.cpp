@@ -10,9 +10,11 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
+#include "fileSizeLimit.h"
 #include "testFile.h"
 #include "urlCatcher.h"
 #include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,12 +22,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The settings and about dialog, and the firmware information list.
 class TestSettings : public QObject
@@ -50,6 +56,10 @@ private slots:
     void firmwareList();
     void closingAndReopening();
     void manualFirmwareCheck();
+    // Last: a change that missed the file stays pending in Qt's shared copy
+    // of the settings and would reach the next test's file.
+    void unsavedChangeIsTold_data();
+    void unsavedChangeIsTold();
 
 private:
     QString settingsPath() const
@@ -440,6 +450,118 @@ void TestSettings::manualFirmwareCheck()
     QVERIFY(dialog->notice()->getNoticeText().isEmpty());
     window.firmwareUpgrade()->dialog()->reject();
     dialog->reject();
+}
+
+namespace {
+
+// A folder this thread may read but not write. Root passes every
+// permission check, so as root the thread's file-system user is nobody
+// for the while (setfsuid changes the calling thread only); the folders
+// above must then let anyone through.
+class ReadOnlyFolder
+{
+public:
+    ReadOnlyFolder(const QString &folder, const QString &top)
+        : m_folder(QFile::encodeName(folder)), m_top(QFile::encodeName(top)), m_root(::geteuid() == 0)
+    {
+        if (m_root) {
+            ::chmod(m_top.constData(), 0755);
+            ::setfsuid(65534);
+        } else {
+            ::chmod(m_folder.constData(), 0555);
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_root) {
+            ::setfsuid(0);
+            ::chmod(m_top.constData(), 0700);
+        } else {
+            ::chmod(m_folder.constData(), 0755);
+        }
+    }
+
+private:
+    QByteArray m_folder;
+    QByteArray m_top;
+    bool m_root;
+};
+
+} // namespace
+
+void TestSettings::unsavedChangeIsTold_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"file-size limit", "read-only folder"}) {
+        for (const char *change : {"theme", "language", "auto start", "close to tray", "minimize to tray",
+                                   "background image"})
+            QTest::addRow("%s, %s", change, way) << change << way;
+    }
+}
+
+// A settings change the file could not take is told with the store's toast;
+// the file keeps its old bytes and the control stays as the user set it.
+void TestSettings::unsavedChangeIsTold()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, way);
+    FakeSystemTray desktop(true);
+    SystemTray::setInstance(&desktop);
+    store("Theme/selectThemeIndex", 0);
+    store("Language/selectLanguageIndex", 3);
+    store("AutoStart/isAutoStart", false);
+    store("CloseToTray/isCloseToTray", false);
+    store("MinimizeToTray/isMinimizeToTray", false);
+    store("ThemeBgImage/BgImageIsUsing", false);
+    auto *dialog = new DSettingsDia(m_parent);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QByteArray before = readWholeFile(settingsPath());
+    QVERIFY(!before.isEmpty());
+    QVERIFY(!dialog->notice()->isVisible());
+
+    auto *theme = dialog->findChild<QComboBox *>("comboBox_Theme");
+    auto *language = dialog->findChild<QComboBox *>("comboBox_Language");
+    const QMap<QString, QCheckBox *> boxes = {
+        {"auto start", dialog->findChild<QCheckBox *>("checkBox_AutoStart")},
+        {"close to tray", dialog->findChild<QCheckBox *>("checkBox_Close")},
+        {"minimize to tray", dialog->findChild<QCheckBox *>("checkBox_Minimize")},
+        {"background image", dialog->findChild<QCheckBox *>("checkBox_UsingBgImage")},
+    };
+    const auto act = [&] {
+        if (change == "theme")
+            theme->setCurrentIndex(1);
+        else if (change == "language")
+            language->setCurrentIndex(3);
+        else
+            boxes.value(change)->click(); // the hidden boxes too, as their handlers would run
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Settings not saved"));
+    if (way == "file-size limit") {
+        // Below the file each change makes (a switch to true makes it one
+        // byte shorter), above the lock file Qt writes beside it.
+        FileSizeLimit limit(rlim_t(before.size() - 8));
+        act();
+    } else {
+        ReadOnlyFolder readOnly(QFileInfo(settingsPath()).path(), m_home.path());
+        act();
+    }
+
+    QCOMPARE(readWholeFile(settingsPath()), before);
+    QVERIFY(dialog->notice()->isVisible());
+    QCOMPARE(dialog->notice()->getNoticeText(), DSaveOutcome::failureText());
+    if (change == "theme")
+        QCOMPARE(theme->currentIndex(), 1);
+    else if (change == "language")
+        QCOMPARE(language->currentIndex(), 3);
+    else
+        QVERIFY(boxes.value(change)->isChecked());
+
+    delete dialog;
+    DDataManager::getInstance()->setBgImageUsing(false);
+    DDataManager::getInstance()->loadThemeConfig(0);
+    m_linguist->loadLanguage(QtLinguist::English);
 }
 
 QTEST_MAIN(TestSettings)

@@ -13,6 +13,7 @@ private slots:
     void singleInstance();
     void noDisplay_data();
     void noDisplay();
+    void fileSizeLimit();
 
 private:
     static QString program() { return QCoreApplication::applicationDirPath() + "/braxolt"; }
@@ -113,6 +114,32 @@ void TestEntry::noDisplay()
     QVERIFY(program.readAllStandardOutput().isEmpty());
     QVERIFY(!QDir(home.data.path() + "/braxolt/dump").exists());
     QVERIFY(!QFile::exists(logPath(home)));
+}
+
+// Under a file-size limit, as on a full disk, writes past it fail and the
+// program goes on (and says so where a change is lost); the kernel's
+// SIGXFSZ used to end it at its first settings write.
+void TestEntry::fileSizeLimit()
+{
+    const QString prlimit = QStandardPaths::findExecutable("prlimit");
+    if (prlimit.isEmpty())
+        QSKIP("prlimit (util-linux) is not installed");
+    PrivateHome home;
+    QProcess program;
+    program.setProcessEnvironment(home.environment());
+    // The settings file and the log outgrow 100 bytes at the first start.
+    program.start(prlimit, {"--fsize=100", TestEntry::program()});
+    QVERIFY(program.waitForStarted());
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(logPath(home)) && program.state() == QProcess::Running && timer.elapsed() < 20000)
+        QTest::qWait(50);
+    QVERIFY2(QFile::exists(logPath(home)), "the program ended before it wrote its log");
+    QVERIFY(!program.waitForFinished(2000));
+    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY(QFileInfo(logPath(home)).size() <= 100);
+    program.kill();
+    program.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(TestEntry)

@@ -9,6 +9,7 @@
 #include "widgets/BoxLayouts.h"
 #include "widgets/CbNotice.h"
 #include "widgets/ComboPopupPlacement.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -346,12 +347,28 @@ void DSettingsDia::fillThemeCombo()
     m_theme->setCurrentIndex(at >= 0 ? at : 0);
 }
 
-void DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value)
+bool DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value)
 {
-    m_settings->beginGroup(group);
-    m_settings->setValue(key, value);
-    m_settings->endGroup();
-    m_settings->sync();
+    // A settings object of its own for each write: QSettings keeps the
+    // first error it met for the rest of its life, so a long-lived one
+    // would report every later write as failed. Writes that could not land
+    // stay pending in Qt's shared copy of the file and go out with the next
+    // write that does.
+    QSettings settings(m_strConfigPath, iniSettingsFormat::format());
+    settings.beginGroup(group);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qWarning().noquote() << "Settings not saved:" << group + QLatin1Char('/') + key << "in" << m_strConfigPath;
+    return false;
+}
+
+void DSettingsDia::tellIfNotSaved(bool saved)
+{
+    if (!saved)
+        showToast(DSaveOutcome::failureText());
 }
 
 void DSettingsDia::showToast(const QString &text)
@@ -405,15 +422,17 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
 {
     qDebug().noquote() << "----------------------------------------Language:" << text;
     const int index = languageIndexOf(text);
-    writeSetting(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), index);
+    const bool saved = writeSetting(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), index);
     const bool loaded = g_languageLoader && g_languageLoader(index);
-    if (!loaded)
-        return;
-    m_theme->blockSignals(true);
-    retranslateUi();
-    fillThemeCombo();
-    emit sigUpdataAllUI();
-    m_theme->blockSignals(false);
+    if (loaded) {
+        m_theme->blockSignals(true);
+        retranslateUi();
+        fillThemeCombo();
+        emit sigUpdataAllUI();
+        m_theme->blockSignals(false);
+    }
+    // Told in the language now shown.
+    tellIfNotSaved(saved);
 }
 
 void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &text)
@@ -426,45 +445,47 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &text)
             break;
         }
     }
-    writeSetting(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), index);
+    const bool saved = writeSetting(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), index);
     m_themeIndex = index;
     DDataManager::getInstance()->loadThemeConfig(index);
     applyTheme();
     emit sigChangAppTheme(index);
+    tellIfNotSaved(saved);
 }
 
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = m_bgImage->isChecked();
-    writeSetting(QStringLiteral("ThemeBgImage"), QStringLiteral("BgImageIsUsing"), on);
+    const bool saved = writeSetting(QStringLiteral("ThemeBgImage"), QStringLiteral("BgImageIsUsing"), on);
     DDataManager::getInstance()->setBgImageUsing(on);
     DDataManager::getInstance()->loadThemeConfig(m_themeIndex);
     applyTheme();
     emit sigChangAppTheme(m_themeIndex);
+    tellIfNotSaved(saved);
 }
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool on = m_autoStart->isChecked();
-    writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), on);
+    const bool saved = writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), on);
     AutoStartEntry entry(QCoreApplication::applicationName());
-    if (on)
-        entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")});
-    else
-        entry.remove();
-    showToast(tr("Set config success"));
+    const bool entryDone = on ? entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")})
+                              : entry.remove();
+    showToast(saved && entryDone ? tr("Set config success") : DSaveOutcome::failureText());
 }
 
 void DSettingsDia::on_checkBox_Minimize_clicked()
 {
-    writeSetting(QStringLiteral("MinimizeToTray"), QStringLiteral("isMinimizeToTray"), m_minimize->isChecked());
-    showToast(tr("Set config success"));
+    const bool saved =
+        writeSetting(QStringLiteral("MinimizeToTray"), QStringLiteral("isMinimizeToTray"), m_minimize->isChecked());
+    showToast(saved ? tr("Set config success") : DSaveOutcome::failureText());
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    writeSetting(QStringLiteral("CloseToTray"), QStringLiteral("isCloseToTray"), m_closeToTray->isChecked());
-    showToast(tr("Set config success"));
+    const bool saved =
+        writeSetting(QStringLiteral("CloseToTray"), QStringLiteral("isCloseToTray"), m_closeToTray->isChecked());
+    showToast(saved ? tr("Set config success") : DSaveOutcome::failureText());
 }
 
 void DSettingsDia::on_pushButton_CheckUpdate_clicked()

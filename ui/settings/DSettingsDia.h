@@ -79,7 +79,12 @@ private:
     void retranslateUi();
     void fillThemeCombo();
     void selectLanguage(int index);
-    void writeSetting(const QString &group, const QString &key, const QVariant &value);
+    // False, and written to the debug stream, when the settings file could
+    // not be written.
+    bool writeSetting(const QString &group, const QString &key, const QVariant &value);
+    // The store's failure toast when a change the user made was not saved;
+    // the control stays as the user set it.
+    void tellIfNotSaved(bool saved);
     void showToast(const QString &text);
     QString linkText() const;
     static bool readBool(const QSettings &settings, const QString &key);
