@@ -91,7 +91,8 @@ function(braxolt_test name)
   # starts (the program, a child, the test itself) writes its sanitizer
   # reports to files <test>.<program>.<pid> in one folder instead of to an
   # output that a test may keep to itself; .ci/sanitize fails on any file
-  # there. The sanitizers read the options of all three variables.
+  # there. A sanitizer may take log_path from any of the three variables,
+  # the last it reads winning: all three carry it.
   if(BRAXOLT_SANITIZE)
     math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
     file(MAKE_DIRECTORY ${BRAXOLT_SANITIZER_REPORTS})
