@@ -1,5 +1,8 @@
 # Helpers shared by the subsystem folders.
 
+# Where the tests of a sanitizer build leave their sanitizer reports.
+set(BRAXOLT_SANITIZER_REPORTS ${CMAKE_BINARY_DIR}/sanitizer-reports)
+
 # braxolt_library(<name> [DIR <dir>])
 # A static library of every source below the calling folder (recursively),
 # except main.cpp. New files are picked up at the next build.
@@ -84,9 +87,18 @@ function(braxolt_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
-  # Instrumented code runs a few times slower.
+  # Instrumented code runs a few times slower. Every process the test
+  # starts (the program, a child, the test itself) writes its sanitizer
+  # reports to files <test>.<program>.<pid> in one folder instead of to an
+  # output that a test may keep to itself; .ci/sanitize fails on any file
+  # there. A sanitizer may take log_path from any of the three variables,
+  # the last it reads winning: all three carry it.
   if(BRAXOLT_SANITIZE)
     math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
+    file(MAKE_DIRECTORY ${BRAXOLT_SANITIZER_REPORTS})
+    set(_log ":log_path='${BRAXOLT_SANITIZER_REPORTS}/${name}':log_exe_name=1")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
+      "ASAN_OPTIONS=string_append:${_log};LSAN_OPTIONS=string_append:${_log};UBSAN_OPTIONS=string_append:${_log}")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
   if(T_LABELS)

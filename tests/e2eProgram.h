@@ -74,7 +74,9 @@ public:
     bool launch(const QStringList &arguments = {})
     {
         process.start(m_program, arguments);
-        return process.waitForStarted();
+        const bool started = process.waitForStarted();
+        m_pid = process.processId();
+        return started;
     }
     void stop()
     {
@@ -97,9 +99,32 @@ public:
         QSettings settings(userConfig() + "ZandroConfig.ini", QSettings::IniFormat);
         settings.setValue(key, value);
     }
-    // The first sanitizer report in a program's output, from the start of its
-    // line; empty when there is none (always, for a build without sanitizers).
-    static QByteArray sanitizerReport(const QByteArray &output)
+    // The first sanitizer report of the program, from the start of its line:
+    // in its output (given), or in the file the sanitizers wrote for it when
+    // its environment sends their reports to files (log_path, as the tests of
+    // a sanitizer build do). Empty when there is none (always, for a build
+    // without sanitizers).
+    QByteArray sanitizerReport(const QByteArray &output) const
+    {
+        const QByteArray inOutput = sanitizerReportIn(output);
+        if (!inOutput.isEmpty())
+            return inOutput;
+        const QString path = sanitizerLogPath(process.processEnvironment());
+        if (path.isEmpty() || m_pid <= 0)
+            return QByteArray();
+        // <log_path>.<pid>, or <log_path>.<program>.<pid> with log_exe_name.
+        const QFileInfo prefix(path);
+        const QString suffix = "." + QString::number(m_pid);
+        for (const QFileInfo &file : prefix.dir().entryInfoList({prefix.fileName() + ".*"}, QDir::Files)) {
+            if (file.fileName().endsWith(suffix)) {
+                const QByteArray report = sanitizerReportIn(readWholeFile(file.filePath()));
+                return report.isEmpty() ? "in " + QFile::encodeName(file.filePath()) : report;
+            }
+        }
+        return QByteArray();
+    }
+    // The first sanitizer report in a text, from the start of its line.
+    static QByteArray sanitizerReportIn(const QByteArray &output)
     {
         int first = -1;
         for (const char *start : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
@@ -109,6 +134,45 @@ public:
                 first = at;
         }
         return first < 0 ? QByteArray() : output.mid(output.lastIndexOf('\n', first) + 1, 8000);
+    }
+    // The log_path the sanitizers of a program with this environment write
+    // to; they read their variables in this order, a later one winning.
+    // Options are separated by ':' or blanks, a value may be quoted.
+    static QString sanitizerLogPath(const QProcessEnvironment &env)
+    {
+        QString path;
+        for (const char *variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            const QString options = env.value(variable);
+            int at = 0;
+            while (at < options.size()) {
+                if (QStringLiteral(" ,:\n\t\r").contains(options.at(at))) {
+                    ++at;
+                    continue;
+                }
+                const int equals = options.indexOf('=', at);
+                if (equals < 0)
+                    break;
+                const QString name = options.mid(at, equals - at);
+                at = equals + 1;
+                QString value;
+                if (at < options.size() && (options.at(at) == '\'' || options.at(at) == '"')) {
+                    const int close = options.indexOf(options.at(at), at + 1);
+                    if (close < 0)
+                        break;
+                    value = options.mid(at + 1, close - at - 1);
+                    at = close + 1;
+                } else {
+                    const int start = at;
+                    while (at < options.size() && !QStringLiteral(" ,:\n\t\r").contains(options.at(at)))
+                        ++at;
+                    value = options.mid(start, at - start);
+                }
+                if (name == "log_path")
+                    path = value;
+            }
+        }
+        // stdout and stderr are outputs, not files.
+        return path == "stdout" || path == "stderr" ? QString() : path;
     }
 
     bool isValid() const { return m_home.isValid(); }
@@ -165,4 +229,5 @@ public:
 private:
     QString m_program;
     QTemporaryDir m_home;
+    qint64 m_pid = 0;
 };

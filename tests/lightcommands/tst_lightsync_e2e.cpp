@@ -46,7 +46,7 @@ void TestLightSyncEndToEnd::synchronizeStreamsFrames()
     QVERIFY(click(kCloseButton));
     const bool clean = program.waitForCleanExit(90000);
     const QByteArray debug = program.process.readAllStandardError();
-    const QByteArray report = E2eProgram::sanitizerReport(debug);
+    const QByteArray report = program.sanitizerReport(debug);
     QVERIFY2(report.isEmpty(), report.constData());
     QVERIFY2(clean, qPrintable(QString("exit status %1, code %2: %3")
                                    .arg(program.process.exitStatus())

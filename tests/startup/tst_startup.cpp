@@ -372,8 +372,15 @@ void TestStartup::crashWhileAllocatorIsLocked()
         script.write("#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n");
     }
     QFile::setPermissions(notice, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // In a sanitizer build the sanitizer's own allocator prints the
+    // statistics: to the full pipe too, not to the file its reports go to.
+    QProcessEnvironment env = home.environment();
+    for (const char *options : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (env.contains(options))
+            env.insert(options, env.value(options) + ":log_path=stderr");
+    }
     QProcess child;
-    child.setProcessEnvironment(home.environment());
+    child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {"--locked-crash-child", dumpDir, notice});
     // A handler that waits for the allocator never ends the process.
     const bool ended = child.waitForFinished(15000);
