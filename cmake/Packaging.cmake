@@ -8,13 +8,19 @@
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR DEB)
+# Packing installs the one component every rule is in, by name: such an
+# install writes install_manifest_Unspecified.txt, not the
+# install_manifest.txt of the user's own `cmake --install` (which a
+# `sudo cmake --install` leaves owned by root, where packing would fail).
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 set(CPACK_PACKAGE_NAME braxolt)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The BRAXOLT developers")
-set(CPACK_PACKAGE_CONTACT "The BRAXOLT developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration utility for USB gaming keyboards and mice")
-set(CPACK_PACKAGE_DESCRIPTION "Sets the lighting effects, key assignments, macros, profiles, mouse DPI \
-and report rate, and updates the firmware of the supported keyboards and \
+set(CPACK_PACKAGE_CONTACT ${BRAXOLT_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${BRAXOLT_SUMMARY})
+# Lines of at most 80 characters: the package tools show them as they stand.
+set(CPACK_PACKAGE_DESCRIPTION "Sets the lighting effects, key assignments, macros, profiles, mouse DPI
+and report rate, and updates the firmware of the supported keyboards and
 mice. Its udev rules give the user at the computer access to the devices.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -25,4 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # read at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-font-awesome")
+# Japanese, Korean and Chinese captions show empty boxes without a CJK font;
+# the music lighting effect listens through a PulseAudio server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse")
 include(CPack)

@@ -1,8 +1,12 @@
 // Writes the udev rules that let the user logged in at the computer open the
 // program's devices: one rule per vendor and product id of the
 // supported-device list, and one per bootloader the firmware update talks to.
+// Given the AppStream metadata's template too, writes the metadata with the
+// same ids as modaliases, so a software centre offers the program for a
+// device that is plugged in: the marker line "<!-- modaliases -->" becomes
+// one <modalias> line per id, with the marker's indent.
 //
-// udevRulesGen <supported-device list> <rules file>
+// udevRulesGen <supported-device list> <rules file> [<metainfo template> <metainfo file>]
 //
 // An id that is not four hexadecimal digits fails the run and writes nothing:
 // it would be written into the rules as it stands.
@@ -13,6 +17,7 @@
 #include "device/bootloaderIds.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -37,10 +42,61 @@ QString rule(const QString &vendor, const QString &product)
         .arg(vendor.toLower(), product.toLower());
 }
 
+// The kernel writes a USB device's modalias with upper-case ids; any
+// device release matches.
+QString modalias(const QString &vendor, const QString &product)
+{
+    return QStringLiteral("<modalias>usb:v%1p%2d*</modalias>").arg(vendor.toUpper(), product.toUpper());
+}
+
 int fail(const QString &message)
 {
     std::fprintf(stderr, "udevRulesGen: %s\n", qPrintable(message));
     return 1;
+}
+
+bool save(const QString &path, const QString &text, QString *error)
+{
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) >= 0 && out.commit())
+        return true;
+    *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
+    return false;
+}
+
+// The template with its marker line replaced by the modaliases; sets error
+// when the template cannot be read or has no single marker.
+QString metainfoText(const QString &templatePath, const QStringList &modaliases, QString *error)
+{
+    QFile in(templatePath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(templatePath, in.errorString());
+        return QString();
+    }
+    static const QString marker = QStringLiteral("<!-- modaliases -->");
+    QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    int found = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed() != marker)
+            continue;
+        if (found >= 0) {
+            *error = QStringLiteral("%1 holds the line %2 more than once").arg(templatePath, marker);
+            return QString();
+        }
+        found = i;
+    }
+    if (found < 0) {
+        *error = QStringLiteral("%1 has no line %2").arg(templatePath, marker);
+        return QString();
+    }
+    const QString indent = lines.at(found).left(lines.at(found).indexOf(marker));
+    QStringList provided;
+    for (const QString &line : modaliases)
+        provided << indent + line;
+    lines.removeAt(found);
+    for (int i = 0; i < provided.size(); ++i)
+        lines.insert(found + i, provided.at(i));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -48,8 +104,9 @@ int fail(const QString &message)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3)
-        return fail(QStringLiteral("usage: udevRulesGen <supported-device list> <rules file>"));
+    if (argc != 3 && argc != 5)
+        return fail(QStringLiteral(
+            "usage: udevRulesGen <supported-device list> <rules file> [<metainfo template> <metainfo file>]"));
     const QString listPath = QString::fromLocal8Bit(argv[1]);
     if (!QFileInfo(listPath).isFile())
         return fail(QStringLiteral("no device list at %1").arg(listPath));
@@ -68,12 +125,14 @@ int main(int argc, char **argv)
         "# (cmake --install) or copied to /etc/udev/rules.d; then:\n"
         "#   sudo udevadm control --reload && sudo udevadm trigger\n");
     QStringList written;
+    QStringList modaliases;
     auto add = [&](const QString &vendor, const QString &product) {
         const QString key = (vendor + QLatin1Char(':') + product).toLower();
         if (written.contains(key))
             return;
         written << key;
         text += rule(vendor, product);
+        modaliases << modalias(vendor, product);
     };
 
     text += QStringLiteral("\n# Supported devices\n");
@@ -92,8 +151,16 @@ int main(int argc, char **argv)
     for (const bootloaderIds::Pair &ids : bootloaderIds::table)
         add(QLatin1String(ids.vendor), QLatin1String(ids.product));
 
-    QSaveFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString()));
+    QString error;
+    QString metainfo;
+    if (argc == 5) {
+        metainfo = metainfoText(QString::fromLocal8Bit(argv[3]), modaliases, &error);
+        if (!error.isEmpty())
+            return fail(error);
+    }
+    if (!save(QString::fromLocal8Bit(argv[2]), text, &error))
+        return fail(error);
+    if (argc == 5 && !save(QString::fromLocal8Bit(argv[4]), metainfo, &error))
+        return fail(error);
     return 0;
 }

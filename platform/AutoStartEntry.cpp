@@ -9,9 +9,20 @@
 
 namespace {
 
+// The escapes of a string value: backslash, and the control characters a
+// value cannot hold as they stand (a line break would end the line).
+QString escapeValue(QString value)
+{
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    value.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    value.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    value.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    return value;
+}
+
 // One argument of an Exec line: quoted when it holds a reserved character,
 // with ", `, $ and \ escaped inside the quotes; then the general escaping of
-// string values (\ becomes \\) and %% for a literal percent sign.
+// string values and %% for a literal percent sign.
 QString quoteArgument(const QString &arg)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
@@ -30,9 +41,8 @@ QString quoteArgument(const QString &arg)
     } else {
         out = arg;
     }
-    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    out = escapeValue(out);
     out.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    out.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     return out;
 }
 
@@ -47,6 +57,11 @@ QString AutoStartEntry::filePath() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/")
            + m_name + QStringLiteral(".desktop");
+}
+
+QString AutoStartEntry::tryExecValue(const QString &program)
+{
+    return escapeValue(program);
 }
 
 QString AutoStartEntry::execLine(const QString &program, const QStringList &arguments)
@@ -66,8 +81,9 @@ bool AutoStartEntry::write(const QString &program, const QStringList &arguments)
                                         "Type=Application\n"
                                         "Name=%1\n"
                                         "Exec=%2\n"
+                                        "TryExec=%3\n"
                                         "X-GNOME-Autostart-enabled=true\n")
-                             .arg(name, execLine(program, arguments));
+                             .arg(name, execLine(program, arguments), tryExecValue(program));
     return AtomicFileWriter::write(filePath(), text.toUtf8());
 }
 

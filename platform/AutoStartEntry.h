@@ -6,7 +6,9 @@
 // The desktop's auto-start entry of the program: an XDG autostart file
 // "$XDG_CONFIG_HOME/autostart/<name>.desktop" whose Exec line starts the
 // program with its arguments. No shell is involved: the path is quoted by
-// the Desktop Entry rules, not pasted into a command string.
+// the Desktop Entry rules, not pasted into a command string. TryExec names
+// the same program, so that a desktop skips the entry once the program is
+// gone (uninstalled, or a build folder removed).
 class AutoStartEntry
 {
 public:
@@ -19,6 +21,9 @@ public:
 
     // The Exec value for a program and its arguments.
     static QString execLine(const QString &program, const QStringList &arguments);
+    // The TryExec value: the path itself, not a command line (no quotes, a
+    // percent sign stays single), with the escapes of a string value.
+    static QString tryExecValue(const QString &program);
 
 private:
     QString m_name;

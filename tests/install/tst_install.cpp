@@ -3,7 +3,9 @@
 
 // The install and the Debian package as a user gets them: the files in the
 // usual places, the desktop entry and the metadata valid, and the installed
-// program, started from there, finds its pictures and translations.
+// program, started from there, finds its pictures and translations. The
+// package passes Debian's policy checker, and the uninstall removes what the
+// user installed, whatever was installed or packed from the build since.
 class TestInstall : public QObject
 {
     Q_OBJECT
@@ -12,9 +14,15 @@ private slots:
     void installedFiles_data();
     void installedFiles();
     void desktopEntryAndMetadata();
+    void softwareCentreCatalogue();
     void installedProgramAnswersVersion();
     void installedProgramFindsItsFiles();
     void debianPackage();
+    void debianPolicy();
+    void uninstallRemovesOnlyItsOwnInstall();
+    void uninstallOfNoInstallFails_data();
+    void uninstallOfNoInstallFails();
+    void cleanupTestCase();
 
 private:
     struct Run
@@ -34,6 +42,38 @@ private:
         r.out = p.readAll();
         return r;
     }
+    // Installs the build into a prefix. Every install rule is in the one
+    // default component; naming it makes CMake write its manifest as
+    // install_manifest_Unspecified.txt, so the user's install_manifest.txt
+    // (root's after a sudo install) is never touched by a test.
+    static Run install(const QString &prefix)
+    {
+        return run(BRAXOLT_TEST_CMAKE, {"--install", BRAXOLT_TEST_BUILD_DIR, "--prefix", prefix, "--component",
+                                        "Unspecified"});
+    }
+    static Run uninstall(const QString &prefix)
+    {
+        return run(BRAXOLT_TEST_CMAKE, {"-D", "PREFIX=" + prefix, "-P", BRAXOLT_TEST_BUILD_DIR "/uninstall.cmake"});
+    }
+    // Every file below a folder, relative to it.
+    static QStringList filesBelow(const QString &root)
+    {
+        QStringList files;
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(root).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+    // The lists of what each install from the build wrote, by name.
+    static QMap<QString, QByteArray> installLists()
+    {
+        QMap<QString, QByteArray> lists;
+        const QString folder = BRAXOLT_TEST_BUILD_DIR "/install-lists";
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            lists.insert(name, readWholeFile(folder + "/" + name));
+        return lists;
+    }
     QString installed(const QString &relative) const { return m_prefix + "/" + relative; }
     // Every file a user gets, relative to the prefix.
     static QStringList userFiles()
@@ -51,19 +91,49 @@ private:
                 "share/icons/hicolor/48x48/apps/org.braxolt.braxolt.png",
                 "share/icons/hicolor/256x256/apps/org.braxolt.braxolt.png",
                 "share/doc/braxolt/LICENSE",
-                "share/doc/braxolt/THIRD-PARTY.md"};
+                "share/doc/braxolt/THIRD-PARTY.md",
+                "share/doc/braxolt/copyright",
+                "share/doc/braxolt/changelog.gz",
+                "share/man/man1/braxolt.1.gz"};
     }
 
     QTemporaryDir m_scratch;
+    QString m_userPrefix;
     QString m_prefix;
+    QString m_deb;
+    QString m_staged;
+    QMap<QString, QByteArray> m_listsBefore;
 };
 
+// In the order a user may run them: their own install, the package, and the
+// tests' install (the one most tests look at).
 void TestInstall::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
+    m_listsBefore = installLists();
+    m_userPrefix = m_scratch.path() + "/user";
     m_prefix = m_scratch.path() + "/prefix";
-    const Run install = run(BRAXOLT_TEST_CMAKE, {"--install", BRAXOLT_TEST_BUILD_DIR, "--prefix", m_prefix});
-    QVERIFY2(install.exitCode == 0, install.out.constData());
+    const Run user = install(m_userPrefix);
+    QVERIFY2(user.exitCode == 0, user.out.constData());
+
+    const QString out = m_scratch.path() + "/package";
+    const Run pack = run(BRAXOLT_TEST_CPACK, {"-G", "DEB", "--config", BRAXOLT_TEST_BUILD_DIR "/CPackConfig.cmake",
+                                              "-B", out});
+    QVERIFY2(pack.exitCode == 0, pack.out.constData());
+    const QStringList debs = QDir(out).entryList({"*.deb"}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    m_deb = out + "/" + debs.first();
+    // The tree the package was made from, under its /usr.
+    QDirIterator staged(out + "/_CPack_Packages", {"braxolt"}, QDir::Files, QDirIterator::Subdirectories);
+    while (staged.hasNext()) {
+        const QString path = staged.next();
+        if (path.endsWith("/usr/bin/braxolt"))
+            m_staged = path.chopped(int(strlen("/bin/braxolt")));
+    }
+    QVERIFY2(!m_staged.isEmpty(), "no staged package tree");
+
+    const Run tests = install(m_prefix);
+    QVERIFY2(tests.exitCode == 0, tests.out.constData());
 }
 
 void TestInstall::installedFiles_data()
@@ -99,6 +169,48 @@ void TestInstall::desktopEntryAndMetadata()
     QVERIFY(meta.contains("<project_license>GPL-3.0-or-later</project_license>"));
     QVERIFY(meta.contains("<release version=\"" BRAXOLT_VERSION "\""));
     QVERIFY(readWholeFile(installed("share/doc/braxolt/LICENSE")).contains("GNU GENERAL PUBLIC LICENSE"));
+    QVERIFY(meta.contains("<translation type=\"qt\">"));
+    QVERIFY(meta.contains("<modalias>usb:v0416pB23Cd*</modalias>"));
+}
+
+// What a distribution's catalogue makes of the install: the program with the
+// devices it is for and every language it is translated into, found by the
+// metadata's translation domain.
+void TestInstall::softwareCentreCatalogue()
+{
+    const QString result = m_scratch.path() + "/catalogue";
+    const Run compose = run("appstreamcli", {"compose", "--no-net", "--no-color", "--print-report=full",
+                                             "--result-root=" + result, "--origin=braxolt", "--prefix=/", m_prefix});
+    QVERIFY2(compose.exitCode == 0, compose.out.constData());
+    QProcess unzip;
+    unzip.start("gzip", {"-dc", result + "/share/swcatalog/xml/braxolt.xml.gz"});
+    QVERIFY(unzip.waitForFinished(20000));
+    const QByteArray catalogue = unzip.readAllStandardOutput();
+    QVERIFY2(catalogue.contains("<id>org.braxolt.braxolt</id>"), (compose.out + catalogue).constData());
+    // No warning or error (a translation domain that finds nothing, a
+    // missing icon) in the report.
+    const QRegularExpression hint("^\\s+[EW]: ", QRegularExpression::MultilineOption);
+    QVERIFY2(!hint.match(QString::fromUtf8(compose.out)).hasMatch(), compose.out.constData());
+    QVERIFY2(catalogue.contains("<modalias>usb:v0416pB250d*</modalias>"), catalogue.constData());
+    // One language per translation file, by locale; the source language is
+    // English.
+    QStringList expected{"en_US"};
+    for (const QString &ts : QDir(BRAXOLT_TEST_SOURCE_DIR "/translations").entryList({"*.ts"})) {
+        const QByteArray head = readWholeFile(BRAXOLT_TEST_SOURCE_DIR "/translations/" + ts).left(300);
+        const QRegularExpressionMatch m =
+            QRegularExpression(" language=\"([A-Za-z_]+)\"").match(QString::fromUtf8(head));
+        QVERIFY2(m.hasMatch(), qPrintable(ts));
+        if (m.captured(1) != "en")
+            expected << m.captured(1);
+    }
+    QStringList langs;
+    QRegularExpressionMatchIterator it = QRegularExpression("<lang percentage=\"\\d+\">([^<]+)</lang>")
+                                             .globalMatch(QString::fromUtf8(catalogue));
+    while (it.hasNext())
+        langs << it.next().captured(1);
+    expected.sort();
+    langs.sort();
+    QCOMPARE(langs, expected);
 }
 
 void TestInstall::installedProgramAnswersVersion()
@@ -132,15 +244,7 @@ void TestInstall::installedProgramFindsItsFiles()
 
 void TestInstall::debianPackage()
 {
-    const QString out = m_scratch.path() + "/package";
-    const Run pack = run(BRAXOLT_TEST_CPACK, {"-G", "DEB", "--config", BRAXOLT_TEST_BUILD_DIR "/CPackConfig.cmake",
-                                              "-B", out});
-    QVERIFY2(pack.exitCode == 0, pack.out.constData());
-    const QStringList debs = QDir(out).entryList({"*.deb"}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    const QString deb = out + "/" + debs.first();
-
-    const Run contents = run("dpkg-deb", {"--contents", deb});
+    const Run contents = run("dpkg-deb", {"--contents", m_deb});
     QCOMPARE(contents.exitCode, 0);
     for (const QString &file : userFiles()) {
         const QString packed = "./usr/" + file;
@@ -149,12 +253,96 @@ void TestInstall::debianPackage()
     // Nothing of the build besides the program.
     QVERIFY2(!contents.out.contains("/bin/test_") && !contents.out.contains("/bin/tst_"), contents.out.constData());
 
-    const Run fields = run("dpkg-deb", {"--field", deb, "Package", "Version", "Depends"});
+    const Run fields = run("dpkg-deb", {"--field", m_deb, "Package", "Version", "Depends", "Recommends", "Suggests",
+                                        "Maintainer"});
     QCOMPARE(fields.exitCode, 0);
     QVERIFY2(fields.out.contains("Package: braxolt\n") && fields.out.contains("Version: " BRAXOLT_VERSION "\n"),
              fields.out.constData());
     for (const char *dependency : {"libhidapi-hidraw0", "libqt5widgets5", "libfftw3-single3", "fonts-font-awesome"})
         QVERIFY2(fields.out.contains(dependency), fields.out.constData());
+    // Without a CJK font Japanese, Korean and Chinese captions are empty
+    // boxes; the music effect listens through a PulseAudio server.
+    QVERIFY2(fields.out.contains("Recommends: fonts-wqy-microhei | fonts-noto-cjk\n"), fields.out.constData());
+    QVERIFY2(fields.out.contains("Suggests: pulseaudio | pipewire-pulse\n"), fields.out.constData());
+    QVERIFY2(QRegularExpression("\nMaintainer: [^<\n]+ <[^@>\n]+@[^>\n]+>\n").match(QString::fromUtf8(fields.out)).hasMatch(),
+             fields.out.constData());
+}
+
+// Debian's policy checker finds no error, and none of the faults a package
+// made here once had, at any level.
+void TestInstall::debianPolicy()
+{
+    const Run lintian = run("lintian", {"--display-info", "--no-tag-display-limit", m_deb}, 300000);
+    qInfo().noquote() << "lintian:\n" + QString::fromUtf8(lintian.out);
+    QVERIFY2(lintian.exitCode >= 0, "lintian did not run (package lintian)");
+    QStringList tags{"malformed-contact", "no-changelog", "no-copyright-file", "extended-description-line-too-long",
+                     "no-manual-page", "copyright-without-copyright-notice", "changelog-file-not-compressed",
+                     "groff-message", "appstream-metadata-missing-modalias-provide"};
+#ifdef BRAXOLT_TEST_HARDENED
+    tags << "hardening-no-fortify-functions" << "hardening-no-relro" << "hardening-no-bindnow"
+         << "hardening-no-stackprotector";
+#endif
+    for (const QByteArray &line : lintian.out.split('\n')) {
+        QVERIFY2(!line.startsWith("E: "), line.constData());
+        for (const QString &tag : tags)
+            QVERIFY2(!line.contains(" " + tag.toUtf8()), line.constData());
+    }
+}
+
+// The user's own install comes off after packing and the tests' install:
+// each of its files, and the program's own folders; a file the user put in a
+// shared folder stays, and so do the package's tree and the other install.
+// The lists the uninstall reads for other prefixes are as they were.
+void TestInstall::uninstallRemovesOnlyItsOwnInstall()
+{
+    QVERIFY(writeWholeFile(m_userPrefix + "/share/applications/other.desktop", "[Desktop Entry]\n"));
+    const Run removed = uninstall(m_userPrefix);
+    QVERIFY2(removed.exitCode == 0, removed.out.constData());
+    QCOMPARE(filesBelow(m_userPrefix), QStringList{"share/applications/other.desktop"});
+    QVERIFY(!QFileInfo::exists(m_userPrefix + "/share/braxolt"));
+    QVERIFY(!QFileInfo::exists(m_userPrefix + "/share/doc/braxolt"));
+    for (const QString &file : userFiles()) {
+        QVERIFY2(QFileInfo(installed(file)).isFile(), qPrintable(installed(file)));
+        QVERIFY2(QFileInfo(m_staged + "/" + file).isFile(), qPrintable(m_staged + "/" + file));
+    }
+    // Nothing left to remove there.
+    const Run again = uninstall(m_userPrefix);
+    QVERIFY(again.exitCode != 0);
+    QVERIFY2(again.out.contains("Nothing was installed into " + QFile::encodeName(m_userPrefix)), again.out.constData());
+
+    // The tests' own install comes off the same way, and every list is as
+    // it was before the tests.
+    const Run tests = uninstall(m_prefix);
+    QVERIFY2(tests.exitCode == 0, tests.out.constData());
+    QCOMPARE(filesBelow(m_prefix), QStringList{});
+    QCOMPARE(installLists(), m_listsBefore);
+    QVERIFY2(QFileInfo(m_staged + "/bin/braxolt").isFile(), "the package's tree was touched");
+}
+
+// A prefix nothing was installed into (a mistyped one) fails and says so.
+void TestInstall::uninstallOfNoInstallFails_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("never installed into") << "/nonexistent/braxolt-prefix";
+    QTest::newRow("the package's staging") << QString();
+}
+
+void TestInstall::uninstallOfNoInstallFails()
+{
+    QFETCH(QString, prefix);
+    if (prefix.isEmpty())
+        prefix = m_staged;
+    const QStringList before = filesBelow(m_staged);
+    const Run removed = uninstall(prefix);
+    QVERIFY2(removed.exitCode != 0 && removed.out.contains("Nothing was installed into"), removed.out.constData());
+    QCOMPARE(filesBelow(m_staged), before);
+}
+
+void TestInstall::cleanupTestCase()
+{
+    // A failed test leaves its lists; drop them with the scratch folder.
+    uninstall(m_userPrefix);
+    uninstall(m_prefix);
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -17,7 +17,11 @@ class TestPlatform : public QObject
 private slots:
     void execLine_data();
     void execLine();
+    void tryExecValue_data();
+    void tryExecValue();
     void autoStartFile();
+    void autoStartFileIsValid_data();
+    void autoStartFileIsValid();
     void canonicalPath_data();
     void canonicalPath();
     void singleInstanceGuard();
@@ -75,6 +79,27 @@ void TestPlatform::execLine()
     QCOMPARE(AutoStartEntry::execLine(program, {"--AutoUp"}), line);
 }
 
+// TryExec takes the path as a string value: no quoting, a single percent
+// sign, and only the escapes every string value has.
+void TestPlatform::tryExecValue_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << "/usr/bin/braxolt" << "/usr/bin/braxolt";
+    QTest::newRow("blank") << "/opt/my apps/braxolt" << "/opt/my apps/braxolt";
+    QTest::newRow("dollar and quote") << "/opt/a$b\"c/braxolt" << "/opt/a$b\"c/braxolt";
+    QTest::newRow("backslash") << "/opt/a\\b/braxolt" << "/opt/a\\\\b/braxolt";
+    QTest::newRow("percent") << "/opt/100%/braxolt" << "/opt/100%/braxolt";
+    QTest::newRow("line break, tab, return") << "/opt/a\nb\tc\rd/braxolt" << "/opt/a\\nb\\tc\\rd/braxolt";
+}
+
+void TestPlatform::tryExecValue()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, value);
+    QCOMPARE(AutoStartEntry::tryExecValue(program), value);
+}
+
 void TestPlatform::autoStartFile()
 {
     QTemporaryDir config;
@@ -86,9 +111,38 @@ void TestPlatform::autoStartFile()
     QFile f(entry.filePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("[Desktop Entry]\nType=Application\nName=braxolt\n"
-                                     "Exec=\"/opt/my apps/braxolt\" --AutoUp\nX-GNOME-Autostart-enabled=true\n"));
+                                     "Exec=\"/opt/my apps/braxolt\" --AutoUp\nTryExec=/opt/my apps/braxolt\n"
+                                     "X-GNOME-Autostart-enabled=true\n"));
     QVERIFY(entry.remove());
     QVERIFY(!entry.exists());
+}
+
+// Whatever the program's path, the entry is one the desktop reads: every
+// value on its line, no escape a string value cannot have.
+void TestPlatform::autoStartFileIsValid_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("plain") << "/usr/bin/braxolt";
+    QTest::newRow("blank, dollar, quote, backslash") << "/opt/my apps/a$b\"c\\d/braxolt";
+    QTest::newRow("percent") << "/opt/100%/braxolt";
+    QTest::newRow("line break, tab, return") << "/opt/a\nb\tc\rd/braxolt";
+}
+
+void TestPlatform::autoStartFileIsValid()
+{
+    QFETCH(QString, program);
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate (desktop-file-utils) is needed");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    AutoStartEntry entry("braxolt");
+    QVERIFY(entry.write(program, {"--AutoUp"}));
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(validator, {entry.filePath()});
+    QVERIFY(validate.waitForFinished(20000));
+    const QByteArray out = validate.readAll();
+    QVERIFY2(validate.exitCode() == 0 && out.trimmed().isEmpty(), out.constData());
 }
 
 void TestPlatform::canonicalPath_data()

@@ -308,7 +308,7 @@ void TestSettings::aboutPage_data()
     QTest::addColumn<bool>("linkShown");
     QTest::addColumn<QString>("link");
     QTest::newRow("shipped") << QByteArray() << "V_1.04.02" << "BRAXOLT"
-                             << "Copyright (C) 2021 BRAXOLT. All rights reserved." << false << "";
+                             << "Copyright (C) 2021 BRAXOLT. Licence: GPL-3.0-or-later." << false << "";
     // An address in the configuration shows the link; the shipped one has none.
     QTest::newRow("link given") << QByteArray("[CompanyLinkFrame]\nshowStatus=true\n[CompanyLink]\nComLink=https://a.example.invalid/x\n")
                                 << "V_1.00.00" << "CompanyName" << "Copyright" << true << "https://a.example.invalid/x";
