@@ -11,6 +11,8 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int mode, QWidget *parent)
     : QToolButton(parent)
     , m_mode(mode)
 {
+    // Reached through the keyboard it lies on, with the arrow keys.
+    setFocusPolicy(Qt::NoFocus);
     if (m_mode == 1)
         installEventFilter(this);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
