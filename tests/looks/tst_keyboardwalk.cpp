@@ -116,21 +116,27 @@ void TestKeyboardWalk::initTestCase()
 
 void TestKeyboardWalk::everyStopShowsTheRing_data()
 {
-    // The controls to reach and press, and the on-screen keyboards then shown.
+    // The device chosen (its number among the emulated devices), the
+    // controls to reach and press, and the on-screen keyboards then shown.
+    QTest::addColumn<int>("device");
     QTest::addColumn<QStringList>("reach");
     QTest::addColumn<QStringList>("keyViews");
-    QTest::newRow("key view") << QStringList() << QStringList{"keyboardPage"};
-    QTest::newRow("soft keyboard") << QStringList{"pushButton_SoftKeyboard"}
+    QTest::newRow("key view") << 0 << QStringList() << QStringList{"keyboardPage"};
+    QTest::newRow("soft keyboard") << 0 << QStringList{"pushButton_SoftKeyboard"}
                                    << QStringList{"keyboardPage", "DSoftKeyboardPage"};
-    QTest::newRow("lighting view") << QStringList{"pushButton_Led"} << QStringList{"keyboardPage"};
-    QTest::newRow("custom lighting") << QStringList{"pushButton_Led", "toolButton_CustomLed"}
+    QTest::newRow("lighting view") << 0 << QStringList{"pushButton_Led"} << QStringList{"keyboardPage"};
+    QTest::newRow("custom lighting") << 0 << QStringList{"pushButton_Led", "toolButton_CustomLed"}
                                      << QStringList{"keyboardPage"};
-    QTest::newRow("on-board view") << QStringList{"pushButton_OnboardMode"}
+    QTest::newRow("on-board view") << 0 << QStringList{"pushButton_OnboardMode"}
                                    << QStringList{"DOnboardPage", "DSoftKeyboardPage"};
+    QTest::newRow("mouse view") << 1 << QStringList() << QStringList();
+    QTest::newRow("mouse DPI") << 1 << QStringList{"pushButton_MouseDpiConfig"} << QStringList();
+    QTest::newRow("mouse lighting") << 1 << QStringList{"pushButton_Led"} << QStringList();
 }
 
 void TestKeyboardWalk::everyStopShowsTheRing()
 {
+    QFETCH(int, device);
     QFETCH(QStringList, reach);
     QFETCH(QStringList, keyViews);
     KeyboardFocus::instance();
@@ -141,14 +147,14 @@ void TestKeyboardWalk::everyStopShowsTheRing()
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
 
-    // Home: Tab to the keyboard's card, Return.
-    const QString keyboardPath = HidEmuBackend::pathOf(tour.backend.device(0));
+    // Home: Tab to the device's card, Return.
+    const QString devicePath = HidEmuBackend::pathOf(tour.backend.device(device));
     DHomeDeviceListItem *card = nullptr;
     for (int i = 0; i < 30 && !card; ++i) {
         press(Qt::Key_Tab);
         QVERIFY2(ringFault(focus()).isEmpty(), qPrintable(ringFault(focus())));
         auto *shown = qobject_cast<DHomeDeviceListItem *>(focus());
-        if (shown && shown->hidPath() == keyboardPath)
+        if (shown && shown->hidPath() == devicePath)
             card = shown;
     }
     QVERIFY(card);
