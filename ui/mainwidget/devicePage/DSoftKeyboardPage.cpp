@@ -17,8 +17,9 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     , ui(new Ui::DSoftKeyboardPage)
 {
     ui->setupUi(this);
-    // One stop for Tab; the arrow keys move among the keys.
-    setFocusPolicy(Qt::StrongFocus);
+    // One stop for Tab; the arrow keys move among the keys. A click on a key
+    // leaves the focus where it is (the box a combination is built in).
+    setFocusPolicy(Qt::TabFocus);
     m_keyFocus = new KeyGridFocus(this, [this] {
         QList<QAbstractButton *> caps;
         for (SoftKeyboardButCustom *cap : getKeyButtonMap())
