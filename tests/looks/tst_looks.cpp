@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -187,6 +188,18 @@ void TestLooks::customLightRowsCanBeReached()
         const QRect shown(row->mapTo(area->viewport(), QPoint()), row->size());
         QVERIFY2(viewport.contains(shown), qPrintable(row->objectName()));
     }
+    // The wheel over the list brings its last row into view.
+    bar->setValue(bar->minimum());
+    PageTour::settle();
+    for (int turn = 0; turn < 10; ++turn) {
+        const QPoint at = viewport.center();
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+    }
+    PageTour::settle();
+    const QRect last(rows.last()->mapTo(area->viewport(), QPoint()), rows.last()->size());
+    QVERIFY(viewport.contains(last));
 }
 
 // A window shorter than the column's rows and the list together: the
