@@ -127,10 +127,21 @@ void CustomButton::paintEvent(QPaintEvent *)
                      shownCaption());
 }
 
+QSize CustomButton::sizeHint() const
+{
+    return QToolButton::sizeHint().expandedTo(QSize(0, designHeight));
+}
+
+// How far the icon and caption move up on a button shorter than designed.
+int CustomButton::rise() const
+{
+    return qMax(0, (designHeight - height()) / 2);
+}
+
 // Right to left, the icon and the caption change sides.
 QRect CustomButton::iconRect(int side) const
 {
-    return QStyle::visualRect(layoutDirection(), rect(), QRect(iconX, iconY, side, side));
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(iconX, iconY - rise(), side, side));
 }
 
 // The caption runs from its place beside the icon to near the button's far
@@ -138,7 +149,7 @@ QRect CustomButton::iconRect(int side) const
 QRect CustomButton::captionRect() const
 {
     const int width = qMax(captionWidth, this->width() - captionX - captionEndMargin);
-    const QRect box = QRect(captionX, captionY, width, captionHeight).intersected(rect());
+    const QRect box = QRect(captionX, captionY - rise(), width, captionHeight).intersected(rect());
     return QStyle::visualRect(layoutDirection(), rect(), box);
 }
 

@@ -40,6 +40,11 @@ public:
     // The caption as drawn: cut short with "…" when it is wider than its box.
     QString shownCaption() const;
 
+    // The button is drawn for this height: a menu that must give way makes
+    // it shorter, and the icon and caption then keep to its middle.
+    static constexpr int designHeight = 35;
+    QSize sizeHint() const override;
+
     static constexpr int iconX = 15;
     static constexpr int iconY = 11;
     static constexpr int captionX = 48;
@@ -59,6 +64,7 @@ protected:
 private:
     void showWholeCaptionInTip();
     QRect iconRect(int side) const;
+    int rise() const;
 
     int firstId = 0;
     int secondId = 0;

@@ -1,6 +1,13 @@
 #include "widgets/FocusRing.h"
 
 #include <QPainter>
+#include <QVariant>
+
+namespace {
+
+const char *const kRingPart = "focusRingPart";
+
+} // namespace
 
 FocusRing::FocusRing(QWidget *window)
     : QWidget(window)
@@ -24,6 +31,17 @@ void FocusRing::setTarget(QWidget *target)
     follow();
 }
 
+void FocusRing::setPart(QWidget *control, QWidget *part)
+{
+    control->setProperty(kRingPart, QVariant::fromValue(QPointer<QWidget>(part)));
+}
+
+QWidget *FocusRing::partOf(const QWidget *control)
+{
+    QWidget *part = control->property(kRingPart).value<QPointer<QWidget>>();
+    return part && control->isAncestorOf(part) && part->isVisible() ? part : nullptr;
+}
+
 void FocusRing::follow()
 {
     QWidget *window = parentWidget();
@@ -31,10 +49,13 @@ void FocusRing::follow()
         hide();
         return;
     }
+    QWidget *round = m_target;
+    if (QWidget *part = partOf(m_target))
+        round = part;
     // Round the part of the control its parents show (a list scrolled half
     // past it shows part of it).
-    QRect shown(m_target->mapTo(window, QPoint()), m_target->size());
-    for (QWidget *parent = m_target->parentWidget(); parent && parent != window; parent = parent->parentWidget())
+    QRect shown(round->mapTo(window, QPoint()), round->size());
+    for (QWidget *parent = round->parentWidget(); parent && parent != window; parent = parent->parentWidget())
         shown &= QRect(parent->mapTo(window, QPoint()), parent->size());
     const QRect ring = shown.adjusted(-gap, -gap, gap, gap).intersected(window->rect());
     if (shown.isEmpty() || ring.isEmpty()) {

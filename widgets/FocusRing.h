@@ -23,6 +23,12 @@ public:
     // its parents moved).
     void follow();
 
+    // A control made of many parts that the arrow keys move among (an
+    // on-screen keyboard) has the ring round the part reached rather than
+    // round itself; null puts it round the whole control again.
+    static void setPart(QWidget *control, QWidget *part);
+    static QWidget *partOf(const QWidget *control);
+
     static constexpr int gap = 4;
 
 protected:

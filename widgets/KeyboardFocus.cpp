@@ -67,7 +67,8 @@ void collect(QWidget *parent, QList<QWidget *> &order)
     QList<QWidget *> children;
     for (QObject *object : parent->children()) {
         auto *child = qobject_cast<QWidget *>(object);
-        if (child && !child->isWindow() && child->isVisible())
+        // Nothing of a widget without area can be seen, nor of what lies in it.
+        if (child && !child->isWindow() && child->isVisible() && !child->size().isEmpty())
             children << child;
     }
     const bool row = isRow(parent);
@@ -91,6 +92,11 @@ void collect(QWidget *parent, QList<QWidget *> &order)
         if (!isCompound(child))
             collect(child, order);
     }
+}
+
+bool isShown(const QWidget *w)
+{
+    return w->isVisible() && w->isEnabled() && !w->size().isEmpty();
 }
 
 bool isFocusMove(const QKeyEvent *key)
@@ -157,6 +163,21 @@ void KeyboardFocus::clickOnReturn(QWidget *control)
     control->setProperty(kClickOnReturn, true);
 }
 
+bool KeyboardFocus::focusFirst(QWidget *area)
+{
+    const QList<QWidget *> order = readingOrder(area);
+    if (order.isEmpty())
+        return false;
+    focusByKeyboard(order.first(), Qt::TabFocusReason);
+    return true;
+}
+
+void KeyboardFocus::usedFromKeyboard(QWidget *focused)
+{
+    choose(focused);
+    showRing(focused);
+}
+
 // Tab and Shift+Tab from focused (the window itself when nothing in it has
 // the focus) to the next control in reading order, round at the ends. A
 // control in a scroll area is scrolled into view, as Qt's own walk does.
@@ -169,6 +190,8 @@ bool KeyboardFocus::moveFocus(QWidget *focused, bool forward)
     // Focus that only came with the window's activation is no place to go
     // on from: the walk starts at the first control.
     QWidget *from = m_fresh ? nullptr : focused;
+    if (from && !isShown(from) && m_chosen && isShown(m_chosen))
+        from = m_chosen;
     while (from && !from->isWindow() && !order.contains(from))
         from = from->parentWidget();
     const int at = from ? order.indexOf(from) : -1;
@@ -177,8 +200,31 @@ bool KeyboardFocus::moveFocus(QWidget *focused, bool forward)
         next = forward ? 0 : order.size() - 1;
     else
         next = (at + (forward ? 1 : order.size() - 1)) % order.size();
-    QWidget *target = order.at(next);
-    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    focusByKeyboard(order.at(next), forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void KeyboardFocus::restoreChosen()
+{
+    if (!ring() || !m_chosen || !isShown(m_chosen) || m_restorePending)
+        return;
+    // After the program is done with the focus for this round.
+    m_restorePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_restorePending = false;
+        QWidget *focus = QApplication::focusWidget();
+        if (!ring() || !m_chosen || !isShown(m_chosen) || focus == m_chosen
+            || (focus && focus->window() != m_chosen->window()))
+            return;
+        focusByKeyboard(m_chosen, Qt::OtherFocusReason);
+    });
+}
+
+void KeyboardFocus::focusByKeyboard(QWidget *target, Qt::FocusReason reason)
+{
+    m_moving = true;
+    target->setFocus(reason);
+    m_moving = false;
     // The first Tab may land on the control Qt focused with the window,
     // which then gets no focus event.
     choose(target);
@@ -186,7 +232,6 @@ bool KeyboardFocus::moveFocus(QWidget *focused, bool forward)
     for (QWidget *w = target->parentWidget(); w; w = w->parentWidget())
         if (auto *area = qobject_cast<QScrollArea *>(w))
             area->ensureWidgetVisible(target);
-    return true;
 }
 
 bool KeyboardFocus::activate(QWidget *focused)
@@ -265,7 +310,28 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         // A dialog being shown tells itself of a focus "by Tab".
         if (!focused || focused == m_ring || focused->isWindow())
             break;
-        switch (static_cast<QFocusEvent *>(event)->reason()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // The ring marks the focus: the style's own focus frame, which it
+        // draws after a move by Tab, would mark it twice (and hide
+        // captions), or mark it for a pointer user.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            focused->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        if (m_moving)
+            break;
+        // The program parks the focus on a control nobody can see (on a
+        // page it fills before showing it), and Qt hands it on from there
+        // to wherever its own order goes: not the user's doing. A keyboard
+        // user's focus goes back to the control they had.
+        if (!isShown(focused)) {
+            restoreChosen();
+            break;
+        }
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && ring() && m_chosen
+            && m_chosen != focused && isShown(m_chosen) && m_chosen->window() == focused->window()) {
+            restoreChosen();
+            break;
+        }
+        switch (reason) {
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
             // Tab itself is handled above: this is Qt handing the focus on
@@ -273,10 +339,6 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
             // where it showed; a pointer user gets none.
             if (ring())
                 showRing(focused);
-            // The ring marks the focus: the style's own focus frame, which
-            // it draws after a move by Tab, would mark it twice (and hide
-            // captions), or mark it for a pointer user.
-            focused->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
             choose(focused);
             break;
         case Qt::ShortcutFocusReason:
@@ -289,8 +351,15 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
             break;
         case Qt::PopupFocusReason:
             break;
-        default:
+        case Qt::MouseFocusReason:
             hideRing();
+            choose(focused);
+            break;
+        default:
+            // The program moved the focus: the ring, where it showed, goes
+            // with it.
+            if (ring())
+                showRing(focused);
             choose(focused);
             break;
         }

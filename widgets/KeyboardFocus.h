@@ -33,12 +33,21 @@ public:
     // reachable with Tab and take Return and Enter as a click.
     static void clickOnReturn(QWidget *control);
 
+    // Gives the focus to the first control of area in reading order, with
+    // the ring, as Tab would; false when area has none.
+    bool focusFirst(QWidget *area);
+    // The focused control is worked from the keyboard by keys other than
+    // Tab (the arrow keys of an on-screen keyboard): it shows the ring.
+    void usedFromKeyboard(QWidget *focused);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit KeyboardFocus(QObject *parent);
     bool moveFocus(QWidget *focused, bool forward);
+    void focusByKeyboard(QWidget *target, Qt::FocusReason reason);
+    void restoreChosen();
     bool activate(QWidget *focused);
     void choose(QWidget *focused);
     void showRing(QWidget *target);
@@ -53,4 +62,7 @@ private:
     QPointer<QWidget> m_chosen;
     bool m_fresh = false;
     bool m_followPending = false;
+    // A move of the focus of our own is under way.
+    bool m_moving = false;
+    bool m_restorePending = false;
 };

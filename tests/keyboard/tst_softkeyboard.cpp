@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // The soft keyboard built from the shipped soft layout, and its key caps.
@@ -17,6 +19,7 @@ private slots:
     void capTexts_data();
     void capTexts();
     void clickSignals();
+    void clickLeavesTheFocus();
     void combination_data();
     void combination();
     void clearSelectedKeys();
@@ -134,6 +137,29 @@ void tst_softkeyboard::clickSignals()
     // Outside combination mode nothing is marked.
     QVERIFY(page.getSelectedKeys().isEmpty());
     QVERIFY(!page.getKeyButtonMap().value(36)->isSelected());
+}
+
+// A combination is built in a text box while keys are clicked: a click on a
+// key leaves the focus in the box (the keyboard reaches the soft keyboard
+// with Tab, as one stop).
+void tst_softkeyboard::clickLeavesTheFocus()
+{
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *box = new QLineEdit(&window);
+    auto *page = new DSoftKeyboardPage(&window);
+    column->addWidget(box);
+    column->addWidget(page);
+    QVERIFY(page->loadKeyboardInfo());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    SoftKeyboardButCustom *cap = page->getKeyButtonMap().value(4);
+    QVERIFY(cap);
+    QCOMPARE(cap->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(cap, Qt::LeftButton, {}, cap->rect().center());
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(page->focusPolicy() & Qt::TabFocus);
 }
 
 void tst_softkeyboard::combination_data()

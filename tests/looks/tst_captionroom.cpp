@@ -1,5 +1,6 @@
 #include "config/DDataManager.h"
 #include "captionRoom.h"
+#include "customLightView.h"
 #include "pageTour.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,8 @@
 
 // Every caption of every page and dialog, in every theme and every language
 // the program ships, fits the room its widget gives it, measured in the
-// font it is drawn in. A run lists all the captions that do not, as one
-// table.
+// font it is drawn in; so do the rows of the custom lighting list. A run
+// lists all the captions that do not, as one table.
 class TestCaptionRoom : public QObject
 {
     Q_OBJECT
@@ -78,6 +79,13 @@ void TestCaptionRoom::everyCaptionFits()
                 PageTour::settle();
             }
             tour.walk([&](const QString &stop, QWidget *shown) {
+                // The custom lighting list as Custom is chosen: its rows in
+                // a place of their own, three of them to be read.
+                if (stop == QLatin1String("keyboard light CustomLed")) {
+                    for (const QString &fault : CustomLightView::faults(shown))
+                        table << QString("%1 | %2 | %3 | frame_CustomLight | custom lighting list | | | %4")
+                                     .arg(language, kThemes[theme], stop, fault);
+                }
                 for (const CaptionClip &clip : CaptionRoom::check(shown)) {
                     // The same caption on later stops or in other themes is one fault.
                     const QString key = language + '\x1f' + clip.path + '\x1f' + clip.text;

@@ -1,6 +1,7 @@
 #include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "config/themeColorInfo.h"
+#include "customLightView.h"
 #include "pageTour.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +28,7 @@ private slots:
     void comboPopupsTakeTheTheme();
     void customLightRowsCanBeReached_data();
     void customLightRowsCanBeReached();
+    void customLightListInAShortWindow();
     void upgradeBarShowsProgress_data();
     void upgradeBarShowsProgress();
     void arabicMirrorsTheWindow();
@@ -115,8 +118,9 @@ void TestLooks::customLightRowsCanBeReached_data()
 }
 
 // The custom lighting list sits under the eighteen lighting modes and shows
-// little more than one of a new profile's five layouts: its scroll bar must
-// stand out from the list, and scrolling must bring every row into view.
+// some of a new profile's five layouts: three at least, in a place of its
+// own; its scroll bar must stand out from the list, scrolling must bring
+// every row into view, and a scrolled row is drawn only inside the list.
 void TestLooks::customLightRowsCanBeReached()
 {
     QFETCH(int, theme);
@@ -128,8 +132,23 @@ void TestLooks::customLightRowsCanBeReached()
     QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
     tour.click(QStringLiteral("pushButton_KeyboardLed"));
     QVERIFY(tour.click(QStringLiteral("toolButton_CustomLed")));
-    auto *area = tour.find<QScrollArea>(QStringLiteral("scrollArea_3"));
+    QWidget *list = tour.find(QStringLiteral("frame_CustomLight"));
+    auto *area = list->findChild<QScrollArea *>(QStringLiteral("scrollArea_3"));
     QVERIFY(area && area->isVisible());
+    QWidget *window = tour.window.get();
+    const QStringList faults = CustomLightView::faults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    // The effects above the list look the same whichever of its rows it
+    // shows.
+    QRect effects = CustomLightView::shown(list->parentWidget());
+    effects.setBottom(CustomLightView::placeIn(list, window).top() - 1);
+    QVERIFY(!effects.isEmpty());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    PageTour::settle();
+    const QImage atTop = window->grab(effects).toImage();
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    PageTour::settle();
+    QCOMPARE(window->grab(effects).toImage(), atTop);
     QList<DCustomLightListItem *> rows;
     for (DCustomLightListItem *row : area->widget()->findChildren<DCustomLightListItem *>())
         if (!row->isHidden())
@@ -169,6 +188,44 @@ void TestLooks::customLightRowsCanBeReached()
         const QRect shown(row->mapTo(area->viewport(), QPoint()), row->size());
         QVERIFY2(viewport.contains(shown), qPrintable(row->objectName()));
     }
+    // The wheel over the list brings its last row into view.
+    bar->setValue(bar->minimum());
+    PageTour::settle();
+    for (int turn = 0; turn < 10; ++turn) {
+        const QPoint at = viewport.center();
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+    }
+    PageTour::settle();
+    const QRect last(rows.last()->mapTo(area->viewport(), QPoint()), rows.last()->size());
+    QVERIFY(viewport.contains(last));
+}
+
+// A window shorter than the column's rows and the list together: the
+// column scrolls, choosing Custom brings the list into view, and the list
+// still lies over nothing and shows three rows.
+void TestLooks::customLightListInAShortWindow()
+{
+    useTheme(0);
+    PageTour tour;
+    QVERIFY(tour.start());
+    QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
+    QVERIFY(tour.selectDevice(0));
+    QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
+    tour.window->resize(tour.window->width(), 600);
+    PageTour::settle();
+    QCOMPARE(tour.window->height(), 600);
+    auto *column = tour.find<QScrollArea>(QStringLiteral("scrollArea_LightModes"));
+    QVERIFY(column && column->isVisible());
+    QVERIFY(tour.click(QStringLiteral("toolButton_CustomLed")));
+    QVERIFY(column->verticalScrollBar()->maximum() > 0);
+    const QStringList faults = CustomLightView::faults(tour.window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    // The effects above stay within reach.
+    column->verticalScrollBar()->setValue(0);
+    PageTour::settle();
+    QVERIFY(tour.click(QStringLiteral("toolButton_Static")));
 }
 
 void TestLooks::upgradeBarShowsProgress_data()

@@ -1,4 +1,5 @@
 #include "widgets/FocusRing.h"
+#include "widgets/KeyGridFocus.h"
 #include "widgets/KeyboardFocus.h"
 
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -29,6 +31,13 @@ private slots:
     void scrolledIntoView();
     void textBoxKeepsTab();
     void dialogTellsItselfOfFocus();
+    void nothingToSeeIsNoStop();
+    void focusParkedOutOfSightComesBack();
+    void focusFirstOfAnArea();
+    void keyGridIsOneStop();
+    void arrowKeysGoByPlace_data();
+    void arrowKeysGoByPlace();
+    void keyGridPressesOnlyAKeySeenMarked();
 };
 
 namespace {
@@ -343,6 +352,242 @@ void TestKeyboardFocus::dialogTellsItselfOfFocus()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(!focus->ring());
+}
+
+// A control without area (a place holder of a layout) cannot be seen, nor
+// can anything inside it: neither is a stop.
+void TestKeyboardFocus::nothingToSeeIsNoStop()
+{
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("Before"), &window);
+    before->setObjectName(QStringLiteral("before"));
+    before->setGeometry(10, 10, 80, 30);
+    auto *empty = new QPushButton(&window);
+    empty->setObjectName(QStringLiteral("empty"));
+    empty->setGeometry(10, 50, 0, 0);
+    auto *folded = new QWidget(&window);
+    folded->setGeometry(10, 60, 80, 0);
+    auto *inside = new QPushButton(QStringLiteral("Inside"), folded);
+    inside->setObjectName(QStringLiteral("inside"));
+    inside->setGeometry(0, 0, 80, 30);
+    auto *after = new QPushButton(QStringLiteral("After"), &window);
+    after->setObjectName(QStringLiteral("after"));
+    after->setGeometry(10, 100, 80, 30);
+    window.resize(120, 140);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(names(KeyboardFocus::readingOrder(&window)), (QStringList{"before", "after"}));
+}
+
+// The program may give the focus to a control nobody can see (a page it
+// fills before showing it), and Qt hands it on from there in its own order:
+// a keyboard user's focus comes back to the control they had, ringed.
+void TestKeyboardFocus::focusParkedOutOfSightComesBack()
+{
+    KeyboardFocus *focus = KeyboardFocus::instance();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *first = new QPushButton(QStringLiteral("First"), &window);
+    auto *chosen = new QPushButton(QStringLiteral("Chosen"), &window);
+    auto *other = new QPushButton(QStringLiteral("Other"), &window);
+    auto *page = new QWidget(&window);
+    auto *box = new QTextEdit(page);
+    for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(chosen), static_cast<QWidget *>(other), page})
+        column->addWidget(w);
+    page->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chosen);
+    QTRY_VERIFY(focus->ring());
+
+    // Parked out of sight, then handed on by Qt to another control.
+    box->setFocus();
+    QCOMPARE(QApplication::focusWidget(), box);
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), chosen);
+    QVERIFY(focus->ring());
+    QCOMPARE(focus->ring()->target(), chosen);
+    // Tab goes on from there.
+    QTest::keyClick(chosen, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), other);
+
+    // A pointer user's focus is left where the program puts it.
+    QTest::mouseClick(first, Qt::LeftButton);
+    QVERIFY(!focus->ring());
+    box->setFocus();
+    QTest::qWait(20);
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+void TestKeyboardFocus::focusFirstOfAnArea()
+{
+    KeyboardFocus *focus = KeyboardFocus::instance();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *outside = new QPushButton(QStringLiteral("Outside"), &window);
+    auto *area = new QWidget(&window);
+    auto *row = new QHBoxLayout(area);
+    auto *right = new QPushButton(QStringLiteral("Right"), area);
+    auto *left = new QPushButton(QStringLiteral("Left"), area);
+    row->addWidget(left);
+    row->addWidget(right);
+    column->addWidget(outside);
+    column->addWidget(area);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(focus->focusFirst(area));
+    QCOMPARE(QApplication::focusWidget(), left);
+    QTRY_VERIFY(focus->ring());
+    QCOMPARE(focus->ring()->target(), left);
+    QVERIFY(!focus->focusFirst(new QWidget(&window)));
+    QCOMPARE(QApplication::focusWidget(), left);
+}
+
+namespace {
+
+// Keys laid out as on a keyboard: a top row with a gap, a full row, a wide
+// key below.
+//   Esc     F1 F2
+//   `  1  2  3
+//     [ Space ]
+struct KeyGrid
+{
+    QWidget window;
+    QWidget *view = nullptr;
+    QMap<QString, QToolButton *> keys;
+    KeyGridFocus *grid = nullptr;
+
+    KeyGrid()
+    {
+        auto *before = new QPushButton(QStringLiteral("Before"), &window);
+        before->setObjectName(QStringLiteral("before"));
+        before->setGeometry(10, 10, 80, 30);
+        view = new QWidget(&window);
+        view->setObjectName(QStringLiteral("view"));
+        view->setFocusPolicy(Qt::StrongFocus);
+        view->setGeometry(10, 50, 160, 130);
+        const struct { const char *name; QRect place; } layout[] = {
+            {"Esc", {0, 0, 30, 30}},   {"F1", {50, 0, 30, 30}},  {"F2", {80, 0, 30, 30}},
+            {"`", {0, 40, 30, 30}},    {"1", {30, 40, 30, 30}},  {"2", {60, 40, 30, 30}},
+            {"3", {90, 40, 30, 30}},   {"Space", {30, 80, 80, 30}},
+        };
+        for (const auto &key : layout) {
+            auto *button = new QToolButton(view);
+            button->setObjectName(QString::fromLatin1(key.name));
+            button->setText(button->objectName());
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setGeometry(key.place);
+            keys.insert(button->objectName(), button);
+        }
+        grid = new KeyGridFocus(view, [this] {
+            QList<QAbstractButton *> all;
+            for (QToolButton *key : qAsConst(keys))
+                all << key;
+            return all;
+        });
+        auto *after = new QPushButton(QStringLiteral("After"), &window);
+        after->setObjectName(QStringLiteral("after"));
+        after->setGeometry(10, 190, 80, 30);
+        window.resize(200, 230);
+    }
+};
+
+} // namespace
+
+// The keys are no stops; the view is one, with the ring round its first key.
+void TestKeyboardFocus::keyGridIsOneStop()
+{
+    KeyboardFocus *focus = KeyboardFocus::instance();
+    KeyGrid grid;
+    grid.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&grid.window));
+    QCOMPARE(names(KeyboardFocus::readingOrder(&grid.window)), (QStringList{"before", "view", "after"}));
+    QTest::mouseClick(grid.window.findChild<QPushButton *>(QStringLiteral("before")), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid.view);
+    QTRY_VERIFY(focus->ring());
+    QToolButton *esc = grid.keys.value(QStringLiteral("Esc"));
+    QCOMPARE(grid.grid->current(), esc);
+    QCOMPARE(FocusRing::partOf(grid.view), esc);
+    const QRect escPlace(esc->mapTo(&grid.window, QPoint()), esc->size());
+    QCOMPARE(focus->ring()->geometry(),
+             escPlace.adjusted(-FocusRing::gap, -FocusRing::gap, FocusRing::gap, FocusRing::gap));
+    QTest::keyClick(grid.view, Qt::Key_Right);
+    QToolButton *f1 = grid.keys.value(QStringLiteral("F1"));
+    const QRect f1Place(f1->mapTo(&grid.window, QPoint()), f1->size());
+    QTRY_COMPARE(focus->ring()->geometry(),
+                 f1Place.adjusted(-FocusRing::gap, -FocusRing::gap, FocusRing::gap, FocusRing::gap));
+    QTest::keyClick(grid.view, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("after"));
+}
+
+void TestKeyboardFocus::arrowKeysGoByPlace_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QString>("to"); // empty: no key that way
+    QTest::newRow("right along the row") << "Esc" << int(Qt::Key_Right) << "F1";
+    QTest::newRow("left along the row") << "F2" << int(Qt::Key_Left) << "F1";
+    QTest::newRow("down to the nearest below") << "F1" << int(Qt::Key_Down) << "2";
+    QTest::newRow("up to the nearest above") << "3" << int(Qt::Key_Up) << "F2";
+    QTest::newRow("up across the gap") << "1" << int(Qt::Key_Up) << "F1";
+    QTest::newRow("down onto the wide key") << "1" << int(Qt::Key_Down) << "Space";
+    QTest::newRow("down beside the wide key") << "`" << int(Qt::Key_Down) << "Space";
+    QTest::newRow("up from the wide key") << "Space" << int(Qt::Key_Up) << "2";
+    QTest::newRow("the row's end") << "3" << int(Qt::Key_Right) << "";
+    QTest::newRow("the top edge") << "Esc" << int(Qt::Key_Up) << "";
+    QTest::newRow("the bottom edge") << "Space" << int(Qt::Key_Down) << "";
+}
+
+void TestKeyboardFocus::arrowKeysGoByPlace()
+{
+    QFETCH(QString, from);
+    QFETCH(int, arrow);
+    QFETCH(QString, to);
+    KeyGrid grid;
+    QList<QAbstractButton *> keys;
+    for (QToolButton *key : qAsConst(grid.keys))
+        keys << key;
+    QAbstractButton *next = KeyGridFocus::neighbour(keys, grid.keys.value(from), arrow, grid.view);
+    QCOMPARE(next ? next->objectName() : QString(), to);
+}
+
+// Return presses the key the ring is round, as a click does; a view focused
+// by the pointer presses nothing until an arrow key has shown the ring, and
+// the key last clicked is where the arrows go on from.
+void TestKeyboardFocus::keyGridPressesOnlyAKeySeenMarked()
+{
+    KeyboardFocus *focus = KeyboardFocus::instance();
+    KeyGrid grid;
+    QStringList pressed;
+    for (QToolButton *key : qAsConst(grid.keys))
+        connect(key, &QToolButton::clicked, &grid.window, [&pressed, key] { pressed << key->objectName(); });
+    grid.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&grid.window));
+
+    // By the pointer: focus, no ring.
+    QTest::mouseClick(grid.view, Qt::LeftButton, {}, QPoint(150, 120));
+    QCOMPARE(QApplication::focusWidget(), grid.view);
+    QVERIFY(!focus->ring());
+    QTest::keyClick(grid.view, Qt::Key_Return);
+    QVERIFY(pressed.isEmpty());
+    // The first arrow shows the ring where the keyboard is, the next moves it.
+    grid.grid->setCurrent(grid.keys.value(QStringLiteral("2")));
+    QTest::keyClick(grid.view, Qt::Key_Right);
+    QTRY_VERIFY(focus->ring());
+    QCOMPARE(grid.grid->current()->objectName(), QStringLiteral("2"));
+    QTest::keyClick(grid.view, Qt::Key_Right);
+    QCOMPARE(grid.grid->current()->objectName(), QStringLiteral("3"));
+    QTest::keyClick(grid.view, Qt::Key_Return);
+    QCOMPARE(pressed, QStringList{"3"});
+    QTest::keyClick(grid.view, Qt::Key_Space);
+    QCOMPARE(pressed, (QStringList{"3", "3"}));
+    // Keys with a modifier pass by.
+    QTest::keyClick(grid.view, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(grid.grid->current()->objectName(), QStringLiteral("3"));
+    QCOMPARE(QApplication::focusWidget(), grid.view);
 }
 
 QTEST_MAIN(TestKeyboardFocus)

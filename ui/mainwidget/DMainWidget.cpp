@@ -445,9 +445,16 @@ void DMainWidget::onCurIndexChanged(int selIndex)
 
 void DMainWidget::onHomePageDeviceItemClick(QString)
 {
+    // A card chosen from the keyboard (its ring showing): the keyboard
+    // carries on at the device page's first control rather than wherever
+    // Qt hands the focus of the hidden card.
+    KeyboardFocus *keyboard = KeyboardFocus::instance();
+    const bool fromKeyboard = keyboard && keyboard->ring();
     m_curPageIndex = 11;
     ui->pushButton_Device->setChecked(true);
     ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+    if (fromKeyboard)
+        keyboard->focusFirst(ui->page_Device);
 }
 
 void DMainWidget::on_pushButton_Setting_clicked()

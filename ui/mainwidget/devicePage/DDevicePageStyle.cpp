@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/DDevicePageTheme.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/lightCommands/DLightModeColumn.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
@@ -142,6 +143,8 @@ void DDevicePageStyle::applyTheme()
     applyFormSheets();
     for (DCustomLightListItem *row : m_page.m_lightCommands->customLights()->rowsShown())
         row->applyTheme();
+    m_page.m_lightCommands->customLights()->column()->applyTheme();
+
     applyProfileSheets();
     applySideMenuColors();
     m_page.loadProfileList(0);

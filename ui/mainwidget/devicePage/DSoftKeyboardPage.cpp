@@ -5,6 +5,7 @@
 #include "config/DDataManager.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
+#include "widgets/KeyGridFocus.h"
 
 #include <QDebug>
 #include <QFontDatabase>
@@ -16,6 +17,15 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     , ui(new Ui::DSoftKeyboardPage)
 {
     ui->setupUi(this);
+    // One stop for Tab; the arrow keys move among the keys. A click on a key
+    // leaves the focus where it is (the box a combination is built in).
+    setFocusPolicy(Qt::TabFocus);
+    m_keyFocus = new KeyGridFocus(this, [this] {
+        QList<QAbstractButton *> caps;
+        for (SoftKeyboardButCustom *cap : getKeyButtonMap())
+            caps << cap;
+        return caps;
+    });
     setFixedSize(700, 150);
     m_iconFont = QFont(iconFontFamily(), 12);
     applyTheme();
@@ -171,6 +181,7 @@ void DSoftKeyboardPage::onKeyButtonClicked()
     auto *cap = qobject_cast<SoftKeyboardButCustom *>(sender());
     if (!cap)
         return;
+    m_keyFocus->setCurrent(cap);
     if (m_selectMode == 1 && m_combinationKeyFocus) {
         const int keyDec = cap->getKeyDec();
         if (keyDec >= 224 && keyDec <= 231)

@@ -10,6 +10,7 @@ namespace Ui {
 class DSoftKeyboardPage;
 }
 
+class KeyGridFocus;
 class SoftKeyboardButCustom;
 
 // A generic full-size US keyboard of small text keys. A click names a target
@@ -72,6 +73,7 @@ private:
     void buildCaps();
 
     Ui::DSoftKeyboardPage *ui;
+    KeyGridFocus *m_keyFocus = nullptr;
     QFont m_iconFont;
     int m_selectMode = -1;
     bool m_combinationKeyFocus = false;

@@ -1,16 +1,21 @@
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 
+#include "widgets/KeyCaption.h"
 #include "widgets/styleSheetColours.h"
 
 #include <QDebug>
 #include <QFontMetrics>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 SoftKeyboardButCustom::SoftKeyboardButCustom(int mode, QWidget *parent)
     : QToolButton(parent)
     , m_mode(mode)
 {
+    // Reached through the keyboard it lies on, with the arrow keys.
+    setFocusPolicy(Qt::NoFocus);
     if (m_mode == 1)
         installEventFilter(this);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -204,6 +209,18 @@ bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
             emit sigButtonMouseRightKeyClicked(m_keyDec, m_keyCharacter);
     }
     return QToolButton::eventFilter(watched, event);
+}
+
+// As QToolButton paints, but the caption in its own direction: Qt draws a
+// button's text in the application's, which right to left would turn "(9"
+// into "9)".
+void SoftKeyboardButCustom::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    painter.setLayoutDirection(KeyCaption::directionOf(option.text));
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 void SoftKeyboardButCustom::enterEvent(QEvent *event)

@@ -28,6 +28,8 @@ bool isBlack(const QColor &color)
 keyboardButCustom::keyboardButCustom(QWidget *parent)
     : QToolButton(parent)
 {
+    // Reached through the keyboard it lies on, with the arrow keys.
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(m_width, m_height);
     setThemeColors(QColor(255, 128, 0), QColor(255, 49, 53));
 }

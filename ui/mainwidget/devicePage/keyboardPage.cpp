@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/buildUpColorShowArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/KeyGridFocus.h"
 #include "widgets/dragShowArea.h"
 
 #include <QDebug>
@@ -58,6 +59,14 @@ keyboardPage::keyboardPage(QWidget *parent)
     // not have every widget behind the page painted again under them.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    m_keyFocus = new KeyGridFocus(this, [this] {
+        QList<QAbstractButton *> caps;
+        for (auto &row : m_keyButtons)
+            for (keyboardButCustom *cap : row)
+                if (cap)
+                    caps << cap;
+        return caps;
+    });
     setFixedSize(defaultWidth, defaultHeight);
 
     m_colorShowArea = new buildUpColorShowArea(ui->frame);
@@ -399,6 +408,7 @@ void keyboardPage::onKeyButtonClicked()
     auto *cap = qobject_cast<keyboardButCustom *>(sender());
     if (!cap)
         return;
+    m_keyFocus->setCurrent(cap);
     if (m_keyClickDisabled) {
         if (!m_customLightMode)
             return;

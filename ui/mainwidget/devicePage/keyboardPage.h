@@ -16,6 +16,7 @@ class keyboardPage;
 }
 
 class ArrowWidget;
+class KeyGridFocus;
 class buildUpColorShowArea;
 class dragShowArea;
 class keyboardButCustom;
@@ -98,6 +99,7 @@ private:
     const QImage &background();
 
     Ui::keyboardPage *ui;
+    KeyGridFocus *m_keyFocus = nullptr;
     QPointer<ArrowWidget> m_keyTip;
     QList<QPointer<QWidget>> m_openTips;
     keyboardButCustom *m_currentKey = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/lightCommands/DDeviceLightCommands.h"
+#include "ui/mainwidget/devicePage/lightCommands/DLightModeColumn.h"
 #include "lighting/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui_DDevicePage.h"
@@ -38,6 +39,7 @@ bool inGrid(int row, int column)
 DDeviceCustomLights::DDeviceCustomLights(DDevicePage &page)
     : QObject(&page)
     , m_page(page)
+    , m_column(new DLightModeColumn(*page.m_form, this))
 {
 }
 
@@ -57,7 +59,7 @@ void DDeviceCustomLights::showList(bool on)
     m_page.m_keyboardView->setCustomLightMode(on);
     if (on)
         buildCustomLightList();
-    m_page.m_form->frame_CustomLight->setVisible(on);
+    m_column->showList(on, {m_customLightItemList.cbegin(), m_customLightItemList.cend()});
 }
 
 // ---- the list ---------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 class DCustomLightListItem;
 class DDevicePage;
+class DLightModeColumn;
 
 // The custom per-key light layouts of the device page's lighting view (key
 // effect Custom): the list of the profile's layouts, painting keys, the two
@@ -41,6 +42,8 @@ public:
 
     QList<DCustomLightListItem *> rowsShown() const { return m_customLightItemList; }
     DCustomLightListItem *currentRow() const { return m_currentCustomLightItem; }
+    // The column of effects the list lies in.
+    DLightModeColumn *column() const { return m_column; }
     // The report of one packet: slot, index, the colour bytes (at most 54).
     static QByteArray customLedPacket(int slot, int packetIndex, const QByteArray &colours);
 
@@ -62,6 +65,7 @@ private:
     void setKeyColour(int row, int column, const QColor &colour);
 
     DDevicePage &m_page;
+    DLightModeColumn *m_column = nullptr;
     QList<DCustomLightListItem *> m_customLightItemList;
     DCustomLightListItem *m_currentCustomLightItem = nullptr;
     // The layout's colours as painted: the caps show them dimmed by the

@@ -12,6 +12,8 @@
 sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
     : QToolButton(parent)
 {
+    // It shows a light and does nothing when pressed: no stop for Tab.
+    setFocusPolicy(Qt::NoFocus);
     setWindowOpacity(0.5);
     setColor(QColor(0, 0, 0, 128));
 }

@@ -6,6 +6,7 @@
 #include "config/fixedText.h"
 #include "ui/mainwidget/devicePage/mouse/mouseButtonCaption.h"
 #include "ui/mainwidget/devicePage/mouse/mouseLayoutReader.h"
+#include "widgets/KeyCaptionButton.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -64,7 +65,8 @@ DMousePage::DMousePage(const QString &model, QWidget *parent)
 
     m_group = new QButtonGroup(this);
     for (int id = 0; id < buttonCount; ++id) {
-        auto *button = new QPushButton(tr(buttonTable[id].caption), this);
+        // Its caption may name keys ("L_CTRL+A").
+        auto *button = new KeyCaptionButton(tr(buttonTable[id].caption), this);
         button->setFont(m_captionFont);
         // Reached with Tab; the pointer gives them no focus.
         button->setFocusPolicy(Qt::TabFocus);

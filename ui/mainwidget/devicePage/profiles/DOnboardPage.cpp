@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/profiles/onboardKeyItems.h"
 #include "ui/mainwidget/devicePage/profiles/onboardKeyboardKeyTool.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/KeyGridFocus.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -38,6 +39,12 @@ DOnboardPage::DOnboardPage(QWidget *parent)
     layout->addWidget(m_frameBg);
 
     setFocusPolicy(Qt::StrongFocus);
+    m_keyFocus = new KeyGridFocus(this, [this] {
+        QList<QAbstractButton *> caps;
+        for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonList))
+            caps << cap;
+        return caps;
+    });
     setFixedSize(700, pageHeight);
     m_iconFont = QFont(DSoftKeyboardPage::iconFontFamily(), 12);
     applyTheme();
@@ -160,7 +167,10 @@ void DOnboardPage::applyTheme()
 void DOnboardPage::onKeyButtonClicked()
 {
     auto *cap = qobject_cast<SoftKeyboardButCustom *>(sender());
-    if (!cap || cap->getKeyDec() == kFnKey)
+    if (!cap)
+        return;
+    m_keyFocus->setCurrent(cap);
+    if (cap->getKeyDec() == kFnKey)
         return;
     // These keys of the pad carry fixed functions.
     if (m_modelName == QLatin1String("QL7730VRGB")

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "widgets/ArrowWidget.h"
+class KeyGridFocus;
 class QFrame;
 class SoftKeyboardButCustom;
 
@@ -63,6 +64,7 @@ private:
     void showKeyTip(SoftKeyboardButCustom *cap);
 
     QFrame *m_frameBg = nullptr;
+    KeyGridFocus *m_keyFocus = nullptr;
     QFont m_iconFont;
     QMap<int, QString> m_keyCaptionMap;
     QMap<int, SoftKeyboardButCustom *> m_keyButtonMap;
