@@ -20,6 +20,7 @@ class TestCaptionRoom : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void everyCaptionFits_data();
     void everyCaptionFits();
 
 private:
@@ -55,54 +56,62 @@ QStringList languages()
 
 } // namespace
 
+// A row a language: each language's walk of every theme has its own time
+// limit, and a failure names the language in its row.
+void TestCaptionRoom::everyCaptionFits_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void TestCaptionRoom::everyCaptionFits()
 {
+    QFETCH(QString, language);
     DDataManager *dm = DDataManager::getInstance();
     QStringList table;
     QSet<QString> seen;
-    for (const QString &language : languages()) {
-        QTranslator translator;
-        const QString file = QCoreApplication::applicationDirPath() + "/translation/" + language + ".qm";
-        QVERIFY2(translator.load(file), qPrintable(file));
-        QCoreApplication::installTranslator(&translator);
-        // The window is built once per language, in the first theme, and
-        // takes each further theme the way the settings dialog gives it.
-        QSettings(DDataManager::settingsFilePath(dm->getUserConfigDir()), QSettings::IniFormat)
-            .setValue("Theme/selectThemeIndex", 0);
-        dm->loadThemeConfig(0);
-        PageTour tour;
-        QVERIFY(tour.start());
-        for (int theme = 0; theme < 4; ++theme) {
-            if (theme > 0) {
-                dm->loadThemeConfig(theme);
-                QVERIFY(QMetaObject::invokeMethod(tour.window.get(), "onChangAppTheme", Q_ARG(int, theme)));
-                PageTour::settle();
-            }
-            tour.walk([&](const QString &stop, QWidget *shown) {
-                // The custom lighting list as Custom is chosen: its rows in
-                // a place of their own, three of them to be read.
-                if (stop == QLatin1String("keyboard light CustomLed")) {
-                    for (const QString &fault : CustomLightView::faults(shown))
-                        table << QString("%1 | %2 | %3 | frame_CustomLight | custom lighting list | | | %4")
-                                     .arg(language, kThemes[theme], stop, fault);
-                }
-                for (const CaptionClip &clip : CaptionRoom::check(shown)) {
-                    // The same caption on later stops or in other themes is one fault.
-                    const QString key = language + '\x1f' + clip.path + '\x1f' + clip.text;
-                    if (seen.contains(key))
-                        continue;
-                    seen.insert(key);
-                    table << QString("%1 | %2 | %3 | %4 | %5 | \"%6\" | %7 > %8 | %9")
-                                 .arg(language, kThemes[theme], stop, clip.path, clip.kind,
-                                      QString(clip.text).replace('\n', QStringLiteral(" / ")))
-                                 .arg(clip.needed)
-                                 .arg(clip.room)
-                                 .arg(clip.why);
-                }
-            });
+    QTranslator translator;
+    const QString file = QCoreApplication::applicationDirPath() + "/translation/" + language + ".qm";
+    QVERIFY2(translator.load(file), qPrintable(file));
+    QCoreApplication::installTranslator(&translator);
+    // The window is built once per language, in the first theme, and
+    // takes each further theme the way the settings dialog gives it.
+    QSettings(DDataManager::settingsFilePath(dm->getUserConfigDir()), QSettings::IniFormat)
+        .setValue("Theme/selectThemeIndex", 0);
+    dm->loadThemeConfig(0);
+    PageTour tour;
+    QVERIFY(tour.start());
+    for (int theme = 0; theme < 4; ++theme) {
+        if (theme > 0) {
+            dm->loadThemeConfig(theme);
+            QVERIFY(QMetaObject::invokeMethod(tour.window.get(), "onChangAppTheme", Q_ARG(int, theme)));
+            PageTour::settle();
         }
-        QCoreApplication::removeTranslator(&translator);
+        tour.walk([&](const QString &stop, QWidget *shown) {
+            // The custom lighting list as Custom is chosen: its rows in
+            // a place of their own, three of them to be read.
+            if (stop == QLatin1String("keyboard light CustomLed")) {
+                for (const QString &fault : CustomLightView::faults(shown))
+                    table << QString("%1 | %2 | %3 | frame_CustomLight | custom lighting list | | | %4")
+                                 .arg(language, kThemes[theme], stop, fault);
+            }
+            for (const CaptionClip &clip : CaptionRoom::check(shown)) {
+                // The same caption on later stops or in other themes is one fault.
+                const QString key = language + '\x1f' + clip.path + '\x1f' + clip.text;
+                if (seen.contains(key))
+                    continue;
+                seen.insert(key);
+                table << QString("%1 | %2 | %3 | %4 | %5 | \"%6\" | %7 > %8 | %9")
+                             .arg(language, kThemes[theme], stop, clip.path, clip.kind,
+                                  QString(clip.text).replace('\n', QStringLiteral(" / ")))
+                             .arg(clip.needed)
+                             .arg(clip.room)
+                             .arg(clip.why);
+            }
+        });
     }
+    QCoreApplication::removeTranslator(&translator);
     if (!table.isEmpty()) {
         table.prepend(QStringLiteral("language | theme | stop | widget | class | caption | needed > room | fault"));
         // QtTest cuts a long failure message short: the whole table goes to
