@@ -83,9 +83,9 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const QString displayProblem = DisplayCheck::problem(arguments);
-    if (!displayProblem.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(displayProblem));
+    DisplayCheck display(arguments);
+    if (!display.problem().isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(display.problem()));
         return 1;
     }
 
@@ -112,6 +112,8 @@ int main(int argc, char **argv)
     QString program;
     {
         DAppllication app(QStringLiteral("BRAXOLT1.0.0.0"), argc, argv);
+        // The GUI has its own connection now; the server keeps a client.
+        display.release();
         program = QCoreApplication::applicationFilePath();
         if (app.isReady())
             result = app.exec();

@@ -292,8 +292,20 @@ QString DDataManager::copyResourceToTemp(const QString &name, const QTemporaryDi
     if (!folder.isValid())
         return QString();
     const QString target = folder.path() + QLatin1Char('/') + QFileInfo(name).fileName();
-    if (!QFile::copy(QStringLiteral(":/images/configDir/") + name, target))
+    // A scratch copy for a reader that wants a path, gone with its folder:
+    // written plainly. QFile::copy flushes its copy to the disk first, a
+    // wait of its own on a busy disk, two of them before the first window.
+    QFile source(QStringLiteral(":/images/configDir/") + name);
+    QFile copy(target);
+    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QString();
+    const QByteArray bytes = source.readAll();
+    const bool written = copy.write(bytes) == bytes.size() && copy.flush();
+    copy.close();
+    if (!written || copy.error() != QFileDevice::NoError) {
+        copy.remove();
+        return QString();
+    }
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
 }

@@ -6,13 +6,19 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 namespace {
 
-void appendRgb(QByteArray &bytes, const QColor &c)
+// R, G and B of a colour at out[at]; the next free place. A colour never set
+// gives black.
+int putRgb(unsigned char *out, int at, const QColor &c)
 {
-    bytes.append(static_cast<char>(c.red()));
-    bytes.append(static_cast<char>(c.green()));
-    bytes.append(static_cast<char>(c.blue()));
+    const QRgb rgb = c.rgb();
+    out[at] = static_cast<unsigned char>(qRed(rgb));
+    out[at + 1] = static_cast<unsigned char>(qGreen(rgb));
+    out[at + 2] = static_cast<unsigned char>(qBlue(rgb));
+    return at + 3;
 }
 
 } // namespace
@@ -44,25 +50,28 @@ void keyLightFrameSender::sendKeyColorFrame(MainHidInterFace *hid)
     if (m_frameBusy)
         return;
     m_frameBusy = true;
-    QByteArray bytes;
-    bytes.reserve(3 * ledsPerPacket);
+    // Built in place, a packet's colours at a time: the frame goes out 33
+    // times a second while streaming, on the GUI thread.
+    unsigned char bytes[3 * ledsPerPacket];
+    int filled = 0;
     // Every matrix position is sent, with or without a key, row by row.
+    constexpr int positions = lightEngineState::rows * lightEngineState::columns;
     int packet = 0;
-    for (int n = 1; n <= lightEngineState::rows * lightEngineState::columns; ++n) {
+    for (int n = 1; n <= positions; ++n) {
         const int p = n - 1;
-        appendRgb(bytes, m_state.keyColor[p / lightEngineState::columns][p % lightEngineState::columns]);
-        if (n % ledsPerPacket == 0 || n == lightEngineState::rows * lightEngineState::columns) {
-            writeColorPacket(hid, 0, packet++, bytes);
-            bytes.clear();
+        filled = putRgb(bytes, filled, m_state.keyColor[p / lightEngineState::columns][p % lightEngineState::columns]);
+        if (n % ledsPerPacket == 0 || n == positions) {
+            writeColorPacket(hid, 0, packet++, bytes, filled);
+            filled = 0;
         }
     }
     const int sideCount = sideLedCount(m_state.modelName);
     packet = 0;
     for (int n = 1; n <= sideCount; ++n) {
-        appendRgb(bytes, m_state.sideColor[n - 1]);
+        filled = putRgb(bytes, filled, m_state.sideColor[n - 1]);
         if (n % ledsPerPacket == 0 || n == sideCount) {
-            writeColorPacket(hid, 1, packet++, bytes);
-            bytes.clear();
+            writeColorPacket(hid, 1, packet++, bytes, filled);
+            filled = 0;
         }
     }
     m_frameBusy = false;
@@ -70,16 +79,21 @@ void keyLightFrameSender::sendKeyColorFrame(MainHidInterFace *hid)
 
 void keyLightFrameSender::writeColorPacket(MainHidInterFace *hid, int zone, int packetIndex, const QByteArray &bytes)
 {
+    writeColorPacket(hid, zone, packetIndex, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
+}
+
+void keyLightFrameSender::writeColorPacket(MainHidInterFace *hid, int zone, int packetIndex, const unsigned char *bytes,
+                                           int size)
+{
     if (m_packetBusy)
         return;
     m_packetBusy = true;
     hidReport report(0x0F);
     report[2] = static_cast<unsigned char>(zone);
     report[4] = static_cast<unsigned char>(packetIndex);
-    const int length = qMin(bytes.size(), hidReport::payloadSize);
+    const int length = qMin(size, hidReport::payloadSize);
     report[5] = static_cast<unsigned char>(length);
-    for (int i = 0; i < length; ++i)
-        report[hidReport::payloadOffset + i] = static_cast<unsigned char>(bytes[i]);
+    std::memcpy(report.data() + hidReport::payloadOffset, bytes, static_cast<size_t>(length));
     if (hid && hid->sendLightData(report.data(), hidReport::size) < 0)
         qDebug() << "USB serial port [Write keyboard Color] Failed ...";
     m_packetBusy = false;

@@ -25,6 +25,8 @@ public:
     static QByteArray synchronizeReport(bool on);
 
 private:
+    void writeColorPacket(MainHidInterFace *hid, int zone, int packetIndex, const unsigned char *bytes, int size);
+
     const lightEngineState &m_state;
     bool m_frameBusy = false;
     bool m_packetBusy = false;

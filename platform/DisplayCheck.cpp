@@ -13,23 +13,35 @@ QString optionValue(const QStringList &arguments, const QString &option)
 
 } // namespace
 
-QString DisplayCheck::problem(const QStringList &arguments)
+DisplayCheck::DisplayCheck(const QStringList &arguments)
 {
     QString platform = optionValue(arguments, QStringLiteral("-platform"));
     if (platform.isNull())
         platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        return QString();
+        return;
 
     const QString option = optionValue(arguments, QStringLiteral("-display"));
     const bool fromVariable = option.isNull();
     const QString display = fromVariable ? qEnvironmentVariable("DISPLAY") : option;
     const QString source = fromVariable ? QStringLiteral("the DISPLAY variable") : QStringLiteral("-display");
-    if (display.isEmpty())
-        return QStringLiteral("no X display: %1 names none").arg(source);
-    Display *connection = XOpenDisplay(display.toLocal8Bit().constData());
-    if (!connection)
-        return QStringLiteral("cannot open the X display \"%1\" named by %2").arg(display, source);
-    XCloseDisplay(connection);
-    return QString();
+    if (display.isEmpty()) {
+        m_problem = QStringLiteral("no X display: %1 names none").arg(source);
+        return;
+    }
+    m_connection = XOpenDisplay(display.toLocal8Bit().constData());
+    if (!m_connection)
+        m_problem = QStringLiteral("cannot open the X display \"%1\" named by %2").arg(display, source);
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    release();
+}
+
+void DisplayCheck::release()
+{
+    if (m_connection)
+        XCloseDisplay(m_connection);
+    m_connection = nullptr;
 }

@@ -6,18 +6,27 @@
 # CPU time and context switches from 10 s to 40 s; then medians and ratios.
 # BENCH_RUNS (5) and BENCH_IDLE_END (40) change the number of runs and the
 # end of the idle window.
+#
+# usage: startup.sh [build] [other build]
+# With a second build folder (say, of an earlier commit) its program runs in
+# the same rounds, in turn first and second, beside the same hello-world, and
+# the two are compared: on a busy machine only figures of one run can be set
+# side by side.
 set -u
 build=${1:-build}
+other_build=${2:-}
 runs=${BENCH_RUNS:-5}
 idle_end=${BENCH_IDLE_END:-40}
 program=$build/bin/braxolt
 hello=$build/bin/helloQt
-for b in "$program" "$hello"; do
+other=${other_build:+$other_build/bin/braxolt}
+for b in "$program" "$hello" ${other:+"$other"}; do
   [ -x "$b" ] || { echo "startup: $b is not built"; exit 1; }
 done
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "startup: needs Xvfb and xdotool"; exit 1; }
 tick=$(getconf CLK_TCK)
 source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/builds.sh"
 
 # CPU ticks (user + system) of the whole process.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
@@ -63,6 +72,12 @@ run_one() {
       'BEGIN {printf "%s %s %d %.3f %.1f\n", n, w, r, 100 * c / t / d, s / d}'
 }
 
+kinds="hello raster program"
+if [ -n "$other" ]; then
+  kinds="$kinds other"
+  echo "startup: program = $(build_label "$build"), other = $(build_label "$other_build"); hello-world of the first"
+fi
+
 # The hello-world as Qt starts it loads the OpenGL driver with its first
 # window; the program draws its widgets on raster surfaces only and does not.
 # "raster" is the same hello-world kept from OpenGL too, for a like-for-like
@@ -71,14 +86,21 @@ results=$(mktemp)
 for i in $(seq "$runs"); do
   run_one hello "$hello" | sed "s/\$/ $i/" | tee -a "$results"
   run_one raster env QT_XCB_GL_INTEGRATION=none "$hello" | sed "s/\$/ $i/" | tee -a "$results"
-  run_one program "$program" | sed "s/\$/ $i/" | tee -a "$results"
+  # The two programs take turns at coming first.
+  if [ -n "$other" ] && [ $((i % 2)) -eq 0 ]; then
+    run_one other "$other" | sed "s/\$/ $i/" | tee -a "$results"
+    run_one program "$program" | sed "s/\$/ $i/" | tee -a "$results"
+  else
+    run_one program "$program" | sed "s/\$/ $i/" | tee -a "$results"
+    [ -n "$other" ] && run_one other "$other" | sed "s/\$/ $i/" | tee -a "$results"
+  fi
 done | awk '{printf "run %s: %-8s window %s ms, RSS %d KiB, idle CPU %s %% of a core, %s switches/s\n", $6, $1, $2, $3, $4, $5}'
 
 # A run that showed no window is left out of the medians; a kind with no
 # run left gives no ratio.
 missing=$(awk '$2 == "none" {printf "%s (run %s) ", $1, $6}' "$results")
 [ -n "$missing" ] && echo "startup: no window seen for $missing- left out of the medians"
-for n in hello raster program; do
+for n in $kinds; do
   if ! awk -v n=$n '$1 == n && $2 != "none" {found = 1} END {exit !found}' "$results"; then
     echo "startup: no run of $n showed a window - no ratio reported"
     rm -f "$results"
@@ -86,16 +108,23 @@ for n in hello raster program; do
   fi
 done
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-for n in hello raster program; do
+for n in $kinds; do
   for col in 2 3 4 5; do
     eval "m_${n}_$col=$(awk -v n=$n -v c=$col '$1 == n && $2 != "none" {print $c}' "$results" | median)"
   done
 done
 rm -f "$results"
-echo "median hello:   window ${m_hello_2} ms, RSS ${m_hello_3} KiB, idle CPU ${m_hello_4} %, ${m_hello_5} switches/s"
-echo "median raster:  window ${m_raster_2} ms, RSS ${m_raster_3} KiB, idle CPU ${m_raster_4} %, ${m_raster_5} switches/s"
-echo "median program: window ${m_program_2} ms, RSS ${m_program_3} KiB, idle CPU ${m_program_4} %, ${m_program_5} switches/s"
+for n in $kinds; do
+  eval "printf 'median %-8s window %s ms, RSS %s KiB, idle CPU %s %%, %s switches/s\n' '$n:' \
+    \"\$m_${n}_2\" \"\$m_${n}_3\" \"\$m_${n}_4\" \"\$m_${n}_5\""
+done
 awk -v a="$m_program_2" -v b="$m_hello_2" -v ra="$m_program_3" -v rb="$m_hello_3" \
   'BEGIN {printf "ratio window program/hello: %.2f (goal <= 1.3); RSS difference %.1f MiB (goal <= 15)\n", a / b, (ra - rb) / 1024}'
 awk -v a="$m_program_2" -v b="$m_raster_2" -v ra="$m_program_3" -v rb="$m_raster_3" \
   'BEGIN {printf "beside the hello-world without OpenGL: window ratio %.2f, RSS difference %.1f MiB\n", a / b, (ra - rb) / 1024}'
+[ -z "$other" ] && exit 0
+awk -v a="$m_other_2" -v b="$m_raster_2" -v ra="$m_other_3" -v rb="$m_raster_3" \
+  'BEGIN {printf "other beside the hello-world without OpenGL: window ratio %.2f, RSS difference %.1f MiB\n", a / b, (ra - rb) / 1024}'
+awk -v w="$m_program_2" -v wo="$m_other_2" -v r="$m_program_3" -v ro="$m_other_3" \
+    -v c="$m_program_4" -v co="$m_other_4" \
+  'BEGIN {printf "program/other: window ratio %.2f (%+d ms), RSS %+.1f MiB, idle CPU %.3f %% against %.3f %%\n", w / wo, w - wo, (r - ro) / 1024, c, co}'

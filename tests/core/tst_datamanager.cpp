@@ -178,7 +178,15 @@ void TestDataManager::copyResourceToTempIsPrivate()
     QVERIFY(QFileInfo(a).path() != QFileInfo(b).path());
     QFile f(a);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readAll().startsWith("[AppVersion]"));
+    const QByteArray copied = f.readAll();
+    QVERIFY(copied.startsWith("[AppVersion]"));
+    // The whole resource, writable by its owner alone.
+    QFile resource(":/images/configDir/ZandroDefaultConfig.ini");
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    QCOMPARE(copied, resource.readAll());
+    QVERIFY(QFileInfo(a).isWritable());
+    QCOMPARE(QFileInfo(a).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
     QVERIFY(DDataManager::copyResourceToTemp("no-such-file.xml").isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // Figures of the HID transport against the emulated devices: CPU time of
 // idle open devices, reports per second to a device that takes 1 ms per
-// report, and the time from queuing a report to its write.
+// report, the time from queuing a report to its write, and the CPU of the
+// transport thread per light frame streamed.
 #include "DeviceTestSupport.h"
 
 #include "device/MainHidInterFace.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -82,14 +84,22 @@ void idleCpu(int devices, int seconds)
         t->closeHid();
 }
 
+// A running transport to an emulated keyboard that takes 1 ms per report.
+std::unique_ptr<MainHidInterFace> pacedKeyboard(EmulatedDevices &emu)
+{
+    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
+    kb->setWriteTimeMs(1);
+    auto t = std::make_unique<MainHidInterFace>(0, QStringLiteral("VR43RGB"));
+    t->hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb));
+    t->start(QThread::TimeCriticalPriority);
+    return t;
+}
+
 void throughput(int reports)
 {
     EmulatedDevices emu;
-    HidEmuDevice *kb = emu.add(HidEmuFirmware::Keyboard, QStringLiteral("VR43RGB"));
-    kb->setWriteTimeMs(1);
-    MainHidInterFace t(0, QStringLiteral("VR43RGB"));
-    t.hidOpenPath(0x0416, 0xB23C, HidEmuBackend::pathOf(kb));
-    t.start(QThread::TimeCriticalPriority);
+    const std::unique_ptr<MainHidInterFace> transport = pacedKeyboard(emu);
+    MainHidInterFace &t = *transport;
     runEvents(100);
     hidReport r(0x07);
     for (int i = 0; i < reports; ++i) {
@@ -162,16 +172,67 @@ void latency(int samples)
     t.closeHid();
 }
 
+// Light frames handed over as the engine does, a packet at a time, one
+// frame every 30 ms to a keyboard that takes 1 ms per report: the CPU the
+// transport thread spends per frame (the emulated device's work on that
+// thread included), and whether every frame reached the device whole.
+void lightFrames(int frames)
+{
+    EmulatedDevices emu;
+    const std::unique_ptr<MainHidInterFace> transport = pacedKeyboard(emu);
+    MainHidInterFace &t = *transport;
+    t.setLightDataEnable(true);
+    runEvents(100);
+    const int packets = t.lightFrameExtraPackets() + 1;
+    const int before = emu.records(0, 'W', 0x0F).size();
+    const double threads0 = otherThreadsCpuSeconds();
+    hidReport r(0x0F);
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int packet = 0; packet < packets; ++packet) {
+            r[4] = static_cast<unsigned char>(packet);
+            r[6] = static_cast<unsigned char>(frame & 0xFF);
+            r[7] = static_cast<unsigned char>(frame >> 8);
+            t.sendLightData(r.data());
+        }
+        runEvents(30);
+    }
+    runEvents(100);
+    const double threads = otherThreadsCpuSeconds() - threads0;
+    // Packets written per frame; a frame the transport refused (the one
+    // before still going out) has none.
+    QMap<int, int> written;
+    for (const HidEmuRecord &record : emu.records(0, 'W', 0x0F).mid(before))
+        ++written[static_cast<unsigned char>(record.bytes.at(6)) | static_cast<unsigned char>(record.bytes.at(7)) << 8];
+    int whole = 0;
+    for (int count : qAsConst(written))
+        whole += count == packets ? 1 : 0;
+    std::printf("light frames of %d packets every 30 ms to a device taking 1 ms per report: %d of %d written, "
+                "%d of them whole; transport thread %.1f us of CPU per frame\n",
+                packets, written.size(), frames, whole, 1e6 * threads / frames);
+    t.closeHid();
+}
+
 } // namespace
 
+// bench_transport [seconds of the idle figures] [only this part: idle,
+// throughput, baseline, latency or light]
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
-    idleCpu(1, seconds);
-    idleCpu(4, seconds);
-    throughput(2000);
-    slotBaseline(2000);
-    latency(300);
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const auto runs = [&only](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
+    if (runs("idle")) {
+        idleCpu(1, seconds);
+        idleCpu(4, seconds);
+    }
+    if (runs("throughput"))
+        throughput(2000);
+    if (runs("baseline"))
+        slotBaseline(2000);
+    if (runs("latency"))
+        latency(300);
+    if (runs("light"))
+        lightFrames(300);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Prints the keyboard engine's figures: microseconds per effect step over the
-// 132 keys, per on-screen refresh, and a 10 s light stream at 33 frames/s to
-// an emulated keyboard paced at 1 ms per report.
+// 132 keys, per on-screen refresh, per frame cut into its packets, and a 10 s
+// light stream at 33 frames/s to an emulated keyboard paced at 1 ms per
+// report.
 #include "lighting/lightDealMain.h"
 #include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -116,6 +117,24 @@ void benchRefresh()
     engine.stopAllThread();
     std::printf("refresh, 104 caps, every colour changed: %6.2f us per tick\n", changed / 1000.0 / ticks);
     std::printf("refresh, 104 caps, no colour changed:    %6.2f us per tick\n", unchanged / 1000.0 / ticks);
+}
+
+// A frame cut into its 11 packets (132 keys, 49 side LEDs), without a
+// transport to hand them to: what building a frame costs the GUI thread.
+void benchFrameBuild(int frames)
+{
+    lightDealMain engine;
+    engine.setModelName(QStringLiteral("VR43RGB"));
+    for (int p = 0; p < 132; ++p)
+        engine.state().keyColor[p / 22][p % 22] = QColor::fromHsv(p * 2, 255, 255);
+    for (int i = 0; i < 49; ++i)
+        engine.state().sideColor[i] = QColor(i * 5, 255 - i * 5, 128);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < frames; ++i)
+        engine.sendKeyColorFrame();
+    std::printf("frame cut into its 11 packets (VR43RGB, no transport): %6.2f us per frame\n",
+                timer.nsecsElapsed() / 1000.0 / frames);
 }
 
 void benchStream()
@@ -260,6 +279,7 @@ int main(int argc, char **argv)
     useTestFolders();
     benchSteps();
     benchRefresh();
+    benchFrameBuild(20000);
     benchStream();
     benchEngineCpu();
     return 0;

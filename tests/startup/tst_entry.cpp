@@ -14,6 +14,7 @@ private slots:
     void noDisplay_data();
     void noDisplay();
     void fileSizeLimit();
+    void displayKeptThroughStart();
 
 private:
     static QString program() { return QCoreApplication::applicationDirPath() + "/braxolt"; }
@@ -140,6 +141,60 @@ void TestEntry::fileSizeLimit()
     QVERIFY(QFileInfo(logPath(home)).size() <= 100);
     program.kill();
     program.waitForFinished(5000);
+}
+
+// An X server left without a client resets itself (a bare server or Xvfb,
+// as on a test machine), and whoever connects next waits for the reset: the
+// display check made at start must not leave the server so before the GUI's
+// own connection is there. Read from the server's record of its clients.
+void TestEntry::displayKeptThroughStart()
+{
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-audit", "4", "-nolisten", "tcp", "-screen", "0", "1600x1000x24"});
+    if (!server.waitForStarted())
+        QSKIP("needs Xvfb");
+    // The server writes its display number once it takes clients.
+    QByteArray number;
+    QElapsedTimer timer;
+    timer.start();
+    while (!number.endsWith('\n') && server.state() == QProcess::Running && timer.elapsed() < 20000) {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+    }
+    number = number.trimmed();
+    QVERIFY2(!number.isEmpty(), "the X server did not come up");
+
+    PrivateHome home;
+    QProcessEnvironment env = home.environment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(TestEntry::program(), QStringList());
+    QVERIFY(program.waitForStarted());
+    const bool started = waitForLog(home, "--------------------END DMainWidget INIT:", 1);
+    server.waitForReadyRead(200);
+    const QList<QByteArray> audit = server.readAllStandardError().split('\n');
+    program.kill();
+    program.waitForFinished(5000);
+    server.kill();
+    server.waitForFinished(5000);
+    QVERIFY(started);
+
+    int connected = 0;
+    int connections = 0;
+    for (const QByteArray &line : audit) {
+        if (line.contains(" connected from ")) {
+            ++connected;
+            ++connections;
+        } else if (line.contains(" disconnected")) {
+            --connected;
+            QVERIFY2(connected > 0, qPrintable("the server was left without a client after " + QString::number(connections)
+                                               + " connections of the program"));
+        }
+    }
+    QVERIFY(connections > 0);
 }
 
 QTEST_GUILESS_MAIN(TestEntry)
