@@ -1,5 +1,6 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/HeapTrim.h"
 #include "platform/HomeFolder.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/UdevDeviceNotifier.h"
@@ -7,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
+#include <cstring>
 #include <pwd.h>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +33,7 @@ private slots:
     void atomicWriteModes();
     void homeFolders_data();
     void homeFolders();
+    void heapTrimReturnsFreedPages();
 };
 
 namespace {
@@ -277,6 +282,54 @@ void TestPlatform::homeFolders()
     ScopedEnvironment dataVariable("XDG_DATA_HOME", dataHome);
     QCOMPARE(HomeFolder::home(), expectedHome);
     QCOMPARE(HomeFolder::dataHome(), expectedDataHome);
+}
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+} // namespace
+
+// Freed memory below a block still in use stays mapped until the heap is
+// trimmed; the trim gives it back and leaves the blocks in use alone.
+void TestPlatform::heapTrimReturnsFreedPages()
+{
+    if (residentKiB() < 0)
+        QSKIP("no /proc/self/status");
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer keeps a heap of its own");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("the address sanitizer keeps a heap of its own");
+#endif
+#endif
+    // 32 MiB in blocks small enough to come from the heap itself, touched
+    // so that they are resident; the last one kept keeps the heap's top.
+    constexpr int blocks = 8192;
+    constexpr int blockSize = 4096;
+    std::vector<char *> heap;
+    for (int i = 0; i < blocks; ++i) {
+        heap.push_back(static_cast<char *>(std::malloc(blockSize)));
+        std::memset(heap.back(), i & 0xFF, blockSize);
+    }
+    for (int i = 0; i < blocks - 1; ++i)
+        std::free(heap[i]);
+    const long before = residentKiB();
+    QVERIFY(HeapTrim::releaseFree());
+    const long after = residentKiB();
+    QVERIFY2(before - after > 16 * 1024, qPrintable(QStringLiteral("%1 KiB resident before the trim, %2 after")
+                                                        .arg(before).arg(after)));
+    QCOMPARE(heap.back()[blockSize - 1], char((blocks - 1) & 0xFF));
+    std::free(heap.back());
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -11,6 +11,7 @@
 #include "device/bootloaderIds.h"
 #include "device/hidFirstEnumeration.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/HeapTrim.h"
 #include "platform/PowerEventMonitor.h"
 #include "platform/SystemTray.h"
 #include "platform/UdevDeviceNotifier.h"
@@ -202,6 +203,9 @@ void DMainWidget::startDevices()
         devicePage()->applyTheme();
     else
         onChangAppTheme(m_themeIndex);
+    // What start-up built and dropped goes back to the system once the
+    // first screen and the devices are in place.
+    QTimer::singleShot(0, this, [] { HeapTrim::releaseFree(); });
 }
 
 DMainWidget::~DMainWidget()
