@@ -1,3 +1,4 @@
+#include "chosenPaths.h"
 #include "macroTestFixture.h"
 
 #include "config/DDataManager.h"
@@ -19,16 +20,6 @@
 #include <memory>
 
 namespace {
-// Hands the page the paths a user would pick.
-class ChosenPaths : public DMacroFileDialogs
-{
-public:
-    QString directory;
-    QString file;
-    QString existingDirectory(QWidget *, const QString &, const QString &) override { return directory; }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
-};
-
 const char *const markA = "aaaaaaaaaaaaaaaa";
 const char *const markL = "1111111111111111";
 

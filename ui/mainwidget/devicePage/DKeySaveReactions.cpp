@@ -5,6 +5,7 @@
 #include "config/macroNameInfo.h"
 #include "config/mouseCustomKeyInfo.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "device/KeyOperateType.h"
 #include "device/mouseKeyUploader.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -209,6 +210,8 @@ void DKeySaveReactions::onMacroListHaveChangedSendToDevice(const QString &macroI
     // The copy is named after its index: the macro's own name could be the
     // index of another copy.
     const QByteArray copyName = QStringLiteral("Macro%1").arg(macroIndex).toUtf8();
+    // The old copy goes and the new one comes in one write.
+    xmlSaveBatch batch(path);
     m_page.m_xml->DeleteBindMacro(path, profile.constData(), index.constData(), copyName.constData());
     std::list<macroItemInfo> events;
     m_page.m_xml->SelectAll(m_page.m_macroFilePath.toLocal8Bit().toStdString(), index.constData(),

@@ -2,6 +2,7 @@
 
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/macroPage/DMacroRecorder.h"
@@ -202,6 +203,8 @@ void DMacroEventEditor::rewriteMacroFromList()
         items.push_back(recordOf(row));
     }
     const QByteArray index = page.selectedIndexKey();
+    // The macro is made again from the list, in one write.
+    xmlSaveBatch batch(page.macroPath());
     page.m_xml->DeleteNode(page.macroPath(), index.constData());
     page.m_xml->AddMacroNode(page.macroPath(), index.constData(), page.m_selectedMacroName.toUtf8().toStdString());
     page.m_xml->AddItems(page.macroPath(), items, index.constData());

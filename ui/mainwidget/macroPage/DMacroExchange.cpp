@@ -205,8 +205,12 @@ void DMacroExchange::importMacro()
     if (name.isEmpty())
         name = QStringLiteral("Macro%1").arg(index);
     const QByteArray key = QByteArray::number(index);
-    page.m_xml->AddMacroNode(page.macroPath(), key.constData(), name.toUtf8().toStdString());
-    page.m_xml->AddItems(page.macroPath(), events, key.constData());
+    {
+        // The macro and its events arrive in one write.
+        xmlSaveBatch batch(page.macroPath());
+        page.m_xml->AddMacroNode(page.macroPath(), key.constData(), name.toUtf8().toStdString());
+        page.m_xml->AddItems(page.macroPath(), events, key.constData());
+    }
     page.loadMacroList();
     page.showToast(DSaveOutcome::text(DMacroPage::tr("Import macro successful"), DMacroPage::tr("Import macro failed")));
 }

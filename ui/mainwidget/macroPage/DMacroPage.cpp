@@ -2,6 +2,7 @@
 
 #include "widgets/styleSheetColours.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroEventEditor.h"
 #include "ui/mainwidget/macroPage/DMacroExchange.h"
@@ -328,6 +329,8 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     clearEventRows();
     m_eventRows.clear();
     if (m_xml) {
+        // The macro is emptied in one write: removed and made again.
+        xmlSaveBatch batch(macroPath());
         m_xml->DeleteNode(macroPath(), selectedIndexKey().constData());
         m_xml->AddMacroNode(macroPath(), selectedIndexKey().constData(), m_selectedMacroName.toUtf8().toStdString());
     }

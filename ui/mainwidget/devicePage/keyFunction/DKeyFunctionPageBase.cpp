@@ -4,6 +4,7 @@
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -79,6 +80,17 @@ void DKeyFunctionPageBase::saveKeyItem(int operateType, const QString &value, in
 {
     if (!m_xml)
         return;
+    {
+        xmlSaveBatch batch(profilePath());
+        replaceKeyItem(operateType, value, repeatNum, mode);
+    }
+    announceKeySaved();
+}
+
+void DKeyFunctionPageBase::replaceKeyItem(int operateType, const QString &value, int repeatNum, int mode)
+{
+    if (!m_xml)
+        return;
     const std::string path = profilePath();
     const QByteArray profile = profileText();
     const QByteArray keyCode = QByteArray::number(m_keyDec);
@@ -88,6 +100,10 @@ void DKeyFunctionPageBase::saveKeyItem(int operateType, const QString &value, in
     m_xml->AddKeyItem(path, profile.constData(), keyCode.constData(), keyChar.constData(),
                       QByteArray::number(operateType).constData(), QByteArray::number(repeatNum).constData(),
                       QByteArray::number(mode).constData(), value.toUtf8().constData());
+}
+
+void DKeyFunctionPageBase::announceKeySaved()
+{
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

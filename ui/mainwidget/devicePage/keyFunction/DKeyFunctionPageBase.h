@@ -65,9 +65,15 @@ protected:
     // The key's item of the current profile; keyCode reads "-1" when the
     // key has none (or there is no store or file).
     customKeyInfo readKeyItem() const;
-    // Replaces the key's item with one of this kind and announces it:
-    // sigShoudUpdateKeyboard, then sigCustomKeyInfoSaveSuccessful.
+    // Replaces the key's item with one of this kind, in one write of the
+    // profile, and announces it: sigShoudUpdateKeyboard, then
+    // sigCustomKeyInfoSaveSuccessful.
     void saveKeyItem(int operateType, const QString &value, int repeatNum = 1, int mode = 1);
+    // The two halves of saveKeyItem, for a page that stores more with the
+    // key's item: the replacement (within the caller's xmlSaveBatch on the
+    // profile), and the announcement once the batch has been written.
+    void replaceKeyItem(int operateType, const QString &value, int repeatNum, int mode);
+    void announceKeySaved();
     // The profile text and store path every store call gets.
     QByteArray profileText() const { return QByteArray::number(m_profileIndex); }
     std::string profilePath() const { return m_profileXmlPath.toLocal8Bit().toStdString(); }

@@ -2,6 +2,7 @@
 
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "device/KeyOperateType.h"
 
 #include <QDebug>
@@ -28,11 +29,22 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
     qDebug().noquote() << "--------------- keyDefault -----------------";
     if (m_keyDec == -1)
         return;
+    {
+        // The key's item and a macro copy no other key plays go in one write.
+        xmlSaveBatch batch(profilePath());
+        removeKeyItem();
+    }
+    announceKeySaved();
+}
+
+void DResetDefaultPage::removeKeyItem()
+{
+    if (!m_xml)
+        return;
     const customKeyInfo item = readKeyItem();
-    if (m_xml && fixedTextRead(item.keyCode) != QLatin1String("-1")
-        && fixedTextRead(item.operateType).toInt() == OperateMacro) {
-        const std::string path = profilePath();
-        const QByteArray profile = profileText();
+    const std::string path = profilePath();
+    const QByteArray profile = profileText();
+    if (fixedTextRead(item.keyCode) != QLatin1String("-1") && fixedTextRead(item.operateType).toInt() == OperateMacro) {
         const QByteArray value = fixedTextRead(item.Value).toUtf8();
         // Counted while the key's own item is still there: 1 means no other
         // key of the profile plays this macro.
@@ -43,11 +55,6 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
             m_xml->DeleteBindMacro(path, profile.constData(), index.constData(), name.constData());
         }
     }
-    if (m_xml) {
-        const QByteArray keyCode = QByteArray::number(m_keyDec);
-        m_xml->DeleteKeyItem(profilePath(), profileText().constData(), keyCode.constData(),
-                             m_keyCharacter.toUtf8().constData());
-    }
-    emit sigShoudUpdateKeyboard(m_keyDec);
-    emit sigCustomKeyInfoSaveSuccessful();
+    const QByteArray keyCode = QByteArray::number(m_keyDec);
+    m_xml->DeleteKeyItem(path, profile.constData(), keyCode.constData(), m_keyCharacter.toUtf8().constData());
 }

@@ -17,4 +17,7 @@ public:
 
 private slots:
     void on_pushButton_OK_clicked();
+
+private:
+    void removeKeyItem();
 };

@@ -3,6 +3,7 @@
 #include "config/DDataManager.h"
 #include "widgets/styleSheetColours.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
@@ -432,8 +433,12 @@ void DDeviceLightCommands::onLightOnOffClicked()
     setOnOffLook(newValue == 0);
     m_page.m_form->frame_Custom->setVisible(newValue == 0);
     m_page.m_lightOpenStatus = newValue;
-    xml->SetLightItemOpenStatus(path, key.constData(), 0, keyType, newValue);
-    xml->SetLightOpenStatus(path, key.constData(), newValue);
+    {
+        // The effect's switch and the profile's, in one write.
+        xmlSaveBatch batch(path);
+        xml->SetLightItemOpenStatus(path, key.constData(), 0, keyType, newValue);
+        xml->SetLightOpenStatus(path, key.constData(), newValue);
+    }
     if (m_page.m_currentDeviceInfo.type == 1 && m_page.m_mouseLightPage)
         m_page.m_mouseLightPage->setLightAreaDisabled(newValue);
     if (sendReport(DDeviceLightReports::switchReport(record, m_page.m_currentDeviceInfo.type, newValue)) < 0) {

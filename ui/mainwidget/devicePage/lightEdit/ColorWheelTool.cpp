@@ -3,6 +3,7 @@
 #include "config/DDataManager.h"
 #include "widgets/styleSheetColours.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "ui/mainwidget/devicePage/lightEdit/BasicColorArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorBuildUpToolArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/LightEffectControls.h"
@@ -14,6 +15,8 @@
 #include <QDebug>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+
+#include <optional>
 
 namespace {
 
@@ -448,17 +451,25 @@ void ColorWheelTool::confirmLightEffect()
 
 void ColorWheelTool::on_pushButton_OK_clicked()
 {
-    saveLightConfig();
-    if (m_deviceType == 0) {
-        if (m_ledSelMode == 0)
-            emit sigSendSetKeyboardColorData();
-        else
-            emit sigSendSetSideColorData();
-    } else if (m_deviceType == 1) {
-        emit sigSendSetMouseColorData(m_ledSelMode);
+    {
+        // The effect's settings, what the effect sends with it (a custom
+        // layout) and the zone's effect in use reach the profile in one
+        // write, before the page says how it went.
+        std::optional<xmlSaveBatch> batch;
+        if (storeReady())
+            batch.emplace(storePath());
+        saveLightConfig();
+        if (m_deviceType == 0) {
+            if (m_ledSelMode == 0)
+                emit sigSendSetKeyboardColorData();
+            else
+                emit sigSendSetSideColorData();
+        } else if (m_deviceType == 1) {
+            emit sigSendSetMouseColorData(m_ledSelMode);
+        }
+        if (storeReady())
+            m_xml->SetLightUsingIndex(storePath(), storeKey().constData(), m_ledSelMode, m_savedRecord.ledType);
     }
-    if (storeReady())
-        m_xml->SetLightUsingIndex(storePath(), storeKey().constData(), m_ledSelMode, m_savedRecord.ledType);
     emit sigSetLightEffectSuccessful();
 }
 

@@ -72,6 +72,11 @@ QString DOnboardConfigs::filePath(int file) const
     return file >= 0 && file < 3 ? m_page.m_onboardFilePaths[file] : QString();
 }
 
+xmlSaveBatchGroup DOnboardConfigs::batchFiles() const
+{
+    return xmlSaveBatchGroup({storePath(ConfigFile), storePath(DefaultLayerFile), storePath(Fn1LayerFile)});
+}
+
 std::string DOnboardConfigs::storePath(int file) const
 {
     return filePath(file).toLocal8Bit().toStdString();
@@ -175,12 +180,15 @@ void DOnboardConfigs::onProfileCreateNew()
         return;
     }
     const QByteArray key = QByteArray::number(newIndex);
-    m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(), name.toStdString());
-    createDefaultOnboardConfig(newIndex);
-    QComboBox *combo = m_page.m_form->comboBox_OnboardProfile;
-    combo->addItem(name, newIndex);
-    m_onboardProfileIndexMap.insert(name, newIndex);
-    combo->setCurrentText(name);
+    {
+        const xmlSaveBatchGroup batch = batchFiles();
+        m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(), name.toStdString());
+        createDefaultOnboardConfig(newIndex);
+        QComboBox *combo = m_page.m_form->comboBox_OnboardProfile;
+        combo->addItem(name, newIndex);
+        m_onboardProfileIndexMap.insert(name, newIndex);
+        combo->setCurrentText(name);
+    }
     if (m_onboardNotify)
         toast(DSaveOutcome::text(DDevicePage::tr("Create new config successful")));
 }
@@ -264,10 +272,13 @@ void DOnboardConfigs::onProfileImport()
         toast(DDevicePage::tr("Config name already exists"));
         return;
     }
-    m_page.m_xml->CopyConfigToFileWithIndex(storePath(DefaultLayerFile), newIndex, source, nodes[0].first.c_str());
-    m_page.m_xml->CopyConfigToFileWithIndex(storePath(Fn1LayerFile), newIndex, source, nodes[1].first.c_str());
-    const QByteArray key = QByteArray::number(newIndex);
-    m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(), name.toStdString());
+    {
+        const xmlSaveBatchGroup batch = batchFiles();
+        m_page.m_xml->CopyConfigToFileWithIndex(storePath(DefaultLayerFile), newIndex, source, nodes[0].first.c_str());
+        m_page.m_xml->CopyConfigToFileWithIndex(storePath(Fn1LayerFile), newIndex, source, nodes[1].first.c_str());
+        const QByteArray key = QByteArray::number(newIndex);
+        m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(), name.toStdString());
+    }
     {
         const QSignalBlocker blocker(m_page.m_form->comboBox_OnboardProfile);
         m_page.m_form->comboBox_OnboardProfile->addItem(name, newIndex);
@@ -287,26 +298,34 @@ void DOnboardConfigs::onProfileDelete()
         return;
     const int index = m_page.m_onboardConfigIndex;
     const QByteArray key = QByteArray::number(index);
-    m_page.m_xml->DeleteNode(storePath(ConfigFile), key.constData());
-    deleteOnboardConfigLayers(index);
-    QComboBox *combo = m_page.m_form->comboBox_OnboardProfile;
-    QString first;
     {
-        const QSignalBlocker blocker(combo);
-        m_onboardProfileIndexMap.remove(m_onboardProfileName);
-        combo->removeItem(combo->findData(index));
-        first = m_onboardProfileIndexMap.firstKey();
-        combo->setCurrentText(first);
+        // The configuration goes from the three files and the first one
+        // left is named current, each file written once.
+        const xmlSaveBatchGroup batch = batchFiles();
+        m_page.m_xml->DeleteNode(storePath(ConfigFile), key.constData());
+        deleteOnboardConfigLayers(index);
+        QComboBox *combo = m_page.m_form->comboBox_OnboardProfile;
+        QString first;
+        {
+            const QSignalBlocker blocker(combo);
+            m_onboardProfileIndexMap.remove(m_onboardProfileName);
+            combo->removeItem(combo->findData(index));
+            first = m_onboardProfileIndexMap.firstKey();
+            combo->setCurrentText(first);
+        }
+        onComboxCurrentIndexChanged(first);
     }
-    onComboxCurrentIndexChanged(first);
     toast(DSaveOutcome::text(DDevicePage::tr("Delete config successful")));
 }
 
 void DOnboardConfigs::onProfileRestore()
 {
     debugLine("Restore");
-    deleteOnboardConfigLayers(m_page.m_onboardConfigIndex);
-    createDefaultOnboardConfig(m_page.m_onboardConfigIndex);
+    {
+        const xmlSaveBatchGroup batch = batchFiles();
+        deleteOnboardConfigLayers(m_page.m_onboardConfigIndex);
+        createDefaultOnboardConfig(m_page.m_onboardConfigIndex);
+    }
     m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
     toast(DSaveOutcome::text(DDevicePage::tr("Restore config successful")));
 }

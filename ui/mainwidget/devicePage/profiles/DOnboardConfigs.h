@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/xmlSaveBatchGroup.h"
+
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -41,6 +43,10 @@ public:
     // (one element per configuration in each), so a damaged one takes the
     // others aside with it; the user is told once.
     bool needsDefaultFiles();
+
+    // While it lives the three files are edited in memory; each is written
+    // once, when it goes, so an action that changes them writes each once.
+    xmlSaveBatchGroup batchFiles() const;
 
     // The file of a kind and the path the store takes.
     QString filePath(int file) const;

@@ -95,9 +95,12 @@ bool DOnboardLayouts::applyOnboardFastLayout(int kind)
     const int index = m_page.m_onboardConfigIndex;
     const QByteArray key = QByteArray::number(index);
     const std::string layer = m_page.m_onboardConfigs->layerPath(m_page.m_onboardLayer);
-    xml->DeleteNode(layer, key.constData());
-    xml->CopyConfigToFileWithIndex(layer, index, source, nodes.front().first.c_str());
-    dropFn1FromOtherLayer(false);
+    {
+        const xmlSaveBatchGroup batch = m_page.m_onboardConfigs->batchFiles();
+        xml->DeleteNode(layer, key.constData());
+        xml->CopyConfigToFileWithIndex(layer, index, source, nodes.front().first.c_str());
+        dropFn1FromOtherLayer(false);
+    }
     m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
     if (m_page.m_onboardConfigs->notify())
         toast(DSaveOutcome::text(DDevicePage::tr("Fast config successful")));
@@ -136,10 +139,13 @@ void DOnboardLayouts::onConfigCleanLayer()
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = "Profile" + key;
     const std::string layer = m_page.m_onboardConfigs->layerPath(m_page.m_onboardLayer);
-    xml->DeleteNode(layer, key.constData());
-    xml->AddConfigNode(layer, key.constData(), name.constData(), "", "", 0);
-    m_page.m_onboardConfigs->addDefaultItems(layer, key.constData());
-    dropFn1FromOtherLayer(keep);
+    {
+        const xmlSaveBatchGroup batch = m_page.m_onboardConfigs->batchFiles();
+        xml->DeleteNode(layer, key.constData());
+        xml->AddConfigNode(layer, key.constData(), name.constData(), "", "", 0);
+        m_page.m_onboardConfigs->addDefaultItems(layer, key.constData());
+        dropFn1FromOtherLayer(keep);
+    }
     m_page.m_onboardKeyEditor->refreshOnboardKeyTexts();
     if (m_page.m_onboardConfigs->notify())
         toast(DSaveOutcome::text(DDevicePage::tr("Clean layer successful")));
@@ -158,6 +164,7 @@ void DOnboardLayouts::setFn1Key()
     const QByteArray key = QByteArray::number(m_page.m_onboardConfigIndex);
     const QByteArray code = QByteArray::number(m_page.m_onboardKeyDec);
     const QByteArray caption = m_page.m_onboardKeyCharacter.toUtf8();
+    const xmlSaveBatchGroup batch = m_page.m_onboardConfigs->batchFiles();
     for (int layer : {0, 1}) {
         const std::string path = m_page.m_onboardConfigs->layerPath(layer);
         m_page.m_xml->DeleteKeyItem(path, key.constData(), code.constData());
@@ -189,6 +196,8 @@ void DOnboardLayouts::restoreFactorySettings()
     const bool haveFiles = QFileInfo(m_page.m_onboardConfigs->filePath(DOnboardConfigs::DefaultLayerFile)).isFile()
         && QFileInfo(m_page.m_onboardConfigs->filePath(DOnboardConfigs::Fn1LayerFile)).isFile();
     if (haveFiles) {
+        // Both layers start over, each written once.
+        const xmlSaveBatchGroup batch = m_page.m_onboardConfigs->batchFiles();
         m_page.m_onboardConfigs->setNotify(false);
         m_page.m_onboardLayer = 0;
         applyOnboardFastLayout(QWERTY);

@@ -104,6 +104,8 @@ void DOnboardModeSwitch::intoOnboardMode()
     DOnboardConfigs *configs = m_page.m_onboardConfigs;
     configs->buildPaths();
     if (m_page.m_xml && configs->needsDefaultFiles()) {
+        // Made in memory and written once each.
+        const xmlSaveBatchGroup batch = configs->batchFiles();
         for (int file : {DOnboardConfigs::ConfigFile, DOnboardConfigs::DefaultLayerFile, DOnboardConfigs::Fn1LayerFile})
             m_page.m_xml->CreateXmlFile(configs->storePath(file));
         configs->setNotify(false);

@@ -3,6 +3,7 @@
 #include "config/fixedText.h"
 #include "config/profileConfigInfo.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
@@ -17,6 +18,8 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QVBoxLayout>
+
+#include <optional>
 
 DProfileListPanel::DProfileListPanel(DDevicePage &page)
     : QObject(&page), m_page(page)
@@ -99,6 +102,9 @@ void DProfileListPanel::addProfile()
         return;
     const int kind = m_page.m_currentDeviceInfo.type;
     const std::string path = m_page.storePath();
+    // The new profile is built by many edits and reaches the file whole, in
+    // one write, or not at all.
+    std::optional<xmlSaveBatch> batch(std::in_place, path);
     if (!QFileInfo(m_page.m_profileFilePath).isFile()) {
         // The file went away while the program ran: start it again the way
         // the device load does, so the new profile is a usable one.
@@ -122,6 +128,7 @@ void DProfileListPanel::addProfile()
             m_page.setDefaultMouseSettings(newIndex);
         }
     }
+    batch.reset();
     loadProfileList(2);
     m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Add profile successful")), m_page.getNoticePoint());
 }

@@ -4,6 +4,7 @@
 #include "config/fixedText.h"
 #include "config/profileConfigInfo.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/profileResetReport.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
@@ -188,10 +189,14 @@ void DProfileSwitcher::resetKeyboardProfile()
         return;
     m_page.m_keyboardLightType = 2;
     m_page.m_sideLightType = 2;
-    recreateProfile(0);
     const int index = m_page.m_profileIndex;
-    m_page.setDefaultKeyboardLights(index);
-    m_page.createDefaultCustomLights(index);
+    {
+        // The profile is rebuilt in memory and written once, whole.
+        xmlSaveBatch batch(m_page.storePath());
+        recreateProfile(0);
+        m_page.setDefaultKeyboardLights(index);
+        m_page.createDefaultCustomLights(index);
+    }
     m_page.loadKeyboardProfile(index);
     m_page.onCurIndexChanged_Key(0);
     m_page.m_form->stackedWidget_Tool->setCurrentWidget(m_page.m_form->page_Performance);
@@ -202,9 +207,12 @@ void DProfileSwitcher::resetMouseProfile()
 {
     if (!m_page.m_xml || !askReset())
         return;
-    recreateProfile(1);
     const int index = m_page.m_profileIndex;
-    m_page.setDefaultMouseSettings(index);
+    {
+        xmlSaveBatch batch(m_page.storePath());
+        recreateProfile(1);
+        m_page.setDefaultMouseSettings(index);
+    }
     m_page.loadMouseProfile(index);
     m_page.onCurIndexChanged_Key(0);
     if (m_page.m_mousePage)

@@ -1,6 +1,8 @@
 #include "ui/mainwidget/devicePage/profiles/DProfileTransfer.h"
 
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
+#include "config/xmlSaveWatch.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
 #include "widgets/CbNotice.h"
@@ -41,10 +43,16 @@ void DProfileTransfer::exportProfile(const QString &profileIndex, const QString 
     }
     const QString path = folder + QLatin1Char('/') + exportFileName(profileName);
     const std::string target = QFile::encodeName(path).toStdString();
-    if (!QFileInfo(path).isFile())
-        m_page.m_xml->CreateXmlFile(target);
-    const bool written =
-        m_page.m_xml->CopyConfigToFile(m_page.storePath(), target, profileIndex.toUtf8().constData(), false);
+    const xmlSaveWatch watch;
+    bool written = false;
+    {
+        // A new export file is made and filled in one write.
+        xmlSaveBatch batch(target);
+        if (!QFileInfo(path).isFile())
+            m_page.m_xml->CreateXmlFile(target);
+        written = m_page.m_xml->CopyConfigToFile(m_page.storePath(), target, profileIndex.toUtf8().constData(), false);
+    }
+    written = written && !watch.failed();
     m_page.m_notice->showNotice(written ? DDevicePage::tr("Export profile successful")
                                         : DDevicePage::tr("Export profile failed"),
                                 m_page.getNoticePoint());
@@ -91,15 +99,25 @@ void DProfileTransfer::deleteProfile(profileListItem *sender, const QString &pro
         return;
     }
     panel->removeItem(row);
-    m_page.m_xml->DeleteNode(path, profileIndex.toUtf8().constData());
+    {
+        // Deleting the current profile makes the first one current: the
+        // file loses the one and names the other in the same write.
+        xmlSaveBatch batch(path);
+        m_page.m_xml->DeleteNode(path, profileIndex.toUtf8().constData());
+        switchAwayFromDeleted(profileIndex);
+    }
     m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Delete profile successful")), m_page.getNoticePoint());
+}
 
+void DProfileTransfer::switchAwayFromDeleted(const QString &profileIndex)
+{
     bool numeric = false;
     const int deleted = profileIndex.toInt(&numeric);
     if (!numeric || deleted != m_page.m_profileIndex)
         return;
+    DProfileListPanel *panel = m_page.m_profilePanel;
     panel->setSelectedItem(nullptr);
-    const xmlInterface::NodeList nodes = m_page.m_xml->SelectAllNodes(path);
+    const xmlInterface::NodeList nodes = m_page.m_xml->SelectAllNodes(m_page.storePath());
     if (nodes.empty())
         return;
     panel->setSelectFirstItem(true);

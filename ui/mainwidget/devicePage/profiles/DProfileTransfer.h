@@ -32,5 +32,8 @@ public:
     void deleteProfile(profileListItem *sender, const QString &profileIndex);
 
 private:
+    // After the current profile is deleted the first one left is current.
+    void switchAwayFromDeleted(const QString &profileIndex);
+
     DDevicePage &m_page;
 };

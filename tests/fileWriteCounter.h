@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+// Counts the writes of every file below a few folders as the file system
+// sees them, whoever made them: a rename onto a file (how the safe writer
+// and QSaveFile replace one) and a close of a file that was written in
+// place (changed or truncated since it was opened; a file opened for
+// writing and closed unchanged, as QSettings opens its file to read it, is
+// no write). The program's own counters are not asked. Temporaries of the
+// safe writer, Qt's unnamed temporaries and lock files are not files of the
+// user and are not counted; folders made later are watched as they appear,
+// and what is already in them when they are seen counts as written.
+class FileWriteCounter
+{
+public:
+    explicit FileWriteCounter(const QStringList &roots)
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        for (const QString &root : roots)
+            watchTree(root);
+    }
+    ~FileWriteCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileWriteCounter(const FileWriteCounter &) = delete;
+    FileWriteCounter &operator=(const FileWriteCounter &) = delete;
+
+    bool isValid() const { return m_fd >= 0; }
+
+    // Writes since the last call, by absolute path.
+    QMap<QString, int> take()
+    {
+        drain();
+        QMap<QString, int> counts;
+        counts.swap(m_counts);
+        return counts;
+    }
+
+    // A path's count in a result of take, also when it was not written.
+    static int of(const QMap<QString, int> &counts, const QString &path) { return counts.value(path, 0); }
+
+    static bool isScratchName(const QString &name)
+    {
+        return (name.startsWith(QLatin1Char('.')) && name.contains(QLatin1String(".tmp-")))
+               || name.startsWith(QLatin1Char('#')) || name.endsWith(QLatin1String(".lock"))
+               || name.endsWith(QLatin1String(".lck"));
+    }
+
+private:
+    void watchTree(const QString &root, bool countWhatIsThere = false)
+    {
+        if (m_fd < 0 || !QDir(root).exists())
+            return;
+        addWatch(root);
+        QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (folders.hasNext())
+            addWatch(folders.next());
+        if (!countWhatIsThere)
+            return;
+        QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = QDir::cleanPath(files.next());
+            if (!isScratchName(QFileInfo(path).fileName()))
+                ++m_counts[path];
+        }
+    }
+
+    void addWatch(const QString &folder)
+    {
+        const int wd = ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                           IN_MOVED_TO | IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_ONLYDIR);
+        if (wd >= 0)
+            m_folders.insert(wd, QDir::cleanPath(folder));
+    }
+
+    void drain()
+    {
+        alignas(struct inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            for (ssize_t at = 0; at + ssize_t(sizeof(struct inotify_event)) <= n;) {
+                const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
+                note(*event);
+                at += ssize_t(sizeof(struct inotify_event)) + event->len;
+            }
+        }
+    }
+
+    void note(const struct inotify_event &event)
+    {
+        if (event.len == 0 || !m_folders.contains(event.wd))
+            return;
+        const QString name = QFile::decodeName(QByteArray(event.name));
+        const QString path = m_folders.value(event.wd) + QLatin1Char('/') + name;
+        if (event.mask & IN_ISDIR) {
+            if (event.mask & (IN_CREATE | IN_MOVED_TO))
+                watchTree(path, true);
+            return;
+        }
+        if (isScratchName(name))
+            return;
+        if (event.mask & IN_MODIFY)
+            m_modified.insert(path);
+        if (event.mask & IN_MOVED_TO)
+            ++m_counts[path];
+        if ((event.mask & IN_CLOSE_WRITE) && m_modified.remove(path))
+            ++m_counts[path];
+    }
+
+    int m_fd = -1;
+    QMap<int, QString> m_folders;
+    QMap<QString, int> m_counts;
+    QSet<QString> m_modified;
+};
