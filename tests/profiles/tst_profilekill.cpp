@@ -121,7 +121,8 @@ QString TestProfileKill::runChildProcess(const QString &home, int killAt, int *e
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--add-profile-killed-at"), QString::number(killAt)});
+    child.start(
+        QCoreApplication::applicationFilePath(), {QStringLiteral("--add-profile-killed-at"), QString::number(killAt)});
     if (!child.waitForFinished(60000)) {
         child.kill();
         child.waitForFinished();

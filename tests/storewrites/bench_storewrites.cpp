@@ -20,9 +20,9 @@ int main(int argc, char **argv)
     }
     // The parts named on the command line, or all of them, in this order.
     const QStringList only = app.arguments().mid(1);
-    const QList<QPair<QString, void (*)(StoreWriteBench &)>> parts = {
-        {"profiles", runProfileActions}, {"keyboard", runKeyboardActions}, {"mouse", runMouseActions},
-        {"onboard", runOnboardActions},  {"macros", runMacroActions},      {"settings", runSettingsActions}};
+    const QList<QPair<QString, void (*)(StoreWriteBench &)>> parts
+        = {{"profiles", runProfileActions}, {"keyboard", runKeyboardActions}, {"mouse", runMouseActions},
+            {"onboard", runOnboardActions}, {"macros", runMacroActions}, {"settings", runSettingsActions}};
     for (const auto &part : parts) {
         if (only.isEmpty() || only.contains(part.first))
             part.second(bench);
@@ -31,6 +31,6 @@ int main(int argc, char **argv)
     const QStringList faults = bench.faults();
     std::printf("storewrites: %d of the rows above break the rule (at most one write of a file an action "
                 "changes, none of a file it leaves as it was)\n",
-                int(faults.size()));
+        int(faults.size()));
     return 0;
 }

@@ -2,6 +2,7 @@
 // layouts, colour swatches and the key locks.
 #include "storewrites/storeWriteBench.h"
 
+#include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangProfilePage.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,7 +25,8 @@ namespace {
 // user picks them before the function's OK.
 void pickKey(DDevicePage &page, int keyDec, const char *caption, int menuEntry)
 {
-    QMetaObject::invokeMethod(&page, "onKeyboardClicked", Q_ARG(int, keyDec), Q_ARG(QString, QString::fromLatin1(caption)));
+    QMetaObject::invokeMethod(
+        &page, "onKeyboardClicked", Q_ARG(int, keyDec), Q_ARG(QString, QString::fromLatin1(caption)));
     QMetaObject::invokeMethod(&page, "onCurIndexChanged_Key", Q_ARG(int, menuEntry));
 }
 
@@ -35,15 +38,20 @@ void runKeyActions(StoreWriteBench &bench)
         StoreWriteBench::click(page.findChild<DKeyDisablePage *>(), "pushButton_OK");
     });
     bench.measure(
-        QStringLiteral("key assignment OK, nothing changed"), [&] { StoreWriteBench::click(page.findChild<DKeyDisablePage *>(), "pushButton_OK"); },
+        QStringLiteral("key assignment OK, nothing changed"),
+        [&] { StoreWriteBench::click(page.findChild<DKeyDisablePage *>(), "pushButton_OK"); },
         StoreWriteBench::ChangesNothing);
     bench.measure(QStringLiteral("key assignment OK, a macro"), [&] {
         pickKey(page, 5, "B", 1);
         StoreWriteBench::click(page.findChild<DMacroCmdPage *>(), "pushButton_OK");
     });
+    StoreWriteBench::click(&page, "pushButton_Add");
     bench.measure(QStringLiteral("key assignment OK, profile switch"), [&] {
         pickKey(page, 6, "C", 10);
-        StoreWriteBench::click(page.findChild<DChangProfilePage *>(), "pushButton_OK");
+        auto *target = page.findChild<DChangProfilePage *>();
+        if (auto *profiles = target ? target->findChild<QComboBox *>(QStringLiteral("comboBox_Profile")) : nullptr)
+            profiles->setCurrentIndex(profiles->count() - 1);
+        StoreWriteBench::click(target, "pushButton_OK");
     });
     bench.measure(QStringLiteral("key back to default"), [&] {
         pickKey(page, 5, "B", 0);
@@ -52,6 +60,11 @@ void runKeyActions(StoreWriteBench &bench)
     bench.measure(QStringLiteral("key lock (Alt+Tab)"), [&] {
         QMetaObject::invokeMethod(&page, "onCurIndexChangedOperate", Q_ARG(int, 0));
         StoreWriteBench::click(page.findChild<DPerformancePage *>(), "checkBox_disableALT_TAB");
+    });
+    // The key pressed on the keyboard: App mode carries out the switch.
+    bench.measure(QStringLiteral("profile switch by its key"), [&] {
+        bench.keyboard()->inject(HidEmuDevice::keyReport(0, {0x06}));
+        bench.keyboard()->inject(HidEmuDevice::keyReport(0, {}), 30);
     });
 }
 
@@ -68,17 +81,22 @@ void runLightActions(StoreWriteBench &bench)
         StoreWriteBench::ChangesNothing);
     bench.measure(QStringLiteral("light colour change"), [&] { editor->onColorItemSelcSignal(QColor(10, 20, 30)); });
     bench.measure(
-        QStringLiteral("light colour OK"), [&] { StoreWriteBench::click(editor, "pushButton_OK"); }, StoreWriteBench::ChangesNothing);
-    bench.measure(QStringLiteral("colour swatch add"), [&] { QMetaObject::invokeMethod(editor, "onAddColor", Q_ARG(int, 0)); });
+        QStringLiteral("light colour OK"), [&] { StoreWriteBench::click(editor, "pushButton_OK"); },
+        StoreWriteBench::ChangesNothing);
+    bench.measure(
+        QStringLiteral("colour swatch add"), [&] { QMetaObject::invokeMethod(editor, "onAddColor", Q_ARG(int, 0)); });
     bench.measure(QStringLiteral("colour swatch delete"),
-                  [&] { QMetaObject::invokeMethod(editor, "onDeleteColor", Q_ARG(int, 0)); });
+        [&] { QMetaObject::invokeMethod(editor, "onDeleteColor", Q_ARG(int, 0)); });
     StoreWriteBench::click(&page, "pushButton_SideLed");
-    bench.measure(QStringLiteral("side light effect click"), [&] { StoreWriteBench::click(&page, "toolButton_SideBreath"); });
+    bench.measure(
+        QStringLiteral("side light effect click"), [&] { StoreWriteBench::click(&page, "toolButton_SideBreath"); });
     bench.measure(QStringLiteral("side light OK"), [&] { StoreWriteBench::click(editor, "pushButton_OK"); });
     bench.measure(QStringLiteral("light off"), [&] { StoreWriteBench::click(&page, "pushButton_LightOnOff"); });
     bench.measure(QStringLiteral("light on"), [&] { StoreWriteBench::click(&page, "pushButton_LightOnOff"); });
-    bench.measure(QStringLiteral("light synchronize on"), [&] { StoreWriteBench::click(&page, "checkBox_LightSynchronize"); });
-    bench.measure(QStringLiteral("light synchronize off"), [&] { StoreWriteBench::click(&page, "checkBox_LightSynchronize"); });
+    bench.measure(
+        QStringLiteral("light synchronize on"), [&] { StoreWriteBench::click(&page, "checkBox_LightSynchronize"); });
+    bench.measure(
+        QStringLiteral("light synchronize off"), [&] { StoreWriteBench::click(&page, "checkBox_LightSynchronize"); });
 }
 
 void runCustomLayoutActions(StoreWriteBench &bench)
@@ -93,12 +111,7 @@ void runCustomLayoutActions(StoreWriteBench &bench)
     DCustomLightListItem *row = rows.first();
     ColorWheelTool *editor = page.findChild<ColorWheelTool *>();
     bench.measure(
-        QStringLiteral("custom layout chosen"),
-        [&] {
-        QMouseEvent StoreWriteBench::press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(row, &press);
-        },
-        StoreWriteBench::ChangesNothing);
+        QStringLiteral("custom layout chosen"), [&] { StoreWriteBench::press(row); }, StoreWriteBench::ChangesNothing);
     bench.measure(QStringLiteral("custom layout colour"), [&] { editor->onColorItemSelcSignal(QColor(200, 10, 10)); });
     bench.measure(QStringLiteral("custom layout OK"), [&] { StoreWriteBench::click(editor, "pushButton_OK"); });
     bench.measure(QStringLiteral("custom layout in use"), [&] { StoreWriteBench::click(row, "checkBox"); });

@@ -14,12 +14,9 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
-
-
 
 DMacroListItem *macroRow(DMacroPage &page, const QString &name)
 {
@@ -56,9 +53,8 @@ void runMacroActions(StoreWriteBench &bench)
     DMacroPage &page = bench.macroPage();
     auto *dialogs = new ChosenPaths;
     page.setFileDialogs(dialogs);
-    const auto showMacroPage = [&] {
-        bench.window().findChild<QAbstractButton *>(QStringLiteral("pushButton_Macro"))->click();
-    };
+    const auto showMacroPage
+        = [&] { bench.window().findChild<QAbstractButton *>(QStringLiteral("pushButton_Macro"))->click(); };
     showMacroPage();
     bench.measure(QStringLiteral("macro add"), [&] { StoreWriteBench::click(&page, "pushButton_Add"); });
     bindKeyToMacro(bench);
@@ -87,7 +83,8 @@ void runMacroActions(StoreWriteBench &bench)
         StoreWriteBench::press(eventRow(2));
         StoreWriteBench::click(&page, "pushButton_MoveUp");
     });
-    bench.measure(QStringLiteral("macro event delete"), [&] { StoreWriteBench::click(eventRow(0), "pushButton_Delete"); });
+    bench.measure(
+        QStringLiteral("macro event delete"), [&] { StoreWriteBench::click(eventRow(0), "pushButton_Delete"); });
     bench.measure(QStringLiteral("macro rename"), [&] {
         DMacroListItem *row = macroRow(page, QStringLiteral("Macro1"));
         if (!row)

@@ -38,10 +38,12 @@ void runDpiActions(StoreWriteBench &bench)
         QStringLiteral("DPI level chosen for editing"), [&] { rows.at(1)->triggerMouseClicked(); },
         StoreWriteBench::ChangesNothing);
     bench.measure(QStringLiteral("DPI level value"),
-                  [&] { drag(view->findChild<QSlider *>(QStringLiteral("horizontalSlider_X")), 30); });
+        [&] { drag(view->findChild<QSlider *>(QStringLiteral("horizontalSlider_X")), 30); });
     bench.measure(QStringLiteral("DPI level in use"), [&] { rows.at(1)->triggerSetToMouse(); });
-    bench.measure(QStringLiteral("DPI level switched off"), [&] { StoreWriteBench::click(rows.at(2), "checkBox_Select"); });
-    bench.measure(QStringLiteral("DPI level colour"), [&] { QMetaObject::invokeMethod(view, "onGetRGB", Q_ARG(int, 10), Q_ARG(int, 200), Q_ARG(int, 30)); });
+    bench.measure(
+        QStringLiteral("DPI level switched off"), [&] { StoreWriteBench::click(rows.at(2), "checkBox_Select"); });
+    bench.measure(QStringLiteral("DPI level colour"),
+        [&] { QMetaObject::invokeMethod(view, "onGetRGB", Q_ARG(int, 10), Q_ARG(int, 200), Q_ARG(int, 30)); });
 }
 
 void runRateAndButtonActions(StoreWriteBench &bench)
@@ -66,10 +68,12 @@ void runMouseLightActions(StoreWriteBench &bench)
     StoreWriteBench::settle(200);
     auto *editor = page.findChild<ColorWheelTool *>();
     auto *zones = page.findChild<DMouseLightPage *>();
-    bench.measure(QStringLiteral("mouse light effect click"), [&] { StoreWriteBench::click(&page, "toolButton_Breath"); });
+    bench.measure(
+        QStringLiteral("mouse light effect click"), [&] { StoreWriteBench::click(&page, "toolButton_Breath"); });
     bench.measure(QStringLiteral("mouse light colour"), [&] { editor->onColorItemSelcSignal(QColor(40, 50, 60)); });
     bench.measure(QStringLiteral("mouse light OK"), [&] { StoreWriteBench::click(editor, "pushButton_OK"); });
-    bench.measure(QStringLiteral("mouse scroll light follows"), [&] { StoreWriteBench::click(zones, "pushButton_LinkScroll"); });
+    bench.measure(
+        QStringLiteral("mouse scroll light follows"), [&] { StoreWriteBench::click(zones, "pushButton_LinkScroll"); });
     bench.measure(QStringLiteral("mouse light off"), [&] { StoreWriteBench::click(&page, "pushButton_LightOnOff"); });
     bench.measure(QStringLiteral("mouse light on"), [&] { StoreWriteBench::click(&page, "pushButton_LightOnOff"); });
 }

@@ -95,7 +95,9 @@ void runOnboardActions(StoreWriteBench &bench)
     if (!bench.showKeyboard())
         return;
     DDevicePage &page = bench.page();
-    bench.measure(QStringLiteral("on-board mode, first time"), [&] { StoreWriteBench::click(&page, "pushButton_OnboardMode"); }, StoreWriteBench::Changes, 600);
+    bench.measure(
+        QStringLiteral("on-board mode, first time"), [&] { StoreWriteBench::click(&page, "pushButton_OnboardMode"); },
+        StoreWriteBench::Changes, 600);
     auto *configs = page.findChild<DOnboardConfigs *>();
     if (!configs)
         return;
@@ -103,7 +105,8 @@ void runOnboardActions(StoreWriteBench &bench)
     runKeyAndLayoutActions(bench);
     runDownload(bench);
     bench.measure(
-        QStringLiteral("app mode"), [&] { StoreWriteBench::click(&page, "pushButton_AppMode"); }, StoreWriteBench::ChangesNothing, 600);
+        QStringLiteral("app mode"), [&] { StoreWriteBench::click(&page, "pushButton_AppMode"); },
+        StoreWriteBench::ChangesNothing, 600);
     bench.measure(
         QStringLiteral("on-board mode again"), [&] { StoreWriteBench::click(&page, "pushButton_OnboardMode"); },
         StoreWriteBench::ChangesNothing, 600);
@@ -111,4 +114,5 @@ void runOnboardActions(StoreWriteBench &bench)
         bench.dialogs().answerYesNo(true);
         StoreWriteBench::click(&page, "toolButton_RestoreFactorySettings");
     });
+    StoreWriteBench::click(&page, "pushButton_AppMode");
 }

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -41,11 +40,8 @@ void setText(DDevicePage &page, const char *name, const QString &text)
 // The rows of the profile list, opened as the user opens it.
 QList<profileListItem *> profileRows(DDevicePage &page)
 {
-    if (auto *name = page.findChild<QLabel *>(QStringLiteral("label_currentProfileName"))) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(name, &press);
-        StoreWriteBench::settle(100);
-    }
+    StoreWriteBench::press(page.findChild<QLabel *>(QStringLiteral("label_currentProfileName")));
+    StoreWriteBench::settle(100);
     QList<profileListItem *> rows;
     for (profileListItem *row : page.findChildren<profileListItem *>()) {
         if (row->isVisibleTo(&page))
@@ -81,8 +77,8 @@ void runPanelActions(StoreWriteBench &bench, const QString &device)
         setText(page, "textEdit_profileName", QStringLiteral("Renamed"));
         click(page, "pushButton_OK");
     });
-    bench.measure(name("profile OK, nothing changed"), [&] { click(page, "pushButton_OK"); },
-                  StoreWriteBench::ChangesNothing);
+    bench.measure(
+        name("profile OK, nothing changed"), [&] { click(page, "pushButton_OK"); }, StoreWriteBench::ChangesNothing);
 
     const QString program = bench.outsideFolder() + QStringLiteral("/game");
     QFile(program).open(QIODevice::WriteOnly);
@@ -103,8 +99,8 @@ void runPanelActions(StoreWriteBench &bench, const QString &device)
     bench.measure(name("profile reset"), [&] {
         bench.dialogs().answerYesNo(true);
         // The restore button of the performance view.
-        QMetaObject::invokeMethod(&page, device == QLatin1String("mouse") ? "onResetoreMouseCurrentProfile"
-                                                                           : "onResetoreCurrentProfile");
+        QMetaObject::invokeMethod(
+            &page, device == QLatin1String("mouse") ? "onResetoreMouseCurrentProfile" : "onResetoreCurrentProfile");
     });
     bench.measure(name("profile delete, not current"), [&] {
         if (profileListItem *row = rowOf(page, QStringLiteral("3")))
@@ -115,8 +111,9 @@ void runPanelActions(StoreWriteBench &bench, const QString &device)
             emit row->sigDeleteProfile(row->getProfileIndex(), row->getProfileName());
     });
     bench.measure(name("profile switch back"), [&] { chooseRow(page, QStringLiteral("4")); });
-    bench.measure(name("profile switch to current"), [&] { chooseRow(page, QStringLiteral("4")); },
-                  StoreWriteBench::ChangesNothing);
+    bench.measure(
+        name("profile switch to current"), [&] { chooseRow(page, QStringLiteral("4")); },
+        StoreWriteBench::ChangesNothing);
     QFile::remove(bench.outsideFolder() + QStringLiteral("/Renamed.xml"));
 }
 

@@ -39,13 +39,19 @@ void runSettingsActions(StoreWriteBench &bench)
         return;
     auto *theme = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"));
     auto *language = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
-    bench.measure(QStringLiteral("theme"), [&] { theme->setCurrentIndex(theme->currentIndex() == 1 ? 0 : 1); }, StoreWriteBench::Changes, 600);
-    bench.measure(QStringLiteral("language"), [&] { language->setCurrentIndex(language->currentIndex() == 3 ? 1 : 3); }, StoreWriteBench::Changes, 600);
+    bench.measure(
+        QStringLiteral("theme"), [&] { theme->setCurrentIndex(theme->currentIndex() == 1 ? 0 : 1); },
+        StoreWriteBench::Changes, 600);
+    bench.measure(
+        QStringLiteral("language"), [&] { language->setCurrentIndex(language->currentIndex() == 3 ? 1 : 3); },
+        StoreWriteBench::Changes, 600);
     bench.measure(QStringLiteral("auto start switched"), [&] { clickBox(dialog, "checkBox_AutoStart"); });
     bench.measure(QStringLiteral("auto start switched back"), [&] { clickBox(dialog, "checkBox_AutoStart"); });
     bench.measure(QStringLiteral("close to tray"), [&] { clickBox(dialog, "checkBox_Close"); });
     bench.measure(QStringLiteral("minimize to tray"), [&] { clickBox(dialog, "checkBox_Minimize"); });
-    bench.measure(QStringLiteral("background image"), [&] { clickBox(dialog, "checkBox_UsingBgImage"); }, StoreWriteBench::Changes, 600);
+    bench.measure(
+        QStringLiteral("background image"), [&] { clickBox(dialog, "checkBox_UsingBgImage"); },
+        StoreWriteBench::Changes, 600);
     bench.measure(
         QStringLiteral("settings closed"),
         [&] {

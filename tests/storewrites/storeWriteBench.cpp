@@ -258,7 +258,7 @@ void StoreWriteBench::printTable(std::FILE *out) const
             continue;
         }
         std::fprintf(out, "%-40s %-44s %6d  %s\n", qPrintable(action), qPrintable(row.file), row.writes,
-                     row.changed ? "yes" : "no");
+            row.changed ? "yes" : "no");
     }
 }
 

@@ -27,7 +27,7 @@ struct StoreWriteRow
 {
     QString action;
     bool expectChange = true; // the action is meant to store something
-    QString file;   // relative to the folder it lies in ("UserConfig/..." for the data folder)
+    QString file; // relative to the folder it lies in ("UserConfig/..." for the data folder)
     int writes = 0; // renames onto it and closes after writing, as the file system saw them
     bool changed = false;
 };
@@ -68,8 +68,7 @@ public:
     // what it did to every file. An action meant to store something that
     // changed no file is a fault too: the bench did not make it.
     enum Expect { Changes, ChangesNothing };
-    void measure(const QString &action, const std::function<void()> &act, Expect expect = Changes,
-                 int settleMs = 300);
+    void measure(const QString &action, const std::function<void()> &act, Expect expect = Changes, int settleMs = 300);
 
     const QList<StoreWriteRow> &rows() const { return m_rows; }
     // The rows that break the rule, one line each; empty when none does.
