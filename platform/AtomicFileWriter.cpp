@@ -1,5 +1,6 @@
 #include "platform/AtomicFileWriter.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -17,6 +18,7 @@ namespace {
 
 std::atomic<qint64> failAfterBytes{-1};
 std::atomic<AtomicFileWriter::BeforeRenameHook> beforeRenameHook{nullptr};
+std::atomic<int> folderSyncError{0};
 
 // As many links as the kernel follows before it gives up on a path.
 constexpr int maxLinkHops = 40;
@@ -82,19 +84,23 @@ int createTemporary(const QByteArray &target, QByteArray *temporary)
 }
 
 // After the rename the file's new name lives in the folder: until the folder
-// is on disk too, a power cut may bring the old file back.
-bool syncFolder(const QByteArray &target, QString *error)
+// is on disk too, a power cut may bring the old file back. The save has
+// succeeded all the same (every reader finds the new content), so a sync
+// that fails is logged, not reported as a failed save.
+void syncFolder(const QByteArray &target)
 {
     const int slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder the program may write but not read cannot be synced; the
-    // rename has still been made.
+    // A folder the program may write but not read cannot be synced.
     if (fd < 0)
-        return true;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || fail(error, QStringLiteral("sync folder"), errno);
+        return;
+    const int injected = folderSyncError.load();
+    const int code = injected != 0 ? injected : ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return ok;
+    if (code != 0 && code != EINVAL)
+        qWarning().noquote() << QStringLiteral("Saved %1, but its folder could not be synced: %2")
+                                    .arg(QFile::decodeName(target), QString::fromLocal8Bit(std::strerror(code)));
 }
 
 bool writeAll(int fd, const char *data, qint64 size, QString *error)
@@ -128,6 +134,11 @@ void AtomicFileWriter::setFailAfterBytes(qint64 n)
 void AtomicFileWriter::setBeforeRenameHook(BeforeRenameHook hook)
 {
     beforeRenameHook = hook;
+}
+
+void AtomicFileWriter::setFolderSyncError(int code)
+{
+    folderSyncError = code;
 }
 
 QString AtomicFileWriter::replacedPath(const QString &path)
@@ -208,7 +219,9 @@ bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QStri
         ::unlink(temporary.constData());
     if (holder >= 0)
         ::close(holder);
-    return ok && syncFolder(target, error);
+    if (ok)
+        syncFolder(target);
+    return ok;
 }
 
 QString AtomicFileWriter::temporaryPrefix(const QString &fileName)

@@ -25,7 +25,9 @@ public:
     // file that exists keeps its permission bits; a new one gets the usual
     // ones (0666 less the umask). On failure error (when given) says why,
     // and no temporary file is left behind. Safe to call from several
-    // threads at once: the process umask is never touched.
+    // threads at once: the process umask is never touched. Once the rename
+    // is made the save has succeeded: a folder that cannot be synced after
+    // it is only logged.
     static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
     // The file write(path) replaces, and beside which it puts its temporary:
@@ -55,4 +57,7 @@ public:
     // closed, just before the rename. Null (the default): none.
     using BeforeRenameHook = void (*)(const QString &temporary);
     static void setBeforeRenameHook(BeforeRenameHook hook);
+    // Test seam: with a non-zero errno value the sync of the folder after
+    // the rename fails with it. 0 turns it off.
+    static void setFolderSyncError(int code);
 };
