@@ -24,7 +24,8 @@ bool xmlSaveLeftovers::isLeftoverName(const QString &fileName, const QString &na
 
 int xmlSaveLeftovers::removeStale(const QString &path)
 {
-    const QFileInfo file(path);
+    // Where the writer puts its temporaries.
+    const QFileInfo file(AtomicFileWriter::replacedPath(path));
     if (!file.isFile())
         return 0;
     const QDateTime fileTime = file.lastModified();
@@ -33,9 +34,13 @@ int xmlSaveLeftovers::removeStale(const QString &path)
         {AtomicFileWriter::temporaryPrefix(fileName) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     int removed = 0;
     for (const QFileInfo &sibling : siblings) {
-        if (!isLeftoverName(fileName, sibling.fileName()) || sibling.lastModified() >= fileTime)
+        if (!isLeftoverName(fileName, sibling.fileName()))
             continue;
-        if (QFile::remove(sibling.filePath())) {
+        const AtomicFileWriter::Leftover found = AtomicFileWriter::removeIfAbandoned(sibling.filePath());
+        const bool gone = found == AtomicFileWriter::Leftover::Removed
+                          || (found == AtomicFileWriter::Leftover::Unknown && sibling.lastModified() < fileTime
+                              && QFile::remove(sibling.filePath()));
+        if (gone) {
             ++removed;
             qDebug().noquote() << "Removed the leftover of an interrupted save:" << sibling.filePath();
         }

@@ -3,17 +3,20 @@
 #include <QString>
 
 // An atomic save writes a hidden temporary ".<file>.tmp-XXXXXX" beside the
-// file and renames it over the file; a process killed in between leaves
-// that temporary behind. Such leftovers older than the file itself can
-// never become the file any more. Nothing else beside the file is touched:
-// the user's own copies ("<file>.backup", "<file>.orig01", ...) stay, and so
-// do temporaries of the old shape "<file>.XXXXXX", which cannot be told
-// from a name a user chose.
+// file (beside the target, for a symbolic link) and renames it over the
+// file; a process killed in between leaves that temporary behind. Its age
+// says nothing (a save cut just before its rename leaves one newer than
+// the file): a temporary whose writer's lock is free has lost its writer.
+// Nothing else beside the file is touched: the user's own copies
+// ("<file>.backup", "<file>.orig01", ...) stay, and so do temporaries of
+// the old shape "<file>.XXXXXX", which cannot be told from a name a user
+// chose.
 class xmlSaveLeftovers
 {
 public:
-    // Removes the leftovers of path that are older than path. Newer ones are
-    // kept: they may belong to a save that is still going on. Returns how
+    // Removes the leftovers of path whose writer is gone. Those still held
+    // by their writer are kept; where the lock cannot be tested (a file
+    // system without locks), only those older than the file go. Returns how
     // many were removed.
     static int removeStale(const QString &path);
 

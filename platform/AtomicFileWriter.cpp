@@ -1,5 +1,6 @@
 #include "platform/AtomicFileWriter.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -9,12 +10,18 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 std::atomic<qint64> failAfterBytes{-1};
+std::atomic<AtomicFileWriter::BeforeRenameHook> beforeRenameHook{nullptr};
+std::atomic<int> folderSyncError{0};
+
+// As many links as the kernel follows before it gives up on a path.
+constexpr int maxLinkHops = 40;
 
 bool fail(QString *error, const QString &what, int code)
 {
@@ -23,14 +30,24 @@ bool fail(QString *error, const QString &what, int code)
     return false;
 }
 
-// The file a save replaces: the target of a symbolic link, else path.
-QString finalPath(const QString &path)
+// True when name is, right now, the file open as fd.
+bool isNameOf(int fd, const QByteArray &name)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString target = info.symLinkTarget();
-    return target.isEmpty() ? path : target;
+    struct stat opened{};
+    struct stat named{};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
+// Locks the temporary just created as fd. Until the lock is taken a cleaner
+// may take the new file for a dead writer's and remove it: the file is the
+// writer's only once it is locked and still under its name. Where the file
+// system has no locks the file goes unlocked, and cleaners cannot tell.
+bool claim(int fd, const QByteArray &name)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    return isNameOf(fd, name);
 }
 
 bool isNameCharacter(QChar c)
@@ -55,27 +72,35 @@ int createTemporary(const QByteArray &target, QByteArray *temporary)
         for (int i = 0; i < AtomicFileWriter::temporarySuffixLength; ++i)
             *temporary += characters[QRandomGenerator::global()->bounded(int(sizeof characters) - 1)];
         const int fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
             return fd;
+        if (fd >= 0 && claim(fd, *temporary))
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
     }
     errno = EEXIST;
     return -1;
 }
 
 // After the rename the file's new name lives in the folder: until the folder
-// is on disk too, a power cut may bring the old file back.
-bool syncFolder(const QByteArray &target, QString *error)
+// is on disk too, a power cut may bring the old file back. The save has
+// succeeded all the same (every reader finds the new content), so a sync
+// that fails is logged, not reported as a failed save.
+void syncFolder(const QByteArray &target)
 {
     const int slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder the program may write but not read cannot be synced; the
-    // rename has still been made.
+    // A folder the program may write but not read cannot be synced.
     if (fd < 0)
-        return true;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || fail(error, QStringLiteral("sync folder"), errno);
+        return;
+    const int injected = folderSyncError.load();
+    const int code = injected != 0 ? injected : ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return ok;
+    if (code != 0 && code != EINVAL)
+        qWarning().noquote() << QStringLiteral("Saved %1, but its folder could not be synced: %2")
+                                    .arg(QFile::decodeName(target), QString::fromLocal8Bit(std::strerror(code)));
 }
 
 bool writeAll(int fd, const char *data, qint64 size, QString *error)
@@ -106,11 +131,58 @@ void AtomicFileWriter::setFailAfterBytes(qint64 n)
     failAfterBytes = n;
 }
 
+void AtomicFileWriter::setBeforeRenameHook(BeforeRenameHook hook)
+{
+    beforeRenameHook = hook;
+}
+
+void AtomicFileWriter::setFolderSyncError(int code)
+{
+    folderSyncError = code;
+}
+
+QString AtomicFileWriter::replacedPath(const QString &path)
+{
+    QString current = path;
+    for (int hop = 0; hop < maxLinkHops; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            break;
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            break;
+        current = target;
+    }
+    return current;
+}
+
+AtomicFileWriter::Leftover AtomicFileWriter::removeIfAbandoned(const QString &temporary)
+{
+    const QByteArray name = QFile::encodeName(temporary);
+    // Never blocks on a pipe, never follows a link; opening leaves the file
+    // as it is.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return Leftover::Unknown;
+    struct stat st{};
+    Leftover result = Leftover::Kept;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            result = errno == EWOULDBLOCK ? Leftover::Kept : Leftover::Unknown;
+        // A writer that ended between the open and the lock has renamed its
+        // temporary away: only the file that is locked goes.
+        else if (isNameOf(fd, name) && ::unlink(name.constData()) == 0)
+            result = Leftover::Removed;
+    }
+    ::close(fd);
+    return result;
+}
+
 bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QString *error)
 {
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"), EINVAL);
-    const QByteArray target = QFile::encodeName(finalPath(path));
+    const QByteArray target = QFile::encodeName(replacedPath(path));
     QByteArray temporary;
 
     struct stat old{};
@@ -124,20 +196,32 @@ bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QStri
         return fail(error, QStringLiteral("create ") + QFile::decodeName(temporary), code);
     }
 
+    // The lock belongs to the open file, not to fd: a second descriptor
+    // keeps it past the close below, whose error must be seen, until the
+    // rename is done, so that no cleaner takes the temporary for a dead
+    // writer's in between.
+    const int holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool ok = holder >= 0 || fail(error, QStringLiteral("hold lock"), errno);
     // The file's own permission bits; a new file has the usual ones already.
-    bool ok = !existed || ::fchmod(fd, old.st_mode & 07777) == 0 || fail(error, QStringLiteral("permissions"), errno);
+    ok = ok && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0 || fail(error, QStringLiteral("permissions"), errno));
     ok = ok && writeAll(fd, bytes.constData(), bytes.size(), error);
     // A file system may report a lack of room only here (delayed
     // allocation, quotas, network file systems).
     ok = ok && (::fsync(fd) == 0 || errno == EINVAL || fail(error, QStringLiteral("sync"), errno));
     if (::close(fd) != 0 && ok)
         ok = fail(error, QStringLiteral("close"), errno);
-    ok = ok && (::rename(temporary.constData(), target.constData()) == 0 || fail(error, QStringLiteral("rename"), errno));
-    if (!ok) {
-        ::unlink(temporary.constData());
-        return false;
+    if (ok) {
+        if (const BeforeRenameHook hook = beforeRenameHook.load())
+            hook(QFile::decodeName(temporary));
     }
-    return syncFolder(target, error);
+    ok = ok && (::rename(temporary.constData(), target.constData()) == 0 || fail(error, QStringLiteral("rename"), errno));
+    if (!ok)
+        ::unlink(temporary.constData());
+    if (holder >= 0)
+        ::close(holder);
+    if (ok)
+        syncFolder(target);
+    return ok;
 }
 
 QString AtomicFileWriter::temporaryPrefix(const QString &fileName)

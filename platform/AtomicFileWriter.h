@@ -14,17 +14,34 @@
 //
 // The temporary is hidden and plainly marked, ".<file>.tmp-XXXXXX", a name
 // no user gives a file of their own: whoever cleans up after an interrupted
-// save removes that shape and nothing else.
+// save removes that shape and nothing else. Its writer holds an advisory
+// lock (flock) on it from its creation until after the rename, so a
+// temporary whose lock is free has lost its writer, whatever its age.
 class AtomicFileWriter
 {
 public:
-    // Replaces path with bytes. A symbolic link is followed: its target is
-    // replaced and the link stays. A file that exists keeps its permission
-    // bits; a new one gets the usual ones (0666 less the umask). On failure
-    // error (when given) says why, and no temporary file is left behind.
-    // Safe to call from several threads at once: the process umask is never
-    // touched.
+    // Replaces path with bytes. A symbolic link is followed, through a chain
+    // of links to its end: that target is replaced and the links stay. A
+    // file that exists keeps its permission bits; a new one gets the usual
+    // ones (0666 less the umask). On failure error (when given) says why,
+    // and no temporary file is left behind. Safe to call from several
+    // threads at once: the process umask is never touched. Once the rename
+    // is made the save has succeeded: a folder that cannot be synced after
+    // it is only logged.
     static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+    // The file write(path) replaces, and beside which it puts its temporary:
+    // the end of path's chain of symbolic links, else path.
+    static QString replacedPath(const QString &path);
+
+    enum class Leftover {
+        Removed, // its writer is gone: removed
+        Kept,    // its writer still holds it (or it could not be removed)
+        Unknown, // it cannot be opened or locked: nothing tells
+    };
+    // Removes temporary, a temporary of write()'s shape, when no writer
+    // holds its lock any more.
+    static Leftover removeIfAbandoned(const QString &temporary);
 
     // True when name is the name of a temporary that write() makes for a
     // file named fileName (names only, no folders).
@@ -36,4 +53,11 @@ public:
     // Test seam: with n >= 0 every write stops after n bytes of the
     // temporary file and fails as a full disk would. -1 turns it off.
     static void setFailAfterBytes(qint64 n);
+    // Test seam: called with the temporary's path once it is written and
+    // closed, just before the rename. Null (the default): none.
+    using BeforeRenameHook = void (*)(const QString &temporary);
+    static void setBeforeRenameHook(BeforeRenameHook hook);
+    // Test seam: with a non-zero errno value the sync of the folder after
+    // the rename fails with it. 0 turns it off.
+    static void setFolderSyncError(int code);
 };

@@ -110,6 +110,7 @@ private slots:
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void unclaimedFailuresAreHeard();
+    void unsyncedFolderAfterTheRenameIsASave();
     void changeWithoutUsableFileIsTold_data();
     void changeWithoutUsableFileIsTold();
 
@@ -119,6 +120,7 @@ private slots:
 void TestXmlStoredFiles::cleanup()
 {
     AtomicFileWriter::setFailAfterBytes(-1);
+    AtomicFileWriter::setFolderSyncError(0);
     xmlSaveWatch::setListener({});
 }
 
@@ -329,6 +331,29 @@ void TestXmlStoredFiles::unclaimedFailuresAreHeard()
     xmlSaveWatch::claimAll();
     QVERIFY(!xmlSaveWatch::hasUnclaimed());
     QCOMPARE(store.GetProfileIndex(path), 1);
+}
+
+void TestXmlStoredFiles::unsyncedFolderAfterTheRenameIsASave()
+{
+    // Once the new file is in place every reader gets it: a folder that
+    // then fails to sync is logged, and the change is neither told as lost
+    // nor read back from the disk.
+    xmlTestFiles files;
+    const std::string path = files.write("p.xml", kProfile);
+    xmlInterface store;
+    QCOMPARE(store.GetProfileIndex(path), 1);
+    xmlSaveWatch::claimAll();
+    AtomicFileWriter::setFolderSyncError(EIO);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Saved .*p\\.xml, but its folder could not be synced: "));
+    xmlSaveWatch watch;
+    QVERIFY(store.SetProfileIndex(path, 3));
+    QVERIFY(!watch.failed());
+    QVERIFY(!xmlSaveWatch::hasUnclaimed());
+    const quint64 reads = xmlFileCache::fileReads();
+    QCOMPARE(store.GetProfileIndex(path), 3);
+    QCOMPARE(xmlFileCache::fileReads(), reads);
+    QVERIFY(files.read("p.xml").contains("profileIndex=\"3\""));
+    QCOMPARE(files.entries(), QStringList({"p.xml"}));
 }
 
 void TestXmlStoredFiles::changeWithoutUsableFileIsTold_data()

@@ -8,9 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <thread>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +63,60 @@ private:
     const char *m_name;
     bool m_had;
     QByteArray m_old;
+};
+
+// Creates files in a thread of its own until stopped and counts those
+// whose mode is not the one expected. The umask belongs to the whole
+// process: a writer that changes it, for however short a moment and
+// however well it puts it back, gives that moment's mask to a file any
+// other thread creates in it.
+class FileCreatingThread
+{
+public:
+    FileCreatingThread(const QString &folder, mode_t expected)
+        : m_name(QFile::encodeName(folder) + "/made"), m_expected(expected), m_thread([this] { run(); })
+    {
+        while (m_created.load() == 0 && !m_failed.load())
+            std::this_thread::yield();
+    }
+    ~FileCreatingThread() { stop(); }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int created() const { return m_created; }
+    int wrong() const { return m_wrong; }
+    mode_t firstWrongMode() const { return m_firstWrong; }
+    bool failed() const { return m_failed; }
+
+private:
+    void run()
+    {
+        while (!m_stop.load()) {
+            const int fd = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            struct stat st{};
+            if (fd < 0 || ::fstat(fd, &st) != 0) {
+                m_failed = true;
+                return;
+            }
+            ::close(fd);
+            ::unlink(m_name.constData());
+            if ((st.st_mode & 07777) != m_expected && m_wrong++ == 0)
+                m_firstWrong = st.st_mode & 07777;
+            ++m_created;
+        }
+    }
+
+    const QByteArray m_name;
+    const mode_t m_expected;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_failed{false};
+    std::atomic<int> m_created{0};
+    std::atomic<int> m_wrong{0};
+    std::atomic<mode_t> m_firstWrong{0};
+    std::thread m_thread; // last: it runs on the members above
 };
 
 } // namespace
@@ -222,13 +279,29 @@ void TestPlatform::atomicWriteModes()
         old.close();
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(existing)), 0);
     }
+    QTemporaryDir othersFolder;
     const mode_t before = ::umask(mode_t(mask));
     QString error;
-    const bool written = AtomicFileWriter::write(path, "new", &error);
-    // The writer leaves the umask as it found it.
+    bool written = true;
+    FileCreatingThread others(othersFolder.path(), 0666 & ~mode_t(mask));
+    // A writer that turns the umask away even between two calls, once a
+    // write, gives a few of the other thread's files a wrong mode in a
+    // hundred writes.
+    for (int i = 0; i < 100 && written; ++i)
+        written = AtomicFileWriter::write(path, "new", &error);
+    others.stop();
+    // The writer leaves the umask as it found it, and never changes it on
+    // the way.
     const mode_t after = ::umask(before);
     QVERIFY2(written, qPrintable(error));
     QCOMPARE(int(after), mask);
+    QVERIFY(!others.failed());
+    QVERIFY2(others.wrong() == 0, qPrintable(QStringLiteral("%1 of %2 files made by another thread during the writes "
+                                                            "got another mode than %3, the first %4")
+                                                 .arg(others.wrong())
+                                                 .arg(others.created())
+                                                 .arg(0666 & ~mask, 4, 8, QLatin1Char('0'))
+                                                 .arg(others.firstWrongMode(), 4, 8, QLatin1Char('0'))));
     QCOMPARE(int(modeOf(path)), mode);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
