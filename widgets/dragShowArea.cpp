@@ -20,6 +20,7 @@ void dragShowArea::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    pressed = true;
     startPos = event->pos();
     endPos = startPos;
     dragging = false;
@@ -27,6 +28,8 @@ void dragShowArea::mousePressEvent(QMouseEvent *event)
 
 void dragShowArea::mouseMoveEvent(QMouseEvent *event)
 {
+    if (!pressed)
+        return;
     dragging = true;
     const QRect inner = contentsRect();
     currentPos = QPoint(qBound(0, event->pos().x(), inner.width()), qBound(0, event->pos().y(), inner.height()));
@@ -35,8 +38,11 @@ void dragShowArea::mouseMoveEvent(QMouseEvent *event)
 
 void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    // A release whose press went elsewhere (a click on the home page's card
+    // that opened this page under the pointer) drags nothing.
+    if (event->button() != Qt::LeftButton || !pressed)
         return;
+    pressed = false;
     endPos = event->pos();
     dragging = false;
     update();

@@ -4,8 +4,9 @@
 #include <QWidget>
 
 // A transparent overlay that draws a rubber band while the left button is
-// dragged and reports the dragged corners on release. It knows nothing of
-// what lies beneath; the owner decides what the rectangle selects.
+// dragged and reports the dragged corners when that press is released. It
+// knows nothing of what lies beneath; the owner decides what the rectangle
+// selects.
 class dragShowArea : public QWidget
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool pressed = false;
     bool dragging = false;
     QPoint startPos;
     QPoint currentPos;

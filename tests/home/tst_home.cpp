@@ -7,13 +7,17 @@
 #include "ui/firmware/DFirmwareUpgrade.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
 #include "testFile.h"
 #include "urlCatcher.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/dragShowArea.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
@@ -23,6 +27,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 
 // The home page: its cards, tip page, links and QR pop-ups.
 class TestHome : public QObject
@@ -42,6 +47,8 @@ private slots:
     void links();
     void qrPopups();
     void cardOpensDevicePage();
+    void cardReleaseSelectsNoKey_data();
+    void cardReleaseSelectsNoKey();
 
 private:
     static hidStructInfo record(const QByteArray &model, int type, const QByteArray &path);
@@ -278,24 +285,110 @@ void TestHome::qrPopups()
     QVERIFY(!second->isVisible());
 }
 
-void TestHome::cardOpensDevicePage()
+namespace {
+
+// The main window over an emulated keyboard (device 0) and mouse (device 1),
+// their cards on its home page.
+struct WindowOverDevices
 {
     HidEmuBackend backend;
-    QVERIFY(backend.addDevices("keyboard:VR43RGB,mouse:MQ70"));
-    HidBackend::setInstance(&backend);
-    DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&backend));
-    DMainWidget window;
-    window.show();
-    QTRY_COMPARE(window.homePage()->deviceListWidget()->cardCount(), 2);
-    DHomeDeviceListItem *mouseCard = nullptr;
-    for (DHomeDeviceListItem *card : window.homePage()->deviceListWidget()->findChildren<DHomeDeviceListItem *>())
-        if (card->hidPath() == HidEmuBackend::pathOf(backend.device(1)))
-            mouseCard = card;
+    std::unique_ptr<DMainWidget> window;
+
+    bool open()
+    {
+        if (!backend.addDevices("keyboard:VR43RGB,mouse:MQ70"))
+            return false;
+        HidBackend::setInstance(&backend);
+        DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&backend));
+        window = std::make_unique<DMainWidget>();
+        window->resize(1280, 715);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get())
+            && QTest::qWaitFor([this] { return window->homePage()->deviceListWidget()->cardCount() == 2; });
+    }
+    DHomeDeviceListItem *card(int device) const
+    {
+        for (DHomeDeviceListItem *c : window->homePage()->deviceListWidget()->findChildren<DHomeDeviceListItem *>())
+            if (c->hidPath() == HidEmuBackend::pathOf(backend.device(device)))
+                return c;
+        return nullptr;
+    }
+    QString currentPath() const { return QString::fromLatin1(window->devicePage()->getCurrentDeviceInfo().hidPath); }
+};
+
+} // namespace
+
+void TestHome::cardOpensDevicePage()
+{
+    WindowOverDevices shown;
+    QVERIFY(shown.open());
+    DHomeDeviceListItem *mouseCard = shown.card(1);
     QVERIFY(mouseCard);
     QTest::mouseClick(mouseCard, Qt::LeftButton);
-    QCOMPARE(window.currentPageIndex(), 11);
-    QTRY_COMPARE(QString::fromLatin1(window.devicePage()->getCurrentDeviceInfo().hidPath),
-                 HidEmuBackend::pathOf(backend.device(1)));
+    QCOMPARE(shown.window->currentPageIndex(), 11);
+    QTRY_COMPARE(shown.currentPath(), HidEmuBackend::pathOf(shown.backend.device(1)));
+}
+
+void TestHome::cardReleaseSelectsNoKey_data()
+{
+    QTest::addColumn<bool>("customLight"); // the key view lets keys be dragged over (custom lighting)
+    QTest::newRow("key view") << false;
+    QTest::newRow("custom lighting view") << true;
+}
+
+// One click on the keyboard's card on a busy machine: the press opens the
+// device page and its load runs before the release is read, which then
+// falls on the key view now under the pointer. That release has no press of
+// its own there and selects no key.
+void TestHome::cardReleaseSelectsNoKey()
+{
+    QFETCH(bool, customLight);
+    WindowOverDevices shown;
+    QVERIFY(shown.open());
+    DMainWidget &window = *shown.window;
+    DHomeDeviceListItem *card = shown.card(0);
+    QVERIFY(card);
+    const QRect cardArea(card->mapTo(&window, QPoint()), card->size());
+
+    QTest::mousePress(card, Qt::LeftButton, {}, card->rect().center());
+    QTRY_COMPARE(shown.currentPath(), HidEmuBackend::pathOf(shown.backend.device(0)));
+    auto *view = window.findChild<keyboardPage *>();
+    QVERIFY(view);
+    QTRY_VERIFY(!view->getKeyButtonMap().isEmpty());
+    if (customLight) {
+        for (const char *name : {"pushButton_Led", "pushButton_KeyboardLed", "toolButton_CustomLed"}) {
+            auto *button = window.findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            QApplication::processEvents();
+        }
+    }
+    // The pointer, still where the card was, over a key, or over the band's
+    // layer between the keys of the custom lighting view (looked for from the
+    // card's far corner: a band from the layer's corner to there spans keys).
+    const auto pointed = [&](QWidget *w) {
+        return customLight ? qobject_cast<dragShowArea *>(w) != nullptr : qobject_cast<keyboardButCustom *>(w) != nullptr;
+    };
+    QWidget *under = nullptr;
+    QPoint at;
+    QTRY_VERIFY([&] {
+        for (int y = cardArea.bottom(); y >= cardArea.top() && !under; y -= 3)
+            for (int x = cardArea.right(); x >= cardArea.left() && !under; x -= 3)
+                if (QWidget *w = window.childAt(x, y); w && view->isAncestorOf(w) && pointed(w)) {
+                    under = w;
+                    at = QPoint(x, y);
+                }
+        return under != nullptr;
+    }());
+    QTest::mouseRelease(under, Qt::LeftButton, {}, under->mapFrom(&window, at));
+    QApplication::processEvents();
+
+    QStringList selected;
+    for (keyboardButCustom *cap : view->getKeyButtonMap())
+        if (cap->isSelected())
+            selected << cap->getKeyCharacter();
+    QVERIFY2(selected.isEmpty(), qPrintable(selected.join(' ')));
+    QVERIFY(view->getSelectedKeys().isEmpty());
 }
 
 QTEST_MAIN(TestHome)

@@ -1,9 +1,11 @@
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
 #include "ui/mainwidget/devicePage/keyboardKeyTool.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/profiles/onboardKeyboardKeyTool.h"
 #include "widgets/KeyCaption.h"
 #include "widgets/KeyCaptionButton.h"
@@ -29,6 +31,8 @@ private slots:
     void drawnAsLeftToRight_data();
     void drawnAsLeftToRight();
     void translatedCaptionKeepsItsDirection();
+    void captionFitsOrShowsItIsCut_data();
+    void captionFitsOrShowsItIsCut();
 
 private:
     QTemporaryDir m_home;
@@ -201,6 +205,68 @@ void TestKeyCaptions::translatedCaptionKeepsItsDirection()
     QCOMPARE(drawnIn(Qt::RightToLeft, onboardCap, translated), leftToRight);
 }
 
+// Key captions on the caps of the model's own layout, each in the room of
+// its key: whole (on two lines where a space allows), or cut short with "…"
+// and whole in the tool tip.
+void TestKeyCaptions::captionFitsOrShowsItIsCut_data()
+{
+    QTest::addColumn<bool>("onboard"); // the on-board view, else the soft keyboard
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("on-board right GUI: Win/Command") << true << 231 << QStringLiteral("Win/Command") << true;
+    QTest::newRow("on-board left GUI given Win/Command") << true << 227 << QStringLiteral("Win/Command") << true;
+    QTest::newRow("on-board Application given Win/Command") << true << 101 << QStringLiteral("Win/Command") << true;
+    QTest::newRow("on-board A given Korean/English") << true << 4 << QStringLiteral("Korean/English") << true;
+    QTest::newRow("on-board Caps Lock") << true << 57 << QStringLiteral("Caps Lock") << false;
+    QTest::newRow("on-board left GUI: Win") << true << 227 << QStringLiteral("Win") << false;
+    QTest::newRow("on-board Esc") << true << 41 << QStringLiteral("Esc") << false;
+    QTest::newRow("soft keyboard A given Korean/English") << false << 4 << QStringLiteral("Korean/English") << true;
+    QTest::newRow("soft keyboard Backspace") << false << 42 << QStringLiteral("Backspace") << false;
+}
+
+void TestKeyCaptions::captionFitsOrShowsItIsCut()
+{
+    QFETCH(bool, onboard);
+    QFETCH(int, key);
+    QFETCH(QString, caption);
+    QFETCH(bool, cut);
+    QWidget host;
+    QMap<int, SoftKeyboardButCustom *> caps;
+    if (onboard) {
+        auto *view = new DOnboardPage(&host);
+        view->loadOnboardLayout(QStringLiteral("VR43RGB"), 104);
+        caps = view->getKeyButtonMap();
+    } else {
+        auto *view = new DSoftKeyboardPage(&host);
+        QVERIFY(view->loadKeyboardInfo());
+        caps = view->getKeyButtonMap();
+    }
+    SoftKeyboardButCustom *cap = caps.value(key);
+    QVERIFY(cap);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    cap->setShowText(caption);
+    cap->ensurePolished();
+    QApplication::processEvents();
+
+    const QString shown = QString(cap->text()).replace(QLatin1String("&&"), QLatin1String("&"));
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    // Drawn in the cap's font, inside its border.
+    const QFontMetrics fm(cap->font());
+    for (const QString &line : lines)
+        QVERIFY2(fm.horizontalAdvance(line) <= cap->width() - 2,
+                 qPrintable(QString("\"%1\" is %2 wide on a cap %3 wide").arg(line).arg(fm.horizontalAdvance(line)).arg(cap->width())));
+    if (!cut) {
+        QCOMPARE(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), caption);
+        QVERIFY(cap->toolTip().isEmpty());
+        return;
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(caption.startsWith(shown.chopped(1)), qPrintable(shown));
+    QCOMPARE(cap->toolTip(), caption);
+}
 
 QTEST_MAIN(TestKeyCaptions)
 #include "tst_keycaptions.moc"

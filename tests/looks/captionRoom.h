@@ -127,6 +127,24 @@ private:
             clips << clip;
     }
 
+    // A caption cut short shows that it goes on: its tool tip holds more of
+    // the same text, so the shown part must end in "…".
+    static void judgeCutMark(QList<CaptionClip> &clips, const QWidget *w, const QWidget *top, const QString &shown)
+    {
+        const QString whole = w->toolTip();
+        const QString flat = QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+        if (flat.isEmpty() || flat.endsWith(QChar(0x2026)) || whole == shown || !whole.startsWith(flat))
+            return;
+        CaptionClip clip;
+        clip.path = pathOf(w, top);
+        clip.kind = QString::fromLatin1(w->metaObject()->className());
+        clip.text = whole;
+        clip.needed = QFontMetrics(w->font()).horizontalAdvance(whole);
+        clip.room = QFontMetrics(w->font()).horizontalAdvance(shown);
+        clip.why = QStringLiteral("cut short to \"%1\" without \"…\"").arg(flat);
+        clips << clip;
+    }
+
     // An option whose caption wraps: each line it is drawn in must fit
     // beside the indicator, and all lines within the button's height.
     static void judgeOption(QList<CaptionClip> &clips, QAbstractButton *button, const QWidget *top,
@@ -350,6 +368,7 @@ private:
                 if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
                     room -= tool->iconSize().width() + 4;
                 judge(clips, tool, top, buttonText(tool->text()), tool->font(), room, tool->contentsRect().height());
+                judgeCutMark(clips, tool, top, buttonText(tool->text()));
             }
         } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
             QStyleOptionComboBox opt;

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -32,6 +33,8 @@ private slots:
     void upgradeBarShowsProgress_data();
     void upgradeBarShowsProgress();
     void arabicMirrorsTheWindow();
+    void settingsDialogInEachDirection_data();
+    void settingsDialogInEachDirection();
 
 private:
     void useTheme(int theme);
@@ -289,6 +292,94 @@ void TestLooks::arabicMirrorsTheWindow()
     }
     QVERIFY(linguist.loadLanguage(QtLinguist::English));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestLooks::settingsDialogInEachDirection_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("turnedWhileOpen"); // the language is loaded with the dialog open
+    QTest::addColumn<int>("theme");
+    for (int theme : {0, 1}) {
+        const char *name = theme == 0 ? "Black" : "Light";
+        QTest::addRow("left to right, %s", name) << int(QtLinguist::English) << false << theme;
+        QTest::addRow("right to left, %s", name) << int(QtLinguist::Arabic) << false << theme;
+        QTest::addRow("turned right to left while open, %s", name) << int(QtLinguist::Arabic) << true << theme;
+    }
+}
+
+// The settings dialog: the line between its page list and the page stands on
+// the list's edge facing the page, and the upgrade check's caption keeps off
+// its button's rounded corners, in either direction.
+void TestLooks::settingsDialogInEachDirection()
+{
+    QFETCH(int, language);
+    QFETCH(bool, turnedWhileOpen);
+    QFETCH(int, theme);
+    useTheme(theme);
+    const themeColorInfo t = DDataManager::getInstance()->getThemeColor();
+    QtLinguist linguist;
+    if (!turnedWhileOpen)
+        QVERIFY(linguist.loadLanguage(language));
+    {
+        PageTour tour;
+        QVERIFY(tour.start());
+        QVERIFY(tour.click(QStringLiteral("pushButton_Setting")));
+        auto *settings = tour.window->findChild<DSettingsDia *>();
+        QVERIFY(settings && settings->isVisible());
+        if (turnedWhileOpen) {
+            QVERIFY(linguist.loadLanguage(language));
+            PageTour::settle();
+        }
+        const bool rtl = language == QtLinguist::Arabic;
+        QCOMPARE(settings->isRightToLeft(), rtl);
+
+        auto *list = settings->findChild<QWidget *>(QStringLiteral("frame_3"));
+        auto *page = settings->findChild<QWidget *>(QStringLiteral("stackedWidget"));
+        QVERIFY(list && page);
+        QCOMPARE(list->x() < page->x(), !rtl);
+        const QImage shot = settings->grab().toImage();
+        const QRect placed(list->mapTo(settings, QPoint()), list->size());
+        // Low in the list, below its buttons: only its background and its line.
+        const int y = placed.bottom() - 10;
+        const int facing = rtl ? placed.left() + 1 : placed.right() - 1;
+        const int away = rtl ? placed.right() - 1 : placed.left() + 1;
+        const QColor line = themeColorInfo::colourOf(t.SettingsBorderColor);
+        QCOMPARE(shot.pixelColor(facing, y), line);
+        QVERIFY2(shot.pixelColor(away, y) != line, qPrintable(shot.pixelColor(away, y).name()));
+
+        auto *upgrade = settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"));
+        QVERIFY(upgrade && upgrade->isVisible());
+        const QImage button = upgrade->grab().toImage();
+        // Inside the border above the caption: the button's own colour.
+        const QColor fill = button.pixelColor(button.width() / 2, 3);
+        const auto ink = [&fill](const QColor &c) {
+            return qAbs(c.red() - fill.red()) + qAbs(c.green() - fill.green()) + qAbs(c.blue() - fill.blue()) > 60;
+        };
+        const int textHeight = QFontMetrics(upgrade->font()).height();
+        int first = button.width();
+        int last = -1;
+        for (int row = (button.height() - textHeight) / 2; row < (button.height() + textHeight) / 2; ++row) {
+            // The border's own column at each end is no caption.
+            for (int x = 1; x < button.width() - 1; ++x) {
+                if (ink(button.pixelColor(x, row))) {
+                    first = qMin(first, x);
+                    last = qMax(last, x);
+                }
+            }
+        }
+        const int radius = 8;
+        QVERIFY2(last >= 0, "the caption is drawn");
+        QVERIFY2(first >= radius && last < button.width() - radius,
+                 qPrintable(QString("\"%1\" drawn from %2 to %3 on a button %4 wide with corners of %5")
+                                .arg(upgrade->text())
+                                .arg(first)
+                                .arg(last)
+                                .arg(button.width())
+                                .arg(radius)));
+        settings->close();
+        PageTour::settle();
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
 }
 
 QTEST_MAIN(TestLooks)

@@ -26,6 +26,8 @@ private slots:
     void bandClampedToContents();
     void clickWithoutMoveDrawsNothing();
     void otherButtonsDoNotPressOrRelease();
+    void releaseWithoutItsPressDragsNothing_data();
+    void releaseWithoutItsPressDragsNothing();
     void bandColour();
 
 private:
@@ -175,9 +177,11 @@ void TestDragShowArea::otherButtonsDoNotPressOrRelease()
     release(area, QPoint(10, 10));
     QCOMPARE(spy.count(), 1);
 
-    // A right press neither moves the start point nor clears the band state.
+    // A right press during a left drag neither moves the start point nor
+    // ends the band.
+    press(area, QPoint(10, 10));
     press(area, QPoint(150, 80), Qt::RightButton);
-    move(area, QPoint(60, 40), Qt::RightButton);
+    move(area, QPoint(60, 40), Qt::LeftButton | Qt::RightButton);
     const QImage band = render(area);
     QCOMPARE(band.pixelColor(30, 25).alpha(), 100);
     QCOMPARE(band.pixelColor(100, 60).alpha(), 0);
@@ -186,11 +190,53 @@ void TestDragShowArea::otherButtonsDoNotPressOrRelease()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(band.pixelColor(30, 25).alpha(), render(area).pixelColor(30, 25).alpha());
 
-    // The next left release reports from the last left press.
+    // The left release reports from the left press.
     release(area, QPoint(70, 70));
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1), (QList<QVariant>{10, 10, 70, 70}));
     QVERIFY(blank(render(area)));
+}
+
+void TestDragShowArea::releaseWithoutItsPressDragsNothing_data()
+{
+    QTest::addColumn<bool>("pressedBefore"); // a whole left click came first
+    QTest::addColumn<int>("otherButton"); // a Qt::MouseButton pressed and released on it
+    QTest::newRow("nothing pressed on the area") << false << int(Qt::NoButton);
+    QTest::newRow("after a finished click") << true << int(Qt::NoButton);
+    QTest::newRow("after a right click") << true << int(Qt::RightButton);
+}
+
+// The press went to another widget (the home page's card that opened the
+// page now under the pointer): the release and the moves before it draw no
+// band and report no rectangle.
+void TestDragShowArea::releaseWithoutItsPressDragsNothing()
+{
+    QFETCH(bool, pressedBefore);
+    QFETCH(int, otherButton);
+    const auto otherPress = Qt::MouseButton(otherButton);
+    dragShowArea area;
+    area.resize(200, 100);
+    QSignalSpy spy(&area, &dragShowArea::sigDragArea);
+    if (pressedBefore) {
+        press(area, QPoint(5, 5));
+        release(area, QPoint(5, 5));
+    }
+    if (otherPress != Qt::NoButton) {
+        press(area, QPoint(5, 5), otherPress);
+        release(area, QPoint(5, 5), otherPress);
+    }
+    spy.clear();
+    move(area, QPoint(120, 70));
+    QVERIFY(blank(render(area)));
+    release(area, QPoint(120, 70));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(blank(render(area)));
+
+    // The next press of its own drags as ever.
+    press(area, QPoint(20, 20));
+    release(area, QPoint(40, 30));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0), (QList<QVariant>{20, 20, 40, 30}));
 }
 
 void TestDragShowArea::bandColour()

@@ -572,6 +572,25 @@ void DSettingsDia::loadDefaultConfig()
     m_link->setText(linkText());
 }
 
+// The line between the page list and the page stands on the list's edge
+// that faces the page: the right one, the left one right to left. A style
+// sheet's sides are not mirrored with the layout.
+void DSettingsDia::applyNavLine()
+{
+    const QString colour = DDataManager::getInstance()->getThemeColor().SettingsBorderColor;
+    const QString side = isRightToLeft() ? QStringLiteral("left") : QStringLiteral("right");
+    m_nav->setStyleSheet(styleSheetColours::normalise(
+        QStringLiteral("QFrame#frame_3{border:none; border-%1:3px solid rgb(%2);}").arg(side, colour)));
+}
+
+void DSettingsDia::changeEvent(QEvent *event)
+{
+    // Another language may turn the dialog round while it is open.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        applyNavLine();
+    QDialog::changeEvent(event);
+}
+
 void DSettingsDia::applyTheme()
 {
     DDataManager *dm = DDataManager::getInstance();
@@ -588,7 +607,7 @@ void DSettingsDia::applyTheme()
             .arg(t.SettingsBgColor, t.SettingsBorderColor, t.TextCheckedColor, t.TextFont)));
     m_logoSet->setStyleSheet(styleSheetColours::normalise(QLatin1String(kLogoSheet)));
     m_frameBg->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1);}").arg(t.SettingsBgColor)));
-    m_nav->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_3{border:none; border-right:3px solid rgb(%1);}").arg(t.SettingsBorderColor)));
+    applyNavLine();
     const QString font = QStringLiteral("font-weight:75; font-size:%1pt; font-family:'%2';");
     m_navButtons->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QPushButton{border:none; background-color: rgb(%1); color: rgb(%2); %5}"
@@ -627,7 +646,8 @@ void DSettingsDia::applyTheme()
     versionFont.setPointSize(12);
     m_appVersion->setFont(versionFont);
     const QString buttons =
-        QStringLiteral("QPushButton{border-radius:8px; border:1px solid rgb(%1); background-color: rgb(%2); color: rgb(%3); %6}"
+        // The caption keeps off the rounded corners: padding as wide as their radius.
+        QStringLiteral("QPushButton{border-radius:8px; border:1px solid rgb(%1); padding:0px 8px; background-color: rgb(%2); color: rgb(%3); %6}"
                        "QPushButton:hover{background-color: rgba(%4,130); border:1px solid rgb(%5);}"
                        "QPushButton:pressed{color: rgb(%5); background-color: rgb(%4); border:1px solid rgb(%5);}")
             .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.TextDefaultColor,

@@ -73,9 +73,11 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildForm();
+    void applyNavLine();
     void retranslateUi();
     void fillThemeCombo();
     void selectLanguage(int index);

@@ -10,6 +10,29 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+namespace {
+
+// The icon font's document (Application key) and logo (left GUI key).
+const QChar kApplicationGlyph(0xF15C);
+const QChar kGuiGlyph(0xF17A);
+
+// The line cut short to room with "…" at its end. QFontMetrics::elidedText
+// takes the ellipsis (or its three dots) only from a font's own glyphs: in
+// the caps' icon font, whose letters all come from a fallback font, it
+// cuts the caption with no sign that it goes on ("Win/Co").
+QString cutWithEllipsis(const QFontMetrics &fm, const QString &line, int room)
+{
+    if (fm.horizontalAdvance(line) <= room)
+        return line;
+    const QString ellipsis(QChar(0x2026));
+    QString head = line;
+    while (!head.isEmpty() && fm.horizontalAdvance(head + ellipsis) > room)
+        head.chop(head.size() > 1 && QChar(head.back()).isLowSurrogate() ? 2 : 1);
+    return head + ellipsis;
+}
+
+} // namespace
+
 SoftKeyboardButCustom::SoftKeyboardButCustom(int mode, QWidget *parent)
     : QToolButton(parent)
     , m_mode(mode)
@@ -53,7 +76,9 @@ void SoftKeyboardButCustom::fitCaption()
     QString shown = m_caption;
     QString rule;
     setToolTip(QString());
-    const bool glyph = m_keyDec == 101 || m_keyDec == 227;
+    // The icon of the Application or left GUI key; the on-board view shows
+    // those keys' names, and any key can be given a long one.
+    const bool glyph = m_caption == QString(kApplicationGlyph) || m_caption == QString(kGuiGlyph);
     if (!glyph && width() > 2 && !m_caption.isEmpty()) {
         const int room = width() - 2;
         const int heightRoom = height() - 2;
@@ -86,7 +111,7 @@ void SoftKeyboardButCustom::fitCaption()
                 rule = sizeRule;
                 QStringList cut;
                 for (const QString &line : lines)
-                    cut << fm.elidedText(line, Qt::ElideRight, room);
+                    cut << cutWithEllipsis(fm, line, room);
                 shown = cut.join(QLatin1Char('\n')).replace(QLatin1String("&"), QLatin1String("&&"));
                 setToolTip(measured);
             }
@@ -105,7 +130,7 @@ QString SoftKeyboardButCustom::glyphText(const QString &fallback) const
     // left GUI key.
     if (m_keyDec == 101 || m_keyDec == 227) {
         qDebug().noquote() << "--------------------------Dec:" << m_keyDec;
-        return m_keyDec == 101 ? QString(QChar(0xF15C)) : QString(QChar(0xF17A));
+        return QString(m_keyDec == 101 ? kApplicationGlyph : kGuiGlyph);
     }
     return fallback;
 }
