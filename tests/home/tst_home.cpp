@@ -10,6 +10,7 @@
 #include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
+#include "fileSizeLimit.h"
 #include "testFile.h"
 #include "urlCatcher.h"
 #include "widgets/ArrowWidget.h"
@@ -42,6 +43,7 @@ private slots:
     void links();
     void qrPopups();
     void cardOpensDevicePage();
+    void devicesKnownWithoutRoomToWrite();
 
 private:
     static hidStructInfo record(const QByteArray &model, int type, const QByteArray &path);
@@ -296,6 +298,30 @@ void TestHome::cardOpensDevicePage()
     QCOMPARE(window.currentPageIndex(), 11);
     QTRY_COMPARE(QString::fromLatin1(window.devicePage()->getCurrentDeviceInfo().hidPath),
                  HidEmuBackend::pathOf(backend.device(1)));
+}
+
+// Nothing can be written (a file-size limit of 0 stands for a full disk):
+// the device lists come with the program and are read where they are, so
+// both devices are still known and shown.
+void TestHome::devicesKnownWithoutRoomToWrite()
+{
+    HidEmuBackend backend;
+    QVERIFY(backend.addDevices("keyboard:VR43RGB,mouse:MQ70"));
+    HidBackend::setInstance(&backend);
+    DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&backend));
+    // Known only from what this window reads.
+    DDataManager *dm = DDataManager::getInstance();
+    dm->setModelNameList({});
+    dm->setSupportList({});
+    FileSizeLimit limit(0);
+    DMainWidget window;
+    window.show();
+    QVERIFY(dm->getModelNameList().contains("VR43RGB"));
+    QVERIFY(dm->getModelNameList().contains("MQ70"));
+    QVERIFY(!dm->getSupportList().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(window.homePage()->deviceListWidget()->cardCount(), 2, 15000);
+    auto *stack = window.homePage()->findChild<QStackedWidget *>("stackedWidget");
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_DeviceListShow"));
 }
 
 QTEST_MAIN(TestHome)
