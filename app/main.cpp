@@ -6,6 +6,7 @@
 #include "device/HidBackend.h"
 #include "platform/CrashHandler.h"
 #include "platform/DisplayCheck.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/windowsUtilities.h"
 #include "tests/emulator/HidEmuBackend.h"
@@ -19,7 +20,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -68,6 +68,9 @@ int showCrashNotice(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Past a file-size limit a write then fails (EFBIG) and the save tells
+    // the user, as on a full disk, instead of the kernel ending the program.
+    FileSizeSignal::catchQuietly();
     // Made at the first use of the devices: the report log's and a device
     // script's times count from then.
     HidBackend::setEmulation([]() -> HidBackend * { return HidEmuBackend::fromEnvironment(); });
@@ -91,9 +94,6 @@ int main(int argc, char **argv)
 
     const QString appData = DDataManager::appDataLocation();
     CrashHandler::install(appData + QStringLiteral("/dump"), ownExecutable(argv[0]));
-    // Past a file-size limit a write then fails (EFBIG) and the save tells
-    // the user, as on a full disk, instead of the kernel ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
 
     SingleInstanceGuard guard(QStringLiteral("BRAXOLT1.0"));
     if (!guard.tryAcquire()) {

@@ -273,6 +273,11 @@ bool DDataManager::loadStyleSheet(const QString &path, QWidget *widget)
     return true;
 }
 
+QString DDataManager::resourceTablePath(const QString &name)
+{
+    return QStringLiteral(":/images/configDir/") + name;
+}
+
 QString DDataManager::copyResourceToTemp(const QString &name)
 {
     // Each copy gets a private folder of its own; the folders are removed when
@@ -295,7 +300,7 @@ QString DDataManager::copyResourceToTemp(const QString &name, const QTemporaryDi
     // A scratch copy for a reader that wants a path, gone with its folder:
     // written plainly. QFile::copy flushes its copy to the disk first, a
     // wait of its own on a busy disk, two of them before the first window.
-    QFile source(QStringLiteral(":/images/configDir/") + name);
+    QFile source(resourceTablePath(name));
     QFile copy(target);
     if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QString();

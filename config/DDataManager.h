@@ -75,6 +75,10 @@ public:
 
     // Files.
     static bool loadStyleSheet(const QString &path, QWidget *widget);
+    // A table compiled into the program (device lists, default layouts), by
+    // its name under the configuration folder; the store reads such a path
+    // in place.
+    static QString resourceTablePath(const QString &name);
     static QString copyResourceToTemp(const QString &name);
     // The same copy into a folder the caller owns (and removes); empty when
     // the folder is unusable or the resource is missing.

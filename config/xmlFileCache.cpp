@@ -252,7 +252,24 @@ std::shared_ptr<TiXmlDocument> xmlFileCache::loadForEdit(const QString &path, Ve
 
 std::shared_ptr<const TiXmlDocument> xmlFileCache::load(const QString &path, Verdict *verdict)
 {
+    if (path.startsWith(QLatin1String(":/")))
+        return loadResource(path, verdict);
     return loadForEdit(path, verdict);
+}
+
+std::shared_ptr<const TiXmlDocument> xmlFileCache::loadResource(const QString &path, Verdict *verdict)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setVerdict(verdict, Verdict::Missing);
+        return nullptr;
+    }
+    if (file.size() > maxFileBytes) {
+        setVerdict(verdict, Verdict::TooLarge);
+        return nullptr;
+    }
+    ++readCounter;
+    return parse(file.readAll(), verdict);
 }
 
 void xmlFileCache::remember(const QString &path, const std::shared_ptr<TiXmlDocument> &document)

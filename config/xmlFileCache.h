@@ -30,7 +30,9 @@ public:
 
     // The parsed document, or null with the reason in verdict. The document
     // is shared: readers must not change it. Writers take it with
-    // loadForEdit.
+    // loadForEdit. A path ":/..." names a table compiled into the program,
+    // read where it is: a scratch copy on disk could fail (a full disk, a
+    // file-size limit) and leave the program without its device lists.
     static std::shared_ptr<const TiXmlDocument> load(const QString &path, Verdict *verdict = nullptr);
 
     // The kept document itself, to be edited in place. After the edit the
@@ -66,4 +68,9 @@ public:
     static quint64 parses();
 
     static QString describe(Verdict verdict);
+
+private:
+    // Read a few times in a run (start-up, a new profile) and small: parsed
+    // at each call rather than kept among the files.
+    static std::shared_ptr<const TiXmlDocument> loadResource(const QString &path, Verdict *verdict);
 };

@@ -1,4 +1,5 @@
 #include "config/xmlInterface.h"
+#include "fileSizeLimit.h"
 #include "xmlTestFiles.h"
 
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
     void rowsAreBoundedToTheirFields_data();
     void rowsAreBoundedToTheirFields();
     void readersAppendAndKeepOutputOnFailure();
+    void tablesReadInPlace_data();
+    void tablesReadInPlace();
 
     void customLightDefaults_data();
     void customLightDefaults();
@@ -192,6 +195,48 @@ void TestXmlResources::readersAppendAndKeepOutputOnFailure()
     files.write("broken.xml", "<hidList><item hidName=\"x\"></hidList>");
     m_xml.GetHidList(files.stdPath("broken.xml"), &rows);
     QCOMPARE(rows.size(), std::size_t(14));
+}
+
+void TestXmlResources::tablesReadInPlace_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("models") << "hidList.xml";
+    QTest::newRow("supported devices") << "hidListSupport.xml";
+    QTest::newRow("custom lights") << "customLightDefaultConfig.xml";
+    QTest::newRow("custom lights, 34 keys") << "customLightDefaultConfig_34.xml";
+}
+
+// A table is read where the program keeps it, with no copy on disk (none
+// could be written here), and gives the rows a copy gives.
+void TestXmlResources::tablesReadInPlace()
+{
+    QFETCH(QString, file);
+    auto read = [this](const std::string &path) {
+        QStringList out;
+        std::list<hidListInfo> models;
+        m_xml.GetHidList(path, &models);
+        std::list<hidSupportInfo> supported;
+        m_xml.GetHidSupportList(path, &supported);
+        for (const auto &row : models)
+            out << QString::fromUtf8(row.hidName) + " " + QString::fromUtf8(row.likeName) + " " + QString::number(row.keyNum);
+        for (const auto &row : supported)
+            out << QString::fromUtf8(row.Vid) + ":" + QString::fromUtf8(row.Pid) + " " + QString::number(row.type);
+        for (const char *led : {"0", "1"}) {
+            std::list<customLightItemInfo> keys;
+            m_xml.GetDefaultCustomLightItems(path, led, &keys);
+            out << cells(keys);
+        }
+        return out;
+    };
+    xmlTestFiles files;
+    const QStringList fromCopy = read(files.copyResource(":/images/configDir/" + file, file));
+    QStringList inPlace;
+    {
+        FileSizeLimit limit(0);
+        inPlace = read(QFile::encodeName(":/images/configDir/" + file).toStdString());
+    }
+    QVERIFY(!fromCopy.isEmpty());
+    QCOMPARE(inPlace, fromCopy);
 }
 
 void TestXmlResources::customLightDefaults_data()

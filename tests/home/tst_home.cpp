@@ -12,6 +12,7 @@
 #include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
+#include "fileSizeLimit.h"
 #include "testFile.h"
 #include "urlCatcher.h"
 #include "widgets/ArrowWidget.h"
@@ -49,6 +50,7 @@ private slots:
     void cardOpensDevicePage();
     void cardReleaseSelectsNoKey_data();
     void cardReleaseSelectsNoKey();
+    void devicesKnownWithoutRoomToWrite();
 
 private:
     static hidStructInfo record(const QByteArray &model, int type, const QByteArray &path);
@@ -389,6 +391,30 @@ void TestHome::cardReleaseSelectsNoKey()
             selected << cap->getKeyCharacter();
     QVERIFY2(selected.isEmpty(), qPrintable(selected.join(' ')));
     QVERIFY(view->getSelectedKeys().isEmpty());
+}
+
+// Nothing can be written (a file-size limit of 0 stands for a full disk):
+// the device lists come with the program and are read where they are, so
+// both devices are still known and shown.
+void TestHome::devicesKnownWithoutRoomToWrite()
+{
+    HidEmuBackend backend;
+    QVERIFY(backend.addDevices("keyboard:VR43RGB,mouse:MQ70"));
+    HidBackend::setInstance(&backend);
+    DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&backend));
+    // Known only from what this window reads.
+    DDataManager *dm = DDataManager::getInstance();
+    dm->setModelNameList({});
+    dm->setSupportList({});
+    FileSizeLimit limit(0);
+    DMainWidget window;
+    window.show();
+    QVERIFY(dm->getModelNameList().contains("VR43RGB"));
+    QVERIFY(dm->getModelNameList().contains("MQ70"));
+    QVERIFY(!dm->getSupportList().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(window.homePage()->deviceListWidget()->cardCount(), 2, 15000);
+    auto *stack = window.homePage()->findChild<QStackedWidget *>("stackedWidget");
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_DeviceListShow"));
 }
 
 QTEST_MAIN(TestHome)

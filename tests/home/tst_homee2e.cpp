@@ -8,6 +8,7 @@ class TestHomeEndToEnd : public QObject
     Q_OBJECT
 private slots:
     void cardsOpenTheirDevice();
+    void cardsWithoutRoomToWrite();
 
 private:
     static int mouseReports(const QString &log)
@@ -50,6 +51,25 @@ void TestHomeEndToEnd::cardsOpenTheirDevice()
     QTest::qWait(800);
     E2eProgram::screenshot("home-e2e-mouse.png");
     e2e.stop();
+}
+
+// Started where nothing can be written (a file-size limit of 0 for the
+// program, as on a full disk): both devices are still known, opened and
+// shown.
+void TestHomeEndToEnd::cardsWithoutRoomToWrite()
+{
+    const QString prlimit = QStandardPaths::findExecutable("prlimit");
+    if (prlimit.isEmpty())
+        QSKIP("prlimit (util-linux) is not installed");
+    E2eProgram e2e("keyboard:VR43RGB,mouse:MQ70", prlimit);
+    QVERIFY(e2e.launch({"--fsize=0", E2eProgram::bin("braxolt")}));
+    QVERIFY(!e2e.window().isEmpty());
+    QByteArray debug;
+    QTRY_VERIFY_WITH_TIMEOUT((debug += e2e.process.readAllStandardError()).count("onInitLoadHid m_currentDeviceSnInfo") == 2,
+                             20000);
+    QTest::qWait(1000);
+    E2eProgram::screenshot("home-e2e-no-room.png");
+    QCOMPARE(e2e.process.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestHomeEndToEnd)

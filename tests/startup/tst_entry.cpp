@@ -1,5 +1,7 @@
 #include "config/LogCollectClass.h"
+#include "signalMask.h"
 #include "startup/childrunner.h"
+#include "testFile.h"
 
 #include <QtTest>
 
@@ -139,6 +141,16 @@ void TestEntry::fileSizeLimit()
     QVERIFY(!program.waitForFinished(2000));
     QCOMPARE(program.state(), QProcess::Running);
     QVERIFY(QFileInfo(logPath(home)).size() <= 100);
+    // It goes on by catching the signal, not by ignoring it: an ignored
+    // signal stays ignored in every program it starts, which would then
+    // fail their writes instead of being stopped at the limit.
+    const QByteArray status = readWholeFile(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    quint64 ignored = 0;
+    quint64 caught = 0;
+    QVERIFY(SignalMask::read(status, "SigIgn", &ignored));
+    QVERIFY(SignalMask::read(status, "SigCgt", &caught));
+    QVERIFY2(!SignalMask::has(ignored, SIGXFSZ), "SIGXFSZ is ignored, and so in whatever the program starts");
+    QVERIFY(SignalMask::has(caught, SIGXFSZ));
     program.kill();
     program.waitForFinished(5000);
 }

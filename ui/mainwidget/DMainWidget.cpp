@@ -41,7 +41,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTextCodec>
 #include <QThread>
 #include <QTimer>
@@ -254,21 +253,20 @@ QSize DMainWidget::minimumSizeFor(const QSize &availableScreen)
 }
 
 // The device lists come from beside the program when the user configuration
-// is switched on, otherwise from a private copy of the resource.
-QString DMainWidget::resourceCopy(const QString &name, QTemporaryDir &dir)
+// is switched on, otherwise straight from the resource.
+QString DMainWidget::deviceListPath(const QString &name)
 {
     if (DDataManager::getInstance()->isUserConfig())
         return DDataManager::getInstance()->getAppDirPath() + QStringLiteral("/configDir/") + name;
-    return DDataManager::copyResourceToTemp(name, dir);
+    return DDataManager::resourceTablePath(name);
 }
 
 void DMainWidget::readDeviceLists()
 {
     DDataManager *dm = DDataManager::getInstance();
     {
-        QTemporaryDir dir;
         std::list<hidListInfo> rows;
-        m_xmlInterface->GetHidList(resourceCopy(QStringLiteral("hidList.xml"), dir).toLocal8Bit().toStdString(), &rows);
+        m_xmlInterface->GetHidList(deviceListPath(QStringLiteral("hidList.xml")).toLocal8Bit().toStdString(), &rows);
         QStringList models;
         QMap<QString, QString> likeNames;
         QMap<QString, QString> productNames;
@@ -289,9 +287,8 @@ void DMainWidget::readDeviceLists()
         dm->setHidListInfoMap(infos);
     }
     {
-        QTemporaryDir dir;
         std::list<hidSupportInfo> rows;
-        m_xmlInterface->GetHidSupportList(resourceCopy(QStringLiteral("hidListSupport.xml"), dir).toLocal8Bit().toStdString(),
+        m_xmlInterface->GetHidSupportList(deviceListPath(QStringLiteral("hidListSupport.xml")).toLocal8Bit().toStdString(),
                                           &rows);
         dm->setSupportList(QList<hidSupportInfo>(rows.begin(), rows.end()));
     }

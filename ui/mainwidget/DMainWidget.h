@@ -130,7 +130,7 @@ private:
     void stopDeviceThreads();
     bool readUserSetting(const char *key) const;
     static QString timeStamp();
-    static QString resourceCopy(const QString &name, class QTemporaryDir &dir);
+    static QString deviceListPath(const QString &name);
 
     Ui::DMainWidget *ui;
     std::atomic<bool> m_isReEnumerating{false};

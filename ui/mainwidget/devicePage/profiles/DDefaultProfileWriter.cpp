@@ -6,7 +6,6 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
-#include <QTemporaryDir>
 
 #include <list>
 
@@ -113,12 +112,10 @@ void DDefaultProfileWriter::loadDefaultCustomLightItems(int profileIndex, int le
         default: break;
         }
     }
-    // A copy of the resource in a folder of its own, gone when this returns.
-    QTemporaryDir folder;
-    const QString copy = DDataManager::copyResourceToTemp(name, folder);
     std::list<customLightItemInfo> items;
     const QByteArray led = QByteArray::number(ledIndex);
-    m_page.m_xml->GetDefaultCustomLightItems(copy.toLocal8Bit().toStdString(), led.constData(), &items);
+    m_page.m_xml->GetDefaultCustomLightItems(DDataManager::resourceTablePath(name).toLocal8Bit().toStdString(),
+                                             led.constData(), &items);
     const std::string path = m_page.storePath();
     const QByteArray key = QByteArray::number(profileIndex);
     for (const customLightItemInfo &item : items)

@@ -18,7 +18,6 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <tinyxml.h>
 
@@ -72,12 +71,10 @@ bool DOnboardLayouts::applyOnboardFastLayout(int kind)
     const QString model = fixedTextRead(m_page.m_currentDeviceInfo.hidName);
     // The resource is read and checked first: a missing or broken one
     // leaves the layer as it is.
-    QTemporaryDir folder;
-    const QString copy =
-        DDataManager::copyResourceToTemp(QStringLiteral("onboardDeviceConfig/%1_Def%2.xml").arg(model, name), folder);
-    if (copy.isEmpty())
-        return false;
-    const std::string source = copy.toLocal8Bit().toStdString();
+    const std::string source =
+        DDataManager::resourceTablePath(QStringLiteral("onboardDeviceConfig/%1_Def%2.xml").arg(model, name))
+            .toLocal8Bit()
+            .toStdString();
     const xmlInterface::NodeList nodes = xml->SelectAllNodes(source);
     if (nodes.empty())
         return false;

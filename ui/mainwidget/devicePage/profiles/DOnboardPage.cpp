@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -75,13 +74,11 @@ void DOnboardPage::loadOnboardLayout(const QString &modelName, int keyNum)
 
 void DOnboardPage::loadKeyboardInfo(const QString &modelName, int)
 {
-    // The layout comes with the program; a copy in a folder of its own is
-    // read, the folder goes when this returns.
-    QTemporaryDir folder;
-    const QString copy = DDataManager::copyResourceToTemp(
-        QStringLiteral("onboardDeviceConfig/KeyInfo_%1.config").arg(modelName), folder);
+    // The layout comes with the program and is read where it is.
+    const QString layout =
+        DDataManager::resourceTablePath(QStringLiteral("onboardDeviceConfig/KeyInfo_%1.config").arg(modelName));
     QByteArray text;
-    if (copy.isEmpty() || !keyLayoutReader::readFile(copy, &text)) {
+    if (!keyLayoutReader::readFile(layout, &text)) {
         qDebug().noquote() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
         return;
     }
