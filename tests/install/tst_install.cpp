@@ -274,7 +274,11 @@ void TestInstall::debianPolicy()
 {
     const Run lintian = run("lintian", {"--display-info", "--no-tag-display-limit", m_deb}, 300000);
     qInfo().noquote() << "lintian:\n" + QString::fromUtf8(lintian.out);
-    QVERIFY2(lintian.exitCode >= 0, "lintian did not run (package lintian)");
+    // 1 is a lintian that gave up (an unreadable package, a check that
+    // died), 2 a tag at the level --fail-on names (errors by default): the
+    // first prints no "E:" line of the package's own.
+    QVERIFY2(lintian.exitCode == 0,
+             qPrintable(QString("lintian exited with %1 (-1: did not run; package lintian)").arg(lintian.exitCode)));
     QStringList tags{"malformed-contact", "no-changelog", "no-copyright-file", "extended-description-line-too-long",
                      "no-manual-page", "copyright-without-copyright-notice", "changelog-file-not-compressed",
                      "groff-message", "appstream-metadata-missing-modalias-provide"};
