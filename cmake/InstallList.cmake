@@ -64,6 +64,24 @@ function(braxolt_record_install lists)
   braxolt_install_list_write("${_list}" "${_list_ROOT}" "${_files}")
 endfunction()
 
+# CMake writes its own manifest of the last install into the build folder
+# next, over the one before: after a `sudo cmake --install` that one is
+# root's, and the user's own install into ~/.local would fail on it, its
+# files all in place. The folder is the user's, so the old manifest can go.
+function(braxolt_free_manifest build)
+  if(CMAKE_INSTALL_COMPONENT)
+    set(_manifest "${build}/install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
+  else()
+    set(_manifest "${build}/install_manifest.txt")
+  endif()
+  if(EXISTS "${_manifest}")
+    execute_process(COMMAND test -w "${_manifest}" RESULT_VARIABLE _unwritable)
+    if(_unwritable)
+      file(REMOVE "${_manifest}")
+    endif()
+  endif()
+endfunction()
+
 # Removes every file of the destination's list, then the folders named after
 # the program (<prefix>/share/<name>/..., the documentation folder) that are
 # left empty; shared folders (bin, share/applications) stay. A file that

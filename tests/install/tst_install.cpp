@@ -42,14 +42,10 @@ private:
         r.out = p.readAll();
         return r;
     }
-    // Installs the build into a prefix. Every install rule is in the one
-    // default component; naming it makes CMake write its manifest as
-    // install_manifest_Unspecified.txt, so the user's install_manifest.txt
-    // (root's after a sudo install) is never touched by a test.
+    // Installs the build into a prefix with the README's command.
     static Run install(const QString &prefix)
     {
-        return run(BRAXOLT_TEST_CMAKE, {"--install", BRAXOLT_TEST_BUILD_DIR, "--prefix", prefix, "--component",
-                                        "Unspecified"});
+        return run(BRAXOLT_TEST_CMAKE, {"--install", BRAXOLT_TEST_BUILD_DIR, "--prefix", prefix});
     }
     static Run uninstall(const QString &prefix)
     {
