@@ -16,6 +16,7 @@ private slots:
     void desktopEntryAndMetadata();
     void softwareCentreCatalogue();
     void installedProgramAnswersVersion();
+    void hardenedProgram();
     void installedProgramFindsItsFiles();
     void debianPackage();
     void debianPolicy();
@@ -214,6 +215,72 @@ void TestInstall::installedProgramAnswersVersion()
     const Run version = run(installed("bin/braxolt"), {"--version"}, 20000);
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QByteArray("braxolt " BRAXOLT_VERSION "\n"));
+}
+
+// The installed program as Debian's hardening-check (devscripts) sees it.
+// Two of its checks cannot tell here and are made from the machine code:
+// it knows stack clash protection only by the probe loop of a frame past
+// 16 KiB or of alloca, which the program has none of, and control-flow
+// protection only by the marking the linker gives a program whose every
+// object has it, which Debian 12's C library startup files (crt1.o, crti.o)
+// lack.
+void TestInstall::hardenedProgram()
+{
+#ifndef BRAXOLT_TEST_HARDENED
+    QSKIP("built without hardening (BRAXOLT_HARDENING=OFF, or an instrumented build)");
+#else
+    const QString program = installed("bin/braxolt");
+    const Run check = run("hardening-check", {program});
+    qInfo().noquote() << "hardening-check:\n" + QString::fromUtf8(check.out);
+    QVERIFY2(check.exitCode >= 0, "hardening-check did not run (package devscripts)");
+    QMap<QString, QString> verdicts;
+    for (const QString &line : QString::fromUtf8(check.out).split('\n')) {
+        const int colon = line.indexOf(": ");
+        if (line.startsWith(' ') && colon > 0)
+            verdicts.insert(line.left(colon).trimmed(), line.mid(colon + 2));
+    }
+    for (const QString name : {"Position Independent Executable", "Stack protected", "Fortify Source functions",
+                                "Read-only relocations", "Immediate binding"})
+        QVERIFY2(verdicts.value(name).startsWith("yes"), qPrintable(name + ": " + verdicts.value(name)));
+#if defined(__x86_64__)
+    const Run code = run("objdump", {"-d", "-j", ".text", "-M", "intel", "--no-show-raw-insn", program});
+    QCOMPARE(code.exitCode, 0);
+    // Stack clash: a frame of a page or more is taken a page at a time,
+    // each page touched ("or [rsp],0") before the next.
+    QVERIFY2(code.out.contains("or     QWORD PTR [rsp],0x0"), "no stack probe in the program");
+    QRegularExpressionMatchIterator frames =
+        QRegularExpression("\tsub +rsp,0x([0-9a-f]+)\n").globalMatch(QString::fromLatin1(code.out));
+    while (frames.hasNext()) {
+        // A signed immediate: "sub rsp,-128" gives back the red zone.
+        const QString size = frames.next().captured(1);
+        QVERIFY2(qint64(size.toULongLong(nullptr, 16)) <= 0x1000,
+                 qPrintable("a frame taken whole: sub rsp,0x" + size));
+    }
+    // Control flow: every function other code may call by its address (the
+    // program's global ones) starts at a branch target mark. _start is the C
+    // library's.
+    QMap<QByteArray, bool> marked;
+    const QList<QByteArray> lines = code.out.split('\n');
+    const QRegularExpression label("^([0-9a-f]+) <[^>]+>:$");
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QRegularExpressionMatch m = label.match(QString::fromLatin1(lines[i]));
+        if (m.hasMatch())
+            marked.insert(m.captured(1).toLatin1(), lines[i + 1].contains("\tendbr64"));
+    }
+    const Run symbols = run("nm", {"--defined-only", program});
+    QCOMPARE(symbols.exitCode, 0);
+    int global = 0;
+    for (const QByteArray &line : symbols.out.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3 || (fields[1] != "T" && fields[1] != "W") || fields[2] == "_start"
+            || !marked.contains(fields[0]))
+            continue;
+        ++global;
+        QVERIFY2(marked.value(fields[0]), ("no branch target mark: " + fields[2]).constData());
+    }
+    QVERIFY2(global > 1000, qPrintable(QString::number(global) + " global functions"));
+#endif
+#endif
 }
 
 // Started from the install with an emulated keyboard and Japanese chosen: it
