@@ -21,6 +21,8 @@ private slots:
     void debianPackage();
     void debianPolicy();
     void uninstallRemovesOnlyItsOwnInstall();
+    void uninstallAnyDestination_data();
+    void uninstallAnyDestination();
     void uninstallOfNoInstallFails_data();
     void uninstallOfNoInstallFails();
     void cleanupTestCase();
@@ -31,11 +33,18 @@ private:
         int exitCode = -1;
         QByteArray out;
     };
-    // Runs a tool to its end, both output channels together.
-    static Run run(const QString &program, const QStringList &args, int timeoutMs = 120000)
+    // Runs a tool to its end, both output channels together; in a folder
+    // and with variables (NAME=value) of its own where given.
+    static Run run(const QString &program, const QStringList &args, int timeoutMs = 120000,
+                   const QString &folder = QString(), const QStringList &variables = {})
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(folder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &variable : variables)
+            env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        p.setProcessEnvironment(env);
         p.start(program, args);
         Run r;
         if (p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit)
@@ -386,6 +395,68 @@ void TestInstall::uninstallRemovesOnlyItsOwnInstall()
     QVERIFY2(QFileInfo(m_staged + "/bin/braxolt").isFile(), "the package's tree was touched");
 }
 
+// The README's install and uninstall into destinations that once went wrong.
+// The install's list names each file by its absolute path, whole, so the
+// uninstall removes them all from wherever it runs. The install runs in one
+// folder (a relative DESTDIR is taken from there), the uninstall in another.
+void TestInstall::uninstallAnyDestination_data()
+{
+    QTest::addColumn<QString>("prefix"); // empty: the configured one
+    QTest::addColumn<QString>("destdir");
+    QTest::addColumn<QString>("uninstallDestdir");
+    QTest::addColumn<QString>("root"); // where the files land
+    const QString scratch = m_scratch.path();
+    const QString odd = scratch + "/odd;pre fix";
+    QTest::newRow("prefix with ';' and a space") << odd << QString() << QString() << odd;
+    QTest::newRow("relative DESTDIR") << QString() << "stage" << scratch + "/here/stage"
+                                      << scratch + "/here/stage" BRAXOLT_TEST_INSTALL_PREFIX;
+    const QString stage = scratch + "/st;age";
+    QTest::newRow("DESTDIR with ';'") << QString() << stage << stage << stage + BRAXOLT_TEST_INSTALL_PREFIX;
+}
+
+void TestInstall::uninstallAnyDestination()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, destdir);
+    QFETCH(QString, uninstallDestdir);
+    QFETCH(QString, root);
+    const QString here = m_scratch.path() + "/here";
+    const QString elsewhere = m_scratch.path() + "/elsewhere";
+    QVERIFY(QDir().mkpath(here) && QDir().mkpath(elsewhere));
+    const QMap<QString, QByteArray> before = installLists();
+    QStringList args{"--install", BRAXOLT_TEST_BUILD_DIR};
+    if (!prefix.isEmpty())
+        args << "--prefix" << prefix;
+    const QStringList installVariables = destdir.isEmpty() ? QStringList() : QStringList{"DESTDIR=" + destdir};
+    const Run installedRun = run(BRAXOLT_TEST_CMAKE, args, 120000, here, installVariables);
+    QVERIFY2(installedRun.exitCode == 0, installedRun.out.constData());
+    QVERIFY(QFileInfo(root + "/bin/braxolt").isFile());
+
+    // The new list holds every file that landed, each a line.
+    QByteArray list;
+    const QMap<QString, QByteArray> after = installLists();
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (!before.contains(it.key()))
+            list = it.value();
+    QStringList listed = QString::fromUtf8(list).split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^[^#]"));
+    listed.sort();
+    QStringList landed;
+    for (const QString &file : filesBelow(root))
+        landed << root + "/" + file;
+    QCOMPARE(listed, landed);
+
+    QStringList uninstallArgs;
+    if (!prefix.isEmpty())
+        uninstallArgs << "-D" << "PREFIX=" + prefix;
+    uninstallArgs << "-P" << BRAXOLT_TEST_BUILD_DIR "/uninstall.cmake";
+    const QStringList uninstallVariables =
+        uninstallDestdir.isEmpty() ? QStringList() : QStringList{"DESTDIR=" + uninstallDestdir};
+    const Run removed = run(BRAXOLT_TEST_CMAKE, uninstallArgs, 120000, elsewhere, uninstallVariables);
+    QVERIFY2(removed.exitCode == 0, removed.out.constData());
+    QCOMPARE(filesBelow(root), QStringList{});
+    QCOMPARE(installLists(), before);
+}
+
 // A prefix nothing was installed into (a mistyped one) fails and says so.
 void TestInstall::uninstallOfNoInstallFails_data()
 {
@@ -410,6 +481,10 @@ void TestInstall::cleanupTestCase()
     // A failed test leaves its lists; drop them with the scratch folder.
     uninstall(m_userPrefix);
     uninstall(m_prefix);
+    const QString lists = BRAXOLT_TEST_BUILD_DIR "/install-lists/";
+    for (const QString &name : installLists().keys())
+        if (!m_listsBefore.contains(name))
+            QFile::remove(lists + name);
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
