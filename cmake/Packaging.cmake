@@ -1,10 +1,10 @@
-# The Debian package: `cpack` in the build folder, after the program is built
-# (cmake --build build --target braxolt), packs what `cmake --install` puts in
-# place, under /usr.
+# The Debian package: `cpack` in the build folder, after the program and its
+# manual page are built (cmake --build build --target braxolt braxolt_manual),
+# packs what `cmake --install` puts in place, under /usr.
 
-# Installing or packing takes what is built and builds nothing: the program
-# target already makes every file the install takes, and the hundred test
-# programs have no place in a package.
+# Installing or packing takes what is built and builds nothing: the program's
+# and the manual page's targets make every file the install takes, and the
+# hundred test programs have no place in a package.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR DEB)

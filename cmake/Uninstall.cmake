@@ -13,6 +13,7 @@ set(BRAXOLT_INSTALL_LISTS ${CMAKE_BINARY_DIR}/install-lists)
 # list, and a later install elsewhere can still add its own beside it.
 file(MAKE_DIRECTORY ${BRAXOLT_INSTALL_LISTS})
 install(CODE "include(\"${PROJECT_SOURCE_DIR}/cmake/InstallList.cmake\")
-braxolt_record_install(\"${BRAXOLT_INSTALL_LISTS}\")")
+braxolt_record_install(\"${BRAXOLT_INSTALL_LISTS}\")
+braxolt_free_manifest(\"${CMAKE_BINARY_DIR}\")")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake.in ${CMAKE_BINARY_DIR}/uninstall.cmake @ONLY)
 add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${CMAKE_BINARY_DIR}/uninstall.cmake VERBATIM)

@@ -16,10 +16,13 @@ private slots:
     void desktopEntryAndMetadata();
     void softwareCentreCatalogue();
     void installedProgramAnswersVersion();
+    void hardenedProgram();
     void installedProgramFindsItsFiles();
     void debianPackage();
     void debianPolicy();
     void uninstallRemovesOnlyItsOwnInstall();
+    void uninstallAnyDestination_data();
+    void uninstallAnyDestination();
     void uninstallOfNoInstallFails_data();
     void uninstallOfNoInstallFails();
     void cleanupTestCase();
@@ -30,11 +33,18 @@ private:
         int exitCode = -1;
         QByteArray out;
     };
-    // Runs a tool to its end, both output channels together.
-    static Run run(const QString &program, const QStringList &args, int timeoutMs = 120000)
+    // Runs a tool to its end, both output channels together; in a folder
+    // and with variables (NAME=value) of its own where given.
+    static Run run(const QString &program, const QStringList &args, int timeoutMs = 120000,
+                   const QString &folder = QString(), const QStringList &variables = {})
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(folder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &variable : variables)
+            env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        p.setProcessEnvironment(env);
         p.start(program, args);
         Run r;
         if (p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit)
@@ -42,14 +52,10 @@ private:
         r.out = p.readAll();
         return r;
     }
-    // Installs the build into a prefix. Every install rule is in the one
-    // default component; naming it makes CMake write its manifest as
-    // install_manifest_Unspecified.txt, so the user's install_manifest.txt
-    // (root's after a sudo install) is never touched by a test.
+    // Installs the build into a prefix with the README's command.
     static Run install(const QString &prefix)
     {
-        return run(BRAXOLT_TEST_CMAKE, {"--install", BRAXOLT_TEST_BUILD_DIR, "--prefix", prefix, "--component",
-                                        "Unspecified"});
+        return run(BRAXOLT_TEST_CMAKE, {"--install", BRAXOLT_TEST_BUILD_DIR, "--prefix", prefix});
     }
     static Run uninstall(const QString &prefix)
     {
@@ -220,6 +226,72 @@ void TestInstall::installedProgramAnswersVersion()
     QCOMPARE(version.out, QByteArray("braxolt " BRAXOLT_VERSION "\n"));
 }
 
+// The installed program as Debian's hardening-check (devscripts) sees it.
+// Two of its checks cannot tell here and are made from the machine code:
+// it knows stack clash protection only by the probe loop of a frame past
+// 16 KiB or of alloca, which the program has none of, and control-flow
+// protection only by the marking the linker gives a program whose every
+// object has it, which Debian 12's C library startup files (crt1.o, crti.o)
+// lack.
+void TestInstall::hardenedProgram()
+{
+#ifndef BRAXOLT_TEST_HARDENED
+    QSKIP("built without hardening (BRAXOLT_HARDENING=OFF, or an instrumented build)");
+#else
+    const QString program = installed("bin/braxolt");
+    const Run check = run("hardening-check", {program});
+    qInfo().noquote() << "hardening-check:\n" + QString::fromUtf8(check.out);
+    QVERIFY2(check.exitCode >= 0, "hardening-check did not run (package devscripts)");
+    QMap<QString, QString> verdicts;
+    for (const QString &line : QString::fromUtf8(check.out).split('\n')) {
+        const int colon = line.indexOf(": ");
+        if (line.startsWith(' ') && colon > 0)
+            verdicts.insert(line.left(colon).trimmed(), line.mid(colon + 2));
+    }
+    for (const QString name : {"Position Independent Executable", "Stack protected", "Fortify Source functions",
+                                "Read-only relocations", "Immediate binding"})
+        QVERIFY2(verdicts.value(name).startsWith("yes"), qPrintable(name + ": " + verdicts.value(name)));
+#if defined(__x86_64__)
+    const Run code = run("objdump", {"-d", "-j", ".text", "-M", "intel", "--no-show-raw-insn", program});
+    QCOMPARE(code.exitCode, 0);
+    // Stack clash: a frame of a page or more is taken a page at a time,
+    // each page touched ("or [rsp],0") before the next.
+    QVERIFY2(code.out.contains("or     QWORD PTR [rsp],0x0"), "no stack probe in the program");
+    QRegularExpressionMatchIterator frames =
+        QRegularExpression("\tsub +rsp,0x([0-9a-f]+)\n").globalMatch(QString::fromLatin1(code.out));
+    while (frames.hasNext()) {
+        // A signed immediate: "sub rsp,-128" gives back the red zone.
+        const QString size = frames.next().captured(1);
+        QVERIFY2(qint64(size.toULongLong(nullptr, 16)) <= 0x1000,
+                 qPrintable("a frame taken whole: sub rsp,0x" + size));
+    }
+    // Control flow: every function other code may call by its address (the
+    // program's global ones) starts at a branch target mark. _start is the C
+    // library's.
+    QMap<QByteArray, bool> marked;
+    const QList<QByteArray> lines = code.out.split('\n');
+    const QRegularExpression label("^([0-9a-f]+) <[^>]+>:$");
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QRegularExpressionMatch m = label.match(QString::fromLatin1(lines[i]));
+        if (m.hasMatch())
+            marked.insert(m.captured(1).toLatin1(), lines[i + 1].contains("\tendbr64"));
+    }
+    const Run symbols = run("nm", {"--defined-only", program});
+    QCOMPARE(symbols.exitCode, 0);
+    int global = 0;
+    for (const QByteArray &line : symbols.out.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3 || (fields[1] != "T" && fields[1] != "W") || fields[2] == "_start"
+            || !marked.contains(fields[0]))
+            continue;
+        ++global;
+        QVERIFY2(marked.value(fields[0]), ("no branch target mark: " + fields[2]).constData());
+    }
+    QVERIFY2(global > 1000, qPrintable(QString::number(global) + " global functions"));
+#endif
+#endif
+}
+
 // Started from the install with an emulated keyboard and Japanese chosen: it
 // takes its files from share/braxolt, and loads the keyboard's picture and
 // the translation from there. The screenshot is left for people to look at.
@@ -274,7 +346,11 @@ void TestInstall::debianPolicy()
 {
     const Run lintian = run("lintian", {"--display-info", "--no-tag-display-limit", m_deb}, 300000);
     qInfo().noquote() << "lintian:\n" + QString::fromUtf8(lintian.out);
-    QVERIFY2(lintian.exitCode >= 0, "lintian did not run (package lintian)");
+    // 1 is a lintian that gave up (an unreadable package, a check that
+    // died), 2 a tag at the level --fail-on names (errors by default): the
+    // first prints no "E:" line of the package's own.
+    QVERIFY2(lintian.exitCode == 0,
+             qPrintable(QString("lintian exited with %1 (-1: did not run; package lintian)").arg(lintian.exitCode)));
     QStringList tags{"malformed-contact", "no-changelog", "no-copyright-file", "extended-description-line-too-long",
                      "no-manual-page", "copyright-without-copyright-notice", "changelog-file-not-compressed",
                      "groff-message", "appstream-metadata-missing-modalias-provide"};
@@ -319,6 +395,68 @@ void TestInstall::uninstallRemovesOnlyItsOwnInstall()
     QVERIFY2(QFileInfo(m_staged + "/bin/braxolt").isFile(), "the package's tree was touched");
 }
 
+// The README's install and uninstall into destinations that once went wrong.
+// The install's list names each file by its absolute path, whole, so the
+// uninstall removes them all from wherever it runs. The install runs in one
+// folder (a relative DESTDIR is taken from there), the uninstall in another.
+void TestInstall::uninstallAnyDestination_data()
+{
+    QTest::addColumn<QString>("prefix"); // empty: the configured one
+    QTest::addColumn<QString>("destdir");
+    QTest::addColumn<QString>("uninstallDestdir");
+    QTest::addColumn<QString>("root"); // where the files land
+    const QString scratch = m_scratch.path();
+    const QString odd = scratch + "/odd;pre fix";
+    QTest::newRow("prefix with ';' and a space") << odd << QString() << QString() << odd;
+    QTest::newRow("relative DESTDIR") << QString() << "stage" << scratch + "/here/stage"
+                                      << scratch + "/here/stage" BRAXOLT_TEST_INSTALL_PREFIX;
+    const QString stage = scratch + "/st;age";
+    QTest::newRow("DESTDIR with ';'") << QString() << stage << stage << stage + BRAXOLT_TEST_INSTALL_PREFIX;
+}
+
+void TestInstall::uninstallAnyDestination()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, destdir);
+    QFETCH(QString, uninstallDestdir);
+    QFETCH(QString, root);
+    const QString here = m_scratch.path() + "/here";
+    const QString elsewhere = m_scratch.path() + "/elsewhere";
+    QVERIFY(QDir().mkpath(here) && QDir().mkpath(elsewhere));
+    const QMap<QString, QByteArray> before = installLists();
+    QStringList args{"--install", BRAXOLT_TEST_BUILD_DIR};
+    if (!prefix.isEmpty())
+        args << "--prefix" << prefix;
+    const QStringList installVariables = destdir.isEmpty() ? QStringList() : QStringList{"DESTDIR=" + destdir};
+    const Run installedRun = run(BRAXOLT_TEST_CMAKE, args, 120000, here, installVariables);
+    QVERIFY2(installedRun.exitCode == 0, installedRun.out.constData());
+    QVERIFY(QFileInfo(root + "/bin/braxolt").isFile());
+
+    // The new list holds every file that landed, each a line.
+    QByteArray list;
+    const QMap<QString, QByteArray> after = installLists();
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (!before.contains(it.key()))
+            list = it.value();
+    QStringList listed = QString::fromUtf8(list).split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^[^#]"));
+    listed.sort();
+    QStringList landed;
+    for (const QString &file : filesBelow(root))
+        landed << root + "/" + file;
+    QCOMPARE(listed, landed);
+
+    QStringList uninstallArgs;
+    if (!prefix.isEmpty())
+        uninstallArgs << "-D" << "PREFIX=" + prefix;
+    uninstallArgs << "-P" << BRAXOLT_TEST_BUILD_DIR "/uninstall.cmake";
+    const QStringList uninstallVariables =
+        uninstallDestdir.isEmpty() ? QStringList() : QStringList{"DESTDIR=" + uninstallDestdir};
+    const Run removed = run(BRAXOLT_TEST_CMAKE, uninstallArgs, 120000, elsewhere, uninstallVariables);
+    QVERIFY2(removed.exitCode == 0, removed.out.constData());
+    QCOMPARE(filesBelow(root), QStringList{});
+    QCOMPARE(installLists(), before);
+}
+
 // A prefix nothing was installed into (a mistyped one) fails and says so.
 void TestInstall::uninstallOfNoInstallFails_data()
 {
@@ -343,6 +481,10 @@ void TestInstall::cleanupTestCase()
     // A failed test leaves its lists; drop them with the scratch folder.
     uninstall(m_userPrefix);
     uninstall(m_prefix);
+    const QString lists = BRAXOLT_TEST_BUILD_DIR "/install-lists/";
+    for (const QString &name : installLists().keys())
+        if (!m_listsBefore.contains(name))
+            QFile::remove(lists + name);
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
