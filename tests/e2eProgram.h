@@ -100,8 +100,11 @@ public:
     {
         const qint64 pid = program.processId();
         const QString main = mainWindow(pid);
-        if (main.isEmpty() || !clickIn(main, kCloseButton))
-            return "no main window to close";
+        if (main.isEmpty() || !clickIn(main, kCloseButton)) {
+            // One that ended before says how.
+            const QByteArray ended = hasEnded(program, 0) ? endedCleanly(program, pid, 0) : QByteArray();
+            return ended.isEmpty() ? "no main window to close" : "no main window to close: " + ended;
+        }
         return endedCleanly(program, pid, ms);
     }
     // Waits for a program to end by itself (ms): empty when it exited with
@@ -110,12 +113,16 @@ public:
     // Leaves the output unread. pid: the program's, taken while it ran.
     static QByteArray endedCleanly(QProcess &program, qint64 pid, int ms = kQuitMs)
     {
-        const bool ended = program.waitForFinished(ms);
+        const bool ended = hasEnded(program, ms);
         const QProcess::ProcessChannel channel = program.readChannel();
         program.setReadChannel(QProcess::StandardError);
         const QByteArray debug = program.peek(program.bytesAvailable());
         program.setReadChannel(channel);
-        const QByteArray report = sanitizerReport(program.processEnvironment(), pid, debug);
+        // A program given no environment of its own has the test's.
+        const QProcessEnvironment environment = program.processEnvironment().isEmpty()
+            ? QProcessEnvironment::systemEnvironment()
+            : program.processEnvironment();
+        const QByteArray report = sanitizerReport(environment, pid, debug);
         if (!report.isEmpty())
             return report;
         if (!ended)
@@ -125,6 +132,12 @@ public:
         return (program.exitStatus() == QProcess::NormalExit ? "exit code " + QByteArray::number(program.exitCode())
                                                              : QByteArray("crashed"))
             + ", debug output ending:\n" + debug.right(3000);
+    }
+    // Whether a program has ended, waiting for it up to ms; one whose end a
+    // test's event loop took in already has too.
+    static bool hasEnded(QProcess &program, int ms)
+    {
+        return program.state() == QProcess::NotRunning || program.waitForFinished(ms);
     }
     // The program's main window, waiting for it to show; empty if none.
     static QString mainWindow(qint64 pid)
