@@ -8,7 +8,8 @@
 
 // The real program as a user starts it, under the test's X server, with a
 // home of its own and emulated devices (HIDEMU_DEVICES); every report is
-// logged to reportLog(). Killed when it goes.
+// logged to reportLog(). A test ends it with quit(), as a user would; one
+// still running when this goes (a test that failed half-way) is killed.
 class E2eProgram
 {
 public:
@@ -86,11 +87,62 @@ public:
         }
     }
 
-    // Waits for the program to end by itself: true when it exited normally
-    // with status 0 within the time (ms).
-    bool waitForCleanExit(int ms)
+    // Ends the program as its user does, by its main window's close button
+    // (without a system tray, as on the test's X server, close quits), and
+    // waits for it to end by itself: empty when it did so with exit code 0
+    // and no sanitizer report, otherwise what went wrong. Only such an end
+    // runs an instrumented build's leak check: a killed program leaks
+    // unseen.
+    QByteArray quit(int ms = kQuitMs) { return quit(process, ms); }
+    // The same for a program a test started by itself, under the X server
+    // of the test's environment.
+    static QByteArray quit(QProcess &program, int ms = kQuitMs)
     {
-        return process.waitForFinished(ms) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        const qint64 pid = program.processId();
+        const QString main = mainWindow(pid);
+        if (main.isEmpty() || !clickIn(main, kCloseButton)) {
+            // One that ended before says how.
+            const QByteArray ended = hasEnded(program, 0) ? endedCleanly(program, pid, 0) : QByteArray();
+            return ended.isEmpty() ? "no main window to close" : "no main window to close: " + ended;
+        }
+        return endedCleanly(program, pid, ms);
+    }
+    // Waits for a program to end by itself (ms): empty when it exited with
+    // status 0 and its sanitizers reported nothing, leaks included;
+    // otherwise the report, or the exit and the end of its debug output.
+    // Leaves the output unread. pid: the program's, taken while it ran.
+    static QByteArray endedCleanly(QProcess &program, qint64 pid, int ms = kQuitMs)
+    {
+        const bool ended = hasEnded(program, ms);
+        const QProcess::ProcessChannel channel = program.readChannel();
+        program.setReadChannel(QProcess::StandardError);
+        const QByteArray debug = program.peek(program.bytesAvailable());
+        program.setReadChannel(channel);
+        // A program given no environment of its own has the test's.
+        const QProcessEnvironment environment = program.processEnvironment().isEmpty()
+            ? QProcessEnvironment::systemEnvironment()
+            : program.processEnvironment();
+        const QByteArray report = sanitizerReport(environment, pid, debug);
+        if (!report.isEmpty())
+            return report;
+        if (!ended)
+            return "still running after " + QByteArray::number(ms) + " ms";
+        if (program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0)
+            return QByteArray();
+        return (program.exitStatus() == QProcess::NormalExit ? "exit code " + QByteArray::number(program.exitCode())
+                                                             : QByteArray("crashed"))
+            + ", debug output ending:\n" + debug.right(3000);
+    }
+    // Whether a program has ended, waiting for it up to ms; one whose end a
+    // test's event loop took in already has too.
+    static bool hasEnded(QProcess &program, int ms)
+    {
+        return program.state() == QProcess::NotRunning || program.waitForFinished(ms);
+    }
+    // The program's main window, waiting for it to show; empty if none.
+    static QString mainWindow(qint64 pid)
+    {
+        return window({"--all", "--pid", QString::number(pid), "--name", "^BRAXOLT$"});
     }
     // A user setting as the settings dialog leaves it, for a program not yet
     // started.
@@ -106,15 +158,20 @@ public:
     // without sanitizers).
     QByteArray sanitizerReport(const QByteArray &output) const
     {
+        return sanitizerReport(process.processEnvironment(), m_pid, output);
+    }
+    // The same for any process started with this environment.
+    static QByteArray sanitizerReport(const QProcessEnvironment &environment, qint64 pid, const QByteArray &output)
+    {
         const QByteArray inOutput = sanitizerReportIn(output);
         if (!inOutput.isEmpty())
             return inOutput;
-        const QString path = sanitizerLogPath(process.processEnvironment());
-        if (path.isEmpty() || m_pid <= 0)
+        const QString path = sanitizerLogPath(environment);
+        if (path.isEmpty() || pid <= 0)
             return QByteArray();
         // <log_path>.<pid>, or <log_path>.<program>.<pid> with log_exe_name.
         const QFileInfo prefix(path);
-        const QString suffix = "." + QString::number(m_pid);
+        const QString suffix = "." + QString::number(pid);
         for (const QFileInfo &file : prefix.dir().entryInfoList({prefix.fileName() + ".*"}, QDir::Files)) {
             if (file.fileName().endsWith(suffix)) {
                 const QByteArray report = sanitizerReportIn(readWholeFile(file.filePath()));
@@ -225,6 +282,11 @@ public:
     }
 
     QProcess process;
+    // The main window's close button, at the window's form size.
+    static constexpr QPoint kCloseButton{1259, 21};
+    // Time for a program to end once told to quit: the leak check of an
+    // instrumented build takes a while.
+    static constexpr int kQuitMs = 90000;
 
 private:
     QString m_program;

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Start-up time, memory and idle cost of the program with an emulated
 # keyboard and mouse, side by side with a minimal Qt widgets program.
-# Runs them interleaved, each with a fresh XDG home and a fresh Xvfb, and
+# Runs them interleaved, each with a fresh XDG home and a fresh Xvfb that
+# does not reset when its last client leaves (lib/xvfb.sh), and
 # prints per run: launch to first visible window, resident memory at 10 s,
 # CPU time and context switches from 10 s to 40 s; then medians and ratios.
 # BENCH_RUNS (5) and BENCH_IDLE_END (40) change the number of runs and the

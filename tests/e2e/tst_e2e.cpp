@@ -1,7 +1,8 @@
 #include "e2eProgram.h"
 
 // Starts the program as a user would, with an emulated keyboard and mouse,
-// and checks what it did from the report log and its own log file. A
+// and checks what it did from the report log and its own log file; each
+// test ends it by its close button, which must end it cleanly. A
 // screenshot of the window is left in the build folder for people to look at.
 class TestEndToEnd : public QObject
 {
@@ -24,9 +25,8 @@ private:
     static constexpr QPoint kRemapKeyEntry{145, 191};
     static constexpr QPoint kCombinationEntry{165, 367};
     static constexpr QPoint kPageOk{312, 229};
-    // The title bar's minimize and close buttons.
+    // The title bar's minimize button.
     static constexpr QPoint kMinimize{1174, 21};
-    static constexpr QPoint kClose{1259, 21};
 };
 
 // The profile file of the one device of a model: its only serial folder.
@@ -75,7 +75,8 @@ void TestEndToEnd::keyboardAndMouse()
     QTest::qWait(2000);
     QVERIFY(screenshot("e2e-device-mouse.png"));
 
-    program.stop();
+    const QByteArray quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
     const QByteArray debug = program.process.readAllStandardError();
     // Loads in order: the keyboard at the list build, the mouse as the first
     // device of the other kind, then the two entries as clicked.
@@ -154,7 +155,8 @@ void TestEndToEnd::realKeysOnKeyPages()
         itemOfA(), QString("<item keyCode=\"4\" keyChar=\"A\" operateType=\"2\" repeatNum=\"1\" mode=\"1\" Value=\"1,5\" />"),
         5000);
 
-    program.stop();
+    const QByteArray quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
     // The macro page reads its key table when it is made.
     QVERIFY(!program.process.readAllStandardError().contains("*** Load Over ***"));
 }
@@ -180,10 +182,8 @@ void TestEndToEnd::withoutTray()
     QTest::qWait(1000);
     QCOMPARE(program.window(), window);
 
-    QVERIFY(E2eProgram::clickIn(window, kClose));
-    QVERIFY(program.process.waitForFinished(10000));
-    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.process.exitCode(), 0);
+    const QByteArray quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
 // A keyboard and a mouse behind one hub: both pulled out in the same
@@ -236,7 +236,8 @@ void TestEndToEnd::hubComesAndGoes()
         QCOMPARE(since.count(" 0 W 010d"), 1);
         QCOMPARE(since.count(" 1 W 010d"), 1);
     }
-    program.stop();
+    const QByteArray quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
     debugText();
     QVERIFY(!debug.contains("Hid Name"));
 }

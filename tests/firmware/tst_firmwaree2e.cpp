@@ -12,8 +12,10 @@ private slots:
     void upgrade();
 
 private:
-    // Where "Upgrade" of the first row sits in the 730 x 460 dialog.
+    // Where "Upgrade" of the first row and the close button sit in the
+    // 730 x 460 dialog.
     static constexpr QPoint kFirstUpgradeButton{662, 81};
+    static constexpr QPoint kCloseButton{708, 22};
 };
 
 void TestFirmwareEndToEnd::upgrade_data()
@@ -70,7 +72,13 @@ void TestFirmwareEndToEnd::upgrade()
     }
     QTest::qWait(1500);
     E2eProgram::screenshot(succeeds ? "firmware-e2e-done.png" : "firmware-e2e-failed.png");
-    e2e.stop();
+    // The dialog holds the main window until it is closed; then the main
+    // window's close button ends the program, which must end cleanly.
+    QVERIFY(E2eProgram::clickIn(window, kCloseButton));
+    QTRY_VERIFY_WITH_TIMEOUT(!E2eProgram::run("xdotool", {"search", "--onlyvisible", "--name", "^DUpdateFirmwareDia$"}),
+                             10000);
+    const QByteArray quit = e2e.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
     debug += program.readAllStandardError();
     reports = e2e.reports();
     QVERIFY(!reports.isEmpty());

@@ -2,7 +2,7 @@
 
 // The real program with an emulated keyboard and mouse: the home page shows
 // a card for each, and a press on a card opens the device page with that
-// device loaded.
+// device loaded; then the close button ends it cleanly.
 class TestHomeEndToEnd : public QObject
 {
     Q_OBJECT
@@ -50,7 +50,8 @@ void TestHomeEndToEnd::cardsOpenTheirDevice()
     QTRY_VERIFY_WITH_TIMEOUT(mouseReports(reportLog) > before, 5000);
     QTest::qWait(800);
     E2eProgram::screenshot("home-e2e-mouse.png");
-    e2e.stop();
+    const QByteArray quit = e2e.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
 // Started where nothing can be written (a file-size limit of 0 for the

@@ -304,7 +304,8 @@ void TestInstall::installedProgramFindsItsFiles()
     QVERIFY(program.start());
     QTest::qWait(1500);
     QVERIFY(E2eProgram::screenshot("install-main-window.png"));
-    program.stop();
+    const QByteArray quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
     const QByteArray debug = program.process.readAllStandardError();
     const QByteArray shared = QFile::encodeName(installed("share/braxolt"));
     QVERIFY2(debug.contains("Program files: " + shared + "\n"), debug.right(3000).constData());

@@ -18,7 +18,6 @@ private:
     static constexpr QPoint kKeyboardEntry{353, 73};
     static constexpr QPoint kLightingButton{34, 179};
     static constexpr QPoint kSynchronizeBox{1091, 158};
-    static constexpr QPoint kCloseButton{1259, 20};
 };
 
 void TestLightSyncEndToEnd::synchronizeStreamsFrames()
@@ -42,16 +41,9 @@ void TestLightSyncEndToEnd::synchronizeStreamsFrames()
     QTest::qWait(3000);
     QVERIFY(screenshot("lightsync-e2e-synchronized.png"));
 
-    // The leak check at the end takes a while in an instrumented build.
-    QVERIFY(click(kCloseButton));
-    const bool clean = program.waitForCleanExit(90000);
+    const QByteArray quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
     const QByteArray debug = program.process.readAllStandardError();
-    const QByteArray report = program.sanitizerReport(debug);
-    QVERIFY2(report.isEmpty(), report.constData());
-    QVERIFY2(clean, qPrintable(QString("exit status %1, code %2: %3")
-                                   .arg(program.process.exitStatus())
-                                   .arg(program.process.exitCode())
-                                   .arg(QString::fromLocal8Bit(debug.right(3000)))));
     // Through the program's own quit, which says so in its log, and which
     // stopped and waited for every transport (the enumerator's and the two
     // devices') before the process ended.

@@ -1,9 +1,8 @@
-#include "config/LogCollectClass.h"
-
-#include <QtTest>
+#include "e2eProgram.h"
 
 // The real program with emulated devices: MACRO, Add, Record, two keys,
-// Record again; the macro file then holds the four events.
+// Record again; the macro file then holds the four events, and the program
+// ends cleanly by its close button.
 class TestMacroEndToEnd : public QObject
 {
     Q_OBJECT
@@ -11,14 +10,9 @@ private slots:
     void recordIntoNewMacro();
 
 private:
-    static QString bin(const QString &name) { return QCoreApplication::applicationDirPath() + "/" + name; }
     static bool xdotool(const QStringList &args)
     {
         return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
-    }
-    static bool screenshot(const QString &name)
-    {
-        return QProcess::execute(bin("screenshot"), {QDir::currentPath() + "/" + name}) == 0;
     }
 
     // Places in the main window at its form size, the window at 0, 0.
@@ -30,30 +24,11 @@ private:
 
 void TestMacroEndToEnd::recordIntoNewMacro()
 {
-    QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.insert("HIDEMU_DEVICES", "keyboard:VR43RGB,mouse:MQ70");
-    env.remove("QT_QPA_PLATFORM");
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(bin("braxolt"), QStringList());
-    QVERIFY(program.waitForStarted());
-
-    const QString logPath = home.path() + "/data/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QFile f(logPath);
-            return f.open(QIODevice::ReadOnly) && f.readAll().contains("--------------------END DMainWidget INIT:");
-        }(),
-        30000);
+    E2eProgram program("keyboard:VR43RGB,mouse:MQ70");
+    QVERIFY(program.start());
     QTest::qWait(1500);
-
-    auto click = [](const QPoint &at) {
-        return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-    };
+    auto screenshot = &E2eProgram::screenshot;
+    auto click = &E2eProgram::click;
     QVERIFY(click(kMacroButton));
     QTest::qWait(1000);
     QVERIFY(click(kAddButton));
@@ -72,10 +47,10 @@ void TestMacroEndToEnd::recordIntoNewMacro()
     QTest::qWait(1500);
     QVERIFY(screenshot("macro-e2e-recorded.png"));
 
-    program.kill();
-    program.waitForFinished(5000);
+    const QByteArray quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
 
-    QFile macros(home.path() + "/data/braxolt/UserConfig/zandroMacro.xml");
+    QFile macros(program.userConfig() + "zandroMacro.xml");
     QVERIFY(macros.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(macros.readAll());
     QRegularExpressionMatchIterator it = QRegularExpression(

@@ -4,7 +4,8 @@
 
 // The real program with an emulated VR43RGB, driven by clicks as a person
 // would: into on-board mode and back, and the download into the keyboard.
-// What the keyboard was sent is read from the report log.
+// What the keyboard was sent is read from the report log. Each test ends the
+// program by its close button, which must end it cleanly.
 class TestOnboardEndToEnd : public QObject
 {
     Q_OBJECT
@@ -128,7 +129,8 @@ void TestOnboardEndToEnd::modeSwitch()
 
     QVERIFY(click(kAppMode));
     QTRY_COMPARE_WITH_TIMEOUT(byte6(), QStringList({"00", "01", "00"}), 10000);
-    run.stop();
+    const QByteArray quit = run.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
 void TestOnboardEndToEnd::download_data()
@@ -163,7 +165,8 @@ void TestOnboardEndToEnd::download()
     QTRY_VERIFY_WITH_TIMEOUT((debug += run.process.readAllStandardError()).contains(ending), 20000);
     QTest::qWait(1000); // anything sent after the end would be logged by now
     QVERIFY(screenshot(QString("onboard-e2e-download-%1.png").arg(macroReports)));
-    run.stop();
+    const QByteArray quit = run.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
 
     QFile log(run.reportLog());
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -235,7 +238,8 @@ void TestOnboardEndToEnd::factoryRestoreOnPad()
     QCOMPARE(onboardFile(run, "QL7730VRGB", "OnboardFN1ProFile.xml"), cleanFn1);
     QTest::qWait(500);
     QVERIFY(screenshot("onboard-e2e-restored.png"));
-    run.stop();
+    const QByteArray quit = run.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
 // The keyboard pulled out while the slot reports go: the download ends as
@@ -272,7 +276,8 @@ void TestOnboardEndToEnd::unplugDuringDownload()
     QCOMPARE(toastPixels("onboard-e2e-unplugged-later.png"), 0);
     QVERIFY2(toastPixels("onboard-e2e-unplugged.png") > 100,
              qPrintable(QString::number(toastPixels("onboard-e2e-unplugged.png"))));
-    run.stop();
+    const QByteArray quit = run.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
     QCOMPARE(writes(run, "19").size(), sent);
     QCOMPARE(debug.count("*** Onboard Download [Failed] ***"), 1);
 }

@@ -20,4 +20,12 @@ struct PrivateHome
         env.insert("LC_ALL", "C");
         return env;
     }
+    // The same, but windows go to the X server the test runs under, where a
+    // click on the close button can end the program as a user does.
+    QProcessEnvironment desktopEnvironment() const
+    {
+        QProcessEnvironment env = environment();
+        env.remove("QT_QPA_PLATFORM");
+        return env;
+    }
 };

@@ -1,6 +1,7 @@
 #include "app/CommandLineOptions.h"
 #include "config/LogCollectClass.h"
 #include "braxoltInstallLayout.h"
+#include "e2eProgram.h"
 #include "startup/childrunner.h"
 
 #include <QtTest>
@@ -83,7 +84,7 @@ void TestCommandLine::answeredWithoutWindowOrLock()
     QFETCH(QByteArray, says);
     PrivateHome home;
     QProcess running;
-    running.setProcessEnvironment(home.environment());
+    running.setProcessEnvironment(home.desktopEnvironment());
     running.start(program(), QStringList());
     QVERIFY(running.waitForStarted());
     const QString logPath =
@@ -109,8 +110,8 @@ void TestCommandLine::answeredWithoutWindowOrLock()
     QVERIFY2(!err.contains("EXE already runing"), err.constData());
     QCOMPARE(startLines(), 1);
     QCOMPARE(running.state(), QProcess::Running);
-    running.kill();
-    running.waitForFinished(5000);
+    const QByteArray quit = E2eProgram::quit(running);
+    QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,4 +1,5 @@
 #include "config/LogCollectClass.h"
+#include "e2eProgram.h"
 #include "signalMask.h"
 #include "startup/childrunner.h"
 #include "testFile.h"
@@ -7,7 +8,10 @@
 
 #include <csignal>
 
-// Starts the real program, as a user would, in a private home.
+// Starts the real program, as a user would, in a private home. One that
+// shows its window is ended by its close button, which must end it cleanly
+// (an instrumented build checks for leaks only then); only the kill of the
+// first instance, which is what the single-instance test is about, is not.
 class TestEntry : public QObject
 {
     Q_OBJECT
@@ -44,7 +48,7 @@ void TestEntry::singleInstance()
 {
     PrivateHome home;
     QProcess first;
-    first.setProcessEnvironment(home.environment());
+    first.setProcessEnvironment(home.desktopEnvironment());
     first.start(program(), QStringList());
     QVERIFY(first.waitForStarted());
     QVERIFY(waitForLog(home, "--------------------END DMainWidget INIT:", 1));
@@ -60,24 +64,29 @@ void TestEntry::singleInstance()
     QVERIFY(lines.at(lines.size() - 2).contains("__********************--------------------END DMainWidget INIT:"));
 
     QProcess second;
-    second.setProcessEnvironment(home.environment());
+    second.setProcessEnvironment(home.desktopEnvironment());
     second.start(program(), QStringList());
+    QVERIFY(second.waitForStarted());
+    const qint64 secondPid = second.processId();
     QVERIFY(second.waitForFinished(20000));
     QCOMPARE(second.exitCode(), 255); // -1
-    QVERIFY(second.readAllStandardError().contains("--------------- EXE already runing -----------------"));
+    const QByteArray secondDebug = second.readAllStandardError();
+    QVERIFY(secondDebug.contains("--------------- EXE already runing -----------------"));
+    const QByteArray report = E2eProgram::sanitizerReport(second.processEnvironment(), secondPid, secondDebug);
+    QVERIFY2(report.isEmpty(), report.constData());
     QCOMPARE(first.state(), QProcess::Running);
 
     // A killed instance leaves nothing that blocks the next start.
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
     QVERIFY(first.waitForFinished(5000));
     QProcess third;
-    third.setProcessEnvironment(home.environment());
+    third.setProcessEnvironment(home.desktopEnvironment());
     third.start(program(), QStringList());
     QVERIFY(third.waitForStarted());
     QVERIFY(waitForLog(home, "--------------------END DMainWidget INIT:", 2));
     QCOMPARE(third.state(), QProcess::Running);
-    third.kill();
-    third.waitForFinished(5000);
+    const QByteArray quit = E2eProgram::quit(third);
+    QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
 void TestEntry::noDisplay_data()
@@ -110,10 +119,15 @@ void TestEntry::noDisplay()
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(TestEntry::program(), arguments);
+    QVERIFY(program.waitForStarted());
+    const qint64 pid = program.processId();
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY(program.exitCode() != 0);
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), line + "\n");
+    const QByteArray debug = program.readAllStandardError();
+    const QByteArray report = E2eProgram::sanitizerReport(env, pid, debug);
+    QVERIFY2(report.isEmpty(), report.constData());
+    QCOMPARE(QString::fromLocal8Bit(debug), line + "\n");
     QVERIFY(program.readAllStandardOutput().isEmpty());
     QVERIFY(!QDir(home.data.path() + "/braxolt/dump").exists());
     QVERIFY(!QFile::exists(logPath(home)));
@@ -129,7 +143,7 @@ void TestEntry::fileSizeLimit()
         QSKIP("prlimit (util-linux) is not installed");
     PrivateHome home;
     QProcess program;
-    program.setProcessEnvironment(home.environment());
+    program.setProcessEnvironment(home.desktopEnvironment());
     // The settings file and the log outgrow 100 bytes at the first start.
     program.start(prlimit, {"--fsize=100", TestEntry::program()});
     QVERIFY(program.waitForStarted());
@@ -151,8 +165,9 @@ void TestEntry::fileSizeLimit()
     QVERIFY(SignalMask::read(status, "SigCgt", &caught));
     QVERIFY2(!SignalMask::has(ignored, SIGXFSZ), "SIGXFSZ is ignored, and so in whatever the program starts");
     QVERIFY(SignalMask::has(caught, SIGXFSZ));
-    program.kill();
-    program.waitForFinished(5000);
+    // The quit, whose log line cannot be written either, ends it cleanly.
+    const QByteArray quit = E2eProgram::quit(program);
+    QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
 // An X server left without a client resets itself (a bare server or Xvfb,
@@ -188,11 +203,15 @@ void TestEntry::displayKeptThroughStart()
     const bool started = waitForLog(home, "--------------------END DMainWidget INIT:", 1);
     server.waitForReadyRead(200);
     const QList<QByteArray> audit = server.readAllStandardError().split('\n');
-    program.kill();
-    program.waitForFinished(5000);
+    // Ended by its close button on that server.
+    const QByteArray testDisplay = qgetenv("DISPLAY");
+    qputenv("DISPLAY", env.value("DISPLAY").toLocal8Bit());
+    const QByteArray quit = started ? E2eProgram::quit(program) : QByteArray("not started");
+    qputenv("DISPLAY", testDisplay);
     server.kill();
     server.waitForFinished(5000);
     QVERIFY(started);
+    QVERIFY2(quit.isEmpty(), quit.constData());
 
     int connected = 0;
     int connections = 0;

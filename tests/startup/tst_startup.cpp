@@ -1,6 +1,7 @@
 #include "app/DAppllication.h"
 #include "config/DDataManager.h"
 #include "app/QtLinguist.h"
+#include "e2eProgram.h"
 #include "platform/CrashHandler.h"
 #include "platform/FakeSystemTray.h"
 #include "startup/childrunner.h"
@@ -117,8 +118,12 @@ QString TestStartup::runChild(PrivateHome &home, const QStringList &args, const 
     env.insert("LC_ALL", locale);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), args);
-    if (!child.waitForFinished(30000))
+    if (!child.waitForStarted())
         return QString();
+    // The child ends by itself: an instrumented build's leak check runs.
+    const QByteArray ended = E2eProgram::endedCleanly(child, child.processId(), 30000);
+    if (!ended.isEmpty())
+        return "the child did not end cleanly: " + QString::fromLocal8Bit(ended);
     return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
 }
 
@@ -270,9 +275,9 @@ void TestStartup::titleBarButtons()
     child.setProcessEnvironment(home.environment());
     child.start(QCoreApplication::applicationFilePath(),
                 {"--app-child", tray ? "--tray" : "--no-tray", "--press=" + button});
-    QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(child.waitForStarted());
+    const QByteArray ended = E2eProgram::endedCleanly(child, child.processId(), 30000);
+    QVERIFY2(ended.isEmpty(), ended.constData());
     const QStringList lines = QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.value(0).startsWith("visible=1 "), qPrintable(lines.join('|')));
     QCOMPARE(lines.value(1), after.isEmpty() ? QString() : "after: " + after);

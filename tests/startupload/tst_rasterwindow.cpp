@@ -22,7 +22,8 @@ void TestRasterWindow::windowWithoutOpenGl()
     QVERIFY(maps.contains("libQt5Widgets"));
     QVERIFY2(!maps.contains("xcbglintegrations"), "the window loaded the OpenGL integration");
     QVERIFY(!maps.contains("_dri.so"));
-    e2e.stop();
+    const QByteArray quit = e2e.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
 QTEST_GUILESS_MAIN(TestRasterWindow)
