@@ -78,6 +78,8 @@ void TestIniSettings::bothWaysWithQt_data()
     QTest::newRow("list of one") << "A/b" << QVariant(QStringList{"one"});
     QTest::newRow("key with odd characters") << "Group name/k%ey é" << QVariant("v");
     QTest::newRow("no group") << "plain" << QVariant("v");
+    QTest::newRow("group named General") << "General/key" << QVariant("v");
+    QTest::newRow("group named general") << "general/key" << QVariant("v");
     QTest::newRow("starts with @@") << "A/b" << QVariant("@@x");
     QTest::newRow("text with a zero character") << "A/b" << QVariant(QString("a") + QChar(0) + "b");
     QTest::newRow("fraction") << "A/b" << QVariant(0.25);
@@ -123,15 +125,30 @@ void TestIniSettings::bothWaysWithQt()
             s.setValue(key, value);
             s.setValue("Other/key", 1);
         }
-        QSettings qtReadsOurs(ours, QSettings::IniFormat);
+        // Read from copies: QSettings keeps what a file was written with
+        // for the next reader of the same path, whatever its format, and
+        // would not read the text at all.
+        const auto copyOf = [](const QString &path, const char *reader) {
+            const QString copy = path + "." + reader + ".ini";
+            return QFile::copy(path, copy) ? copy : QString();
+        };
+        QSettings qtReadsOurs(copyOf(ours, "qt"), QSettings::IniFormat);
         if (utf8Codec)
             qtReadsOurs.setIniCodec(QTextCodec::codecForName("UTF-8"));
         compareRead(qtReadsOurs.value(key), value);
         QCOMPARE(qtReadsOurs.value("Other/key").toInt(), 1);
-        QSettings oursReadsQt(qts, iniSettingsFormat::format());
-        compareRead(oursReadsQt.value(key), value);
-        QCOMPARE(oursReadsQt.allKeys().size(), 2);
-        QSettings oursReadsOurs(ours, iniSettingsFormat::format());
+        QCOMPARE(qtReadsOurs.allKeys().size(), 2);
+        // Qt's file read as Qt reads it (which is not always what was
+        // written: its UTF-8 writer drops a character beyond 16 bits, and
+        // it reads "general" back as "General").
+        QSettings qtReadsQt(copyOf(qts, "qt"), QSettings::IniFormat);
+        if (utf8Codec)
+            qtReadsQt.setIniCodec(QTextCodec::codecForName("UTF-8"));
+        QSettings oursReadsQt(copyOf(qts, "ours"), iniSettingsFormat::format());
+        QCOMPARE(oursReadsQt.allKeys(), qtReadsQt.allKeys());
+        for (const QString &k : qtReadsQt.allKeys())
+            QCOMPARE(oursReadsQt.value(k), qtReadsQt.value(k));
+        QSettings oursReadsOurs(copyOf(ours, "ours"), iniSettingsFormat::format());
         compareRead(oursReadsOurs.value(key), value);
     }
 }
