@@ -339,6 +339,14 @@ QSettings::Format iniSettingsFormat::format()
     return registered;
 }
 
+bool iniSettingsFormat::setIfChanged(QSettings &settings, const QString &key, const QVariant &value)
+{
+    if (settings.contains(key) && valueText(settings.value(key)) == valueText(value))
+        return false;
+    settings.setValue(key, value);
+    return true;
+}
+
 QByteArray iniSettingsFormat::toText(const QSettings::SettingsMap &map)
 {
     // Groups in key order, "[General]" for keys without one, as Qt does. A

@@ -2,6 +2,7 @@
 // reads of Qt's, and a save that cannot land.
 #include "config/iniSettingsFormat.h"
 #include "fileSizeLimit.h"
+#include "fileWriteWatch.h"
 #include "testFile.h"
 
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ private slots:
     void bothWaysWithQt_data();
     void bothWaysWithQt();
     void filesWrittenBeforeStillRead();
+    void unchangedValueWritesNothing_data();
+    void unchangedValueWritesNothing();
     void failedSaveKeepsOldFile();
 };
 
@@ -177,6 +180,60 @@ void TestIniSettings::filesWrittenBeforeStillRead()
     QCOMPARE(s.value("Texts/one").toStringList(), QStringList({"only"}));
     QCOMPARE(s.value("Texts/bytes"), QVariant(QString("raw bytes")));
     QCOMPARE(s.value("Texts/name"), QVariant(QString::fromUtf8("中文")));
+}
+
+void TestIniSettings::unchangedValueWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("written");
+    const QByteArray file = "[A]\nnumber=3\nswitch=true\ntext=\"a, b\"\nlist=one, two\nrect=@Rect(1 2 3 4)\nzero=03\n";
+    QTest::newRow("the same number") << file << "A/number" << QVariant(3) << false;
+    QTest::newRow("the same switch") << file << "A/switch" << QVariant(true) << false;
+    QTest::newRow("the same text") << file << "A/text" << QVariant("a, b") << false;
+    QTest::newRow("the same list") << file << "A/list" << QVariant(QStringList{"one", "two"}) << false;
+    QTest::newRow("the same rectangle") << file << "A/rect" << QVariant(QRect(1, 2, 3, 4)) << false;
+    QTest::newRow("another number") << file << "A/number" << QVariant(4) << true;
+    QTest::newRow("another switch") << file << "A/switch" << QVariant(false) << true;
+    QTest::newRow("the number written otherwise") << file << "A/zero" << QVariant(3) << true;
+    QTest::newRow("the switch as a text") << file << "A/switch" << QVariant("true") << false;
+    QTest::newRow("a list for the number") << file << "A/number" << QVariant(QStringList{"3", "4"}) << true;
+    QTest::newRow("a key the file lacks") << file << "A/new" << QVariant(3) << true;
+    QTest::newRow("no file") << QByteArray() << "A/number" << QVariant(3) << true;
+}
+
+// QSettings writes the whole file for every value set; a value the file
+// already holds is not set, so nothing is written.
+void TestIniSettings::unchangedValueWritesNothing()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZandroConfig.ini");
+    if (!file.isEmpty())
+        QVERIFY(writeWholeFile(path, file));
+    const QByteArray before = fileStamp(path);
+    QTest::qSleep(20); // a write now would get another modification time
+    FolderWriteWatch watch(dir.path());
+    QVERIFY(watch.isValid());
+    bool set = false;
+    {
+        QSettings s(path, iniSettingsFormat::format());
+        set = iniSettingsFormat::setIfChanged(s, key, value);
+        s.sync();
+        QCOMPARE(s.status(), QSettings::NoError);
+        compareRead(s.value(key), value);
+    }
+    const QStringList seen = watch.written();
+    QVERIFY2(seen.filter(QRegularExpression("^ZandroConfig\\.ini ")).isEmpty() != written, qPrintable(seen.join(", ")));
+    if (!written)
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(", ")));
+    QCOMPARE(fileStamp(path) != before, written);
+    QCOMPARE(set, written);
+    compareRead(QSettings(path, iniSettingsFormat::format()).value(key), value);
 }
 
 void TestIniSettings::failedSaveKeepsOldFile()

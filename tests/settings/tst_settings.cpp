@@ -11,6 +11,7 @@
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
 #include "fileSizeLimit.h"
+#include "fileWriteWatch.h"
 #include "testFile.h"
 #include "urlCatcher.h"
 #include "widgets/CbNotice.h"
@@ -48,6 +49,7 @@ private slots:
     void storedLanguageShown();
     void themeSwitch();
     void autoStart();
+    void unchangedChoiceWritesNothing();
     void trayBoxes_data();
     void trayBoxes();
     void aboutPage_data();
@@ -257,6 +259,32 @@ void TestSettings::autoStart()
     QCOMPARE(stored("CloseToTray/isCloseToTray").toBool(), dialog->findChild<QCheckBox *>("checkBox_Close")->isChecked());
     QVERIFY(dialog->findChild<QCheckBox *>("checkBox_Minimize")->isHidden());
     delete dialog;
+}
+
+void TestSettings::unchangedChoiceWritesNothing()
+{
+    // The background-image box shows the data manager's flag, read at
+    // start: the file may hold the value a click then chooses.
+    store("ThemeBgImage/BgImageIsUsing", true);
+    QVERIFY(!DDataManager::getInstance()->isBgImageUsing());
+    auto *dialog = new DSettingsDia(m_parent);
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_UsingBgImage");
+    QVERIFY(!box->isChecked());
+    const QByteArray before = fileStamp(settingsPath());
+    QTest::qSleep(20); // a write now would get another modification time
+    FolderWriteWatch watch(QFileInfo(settingsPath()).path());
+    QVERIFY(watch.isValid());
+    QSignalSpy themed(dialog, &DSettingsDia::sigChangAppTheme);
+    box->click();
+    QCOMPARE(themed.count(), 1);
+    QVERIFY(DDataManager::getInstance()->isBgImageUsing());
+    const QStringList seen = watch.written();
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(", ")));
+    QCOMPARE(fileStamp(settingsPath()), before);
+    QVERIFY(!dialog->notice()->isVisible());
+    delete dialog;
+    DDataManager::getInstance()->setBgImageUsing(false);
+    DDataManager::getInstance()->loadThemeConfig(0);
 }
 
 void TestSettings::trayBoxes_data()

@@ -356,8 +356,10 @@ bool DSettingsDia::writeSetting(const QString &group, const QString &key, const 
     // write that does.
     QSettings settings(m_strConfigPath, iniSettingsFormat::format());
     settings.beginGroup(group);
-    settings.setValue(key, value);
+    const bool changed = iniSettingsFormat::setIfChanged(settings, key, value);
     settings.endGroup();
+    if (!changed)
+        return true;
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
