@@ -20,8 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -29,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -49,6 +53,8 @@ private slots:
     void storedLanguageShown();
     void themeSwitch();
     void autoStart();
+    void autoStartEntryFollowsHomeRules_data();
+    void autoStartEntryFollowsHomeRules();
     void unchangedChoiceWritesNothing();
     void trayBoxes_data();
     void trayBoxes();
@@ -259,6 +265,107 @@ void TestSettings::autoStart()
     QCOMPARE(stored("CloseToTray/isCloseToTray").toBool(), dialog->findChild<QCheckBox *>("checkBox_Close")->isChecked());
     QVERIFY(dialog->findChild<QCheckBox *>("checkBox_Minimize")->isHidden());
     delete dialog;
+}
+
+void TestSettings::autoStartEntryFollowsHomeRules_data()
+{
+    // "<home>" stands for an absolute HOME the row gives, "<passwd>" for
+    // the home the password database gives the user, "<config>" and
+    // "<data>" for an absolute XDG_CONFIG_HOME and XDG_DATA_HOME; a null
+    // text for an unset variable. An empty entry: the entry cannot be
+    // written and the user is told.
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QByteArray>("passwdHome");
+    QTest::addColumn<QString>("entry");
+    const QString name = "/autostart/braxolt-autostart-test.desktop";
+    QTest::newRow("HOME unset") << QByteArray() << QByteArray() << QByteArray() << QByteArray("<passwd>")
+                                << "<passwd>/.config" + name;
+    QTest::newRow("HOME empty") << QByteArray("") << QByteArray() << QByteArray() << QByteArray("<passwd>")
+                                << "<passwd>/.config" + name;
+    QTest::newRow("HOME relative") << QByteArray("home") << QByteArray() << QByteArray() << QByteArray("<passwd>")
+                                   << "<passwd>/.config" + name;
+    QTest::newRow("relative XDG_CONFIG_HOME") << QByteArray("<home>") << QByteArray("config") << QByteArray()
+                                              << QByteArray("<passwd>") << "<home>/.config" + name;
+    QTest::newRow("dot XDG_CONFIG_HOME") << QByteArray("<home>") << QByteArray("./config") << QByteArray()
+                                         << QByteArray("<passwd>") << "<home>/.config" + name;
+    QTest::newRow("all relative") << QByteArray("home") << QByteArray("config") << QByteArray("data")
+                                  << QByteArray("<passwd>") << "<passwd>/.config" + name;
+    QTest::newRow("HOME unset, absolute XDG_CONFIG_HOME") << QByteArray() << QByteArray("<config>") << QByteArray()
+                                                          << QByteArray("<passwd>") << "<config>" + name;
+    QTest::newRow("no home anywhere") << QByteArray() << QByteArray() << QByteArray("<data>") << QByteArray("")
+                                      << QString();
+    QTest::newRow("HOME relative, relative home in the password database")
+        << QByteArray("home") << QByteArray("config") << QByteArray("<data>") << QByteArray("rel/home") << QString();
+}
+
+// Turning auto-start on puts the entry where the desktop reads it, by the
+// rules the data folder follows (a home from the password database when
+// HOME is not an absolute path, a relative XDG_CONFIG_HOME ignored), or
+// tells the user it could not; nothing lands under the working folder. The
+// dialog runs in a child with the environment of the row, and a password
+// database of the test's own (through nss_wrapper), so that the home it
+// gives is a folder of the test.
+void TestSettings::autoStartEntryFollowsHomeRules()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QByteArray, passwdHome);
+    QFETCH(QString, entry);
+    const QString wrapper = QString::fromLocal8Bit(NSS_WRAPPER_LIBRARY);
+    QVERIFY2(QFileInfo(wrapper).isFile(), "libnss_wrapper is missing (the package libnss-wrapper)");
+    QTemporaryDir scratch;
+    const QString absoluteHome = scratch.path() + "/home";
+    const QString passwd = scratch.path() + "/passwd-home";
+    const QString config = scratch.path() + "/config-home";
+    const QString working = scratch.path() + "/working";
+    for (const QString &dir : {absoluteHome, passwd, working})
+        QVERIFY(QDir().mkpath(dir));
+    const auto fill = [&](QString text) {
+        return text.replace("<home>", absoluteHome)
+            .replace("<passwd>", passwd)
+            .replace("<config>", config)
+            .replace("<data>", scratch.path() + "/data-home");
+    };
+    const QByteArray passwdDir = fill(QString::fromLatin1(passwdHome)).toLocal8Bit();
+    QVERIFY(writeWholeFile(scratch.path() + "/passwd", "user:x:" + QByteArray::number(::getuid()) + ':'
+                                                           + QByteArray::number(::getgid()) + ":User:" + passwdDir
+                                                           + ":/bin/sh\n"));
+    QVERIFY(writeWholeFile(scratch.path() + "/group", "group:x:" + QByteArray::number(::getgid()) + ":\n"));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const auto put = [&env, &fill](const QString &variable, const QByteArray &value) {
+        if (value.isNull())
+            env.remove(variable);
+        else
+            env.insert(variable, fill(QString::fromLocal8Bit(value)));
+    };
+    put("HOME", home);
+    put("XDG_CONFIG_HOME", configHome);
+    put("XDG_DATA_HOME", dataHome);
+    env.insert("LD_PRELOAD", wrapper);
+    env.insert("NSS_WRAPPER_PASSWD", scratch.path() + "/passwd");
+    env.insert("NSS_WRAPPER_GROUP", scratch.path() + "/group");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(working);
+    child.start(QCoreApplication::applicationFilePath(), {"--autostart-child"});
+    QVERIFY(child.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(child.exitCode(), 0);
+
+    QDirIterator leftovers(working, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY2(!leftovers.hasNext(), qPrintable("under the working folder: " + leftovers.next()));
+    if (entry.isEmpty()) {
+        QCOMPARE(out, "toast=" + DSaveOutcome::failureText());
+        return;
+    }
+    QCOMPARE(out, QString("toast=Set config success"));
+    const QByteArray text = readWholeFile(fill(entry));
+    QVERIFY2(text.startsWith("[Desktop Entry]\n") && text.contains("\nExec="), qPrintable(fill(entry)));
 }
 
 void TestSettings::unchangedChoiceWritesNothing()
@@ -592,5 +699,31 @@ void TestSettings::unsavedChangeIsTold()
     m_linguist->loadLanguage(QtLinguist::English);
 }
 
-QTEST_MAIN(TestSettings)
+namespace {
+
+// The dialog in a process of its own, the environment as the parent set
+// it: turns auto-start on and tells the toast it showed.
+int runAutoStartChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("braxolt-autostart-test");
+    auto *dialog = new DSettingsDia(nullptr);
+    dialog->findChild<QCheckBox *>("checkBox_AutoStart")->click();
+    std::printf("toast=%s\n", qPrintable(dialog->notice()->getNoticeText()));
+    delete dialog;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--autostart-child") == 0)
+        return runAutoStartChild(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSettings test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settings.moc"
