@@ -64,15 +64,14 @@ private slots:
     void firmwareList();
     void closingAndReopening();
     void manualFirmwareCheck();
-    // Last: a change that missed the file stays pending in Qt's shared copy
-    // of the settings and would reach the next test's file.
     void unsavedChangeIsTold_data();
     void unsavedChangeIsTold();
 
 private:
     QString settingsPath() const
     {
-        return DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
+        return m_ownSettings.isEmpty() ? DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir())
+                                       : m_ownSettings;
     }
     void store(const QString &key, const QVariant &value)
     {
@@ -81,6 +80,7 @@ private:
     }
     QVariant stored(const QString &key) const { return QSettings(settingsPath(), QSettings::IniFormat).value(key); }
     QTemporaryDir m_home;
+    QString m_ownSettings;
     QWidget *m_parent = nullptr;
     QList<int> m_loads;
     bool m_loadSucceeds = true;
@@ -114,6 +114,8 @@ void TestSettings::cleanup()
 {
     delete m_parent;
     DSettingsDia::setDefaultConfigPath(QString());
+    DSettingsDia::setSettingsFilePath(QString());
+    m_ownSettings.clear();
     HidBackend::setInstance(nullptr);
     SystemTray::setInstance(nullptr);
 }
@@ -641,6 +643,13 @@ void TestSettings::unsavedChangeIsTold()
 {
     QFETCH(QString, change);
     QFETCH(QString, way);
+    // A settings file of the row's own: a change that missed the file stays
+    // pending in Qt's shared copy of it, and would reach the file of
+    // whatever test came next.
+    QTemporaryDir own;
+    QVERIFY(QDir().mkpath(own.path() + "/UserConfig"));
+    m_ownSettings = own.path() + "/UserConfig/ZandroConfig.ini";
+    DSettingsDia::setSettingsFilePath(m_ownSettings);
     FakeSystemTray desktop(true);
     SystemTray::setInstance(&desktop);
     store("Theme/selectThemeIndex", 0);
@@ -679,7 +688,7 @@ void TestSettings::unsavedChangeIsTold()
         FileSizeLimit limit(rlim_t(before.size() - 8));
         act();
     } else {
-        ReadOnlyFolder readOnly(QFileInfo(settingsPath()).path(), m_home.path());
+        ReadOnlyFolder readOnly(QFileInfo(settingsPath()).path(), own.path());
         act();
     }
 
