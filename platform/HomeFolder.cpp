@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <pwd.h>
@@ -60,7 +61,9 @@ QString userDirectory(const QString &key, const QString &home)
 {
     const QString config = HomeFolder::configHome();
     QFile file(config + QStringLiteral("/user-dirs.dirs"));
-    if (config.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A regular file only: opening a pipe put in its place would wait for a
+    // writer.
+    if (config.isEmpty() || !QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     // A settings file, not a place for anything large.
     const QByteArray prefix = "XDG_" + key.toLatin1() + "_DIR=";

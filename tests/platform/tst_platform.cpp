@@ -344,6 +344,9 @@ void TestPlatform::configAndDesktopFolders_data()
     QTest::newRow("relative desktop is ignored") << QByteArray("<tmp>") << QByteArray()
                                                  << QByteArray("XDG_DESKTOP_DIR=\"Desk\"\n") << "<tmp>/.config"
                                                  << "<tmp>/Desktop" << false;
+    // Read on the GUI thread: never waits for a writer.
+    QTest::newRow("a pipe in place of user dirs") << QByteArray("<tmp>") << QByteArray() << QByteArray("<pipe>")
+                                                  << "<tmp>/.config" << "<tmp>/Desktop" << false;
     QTest::newRow("user dirs of a relative config home are not read")
         << QByteArray("<tmp>") << QByteArray("cfg") << QByteArray("XDG_DESKTOP_DIR=\"$HOME/Elsewhere\"\n")
         << "<tmp>/.config" << "<tmp>/Desktop" << false;
@@ -373,7 +376,10 @@ void TestPlatform::configAndDesktopFolders()
         const QString config = configHome.isNull() ? expectedConfigHome
                                                    : QDir(working.path()).absoluteFilePath(fill(configHome));
         QVERIFY(QDir().mkpath(config));
-        QVERIFY(writeWholeFile(config + "/user-dirs.dirs", userDirs));
+        if (userDirs == "<pipe>")
+            QCOMPARE(::mkfifo(QFile::encodeName(config + "/user-dirs.dirs").constData(), 0600), 0);
+        else
+            QVERIFY(writeWholeFile(config + "/user-dirs.dirs", userDirs));
     }
     const QString oldWorking = QDir::currentPath();
     QVERIFY(QDir::setCurrent(working.path()));
@@ -383,8 +389,8 @@ void TestPlatform::configAndDesktopFolders()
                                                             : fill(QString::fromLocal8Bit(configHome)).toLocal8Bit());
     const QString config = HomeFolder::configHome();
     const QString desktop = HomeFolder::desktop();
-    const QString qtConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString qtDesktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString qtConfig = asQt ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) : QString();
+    const QString qtDesktop = asQt ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : QString();
     QDir::setCurrent(oldWorking);
     QCOMPARE(config, expectedConfigHome);
     QCOMPARE(desktop, expectedDesktop);
