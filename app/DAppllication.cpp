@@ -70,7 +70,9 @@ void DAppllication::init()
             language = stored;
     }
     linguist->loadLanguage(language);
-    settings->setValue(QStringLiteral("Language/selectLanguageIndex"), language);
+    // Written back only when it differs: a start that changes nothing
+    // leaves the settings file alone.
+    iniSettingsFormat::setIfChanged(*settings, QStringLiteral("Language/selectLanguageIndex"), language);
     settings->sync();
 
     QSettings::setDefaultFormat(QSettings::IniFormat);

@@ -73,17 +73,21 @@ function(braxolt_test name)
     target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/ui/braxolt_ui_autogen/include)
     add_dependencies(${name} braxolt_ui)
   endif()
-  # A home of the test's own: test mode keeps files under the home, and
-  # other checkouts on the machine run tests of the same name.
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/${name})
+  # A home of the test's own, with its own XDG data and config folders
+  # whatever the caller's environment names: the program keeps its
+  # settings, profiles and logs there, tests run side by side (other
+  # checkouts on the machine run tests of the same name), and none of them
+  # may reach the user's files.
+  set(_home ${CMAKE_BINARY_DIR}/testhome/${name})
+  file(MAKE_DIRECTORY ${_home})
+  set(_env "HOME=${_home};XDG_DATA_HOME=${_home}/.local/share;XDG_CONFIG_HOME=${_home}/.config")
   if(T_XVFB)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-xvfb.sh $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/testhome/${name}")
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
-                         "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/testhome/${name}")
+    list(APPEND _env "QT_QPA_PLATFORM=offscreen")
   endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}")
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()

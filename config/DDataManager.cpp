@@ -123,7 +123,7 @@ QString DDataManager::settingsFilePath(const QString &dir)
 
 QString DDataManager::appDataLocation()
 {
-    const QString dataHome = QStandardPaths::isTestModeEnabled() ? QString() : HomeFolder::dataHome();
+    const QString dataHome = HomeFolder::dataHome();
     if (dataHome.isEmpty())
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Named below the data home as Qt names it.

@@ -88,8 +88,7 @@ public:
     // The program's data folder (settings, profiles, logs, crash reports):
     // "<data home>/<application name>", the data home taken by the XDG
     // rules from an absolute XDG_DATA_HOME, else from the user's home (from
-    // the password database when HOME is unset or relative). In Qt's test
-    // mode, Qt's test folder.
+    // the password database when HOME is unset or relative).
     static QString appDataLocation();
 
     // Where the program finds its own files: beside the executable when they

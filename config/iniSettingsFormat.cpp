@@ -231,8 +231,10 @@ QByteArray valueText(const QVariant &value)
                 out += ", ";
             out += escapedText(variantToString(item));
         }
-        // One text is written with a trailing comma so it reads back as a list.
-        return list.size() == 1 ? out + ',' : out;
+        // A list of one text is that text, as Qt writes it: Qt reads "a,"
+        // (which files of before hold, and which is still read as one
+        // text) as two texts, the second empty.
+        return out;
     }
     return escapedText(variantToString(value));
 }
@@ -337,20 +339,36 @@ QSettings::Format iniSettingsFormat::format()
     return registered;
 }
 
+bool iniSettingsFormat::setIfChanged(QSettings &settings, const QString &key, const QVariant &value)
+{
+    if (settings.contains(key) && valueText(settings.value(key)) == valueText(value))
+        return false;
+    settings.setValue(key, value);
+    return true;
+}
+
 QByteArray iniSettingsFormat::toText(const QSettings::SettingsMap &map)
 {
-    // Groups in key order, "General" for keys without one, as Qt does.
-    QMap<QString, QList<QPair<QString, QVariant>>> groups;
+    // Groups in key order, "[General]" for keys without one, as Qt does. A
+    // group of that name is written "[%General]", as Qt writes it, or its
+    // keys would be read back as keys without a group ("general" keeps its
+    // case here, "[%general]"; Qt reads either).
+    QMap<QByteArray, QList<QPair<QString, QVariant>>> groups;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const int slash = it.key().indexOf(QLatin1Char('/'));
-        const QString group = slash < 0 ? QStringLiteral("General") : it.key().left(slash);
-        groups[group].append({it.key().mid(slash + 1), it.value()});
+        QByteArray section = "General";
+        if (slash >= 0) {
+            section = escapedKey(it.key().left(slash));
+            if (qstricmp(section.constData(), "general") == 0)
+                section.prepend('%');
+        }
+        groups[section].append({it.key().mid(slash + 1), it.value()});
     }
     QByteArray text;
     for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
         if (!text.isEmpty())
             text += '\n';
-        text += '[' + escapedKey(group.key()) + "]\n";
+        text += '[' + group.key() + "]\n";
         for (const auto &entry : group.value())
             text += escapedKey(entry.first) + '=' + valueText(entry.second) + '\n';
     }
@@ -369,8 +387,8 @@ QSettings::SettingsMap iniSettingsFormat::fromText(const QByteArray &text)
             group = unescapedKey(line.mid(1, line.size() - 2).trimmed());
             if (group.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
                 group.clear();
-            else if (group == QLatin1String("%General"))
-                group = QStringLiteral("General");
+            else if (group.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0)
+                group.remove(0, 1);
             continue;
         }
         const int equals = line.indexOf('=');

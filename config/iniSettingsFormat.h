@@ -22,6 +22,12 @@ public:
     // Registered with QSettings on first use.
     static QSettings::Format format();
 
+    // Sets key to value unless the settings hold it already, as the file
+    // would write it ("true" for true, "3" for 3). QSettings writes the
+    // whole file again for every value set, changed or not. True when the
+    // value was set.
+    static bool setIfChanged(QSettings &settings, const QString &key, const QVariant &value);
+
     static QByteArray toText(const QSettings::SettingsMap &map);
     static QSettings::SettingsMap fromText(const QByteArray &text);
 };

@@ -9,11 +9,7 @@
 #include <tinyxml.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,24 +68,5 @@ quint64 xmlFileSaver::fileWrites()
 
 bool xmlFileSaver::holds(const QString &path, const QByteArray &bytes)
 {
-    // Never blocks on a pipe put in the file's place.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    struct stat st{};
-    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == bytes.size();
-    // Compared in pieces, so that a file that differs early costs little.
-    char buffer[8192];
-    qint64 done = 0;
-    while (same && done < bytes.size()) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        same = n > 0 && done + n <= bytes.size() && std::memcmp(buffer, bytes.constData() + done, size_t(n)) == 0;
-        done += n;
-    }
-    char extra;
-    same = same && ::read(fd, &extra, 1) == 0;
-    ::close(fd);
-    return same;
+    return AtomicFileWriter::holds(path, bytes);
 }

@@ -43,6 +43,10 @@ public:
     // holds its lock any more.
     static Leftover removeIfAbandoned(const QString &temporary);
 
+    // True when path is a regular file holding exactly bytes: a writer
+    // that finds the file as it would write it need not write at all.
+    static bool holds(const QString &path, const QByteArray &bytes);
+
     // True when name is the name of a temporary that write() makes for a
     // file named fileName (names only, no folders).
     static bool isTemporaryName(const QString &fileName, const QString &name);

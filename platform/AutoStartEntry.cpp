@@ -1,11 +1,11 @@
 #include "platform/AutoStartEntry.h"
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/HomeFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -55,8 +55,8 @@ AutoStartEntry::AutoStartEntry(const QString &name)
 
 QString AutoStartEntry::filePath() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/")
-           + m_name + QStringLiteral(".desktop");
+    const QString config = HomeFolder::configHome();
+    return config.isEmpty() ? QString() : config + QStringLiteral("/autostart/") + m_name + QStringLiteral(".desktop");
 }
 
 QString AutoStartEntry::tryExecValue(const QString &program)
@@ -74,7 +74,10 @@ QString AutoStartEntry::execLine(const QString &program, const QStringList &argu
 
 bool AutoStartEntry::write(const QString &program, const QStringList &arguments)
 {
-    QDir().mkpath(QFileInfo(filePath()).path());
+    const QString path = filePath();
+    // Without a home there is no folder a desktop reads the entry from.
+    if (path.isEmpty())
+        return false;
     QString name = m_name;
     name.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString text = QStringLiteral("[Desktop Entry]\n"
@@ -84,15 +87,21 @@ bool AutoStartEntry::write(const QString &program, const QStringList &arguments)
                                         "TryExec=%3\n"
                                         "X-GNOME-Autostart-enabled=true\n")
                              .arg(name, execLine(program, arguments), tryExecValue(program));
-    return AtomicFileWriter::write(filePath(), text.toUtf8());
+    const QByteArray bytes = text.toUtf8();
+    if (AtomicFileWriter::holds(path, bytes))
+        return true;
+    QDir().mkpath(QFileInfo(path).path());
+    return AtomicFileWriter::write(path, bytes);
 }
 
 bool AutoStartEntry::remove()
 {
-    return !QFile::exists(filePath()) || QFile::remove(filePath());
+    const QString path = filePath();
+    return path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path);
 }
 
 bool AutoStartEntry::exists() const
 {
-    return QFile::exists(filePath());
+    const QString path = filePath();
+    return !path.isEmpty() && QFileInfo::exists(path);
 }

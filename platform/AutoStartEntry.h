@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The desktop's auto-start entry of the program: an XDG autostart file
-// "$XDG_CONFIG_HOME/autostart/<name>.desktop" whose Exec line starts the
+// "<config home>/autostart/<name>.desktop" (HomeFolder::configHome: no
+// entry, and write() fails, without a home) whose Exec line starts the
 // program with its arguments. No shell is involved: the path is quoted by
 // the Desktop Entry rules, not pasted into a command string. TryExec names
 // the same program, so that a desktop skips the entry once the program is

@@ -2,6 +2,7 @@
 // reads of Qt's, and a save that cannot land.
 #include "config/iniSettingsFormat.h"
 #include "fileSizeLimit.h"
+#include "fileWriteWatch.h"
 #include "testFile.h"
 
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ private slots:
     void bothWaysWithQt_data();
     void bothWaysWithQt();
     void filesWrittenBeforeStillRead();
+    void unchangedValueWritesNothing_data();
+    void unchangedValueWritesNothing();
     void failedSaveKeepsOldFile();
 };
 
@@ -78,6 +81,8 @@ void TestIniSettings::bothWaysWithQt_data()
     QTest::newRow("list of one") << "A/b" << QVariant(QStringList{"one"});
     QTest::newRow("key with odd characters") << "Group name/k%ey é" << QVariant("v");
     QTest::newRow("no group") << "plain" << QVariant("v");
+    QTest::newRow("group named General") << "General/key" << QVariant("v");
+    QTest::newRow("group named general") << "general/key" << QVariant("v");
     QTest::newRow("starts with @@") << "A/b" << QVariant("@@x");
     QTest::newRow("text with a zero character") << "A/b" << QVariant(QString("a") + QChar(0) + "b");
     QTest::newRow("fraction") << "A/b" << QVariant(0.25);
@@ -123,15 +128,30 @@ void TestIniSettings::bothWaysWithQt()
             s.setValue(key, value);
             s.setValue("Other/key", 1);
         }
-        QSettings qtReadsOurs(ours, QSettings::IniFormat);
+        // Read from copies: QSettings keeps what a file was written with
+        // for the next reader of the same path, whatever its format, and
+        // would not read the text at all.
+        const auto copyOf = [](const QString &path, const char *reader) {
+            const QString copy = path + "." + reader + ".ini";
+            return QFile::copy(path, copy) ? copy : QString();
+        };
+        QSettings qtReadsOurs(copyOf(ours, "qt"), QSettings::IniFormat);
         if (utf8Codec)
             qtReadsOurs.setIniCodec(QTextCodec::codecForName("UTF-8"));
         compareRead(qtReadsOurs.value(key), value);
         QCOMPARE(qtReadsOurs.value("Other/key").toInt(), 1);
-        QSettings oursReadsQt(qts, iniSettingsFormat::format());
-        compareRead(oursReadsQt.value(key), value);
-        QCOMPARE(oursReadsQt.allKeys().size(), 2);
-        QSettings oursReadsOurs(ours, iniSettingsFormat::format());
+        QCOMPARE(qtReadsOurs.allKeys().size(), 2);
+        // Qt's file read as Qt reads it (which is not always what was
+        // written: its UTF-8 writer drops a character beyond 16 bits, and
+        // it reads "general" back as "General").
+        QSettings qtReadsQt(copyOf(qts, "qt"), QSettings::IniFormat);
+        if (utf8Codec)
+            qtReadsQt.setIniCodec(QTextCodec::codecForName("UTF-8"));
+        QSettings oursReadsQt(copyOf(qts, "ours"), iniSettingsFormat::format());
+        QCOMPARE(oursReadsQt.allKeys(), qtReadsQt.allKeys());
+        for (const QString &k : qtReadsQt.allKeys())
+            QCOMPARE(oursReadsQt.value(k), qtReadsQt.value(k));
+        QSettings oursReadsOurs(copyOf(ours, "ours"), iniSettingsFormat::format());
         compareRead(oursReadsOurs.value(key), value);
     }
 }
@@ -160,6 +180,60 @@ void TestIniSettings::filesWrittenBeforeStillRead()
     QCOMPARE(s.value("Texts/one").toStringList(), QStringList({"only"}));
     QCOMPARE(s.value("Texts/bytes"), QVariant(QString("raw bytes")));
     QCOMPARE(s.value("Texts/name"), QVariant(QString::fromUtf8("中文")));
+}
+
+void TestIniSettings::unchangedValueWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("written");
+    const QByteArray file = "[A]\nnumber=3\nswitch=true\ntext=\"a, b\"\nlist=one, two\nrect=@Rect(1 2 3 4)\nzero=03\n";
+    QTest::newRow("the same number") << file << "A/number" << QVariant(3) << false;
+    QTest::newRow("the same switch") << file << "A/switch" << QVariant(true) << false;
+    QTest::newRow("the same text") << file << "A/text" << QVariant("a, b") << false;
+    QTest::newRow("the same list") << file << "A/list" << QVariant(QStringList{"one", "two"}) << false;
+    QTest::newRow("the same rectangle") << file << "A/rect" << QVariant(QRect(1, 2, 3, 4)) << false;
+    QTest::newRow("another number") << file << "A/number" << QVariant(4) << true;
+    QTest::newRow("another switch") << file << "A/switch" << QVariant(false) << true;
+    QTest::newRow("the number written otherwise") << file << "A/zero" << QVariant(3) << true;
+    QTest::newRow("the switch as a text") << file << "A/switch" << QVariant("true") << false;
+    QTest::newRow("a list for the number") << file << "A/number" << QVariant(QStringList{"3", "4"}) << true;
+    QTest::newRow("a key the file lacks") << file << "A/new" << QVariant(3) << true;
+    QTest::newRow("no file") << QByteArray() << "A/number" << QVariant(3) << true;
+}
+
+// QSettings writes the whole file for every value set; a value the file
+// already holds is not set, so nothing is written.
+void TestIniSettings::unchangedValueWritesNothing()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZandroConfig.ini");
+    if (!file.isEmpty())
+        QVERIFY(writeWholeFile(path, file));
+    const QByteArray before = fileStamp(path);
+    QTest::qSleep(20); // a write now would get another modification time
+    FolderWriteWatch watch(dir.path());
+    QVERIFY(watch.isValid());
+    bool set = false;
+    {
+        QSettings s(path, iniSettingsFormat::format());
+        set = iniSettingsFormat::setIfChanged(s, key, value);
+        s.sync();
+        QCOMPARE(s.status(), QSettings::NoError);
+        compareRead(s.value(key), value);
+    }
+    const QStringList seen = watch.written();
+    QVERIFY2(seen.filter(QRegularExpression("^ZandroConfig\\.ini ")).isEmpty() != written, qPrintable(seen.join(", ")));
+    if (!written)
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(", ")));
+    QCOMPARE(fileStamp(path) != before, written);
+    QCOMPARE(set, written);
+    compareRead(QSettings(path, iniSettingsFormat::format()).value(key), value);
 }
 
 void TestIniSettings::failedSaveKeepsOldFile()

@@ -4,7 +4,10 @@
 #include "platform/HomeFolder.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/UdevDeviceNotifier.h"
+#include "fileWriteWatch.h"
+#include "testFile.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +39,8 @@ private slots:
     void atomicWriteModes();
     void homeFolders_data();
     void homeFolders();
+    void configAndDesktopFolders_data();
+    void configAndDesktopFolders();
     void heapTrimReturnsFreedPages();
 };
 
@@ -175,6 +180,18 @@ void TestPlatform::autoStartFile()
     QCOMPARE(f.readAll(), QByteArray("[Desktop Entry]\nType=Application\nName=braxolt\n"
                                      "Exec=\"/opt/my apps/braxolt\" --AutoUp\nTryExec=/opt/my apps/braxolt\n"
                                      "X-GNOME-Autostart-enabled=true\n"));
+    // The same entry again is not written again; another one is.
+    const QByteArray stamp = fileStamp(entry.filePath());
+    QTest::qSleep(20);
+    {
+        FolderWriteWatch watch(config.path() + "/autostart");
+        QVERIFY(watch.isValid());
+        QVERIFY(entry.write("/opt/my apps/braxolt", {"--AutoUp"}));
+        QCOMPARE(watch.written(), QStringList());
+        QCOMPARE(fileStamp(entry.filePath()), stamp);
+    }
+    QVERIFY(entry.write("/opt/braxolt", {"--AutoUp"}));
+    QVERIFY(fileStamp(entry.filePath()) != stamp);
     QVERIFY(entry.remove());
     QVERIFY(!entry.exists());
 }
@@ -355,6 +372,105 @@ void TestPlatform::homeFolders()
     ScopedEnvironment dataVariable("XDG_DATA_HOME", dataHome);
     QCOMPARE(HomeFolder::home(), expectedHome);
     QCOMPARE(HomeFolder::dataHome(), expectedDataHome);
+}
+
+void TestPlatform::configAndDesktopFolders_data()
+{
+    // "<passwd>" stands for the home the password database gives the user,
+    // "<tmp>" for a folder of the test; a null text for an unset variable
+    // or no "user-dirs.dirs". Where the environment is sane the folders are
+    // the ones Qt gives.
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QByteArray>("userDirs");
+    QTest::addColumn<QString>("expectedConfigHome");
+    QTest::addColumn<QString>("expectedDesktop");
+    QTest::addColumn<bool>("asQt");
+    QTest::newRow("absolute config home") << QByteArray("/home/u") << QByteArray("<tmp>/cfg") << QByteArray()
+                                          << "<tmp>/cfg" << "/home/u/Desktop" << true;
+    QTest::newRow("no config home") << QByteArray("/home/u") << QByteArray() << QByteArray() << "/home/u/.config"
+                                    << "/home/u/Desktop" << true;
+    QTest::newRow("relative config home is ignored") << QByteArray("/home/u") << QByteArray("cfg") << QByteArray()
+                                                     << "/home/u/.config" << "/home/u/Desktop" << false;
+    QTest::newRow("dot config home is ignored") << QByteArray("/home/u") << QByteArray("./cfg") << QByteArray()
+                                                << "/home/u/.config" << "/home/u/Desktop" << false;
+    QTest::newRow("HOME unset") << QByteArray() << QByteArray() << QByteArray() << "<passwd>/.config"
+                                << "<passwd>/Desktop" << false;
+    QTest::newRow("HOME relative, config home relative") << QByteArray("home/u") << QByteArray("cfg") << QByteArray()
+                                                         << "<passwd>/.config" << "<passwd>/Desktop" << false;
+    QTest::newRow("HOME unset, absolute config home") << QByteArray() << QByteArray("<tmp>/cfg") << QByteArray()
+                                                      << "<tmp>/cfg" << "<passwd>/Desktop" << false;
+    QTest::newRow("desktop named below $HOME") << QByteArray("<tmp>") << QByteArray()
+                                               << QByteArray("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n")
+                                               << "<tmp>/.config" << "<tmp>/Schreibtisch" << true;
+    QTest::newRow("desktop named absolute") << QByteArray("<tmp>") << QByteArray("<tmp>/cfg")
+                                            << QByteArray("XDG_DESKTOP_DIR=\"/srv/desk/\"\n") << "<tmp>/cfg"
+                                            << "/srv/desk" << true;
+    QTest::newRow("desktop is the home") << QByteArray("<tmp>") << QByteArray()
+                                         << QByteArray("XDG_DESKTOP_DIR=\"$HOME/\"\n") << "<tmp>/.config" << "<tmp>"
+                                         << true;
+    QTest::newRow("among comments and other folders")
+        << QByteArray("<tmp>") << QByteArray()
+        << QByteArray("# written by xdg-user-dirs-update\nXDG_DOWNLOAD_DIR=\"$HOME/dl\"\nXDG_DESKTOP_DIR=\"$HOME/D\"\n"
+                      "XDG_MUSIC_DIR=\"$HOME/m\"\n")
+        << "<tmp>/.config" << "<tmp>/D" << true;
+    QTest::newRow("relative desktop is ignored") << QByteArray("<tmp>") << QByteArray()
+                                                 << QByteArray("XDG_DESKTOP_DIR=\"Desk\"\n") << "<tmp>/.config"
+                                                 << "<tmp>/Desktop" << false;
+    // Read on the GUI thread: never waits for a writer.
+    QTest::newRow("a pipe in place of user dirs") << QByteArray("<tmp>") << QByteArray() << QByteArray("<pipe>")
+                                                  << "<tmp>/.config" << "<tmp>/Desktop" << false;
+    QTest::newRow("user dirs of a relative config home are not read")
+        << QByteArray("<tmp>") << QByteArray("cfg") << QByteArray("XDG_DESKTOP_DIR=\"$HOME/Elsewhere\"\n")
+        << "<tmp>/.config" << "<tmp>/Desktop" << false;
+}
+
+// The config folder (where the autostart entry goes) and the desktop folder
+// (where the file dialogs start) follow the home rules of the data folder.
+void TestPlatform::configAndDesktopFolders()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, userDirs);
+    QFETCH(QString, expectedConfigHome);
+    QFETCH(QString, expectedDesktop);
+    QFETCH(bool, asQt);
+    const passwd *user = ::getpwuid(::getuid());
+    QVERIFY(user && user->pw_dir && user->pw_dir[0] == '/');
+    const QString passwdHome = QDir::cleanPath(QFile::decodeName(user->pw_dir));
+    QTemporaryDir tmp;
+    QTemporaryDir working;
+    const auto fill = [&](QString text) { return text.replace("<passwd>", passwdHome).replace("<tmp>", tmp.path()); };
+    expectedConfigHome = fill(expectedConfigHome);
+    expectedDesktop = fill(expectedDesktop);
+    if (!userDirs.isNull()) {
+        // Where the row's config home names, relative or not: a relative
+        // one from the working folder.
+        const QString config = configHome.isNull() ? expectedConfigHome
+                                                   : QDir(working.path()).absoluteFilePath(fill(configHome));
+        QVERIFY(QDir().mkpath(config));
+        if (userDirs == "<pipe>")
+            QCOMPARE(::mkfifo(QFile::encodeName(config + "/user-dirs.dirs").constData(), 0600), 0);
+        else
+            QVERIFY(writeWholeFile(config + "/user-dirs.dirs", userDirs));
+    }
+    const QString oldWorking = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    ScopedEnvironment homeVariable("HOME", home.isNull() ? home : fill(QString::fromLocal8Bit(home)).toLocal8Bit());
+    ScopedEnvironment configVariable("XDG_CONFIG_HOME", configHome.isNull()
+                                                            ? configHome
+                                                            : fill(QString::fromLocal8Bit(configHome)).toLocal8Bit());
+    const QString config = HomeFolder::configHome();
+    const QString desktop = HomeFolder::desktop();
+    const QString qtConfig = asQt ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) : QString();
+    const QString qtDesktop = asQt ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : QString();
+    QDir::setCurrent(oldWorking);
+    QCOMPARE(config, expectedConfigHome);
+    QCOMPARE(desktop, expectedDesktop);
+    if (asQt) {
+        QCOMPARE(config, qtConfig);
+        QCOMPARE(desktop, qtDesktop);
+    }
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
 #include "fileSizeLimit.h"
+#include "fileWriteWatch.h"
 #include "testFile.h"
 #include "urlCatcher.h"
 #include "widgets/CbNotice.h"
@@ -19,8 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -28,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -48,6 +53,9 @@ private slots:
     void storedLanguageShown();
     void themeSwitch();
     void autoStart();
+    void autoStartEntryFollowsHomeRules_data();
+    void autoStartEntryFollowsHomeRules();
+    void unchangedChoiceWritesNothing();
     void trayBoxes_data();
     void trayBoxes();
     void aboutPage_data();
@@ -56,15 +64,14 @@ private slots:
     void firmwareList();
     void closingAndReopening();
     void manualFirmwareCheck();
-    // Last: a change that missed the file stays pending in Qt's shared copy
-    // of the settings and would reach the next test's file.
     void unsavedChangeIsTold_data();
     void unsavedChangeIsTold();
 
 private:
     QString settingsPath() const
     {
-        return DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
+        return m_ownSettings.isEmpty() ? DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir())
+                                       : m_ownSettings;
     }
     void store(const QString &key, const QVariant &value)
     {
@@ -73,6 +80,7 @@ private:
     }
     QVariant stored(const QString &key) const { return QSettings(settingsPath(), QSettings::IniFormat).value(key); }
     QTemporaryDir m_home;
+    QString m_ownSettings;
     QWidget *m_parent = nullptr;
     QList<int> m_loads;
     bool m_loadSucceeds = true;
@@ -106,6 +114,8 @@ void TestSettings::cleanup()
 {
     delete m_parent;
     DSettingsDia::setDefaultConfigPath(QString());
+    DSettingsDia::setSettingsFilePath(QString());
+    m_ownSettings.clear();
     HidBackend::setInstance(nullptr);
     SystemTray::setInstance(nullptr);
 }
@@ -257,6 +267,133 @@ void TestSettings::autoStart()
     QCOMPARE(stored("CloseToTray/isCloseToTray").toBool(), dialog->findChild<QCheckBox *>("checkBox_Close")->isChecked());
     QVERIFY(dialog->findChild<QCheckBox *>("checkBox_Minimize")->isHidden());
     delete dialog;
+}
+
+void TestSettings::autoStartEntryFollowsHomeRules_data()
+{
+    // "<home>" stands for an absolute HOME the row gives, "<passwd>" for
+    // the home the password database gives the user, "<config>" and
+    // "<data>" for an absolute XDG_CONFIG_HOME and XDG_DATA_HOME; a null
+    // text for an unset variable. An empty entry: the entry cannot be
+    // written and the user is told.
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QByteArray>("passwdHome");
+    QTest::addColumn<QString>("entry");
+    const QString name = "/autostart/braxolt-autostart-test.desktop";
+    QTest::newRow("HOME unset") << QByteArray() << QByteArray() << QByteArray() << QByteArray("<passwd>")
+                                << "<passwd>/.config" + name;
+    QTest::newRow("HOME empty") << QByteArray("") << QByteArray() << QByteArray() << QByteArray("<passwd>")
+                                << "<passwd>/.config" + name;
+    QTest::newRow("HOME relative") << QByteArray("home") << QByteArray() << QByteArray() << QByteArray("<passwd>")
+                                   << "<passwd>/.config" + name;
+    QTest::newRow("relative XDG_CONFIG_HOME") << QByteArray("<home>") << QByteArray("config") << QByteArray()
+                                              << QByteArray("<passwd>") << "<home>/.config" + name;
+    QTest::newRow("dot XDG_CONFIG_HOME") << QByteArray("<home>") << QByteArray("./config") << QByteArray()
+                                         << QByteArray("<passwd>") << "<home>/.config" + name;
+    QTest::newRow("all relative") << QByteArray("home") << QByteArray("config") << QByteArray("data")
+                                  << QByteArray("<passwd>") << "<passwd>/.config" + name;
+    QTest::newRow("HOME unset, absolute XDG_CONFIG_HOME") << QByteArray() << QByteArray("<config>") << QByteArray()
+                                                          << QByteArray("<passwd>") << "<config>" + name;
+    QTest::newRow("no home anywhere") << QByteArray() << QByteArray() << QByteArray("<data>") << QByteArray("")
+                                      << QString();
+    QTest::newRow("HOME relative, relative home in the password database")
+        << QByteArray("home") << QByteArray("config") << QByteArray("<data>") << QByteArray("rel/home") << QString();
+}
+
+// Turning auto-start on puts the entry where the desktop reads it, by the
+// rules the data folder follows (a home from the password database when
+// HOME is not an absolute path, a relative XDG_CONFIG_HOME ignored), or
+// tells the user it could not; nothing lands under the working folder. The
+// dialog runs in a child with the environment of the row, and a password
+// database of the test's own (through nss_wrapper), so that the home it
+// gives is a folder of the test.
+void TestSettings::autoStartEntryFollowsHomeRules()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QByteArray, passwdHome);
+    QFETCH(QString, entry);
+    const QString wrapper = QString::fromLocal8Bit(NSS_WRAPPER_LIBRARY);
+    QVERIFY2(QFileInfo(wrapper).isFile(), "libnss_wrapper is missing (the package libnss-wrapper)");
+    QTemporaryDir scratch;
+    const QString absoluteHome = scratch.path() + "/home";
+    const QString passwd = scratch.path() + "/passwd-home";
+    const QString config = scratch.path() + "/config-home";
+    const QString working = scratch.path() + "/working";
+    for (const QString &dir : {absoluteHome, passwd, working})
+        QVERIFY(QDir().mkpath(dir));
+    const auto fill = [&](QString text) {
+        return text.replace("<home>", absoluteHome)
+            .replace("<passwd>", passwd)
+            .replace("<config>", config)
+            .replace("<data>", scratch.path() + "/data-home");
+    };
+    const QByteArray passwdDir = fill(QString::fromLatin1(passwdHome)).toLocal8Bit();
+    QVERIFY(writeWholeFile(scratch.path() + "/passwd", "user:x:" + QByteArray::number(::getuid()) + ':'
+                                                           + QByteArray::number(::getgid()) + ":User:" + passwdDir
+                                                           + ":/bin/sh\n"));
+    QVERIFY(writeWholeFile(scratch.path() + "/group", "group:x:" + QByteArray::number(::getgid()) + ":\n"));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const auto put = [&env, &fill](const QString &variable, const QByteArray &value) {
+        if (value.isNull())
+            env.remove(variable);
+        else
+            env.insert(variable, fill(QString::fromLocal8Bit(value)));
+    };
+    put("HOME", home);
+    put("XDG_CONFIG_HOME", configHome);
+    put("XDG_DATA_HOME", dataHome);
+    env.insert("LD_PRELOAD", wrapper);
+    env.insert("NSS_WRAPPER_PASSWD", scratch.path() + "/passwd");
+    env.insert("NSS_WRAPPER_GROUP", scratch.path() + "/group");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(working);
+    child.start(QCoreApplication::applicationFilePath(), {"--autostart-child"});
+    QVERIFY(child.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(child.exitCode(), 0);
+
+    QDirIterator leftovers(working, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY2(!leftovers.hasNext(), qPrintable("under the working folder: " + leftovers.next()));
+    if (entry.isEmpty()) {
+        QCOMPARE(out, "toast=" + DSaveOutcome::failureText());
+        return;
+    }
+    QCOMPARE(out, QString("toast=Set config success"));
+    const QByteArray text = readWholeFile(fill(entry));
+    QVERIFY2(text.startsWith("[Desktop Entry]\n") && text.contains("\nExec="), qPrintable(fill(entry)));
+}
+
+void TestSettings::unchangedChoiceWritesNothing()
+{
+    // The background-image box shows the data manager's flag, read at
+    // start: the file may hold the value a click then chooses.
+    store("ThemeBgImage/BgImageIsUsing", true);
+    QVERIFY(!DDataManager::getInstance()->isBgImageUsing());
+    auto *dialog = new DSettingsDia(m_parent);
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_UsingBgImage");
+    QVERIFY(!box->isChecked());
+    const QByteArray before = fileStamp(settingsPath());
+    QTest::qSleep(20); // a write now would get another modification time
+    FolderWriteWatch watch(QFileInfo(settingsPath()).path());
+    QVERIFY(watch.isValid());
+    QSignalSpy themed(dialog, &DSettingsDia::sigChangAppTheme);
+    box->click();
+    QCOMPARE(themed.count(), 1);
+    QVERIFY(DDataManager::getInstance()->isBgImageUsing());
+    const QStringList seen = watch.written();
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(", ")));
+    QCOMPARE(fileStamp(settingsPath()), before);
+    QVERIFY(!dialog->notice()->isVisible());
+    delete dialog;
+    DDataManager::getInstance()->setBgImageUsing(false);
+    DDataManager::getInstance()->loadThemeConfig(0);
 }
 
 void TestSettings::trayBoxes_data()
@@ -506,6 +643,13 @@ void TestSettings::unsavedChangeIsTold()
 {
     QFETCH(QString, change);
     QFETCH(QString, way);
+    // A settings file of the row's own: a change that missed the file stays
+    // pending in Qt's shared copy of it, and would reach the file of
+    // whatever test came next.
+    QTemporaryDir own;
+    QVERIFY(QDir().mkpath(own.path() + "/UserConfig"));
+    m_ownSettings = own.path() + "/UserConfig/ZandroConfig.ini";
+    DSettingsDia::setSettingsFilePath(m_ownSettings);
     FakeSystemTray desktop(true);
     SystemTray::setInstance(&desktop);
     store("Theme/selectThemeIndex", 0);
@@ -544,7 +688,7 @@ void TestSettings::unsavedChangeIsTold()
         FileSizeLimit limit(rlim_t(before.size() - 8));
         act();
     } else {
-        ReadOnlyFolder readOnly(QFileInfo(settingsPath()).path(), m_home.path());
+        ReadOnlyFolder readOnly(QFileInfo(settingsPath()).path(), own.path());
         act();
     }
 
@@ -564,5 +708,31 @@ void TestSettings::unsavedChangeIsTold()
     m_linguist->loadLanguage(QtLinguist::English);
 }
 
-QTEST_MAIN(TestSettings)
+namespace {
+
+// The dialog in a process of its own, the environment as the parent set
+// it: turns auto-start on and tells the toast it showed.
+int runAutoStartChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("braxolt-autostart-test");
+    auto *dialog = new DSettingsDia(nullptr);
+    dialog->findChild<QCheckBox *>("checkBox_AutoStart")->click();
+    std::printf("toast=%s\n", qPrintable(dialog->notice()->getNoticeText()));
+    delete dialog;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--autostart-child") == 0)
+        return runAutoStartChild(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSettings test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settings.moc"

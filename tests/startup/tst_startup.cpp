@@ -5,6 +5,8 @@
 #include "platform/CrashHandler.h"
 #include "platform/FakeSystemTray.h"
 #include "startup/childrunner.h"
+#include "fileWriteWatch.h"
+#include "testFile.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/homePage/DLoginWidget.h"
 
@@ -96,6 +98,8 @@ private slots:
     void languageFileMap();
     void languageWrittenBack_data();
     void languageWrittenBack();
+    void unchangedStartWritesNothing_data();
+    void unchangedStartWritesNothing();
     void autoUpHidesWindow_data();
     void autoUpHidesWindow();
     void titleBarButtons_data();
@@ -204,6 +208,44 @@ void TestStartup::languageWrittenBack()
     const QString out = runChild(home, {"--app-child"}, locale);
     QVERIFY2(out.contains(QString("language=%1 ").arg(written)), qPrintable(out));
     QVERIFY2(out.endsWith("font=Microsoft YaHei/12"), qPrintable(out));
+}
+
+void TestStartup::unchangedStartWritesNothing_data()
+{
+    QTest::addColumn<QString>("firstLocale");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("the same start again") << "ja_JP.UTF-8" << "ja_JP.UTF-8" << QStringList{"--no-tray"};
+    QTest::newRow("another locale: the stored language wins") << "ja_JP.UTF-8" << "en_US.UTF-8"
+                                                                << QStringList{"--no-tray"};
+    QTest::newRow("started by the desktop") << "en_US.UTF-8" << "en_US.UTF-8" << QStringList{"--tray", "--AutoUp"};
+}
+
+// The first start writes the settings it finds missing; a start after it
+// that finds them all, and changes none, leaves the file as it was. Told by
+// the file system: the settings are saved by a rename over the file, which
+// gives it another inode, and the folder sees the file written.
+void TestStartup::unchangedStartWritesNothing()
+{
+    QFETCH(QString, firstLocale);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, args);
+    PrivateHome home;
+    const QString dir = home.data.path() + "/test_startup/UserConfig";
+    const QString path = dir + "/ZandroConfig.ini";
+    QVERIFY(runChild(home, QStringList{"--app-child"} + args, firstLocale).startsWith("visible="));
+    const QByteArray before = fileStamp(path);
+    const QByteArray bytes = readWholeFile(path);
+    QVERIFY2(bytes.contains("selectLanguageIndex="), bytes.constData());
+    QTest::qSleep(20); // a write now would get another modification time
+
+    FolderWriteWatch watch(dir);
+    QVERIFY(watch.isValid());
+    QVERIFY(runChild(home, QStringList{"--app-child"} + args, locale).startsWith("visible="));
+    const QStringList seen = watch.written();
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(", ")));
+    QCOMPARE(fileStamp(path), before);
+    QCOMPARE(readWholeFile(path), bytes);
 }
 
 void TestStartup::autoUpHidesWindow_data()

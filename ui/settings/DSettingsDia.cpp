@@ -34,6 +34,7 @@ namespace {
 
 std::function<bool(int)> g_languageLoader;
 QString g_settingsConfigPath;
+QString g_settingsFilePath;
 
 // The default configuration: the installed file, or the one a test set.
 QString defaultConfigFile()
@@ -81,7 +82,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
-    m_strConfigPath = DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
+    m_strConfigPath = g_settingsFilePath.isEmpty()
+                          ? DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir())
+                          : g_settingsFilePath;
     m_settings = new QSettings(m_strConfigPath, iniSettingsFormat::format(), this);
 
     m_updateRow->hide();
@@ -138,6 +141,11 @@ void DSettingsDia::setLanguageLoader(std::function<bool(int)> loader)
 void DSettingsDia::setDefaultConfigPath(const QString &path)
 {
     g_settingsConfigPath = path;
+}
+
+void DSettingsDia::setSettingsFilePath(const QString &path)
+{
+    g_settingsFilePath = path;
 }
 
 QString DSettingsDia::defaultCompanyLink()
@@ -356,8 +364,10 @@ bool DSettingsDia::writeSetting(const QString &group, const QString &key, const 
     // write that does.
     QSettings settings(m_strConfigPath, iniSettingsFormat::format());
     settings.beginGroup(group);
-    settings.setValue(key, value);
+    const bool changed = iniSettingsFormat::setIfChanged(settings, key, value);
     settings.endGroup();
+    if (!changed)
+        return true;
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;

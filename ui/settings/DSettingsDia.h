@@ -39,6 +39,9 @@ public:
     static void setLanguageLoader(std::function<bool(int)> loader);
     // Where the about page reads its defaults; the built-in file unless a test puts another in place.
     static void setDefaultConfigPath(const QString &path);
+    // The settings file the dialog shows and writes: the data manager's
+    // unless a test puts another in place (empty: the data manager's).
+    static void setSettingsFilePath(const QString &path);
     // The built-in address of the company link when the configuration has none.
     static QString defaultCompanyLink();
     // An address of the default configuration, empty when it has none.

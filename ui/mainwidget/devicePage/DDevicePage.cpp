@@ -60,11 +60,11 @@
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DTipInfoDia.h"
+#include "platform/HomeFolder.h"
 
 #include <QButtonGroup>
 #include <QDebug>
 #include <QMouseEvent>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -91,7 +91,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_form->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
 
-    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_desktopPath = HomeFolder::desktop();
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(14);
 

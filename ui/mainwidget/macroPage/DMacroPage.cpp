@@ -12,6 +12,7 @@
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DSaveOutcome.h"
+#include "platform/HomeFolder.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QRegExpValidator>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QUuid>
 
 namespace {
@@ -42,7 +42,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->radioButton_Delay->hide();
     ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     ui->scrollArea_3->viewport()->setAutoFillBackground(false);
-    m_importDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_importDir = HomeFolder::desktop();
 
     const QRegExp digits(QStringLiteral("[0-9]+$"));
     ui->lineEdit_EnterDelayNum->setValidator(new QRegExpValidator(digits, ui->lineEdit_EnterDelayNum));

@@ -4,12 +4,12 @@
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 #include "widgets/DialogProvider.h"
+#include "platform/HomeFolder.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -78,7 +78,7 @@ void DKeyWithAppPage::loadKeyFunction()
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
     qDebug().noquote() << "--------------- selectAppPath -----------------";
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString desktop = HomeFolder::desktop();
     // Programs here carry no file-name extension, so every file is offered.
     const QString chosen =
         DialogProvider::instance()->getOpenFileName(this, tr("Select exe"), desktop, tr("App(*)"));
