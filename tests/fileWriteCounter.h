@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 // Counts the writes of every file below a few folders as the file system
-// sees them, whoever made them: a rename onto a file (how the safe writer
-// and QSaveFile replace one) and a close of a file that was written in
-// place (changed or truncated since it was opened; a file opened for
+// sees them, whoever made them: a new file, a rename onto a file (how the
+// safe writer and QSaveFile replace one) and a close of a file that was
+// written in place (changed or truncated since it was opened; a file opened for
 // writing and closed unchanged, as QSettings opens its file to read it, is
 // no write). The program's own counters are not asked. Temporaries of the
 // safe writer, Qt's unnamed temporaries and lock files are not files of the
@@ -50,6 +50,7 @@ public:
         drain();
         QMap<QString, int> counts;
         counts.swap(m_counts);
+        m_made.clear();
         return counts;
     }
 
@@ -85,7 +86,7 @@ private:
     void addWatch(const QString &folder)
     {
         const int wd = ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
-                                           IN_MOVED_TO | IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_ONLYDIR);
+                                           IN_MOVED_TO | IN_MOVED_FROM | IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_DELETE | IN_ONLYDIR);
         if (wd >= 0)
             m_folders.insert(wd, QDir::cleanPath(folder));
     }
@@ -120,16 +121,33 @@ private:
         }
         if (isScratchName(name))
             return;
-        if (event.mask & IN_MODIFY)
+        // A new file counts once, when it appears, however it is filled: a
+        // plain create, write and close, or Qt's unnamed temporary linked
+        // in place (which no close of that name follows).
+        if (event.mask & IN_CREATE) {
+            m_created.insert(path);
+            m_made.insert(path);
+            ++m_counts[path];
+        }
+        if ((event.mask & IN_MODIFY) && !m_created.contains(path))
             m_modified.insert(path);
         if (event.mask & IN_MOVED_TO)
             ++m_counts[path];
-        if ((event.mask & IN_CLOSE_WRITE) && m_modified.remove(path))
-            ++m_counts[path];
+        if (event.mask & IN_CLOSE_WRITE) {
+            m_created.remove(path);
+            if (m_modified.remove(path))
+                ++m_counts[path];
+        }
+        // A file made and then renamed away or removed was a temporary
+        // under some other writer's own name (QSaveFile's "<file>.XXXXXX").
+        if ((event.mask & (IN_MOVED_FROM | IN_DELETE)) && m_made.remove(path) && --m_counts[path] == 0)
+            m_counts.remove(path);
     }
 
     int m_fd = -1;
     QMap<int, QString> m_folders;
     QMap<QString, int> m_counts;
     QSet<QString> m_modified;
+    QSet<QString> m_created; // made, and still open from its making
+    QSet<QString> m_made;    // made since the last take
 };
