@@ -12,16 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextCodec>
 #include <QWidget>
 
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -278,39 +273,3 @@ QString DDataManager::resourceTablePath(const QString &name)
     return QStringLiteral(":/images/configDir/") + name;
 }
 
-QString DDataManager::copyResourceToTemp(const QString &name)
-{
-    // Each copy gets a private folder of its own; the folders are removed when
-    // the process exits.
-    static QMutex lock;
-    static std::vector<std::unique_ptr<QTemporaryDir>> folders;
-    QMutexLocker locker(&lock);
-    auto dir = std::make_unique<QTemporaryDir>();
-    const QString target = copyResourceToTemp(name, *dir);
-    if (!target.isEmpty())
-        folders.push_back(std::move(dir));
-    return target;
-}
-
-QString DDataManager::copyResourceToTemp(const QString &name, const QTemporaryDir &folder)
-{
-    if (!folder.isValid())
-        return QString();
-    const QString target = folder.path() + QLatin1Char('/') + QFileInfo(name).fileName();
-    // A scratch copy for a reader that wants a path, gone with its folder:
-    // written plainly. QFile::copy flushes its copy to the disk first, a
-    // wait of its own on a busy disk, two of them before the first window.
-    QFile source(resourceTablePath(name));
-    QFile copy(target);
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QString();
-    const QByteArray bytes = source.readAll();
-    const bool written = copy.write(bytes) == bytes.size() && copy.flush();
-    copy.close();
-    if (!written || copy.error() != QFileDevice::NoError) {
-        copy.remove();
-        return QString();
-    }
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    return target;
-}

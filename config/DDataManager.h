@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-class QTemporaryDir;
 class LogCollectClass;
 class QWidget;
 
@@ -79,10 +78,6 @@ public:
     // its name under the configuration folder; the store reads such a path
     // in place.
     static QString resourceTablePath(const QString &name);
-    static QString copyResourceToTemp(const QString &name);
-    // The same copy into a folder the caller owns (and removes); empty when
-    // the folder is unusable or the resource is missing.
-    static QString copyResourceToTemp(const QString &name, const QTemporaryDir &folder);
 
     static QString settingsFilePath(const QString &userConfigDir);
     // The program's data folder (settings, profiles, logs, crash reports):

@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -42,7 +41,7 @@ QByteArray xmlFileSaver::print(const TiXmlDocument &document)
 bool xmlFileSaver::save(const TiXmlDocument &document, const QString &path)
 {
     const QByteArray text = print(document);
-    if (!text.isEmpty() && holds(path, text))
+    if (!text.isEmpty() && AtomicFileWriter::holds(path, text))
         return true;
     QString error = QStringLiteral("nothing to write");
     if (!text.isEmpty()) {
@@ -64,9 +63,4 @@ void xmlFileSaver::reportUnsaved(const QString &path, const QString &reason)
 quint64 xmlFileSaver::fileWrites()
 {
     return writeCounter;
-}
-
-bool xmlFileSaver::holds(const QString &path, const QByteArray &bytes)
-{
-    return AtomicFileWriter::holds(path, bytes);
 }

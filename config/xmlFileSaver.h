@@ -30,7 +30,4 @@ public:
     // A change to path that could not be kept: written to the debug stream
     // and counted for xmlSaveWatch, as a failed save is.
     static void reportUnsaved(const QString &path, const QString &reason);
-
-    // True when path is a regular file holding exactly bytes.
-    static bool holds(const QString &path, const QByteArray &bytes);
 };

@@ -23,7 +23,6 @@ private slots:
     void fonts();
     void elidedText_data();
     void elidedText();
-    void copyResourceToTempIsPrivate();
     void loadStyleSheet();
 
 private:
@@ -167,27 +166,6 @@ void TestDataManager::elidedText()
     } else {
         QCOMPARE(result, text);
     }
-}
-
-void TestDataManager::copyResourceToTempIsPrivate()
-{
-    const QString a = DDataManager::copyResourceToTemp("ZandroDefaultConfig.ini");
-    const QString b = DDataManager::copyResourceToTemp("ZandroDefaultConfig.ini");
-    QVERIFY(!a.isEmpty());
-    QVERIFY(QFileInfo(a).fileName() == "ZandroDefaultConfig.ini");
-    QVERIFY(QFileInfo(a).path() != QFileInfo(b).path());
-    QFile f(a);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray copied = f.readAll();
-    QVERIFY(copied.startsWith("[AppVersion]"));
-    // The whole resource, writable by its owner alone.
-    QFile resource(":/images/configDir/ZandroDefaultConfig.ini");
-    QVERIFY(resource.open(QIODevice::ReadOnly));
-    QCOMPARE(copied, resource.readAll());
-    QVERIFY(QFileInfo(a).isWritable());
-    QCOMPARE(QFileInfo(a).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-             QFile::Permissions());
-    QVERIFY(DDataManager::copyResourceToTemp("no-such-file.xml").isEmpty());
 }
 
 void TestDataManager::loadStyleSheet()

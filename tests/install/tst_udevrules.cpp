@@ -29,8 +29,7 @@ private:
     // program reads the list from its resources.
     static QStringList listedIds()
     {
-        QTemporaryDir folder;
-        const QString list = DDataManager::copyResourceToTemp("hidListSupport.xml", folder);
+        const QString list = DDataManager::resourceTablePath(QStringLiteral("hidListSupport.xml"));
         std::list<hidSupportInfo> rows;
         xmlInterface().GetHidSupportList(QFile::encodeName(list).toStdString(), &rows);
         QStringList ids;

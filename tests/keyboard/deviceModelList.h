@@ -15,9 +15,7 @@
 inline QMap<QString, hidListInfo> shippedDeviceModels()
 {
     QMap<QString, hidListInfo> models;
-    const QString path = DDataManager::copyResourceToTemp(QStringLiteral("hidList.xml"));
-    if (path.isEmpty())
-        return models;
+    const QString path = DDataManager::resourceTablePath(QStringLiteral("hidList.xml"));
     xmlInterface xml(nullptr);
     std::list<hidListInfo> rows;
     xml.GetHidList(path.toStdString(), &rows);

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "config/DDataManager.h"
+#include "platform/HomeFolder.h"
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
@@ -60,7 +61,6 @@
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DTipInfoDia.h"
-#include "platform/HomeFolder.h"
 
 #include <QButtonGroup>
 #include <QDebug>

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
+#include "platform/HomeFolder.h"
 #include "widgets/styleSheetColours.h"
 #include "config/xmlInterface.h"
 #include "config/xmlSaveBatch.h"
@@ -12,7 +13,6 @@
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DSaveOutcome.h"
-#include "platform/HomeFolder.h"
 
 #include <QButtonGroup>
 #include <QDebug>

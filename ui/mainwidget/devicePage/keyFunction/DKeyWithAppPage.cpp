@@ -1,10 +1,10 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyWithAppPage.h"
 
+#include "platform/HomeFolder.h"
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 #include "widgets/DialogProvider.h"
-#include "platform/HomeFolder.h"
 
 #include <QDebug>
 #include <QFileInfo>

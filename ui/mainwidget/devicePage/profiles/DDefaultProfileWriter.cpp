@@ -6,7 +6,6 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
-
 #include <list>
 
 // The first profile of a new device file.

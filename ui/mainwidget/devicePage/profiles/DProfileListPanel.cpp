@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QVBoxLayout>
 
-#include <optional>
 
 DProfileListPanel::DProfileListPanel(DDevicePage &page)
     : QObject(&page), m_page(page)
@@ -100,37 +99,43 @@ void DProfileListPanel::addProfile()
 {
     if (!m_page.m_xml)
         return;
+    {
+        // The new profile is built by many edits and reaches the file whole,
+        // in one write, or not at all.
+        xmlSaveBatch batch(m_page.storePath());
+        storeNewProfile();
+    }
+    loadProfileList(2);
+    m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Add profile successful")), m_page.getNoticePoint());
+}
+
+void DProfileListPanel::storeNewProfile()
+{
     const int kind = m_page.m_currentDeviceInfo.type;
-    const std::string path = m_page.storePath();
-    // The new profile is built by many edits and reaches the file whole, in
-    // one write, or not at all.
-    std::optional<xmlSaveBatch> batch(std::in_place, path);
     if (!QFileInfo(m_page.m_profileFilePath).isFile()) {
         // The file went away while the program ran: start it again the way
         // the device load does, so the new profile is a usable one.
         m_page.writeDefaultProfile(kind);
-    } else {
-        const xmlInterface::NodeList nodes = m_page.m_xml->SelectAllNodes(path);
-        int base = 1;
-        if (!nodes.empty()) {
-            base = QString::fromUtf8(nodes.back().first.c_str()).toInt();
-            qDebug().noquote() << " key:" << base << " Value:" << QString::fromUtf8(nodes.back().second.c_str());
-        }
-        const int newIndex = base + 1;
-        const QByteArray indexText = QByteArray::number(newIndex);
-        const QByteArray name = QStringLiteral("Profile%1").arg(newIndex).toUtf8();
-        if (kind == 0) {
-            m_page.m_xml->AddConfigNode(path, indexText.constData(), name.constData(), "", "", 0);
-            m_page.createDefaultCustomLights(newIndex);
-            m_page.setDefaultKeyboardLights(newIndex);
-        } else if (kind == 1) {
-            m_page.m_xml->AddConfigNode(path, indexText.constData(), name.constData(), "", "", 1);
-            m_page.setDefaultMouseSettings(newIndex);
-        }
+        return;
     }
-    batch.reset();
-    loadProfileList(2);
-    m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Add profile successful")), m_page.getNoticePoint());
+    const std::string path = m_page.storePath();
+    const xmlInterface::NodeList nodes = m_page.m_xml->SelectAllNodes(path);
+    int base = 1;
+    if (!nodes.empty()) {
+        base = QString::fromUtf8(nodes.back().first.c_str()).toInt();
+        qDebug().noquote() << " key:" << base << " Value:" << QString::fromUtf8(nodes.back().second.c_str());
+    }
+    const int newIndex = base + 1;
+    const QByteArray indexText = QByteArray::number(newIndex);
+    const QByteArray name = QStringLiteral("Profile%1").arg(newIndex).toUtf8();
+    if (kind == 0) {
+        m_page.m_xml->AddConfigNode(path, indexText.constData(), name.constData(), "", "", 0);
+        m_page.createDefaultCustomLights(newIndex);
+        m_page.setDefaultKeyboardLights(newIndex);
+    } else if (kind == 1) {
+        m_page.m_xml->AddConfigNode(path, indexText.constData(), name.constData(), "", "", 1);
+        m_page.setDefaultMouseSettings(newIndex);
+    }
 }
 
 void DProfileListPanel::selectAppPath()

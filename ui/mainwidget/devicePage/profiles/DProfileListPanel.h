@@ -43,6 +43,8 @@ public:
 
 private:
     void markAssignedKeys();
+    // The edits of a new profile (or of the file made anew when it went).
+    void storeNewProfile();
 
     DDevicePage &m_page;
     QVBoxLayout *m_profileListLayout = nullptr;
