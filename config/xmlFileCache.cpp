@@ -208,14 +208,16 @@ std::shared_ptr<TiXmlDocument> xmlFileCache::loadForEdit(const QString &path, Ve
     QMutexLocker locker(&cacheMutex);
     auto found = entries.find(path);
     const QByteArray name = found != entries.end() ? found->second.name : QFile::encodeName(path);
+    // The first load of a folder clears what dead writers left in it, also
+    // the temporary of a first save that never became the file.
+    if (found == entries.end())
+        xmlSaveLeftovers::removeStaleOnce(path);
     struct stat st{};
     if (::stat(name.constData(), &st) != 0) {
         if (found != entries.end())
             entries.erase(found);
         return nullptr;
     }
-    if (found == entries.end())
-        xmlSaveLeftovers::removeStaleOnce(path);
     const bool known = found != entries.end() && found->second.identity == Identity::of(st);
     if (known && !found->second.racy) {
         found->second.lastUse = ++useCounter;
@@ -282,8 +284,12 @@ void xmlFileCache::remember(const QString &path, const std::shared_ptr<TiXmlDocu
         entries.erase(path);
         return;
     }
-    if (found == entries.end() && entries.size() >= maxEntries)
-        evictOldest();
+    if (found == entries.end()) {
+        // A folder the store first meets by writing to it.
+        xmlSaveLeftovers::removeStaleOnce(path);
+        if (entries.size() >= maxEntries)
+            evictOldest();
+    }
     CacheEntry &entry = entries[path];
     entry.name = name;
     entry.identity = Identity::of(st);

@@ -40,16 +40,29 @@ QByteArray xmlFileSaver::print(const TiXmlDocument &document)
 
 bool xmlFileSaver::save(const TiXmlDocument &document, const QString &path)
 {
-    const QByteArray text = print(document);
-    if (!text.isEmpty() && AtomicFileWriter::holds(path, text))
-        return true;
-    QString error = QStringLiteral("nothing to write");
-    if (!text.isEmpty()) {
-        ++writeCounter;
-        if (AtomicFileWriter::write(path, text, &error))
+    return saveGroup({{path, &document}});
+}
+
+bool xmlFileSaver::saveGroup(const std::vector<std::pair<QString, const TiXmlDocument *>> &documents)
+{
+    std::vector<AtomicFileWriter::File> files;
+    QString error;
+    for (const auto &document : documents) {
+        const QByteArray text = print(*document.second);
+        if (text.isEmpty()) {
+            error = QStringLiteral("nothing to write");
+            break;
+        }
+        if (!AtomicFileWriter::holds(document.first, text))
+            files.push_back({document.first, text});
+    }
+    if (error.isEmpty()) {
+        writeCounter += files.size();
+        if (AtomicFileWriter::writeGroup(files, &error))
             return true;
     }
-    reportUnsaved(path, error);
+    for (const auto &document : documents)
+        reportUnsaved(document.first, error);
     return false;
 }
 

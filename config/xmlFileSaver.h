@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class TiXmlDocument;
 
 // Writes a store document to disk through the program's one atomic file
@@ -17,6 +20,11 @@ class xmlFileSaver
 {
 public:
     static bool save(const TiXmlDocument &document, const QString &path);
+    // Saves several files that belong together: all of them or none
+    // (AtomicFileWriter::writeGroup), renamed in the order given. Files
+    // whose text is already on disk are left out. A failure is reported
+    // for every file of the group.
+    static bool saveGroup(const std::vector<std::pair<QString, const TiXmlDocument *>> &documents);
 
     // The document as TinyXML saves it: declaration, one element per line,
     // four blanks of indentation per level.

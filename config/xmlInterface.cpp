@@ -223,6 +223,24 @@ bool xmlInterface::DeleteNode(const std::string &path, const char *key, const st
     return DeleteNode(path, key);
 }
 
+bool xmlInterface::KeepNodes(const std::string &path, const std::vector<std::string> &keys)
+{
+    return edit(path, [&](TiXmlElement *root) {
+        std::set<std::string> seen;
+        bool changed = false;
+        for (TiXmlElement *node = root->FirstChildElement(); node;) {
+            TiXmlElement *next = node->NextSiblingElement();
+            const char *index = node->Attribute("index");
+            const std::string key = index ? index : "";
+            const bool wanted = index && std::find(keys.begin(), keys.end(), key) != keys.end();
+            if (!wanted || !seen.insert(key).second)
+                changed = root->RemoveChild(node) || changed;
+            node = next;
+        }
+        return changed;
+    });
+}
+
 bool xmlInterface::RenameNode(const std::string &path, const char *key, const std::string &name)
 {
     return edit(path, [&](TiXmlElement *root) {

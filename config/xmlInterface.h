@@ -55,6 +55,10 @@ public:
     std::shared_ptr<TiXmlElement> FindNode(const std::string &path, const char *key, const std::string &name);
     bool DeleteNode(const std::string &path, const char *key);
     bool DeleteNode(const std::string &path, const char *key, const std::string &name);
+    // Removes every root child whose index is none of keys, and every child
+    // whose index an earlier one already carries (the store finds only the
+    // first of them).
+    bool KeepNodes(const std::string &path, const std::vector<std::string> &keys);
     bool RenameNode(const std::string &path, const char *key, const std::string &name);
     bool RenameNode(const std::string &path, const char *key, const std::string &oldName,
                     const std::string &newName);

@@ -55,16 +55,37 @@ xmlSaveBatch::xmlSaveBatch(const std::string &path)
 
 xmlSaveBatch::~xmlSaveBatch()
 {
-    if (m_outermost) {
-        const auto batch = openBatches().find(m_file);
-        const OpenBatch done = batch->second;
-        openBatches().erase(batch);
-        if (done.changed && done.document && xmlFileSaver::save(*done.document, m_file))
-            xmlFileCache::remember(m_file, done.document);
-        else if (done.changed)
-            xmlFileCache::forget(m_file);
-    }
+    if (const std::shared_ptr<TiXmlDocument> document = takeChange())
+        commit({{m_file, document}});
     xmlInterface::lock().unlock();
+}
+
+std::shared_ptr<TiXmlDocument> xmlSaveBatch::takeChange()
+{
+    if (!m_outermost)
+        return nullptr;
+    m_outermost = false;
+    const auto batch = openBatches().find(m_file);
+    const OpenBatch done = batch->second;
+    openBatches().erase(batch);
+    return done.changed ? done.document : nullptr;
+}
+
+bool xmlSaveBatch::commit(const std::vector<std::pair<QString, std::shared_ptr<TiXmlDocument>>> &changes)
+{
+    std::vector<std::pair<QString, const TiXmlDocument *>> documents;
+    for (const auto &change : changes) {
+        if (change.second)
+            documents.emplace_back(change.first, change.second.get());
+    }
+    const bool saved = xmlFileSaver::saveGroup(documents);
+    for (const auto &change : changes) {
+        if (saved && change.second)
+            xmlFileCache::remember(change.first, change.second);
+        else
+            xmlFileCache::forget(change.first);
+    }
+    return saved;
 }
 
 std::shared_ptr<const TiXmlDocument> xmlSaveBatch::load(const QString &file)
@@ -94,12 +115,7 @@ bool xmlSaveBatch::save(const std::shared_ptr<TiXmlDocument> &document, const QS
         batch->second.changed = true;
         return true;
     }
-    if (xmlFileSaver::save(*document, file)) {
-        xmlFileCache::remember(file, document);
-        return true;
-    }
-    xmlFileCache::forget(file);
-    return false;
+    return commit({{file, document}});
 }
 
 void xmlSaveBatch::drop(const QString &file)

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TiXmlDocument;
 
@@ -20,6 +22,17 @@ public:
     ~xmlSaveBatch();
     xmlSaveBatch(const xmlSaveBatch &) = delete;
     xmlSaveBatch &operator=(const xmlSaveBatch &) = delete;
+
+    QString file() const { return m_file; }
+    // For a group that writes several batches' files together: the
+    // document this batch would write when it goes, null when it changed
+    // nothing or leaves the file to an outer batch. From then on the batch
+    // writes nothing; the caller saves the document with commit().
+    std::shared_ptr<TiXmlDocument> takeChange();
+
+    // Saves the documents to their files together (xmlFileSaver::saveGroup)
+    // and tells the store's cache what each file now holds.
+    static bool commit(const std::vector<std::pair<QString, std::shared_ptr<TiXmlDocument>>> &changes);
 
     // The store loads and saves through these: the batch's document when
     // one is open on the file, the file itself otherwise. A document taken

@@ -7,22 +7,27 @@
 // file; a process killed in between leaves that temporary behind. Its age
 // says nothing (a save cut just before its rename leaves one newer than
 // the file): a temporary whose writer's lock is free has lost its writer.
-// Nothing else beside the file is touched: the user's own copies
-// ("<file>.backup", "<file>.orig01", ...) stay, and so do temporaries of
-// the old shape "<file>.XXXXXX", which cannot be told from a name a user
-// chose.
+// Nothing else is touched: the user's own copies ("<file>.backup",
+// "<file>.orig01", ...) stay, and so do temporaries of the old shape
+// "<file>.XXXXXX", which cannot be told from a name a user chose.
 class xmlSaveLeftovers
 {
 public:
-    // Removes the leftovers of path whose writer is gone. Those still held
-    // by their writer are kept; where the lock cannot be tested (a file
-    // system without locks), only those older than the file go. Returns how
-    // many were removed.
+    // Removes the leftovers whose writer is gone: in path's folder those of
+    // every file (the program's folders hold its own files only, and the
+    // first save of a file leaves a temporary with no file beside it yet);
+    // beside the target of a link, in a folder that may be anyone's, those
+    // of the target alone. Those still held by their writer are kept; where
+    // the lock cannot be tested (a file system without locks), only those
+    // older than their file go. Returns how many were removed.
     static int removeStale(const QString &path);
 
-    // removeStale once per path in this process; later calls do nothing.
+    // removeStale once per folder (and link target) in this process; later
+    // calls do nothing.
     static void removeStaleOnce(const QString &path);
 
     // True when name is the shape of a save's temporary of fileName.
     static bool isLeftoverName(const QString &fileName, const QString &name);
+    // The file name a save's temporary of that shape stands for, or empty.
+    static QString ownerOf(const QString &name);
 };

@@ -87,10 +87,15 @@ int createTemporary(const QByteArray &target, QByteArray *temporary)
 // is on disk too, a power cut may bring the old file back. The save has
 // succeeded all the same (every reader finds the new content), so a sync
 // that fails is logged, not reported as a failed save.
-void syncFolder(const QByteArray &target)
+QByteArray folderOf(const QByteArray &target)
 {
     const int slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
+void syncFolder(const QByteArray &target)
+{
+    const QByteArray folder = folderOf(target);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder the program may write but not read cannot be synced.
     if (fd < 0)
@@ -160,8 +165,14 @@ AtomicFileWriter::Leftover AtomicFileWriter::removeIfAbandoned(const QString &te
 {
     const QByteArray name = QFile::encodeName(temporary);
     // Never blocks on a pipe, never follows a link; opening leaves the file
-    // as it is.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // as it is (no truncation). Opened for writing where it may be: an NFS
+    // client grants an exclusive lock only on such a descriptor, and
+    // refuses it on a read-only one, which would leave every temporary
+    // there undecided.
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(name.constData(), O_RDWR | flags);
+    if (fd < 0 && errno != ENOENT && errno != ELOOP)
+        fd = ::open(name.constData(), O_RDONLY | flags);
     if (fd < 0)
         return Leftover::Unknown;
     struct stat st{};
@@ -178,30 +189,50 @@ AtomicFileWriter::Leftover AtomicFileWriter::removeIfAbandoned(const QString &te
     return result;
 }
 
-bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QString *error)
+namespace {
+
+// A file of a save whose temporary is written, synced and closed, its lock
+// still held through holder, waiting for its rename.
+struct Prepared
+{
+    QByteArray target;
+    QByteArray temporary;
+    int holder = -1;
+};
+
+// Drops a prepared temporary that will not be renamed.
+void discard(Prepared &prepared)
+{
+    ::unlink(prepared.temporary.constData());
+    if (prepared.holder >= 0)
+        ::close(prepared.holder);
+    prepared.holder = -1;
+}
+
+// Writes bytes to a new temporary beside path's target, up to the rename.
+bool prepare(const QString &path, const QByteArray &bytes, Prepared *prepared, QString *error)
 {
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"), EINVAL);
-    const QByteArray target = QFile::encodeName(replacedPath(path));
-    QByteArray temporary;
+    prepared->target = QFile::encodeName(AtomicFileWriter::replacedPath(path));
 
     struct stat old{};
-    const bool existed = ::stat(target.constData(), &old) == 0;
+    const bool existed = ::stat(prepared->target.constData(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode))
         return fail(error, QStringLiteral("not a regular file"), EINVAL);
 
-    const int fd = createTemporary(target, &temporary);
+    const int fd = createTemporary(prepared->target, &prepared->temporary);
     if (fd < 0) {
         const int code = errno;
-        return fail(error, QStringLiteral("create ") + QFile::decodeName(temporary), code);
+        return fail(error, QStringLiteral("create ") + QFile::decodeName(prepared->temporary), code);
     }
 
     // The lock belongs to the open file, not to fd: a second descriptor
     // keeps it past the close below, whose error must be seen, until the
     // rename is done, so that no cleaner takes the temporary for a dead
     // writer's in between.
-    const int holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    bool ok = holder >= 0 || fail(error, QStringLiteral("hold lock"), errno);
+    prepared->holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool ok = prepared->holder >= 0 || fail(error, QStringLiteral("hold lock"), errno);
     // The file's own permission bits; a new file has the usual ones already.
     ok = ok && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0 || fail(error, QStringLiteral("permissions"), errno));
     ok = ok && writeAll(fd, bytes.constData(), bytes.size(), error);
@@ -210,17 +241,55 @@ bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QStri
     ok = ok && (::fsync(fd) == 0 || errno == EINVAL || fail(error, QStringLiteral("sync"), errno));
     if (::close(fd) != 0 && ok)
         ok = fail(error, QStringLiteral("close"), errno);
-    if (ok) {
-        if (const BeforeRenameHook hook = beforeRenameHook.load())
-            hook(QFile::decodeName(temporary));
-    }
-    ok = ok && (::rename(temporary.constData(), target.constData()) == 0 || fail(error, QStringLiteral("rename"), errno));
     if (!ok)
-        ::unlink(temporary.constData());
-    if (holder >= 0)
-        ::close(holder);
-    if (ok)
-        syncFolder(target);
+        discard(*prepared);
+    return ok;
+}
+
+bool renameIntoPlace(Prepared &prepared, QString *error)
+{
+    if (const AtomicFileWriter::BeforeRenameHook hook = beforeRenameHook.load())
+        hook(QFile::decodeName(prepared.temporary));
+    if (::rename(prepared.temporary.constData(), prepared.target.constData()) != 0) {
+        const int code = errno;
+        discard(prepared);
+        return fail(error, QStringLiteral("rename"), code);
+    }
+    ::close(prepared.holder);
+    prepared.holder = -1;
+    return true;
+}
+
+} // namespace
+
+bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return writeGroup({{path, bytes}}, error);
+}
+
+bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error)
+{
+    std::vector<Prepared> prepared(files.size());
+    for (size_t n = 0; n < files.size(); ++n) {
+        if (!prepare(files[n].path, files[n].bytes, &prepared[n], error)) {
+            for (size_t done = 0; done < n; ++done)
+                discard(prepared[done]);
+            return false;
+        }
+    }
+    // Every new content is on disk: from here on only renames, in the
+    // order given, each made lasting (its folder synced) before the next,
+    // so that a power cut keeps the order a kill keeps.
+    bool ok = true;
+    for (Prepared &file : prepared) {
+        if (!ok) {
+            discard(file);
+            continue;
+        }
+        ok = renameIntoPlace(file, error);
+        if (ok)
+            syncFolder(file.target);
+    }
     return ok;
 }
 

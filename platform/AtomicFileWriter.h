@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 // The one way the program replaces a file: the new bytes go to a temporary
 // file beside it, every write, the sync to disk and the close are checked,
 // and only then is the temporary renamed over the file and the folder
@@ -29,6 +31,21 @@ public:
     // is made the save has succeeded: a folder that cannot be synced after
     // it is only logged.
     static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+    struct File
+    {
+        QString path;
+        QByteArray bytes;
+    };
+    // Replaces several files that belong together, each as write() does.
+    // Every temporary is written and synced before the first rename, so a
+    // write that fails for any of them (a full disk, a quota, a file-size
+    // limit) leaves all of them as they were. The renames then follow in
+    // the order given, each made lasting before the next: a crash between
+    // two leaves the files named first new and the rest old, so a caller
+    // orders them to leave a state its next load can repair. False, with
+    // error, when any file was not replaced.
+    static bool writeGroup(const std::vector<File> &files, QString *error = nullptr);
 
     // The file write(path) replaces, and beside which it puts its temporary:
     // the end of path's chain of symbolic links, else path.

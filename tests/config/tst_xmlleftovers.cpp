@@ -168,7 +168,12 @@ void tst_xmlleftovers::onlyTheSavesOwnTemporaryGoes_data()
     QTest::newRow("temporary of a save still going on") << ".zandroProFile.xml.tmp-Ab3xQz" << -60 << true << false;
     QTest::newRow("temporary of a save still going on, older than the file")
         << ".zandroProFile.xml.tmp-Ab3xQz" << 86400 << true << false;
-    QTest::newRow("temporary of another file") << ".zandroMacro.xml.tmp-Ab3xQz" << 86400 << false << false;
+    // The folder is the program's: a dead writer's temporary goes whatever
+    // file it was for, even one that does not exist (yet).
+    QTest::newRow("temporary of another file") << ".zandroMacro.xml.tmp-Ab3xQz" << 86400 << false << true;
+    QTest::newRow("temporary of another file, newer") << ".OnboardFN1ProFile.xml.tmp-Ab3xQz" << -60 << false << true;
+    QTest::newRow("temporary of another file still being saved")
+        << ".zandroMacro.xml.tmp-Ab3xQz" << 86400 << true << false;
     QTest::newRow("temporary shape, seven characters") << ".zandroProFile.xml.tmp-Ab3xQz7" << 86400 << false << false;
     QTest::newRow("temporary shape, not a letter") << ".zandroProFile.xml.tmp-Ab3x-z" << 86400 << false << false;
     // The user's own files, a day old as a copy kept for safety would be.
@@ -268,8 +273,12 @@ void tst_xmlleftovers::temporaryOfAWriterProcess()
     for (const char *suffix : {".backup", ".orig01", ".Ab3xQz"})
         userFiles << targetFolder + QLatin1Char('/') + targetName + QLatin1String(suffix);
     userFiles << targetFolder + QStringLiteral("/.") + targetName;
-    if (links > 0)
+    if (links > 0) {
         userFiles << path + QStringLiteral(".backup");
+        // The target's folder may be anyone's: only the target's own
+        // temporaries are the program's to clear there.
+        userFiles << targetFolder + QStringLiteral("/.other.xml.tmp-Q1w2E3");
+    }
     QStringList identities;
     for (const QString &file : userFiles) {
         writeFile(file, kStoredProfile, fileTime.addSecs(-86400));

@@ -110,6 +110,7 @@ class DDevicePage : public QWidget
     friend class DOnboardLayouts;
     friend class DOnboardModeSwitch;
     friend class TestOnboardModes;
+    friend class TestOnboardFiles;
     friend class TestStoredFiles;
     friend class DKeySaveReactions;
     friend class TestOnboardDownload;

@@ -2,6 +2,7 @@
 
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveWatch.h"
 #include "config/xmlStoredFile.h"
 #include "platform/AtomicFileWriter.h"
 #include "ui/mainwidget/DStoredFiles.h"
@@ -27,6 +28,7 @@
 #include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -72,9 +74,11 @@ QString DOnboardConfigs::filePath(int file) const
     return file >= 0 && file < 3 ? m_page.m_onboardFilePaths[file] : QString();
 }
 
-xmlSaveBatchGroup DOnboardConfigs::batchFiles() const
+xmlSaveBatchGroup DOnboardConfigs::batchFiles(Step step) const
 {
-    return xmlSaveBatchGroup({storePath(ConfigFile), storePath(DefaultLayerFile), storePath(Fn1LayerFile)});
+    if (step == Step::Removing)
+        return xmlSaveBatchGroup({storePath(ConfigFile), storePath(DefaultLayerFile), storePath(Fn1LayerFile)});
+    return xmlSaveBatchGroup({storePath(DefaultLayerFile), storePath(Fn1LayerFile), storePath(ConfigFile)});
 }
 
 std::string DOnboardConfigs::storePath(int file) const
@@ -114,6 +118,67 @@ bool DOnboardConfigs::needsDefaultFiles()
             qWarning().noquote() << "Set aside with a damaged companion:" << filePath(file) << "as" << aside;
     }
     return damaged || configMissing;
+}
+
+void DOnboardConfigs::bringLayersInStep()
+{
+    if (!m_page.m_xml || !QFileInfo(filePath(ConfigFile)).isFile())
+        return;
+    std::vector<std::string> keys;
+    QList<QByteArray> configs;
+    for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(ConfigFile))) {
+        keys.push_back(node.first);
+        // A hand-edited index that is no number of ours gets no layer made
+        // for it; what the layers hold under it stays.
+        bool number = false;
+        const int index = QByteArray::fromStdString(node.first).toInt(&number);
+        if (number && index > 0 && QByteArray::number(index) == QByteArray::fromStdString(node.first))
+            configs << QByteArray::number(index);
+    }
+    // A configuration file emptied by hand says nothing about the layers.
+    if (keys.empty())
+        return;
+    QStringList remade;
+    const xmlSaveBatchGroup batch = batchFiles();
+    for (int file : {DefaultLayerFile, Fn1LayerFile}) {
+        const std::string path = storePath(file);
+        if (!QFileInfo(filePath(file)).exists()) {
+            m_page.m_xml->CreateXmlFile(path);
+            remade << QDir::toNativeSeparators(filePath(file));
+        }
+        m_page.m_xml->KeepNodes(path, keys);
+        for (const QByteArray &key : configs) {
+            if (m_page.m_xml->FindNode(path, key.constData()))
+                continue;
+            m_page.m_xml->AddConfigNode(path, key.constData(), ("Profile" + key).constData(), "", "", 0);
+            addDefaultItems(path, key.constData());
+        }
+    }
+    for (const QString &file : remade) {
+        qWarning().noquote() << "On-board layer file missing, made again from the defaults:" << file;
+        toast(DDevicePage::tr("%1 was missing: it was made again with the default keys").arg(file));
+    }
+}
+
+QSet<int> DOnboardConfigs::usedIndices() const
+{
+    QSet<int> used;
+    for (int file : {ConfigFile, DefaultLayerFile, Fn1LayerFile}) {
+        for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(file))) {
+            const int index = QString::fromStdString(node.first).toInt();
+            if (index > 0)
+                used.insert(index);
+        }
+    }
+    return used;
+}
+
+void DOnboardConfigs::showFilesIfNotSaved(const xmlSaveWatch &watch)
+{
+    // The selector went ahead of the files: it shows them again, and what
+    // they name current is current.
+    if (watch.failed())
+        rebuildSelector();
 }
 
 void DOnboardConfigs::toast(const QString &text)
@@ -162,24 +227,20 @@ void DOnboardConfigs::onProfileCreateNew()
     debugLine("CreateNew");
     if (!m_page.m_xml)
         return;
-    const xmlInterface::NodeList nodes = m_page.m_xml->SelectAllNodes(storePath(ConfigFile));
+    // The first index free from 1 up; one a layer still holds is not free,
+    // or the new configuration would take over its keys and the layer
+    // would carry the index twice.
+    const QSet<int> used = usedIndices();
     int newIndex = 1;
-    int previous = 0;
-    for (const auto &node : nodes) {
-        const int index = QString::fromStdString(node.first).toInt();
-        if (index <= 0)
-            continue;
-        if (index > previous + 1)
-            break;
-        previous = index;
-        newIndex = index + 1;
-    }
+    while (used.contains(newIndex))
+        ++newIndex;
     const QString name = QStringLiteral("NewConfig%1").arg(newIndex);
     if (nameTaken(name, newIndex)) {
         toast(DDevicePage::tr("Config name already exists"));
         return;
     }
     const QByteArray key = QByteArray::number(newIndex);
+    const xmlSaveWatch watch;
     {
         const xmlSaveBatchGroup batch = batchFiles();
         m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(), name.toStdString());
@@ -189,6 +250,7 @@ void DOnboardConfigs::onProfileCreateNew()
         m_onboardProfileIndexMap.insert(name, newIndex);
         combo->setCurrentText(name);
     }
+    showFilesIfNotSaved(watch);
     if (m_onboardNotify)
         toast(DSaveOutcome::text(DDevicePage::tr("Create new config successful")));
 }
@@ -264,14 +326,15 @@ void DOnboardConfigs::onProfileImport()
         return;
     }
     int highest = 0;
-    for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(ConfigFile)))
-        highest = qMax(highest, QString::fromStdString(node.first).toInt());
+    for (int index : usedIndices())
+        highest = qMax(highest, index);
     const int newIndex = highest + 1;
     const QString name = QStringLiteral("NewConfig%1").arg(newIndex);
     if (nameTaken(name, newIndex)) {
         toast(DDevicePage::tr("Config name already exists"));
         return;
     }
+    const xmlSaveWatch watch;
     {
         const xmlSaveBatchGroup batch = batchFiles();
         m_page.m_xml->CopyConfigToFileWithIndex(storePath(DefaultLayerFile), newIndex, source, nodes[0].first.c_str());
@@ -279,11 +342,11 @@ void DOnboardConfigs::onProfileImport()
         const QByteArray key = QByteArray::number(newIndex);
         m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(), name.toStdString());
     }
-    {
+    if (!watch.failed()) {
         const QSignalBlocker blocker(m_page.m_form->comboBox_OnboardProfile);
         m_page.m_form->comboBox_OnboardProfile->addItem(name, newIndex);
+        m_onboardProfileIndexMap.insert(name, newIndex);
     }
-    m_onboardProfileIndexMap.insert(name, newIndex);
     toast(DSaveOutcome::text(DDevicePage::tr("Import profile successful")));
 }
 
@@ -298,10 +361,11 @@ void DOnboardConfigs::onProfileDelete()
         return;
     const int index = m_page.m_onboardConfigIndex;
     const QByteArray key = QByteArray::number(index);
+    const xmlSaveWatch watch;
     {
         // The configuration goes from the three files and the first one
         // left is named current, each file written once.
-        const xmlSaveBatchGroup batch = batchFiles();
+        const xmlSaveBatchGroup batch = batchFiles(Step::Removing);
         m_page.m_xml->DeleteNode(storePath(ConfigFile), key.constData());
         deleteOnboardConfigLayers(index);
         QComboBox *combo = m_page.m_form->comboBox_OnboardProfile;
@@ -315,6 +379,7 @@ void DOnboardConfigs::onProfileDelete()
         }
         onComboxCurrentIndexChanged(first);
     }
+    showFilesIfNotSaved(watch);
     toast(DSaveOutcome::text(DDevicePage::tr("Delete config successful")));
 }
 

@@ -5,12 +5,14 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <string>
 
 #include "widgets/ArrowWidget.h"
 class DDevicePage;
+class xmlSaveWatch;
 
 // The keyboard's on-board configurations: one entry per configuration in
 // the configuration file and one element per layer file under the same
@@ -44,9 +46,24 @@ public:
     // others aside with it; the user is told once.
     bool needsDefaultFiles();
 
-    // While it lives the three files are edited in memory; each is written
-    // once, when it goes, so an action that changes them writes each once.
-    xmlSaveBatchGroup batchFiles() const;
+    // The layers name exactly the configurations the configuration file
+    // names, once each: a layer file that is gone is made again, a
+    // configuration a layer lacks gets its default keys there, and one that
+    // only a layer holds goes (a save cut between its renames leaves
+    // either). The user is told when a layer file had to be made again.
+    // Nothing is written when the files agree.
+    void bringLayersInStep();
+
+    // The order in which an action's files are put in place: a crash
+    // between two renames must leave what bringLayersInStep repairs into
+    // the state before or after the action. A configuration being added
+    // reaches the layers before the configuration file names it; one being
+    // removed leaves the configuration file first.
+    enum class Step { Adding, Removing };
+    // While it lives the three files are edited in memory; when it goes the
+    // changed ones are written together (all or none) and renamed in the
+    // step's order, so an action that changes them writes each once.
+    xmlSaveBatchGroup batchFiles(Step step = Step::Adding) const;
 
     // The file of a kind and the path the store takes.
     QString filePath(int file) const;
@@ -75,6 +92,10 @@ public slots:
 private:
     void toast(const QString &text);
     bool nameTaken(const QString &name, int exceptIndex) const;
+    // After an action whose files could not be written.
+    void showFilesIfNotSaved(const xmlSaveWatch &watch);
+    // The positive indices any of the three files uses.
+    QSet<int> usedIndices() const;
 
     DDevicePage &m_page;
     QString m_onboardProfileName;

@@ -4,6 +4,7 @@
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveWatch.h"
 #include "device/profileResetReport.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
@@ -161,15 +162,20 @@ void DOnboardLayouts::setFn1Key()
     const QByteArray key = QByteArray::number(m_page.m_onboardConfigIndex);
     const QByteArray code = QByteArray::number(m_page.m_onboardKeyDec);
     const QByteArray caption = m_page.m_onboardKeyCharacter.toUtf8();
-    const xmlSaveBatchGroup batch = m_page.m_onboardConfigs->batchFiles();
-    for (int layer : {0, 1}) {
-        const std::string path = m_page.m_onboardConfigs->layerPath(layer);
-        m_page.m_xml->DeleteKeyItem(path, key.constData(), code.constData());
-        m_page.m_xml->AddKeyItem(path, key.constData(), code.constData(), caption.constData(), "0", "1", "1", "-20");
+    const xmlSaveWatch watch;
+    {
+        // Both layers are written before the page says how it went.
+        const xmlSaveBatchGroup batch = m_page.m_onboardConfigs->batchFiles();
+        for (int layer : {0, 1}) {
+            const std::string path = m_page.m_onboardConfigs->layerPath(layer);
+            m_page.m_xml->DeleteKeyItem(path, key.constData(), code.constData());
+            m_page.m_xml->AddKeyItem(path, key.constData(), code.constData(), caption.constData(), "0", "1", "1",
+                                     "-20");
+        }
     }
     SoftKeyboardButCustom *cap =
         m_page.m_onboardPage ? m_page.m_onboardPage->getKeyButtonMap().value(m_page.m_onboardKeyDec) : nullptr;
-    if (cap)
+    if (cap && !watch.failed())
         cap->setShowText(isPad() ? QStringLiteral("FN") : QStringLiteral("FN1"));
     toast(DSaveOutcome::text(isPad() ? DDevicePage::tr("Set FN key successful") : DDevicePage::tr("Set FN1 key successful")));
 }
@@ -186,6 +192,7 @@ void DOnboardLayouts::restoreFactorySettings()
     // then found by the profile folder, and only files that exist are reset.
     if (m_page.m_onboardStatus == 0) {
         m_page.m_onboardConfigs->buildPaths();
+        m_page.m_onboardConfigs->bringLayersInStep();
         m_page.m_onboardConfigIndex =
             m_page.m_xml ? m_page.m_xml->GetProfileIndex(m_page.m_onboardConfigs->storePath(DOnboardConfigs::ConfigFile))
                          : 1;

@@ -114,6 +114,7 @@ void DOnboardModeSwitch::intoOnboardMode()
         configs->setNotify(true);
     }
     configs->setNotify(true);
+    configs->bringLayersInStep();
     configs->rebuildSelector();
 
     if (m_page.m_currentHid->isOpen() && (form->frame_Custom->isHidden() || m_page.m_mainViewIndex != 0)) {

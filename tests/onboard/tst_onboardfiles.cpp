@@ -1,0 +1,551 @@
+// The on-board configuration file and its two layer files change together:
+// a write that fails for any of them changes none, a save killed between
+// its renames or syncs leaves files that the next load brings into step
+// (the layers name exactly the configurations the configuration file names,
+// each once), and a layer file that is gone is made again.
+#include "config/DDataManager.h"
+#include "config/xmlInterface.h"
+#include "devicepage/devicePageFixture.h"
+#include "fileSizeLimit.h"
+#include "onboard/onboardTestSupport.h"
+#include "platform/AtomicFileWriter.h"
+#include "testFile.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "ui_DDevicePage.h"
+#include "widgets/DSaveOutcome.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <tinyxml.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const kSerial = "Q1w2E3r4T5y6U7i8O9p0A1s2D3f4G5h6";
+const char *const kFileNames[3] = {"zandroOnboardProFile.xml", "OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml"};
+
+// Renames and syncs made through the C library come to this test's own
+// definitions. Once armed they are counted, and the one numbered g_killAt
+// of the kind g_killKind is never made: the process is killed in its
+// place, as a power cut or a kill would stop it there.
+enum class Kind { None, Rename, Sync };
+Kind g_killKind = Kind::None;
+int g_killAt = 0;
+bool g_armed = false;
+int g_renames = 0;
+int g_syncs = 0;
+
+void count(Kind kind)
+{
+    if (!g_armed)
+        return;
+    const int n = kind == Kind::Rename ? ++g_renames : ++g_syncs;
+    if (kind == g_killKind && n == g_killAt)
+        ::raise(SIGKILL);
+}
+
+} // namespace
+
+extern "C" int rename(const char *from, const char *to)
+{
+    count(Kind::Rename);
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to)
+{
+    count(Kind::Rename);
+    return int(::syscall(SYS_renameat, fromFolder, from, toFolder, to));
+}
+
+// While not empty, the sync of a save's temporary of the file of this
+// name fails, as a quota or a network file system reports a lack of room.
+QByteArray g_failSyncOf;
+
+bool isTemporaryOf(int fd, const QByteArray &fileName)
+{
+    char name[4096];
+    const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), name, sizeof name);
+    return n > 0 && QByteArray(name, int(n)).contains("/." + fileName + ".tmp-");
+}
+
+extern "C" int fsync(int fd)
+{
+    count(Kind::Sync);
+    if (!g_failSyncOf.isEmpty() && isTemporaryOf(fd, g_failSyncOf)) {
+        errno = EDQUOT;
+        return -1;
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
+
+namespace {
+
+// The index of every root child of a file, in file order; false when the
+// file is missing or does not parse.
+bool indicesOf(const QString &path, QStringList *indices)
+{
+    TiXmlDocument document;
+    if (!document.LoadFile(QFile::encodeName(path).constData()) || !document.RootElement())
+        return false;
+    indices->clear();
+    for (const TiXmlElement *e = document.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement())
+        *indices << QString::fromUtf8(e->Attribute("index") ? e->Attribute("index") : "");
+    return true;
+}
+
+// Empty when the three files parse and the layers name exactly the
+// configurations of the configuration file, each once; else what is wrong.
+// configs: the configurations, in file order.
+QString checkInStep(const QString &folder, QStringList *configs)
+{
+    QStringList lists[3];
+    for (int n = 0; n < 3; ++n) {
+        if (!indicesOf(folder + "/" + kFileNames[n], &lists[n]))
+            return QString("%1 is missing or does not parse").arg(kFileNames[n]);
+        if (lists[n].removeDuplicates() > 0)
+            return QString("%1 carries an index twice").arg(kFileNames[n]);
+    }
+    *configs = lists[0];
+    QStringList sorted = lists[0];
+    sorted.sort();
+    for (int n = 1; n < 3; ++n) {
+        lists[n].sort();
+        if (lists[n] != sorted)
+            return QString("%1 holds %2 where the configurations are %3")
+                .arg(kFileNames[n], lists[n].join(','), sorted.join(','));
+    }
+    return QString();
+}
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    if (!QDir().mkpath(to))
+        return false;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestOnboardFiles : public QObject
+{
+    Q_OBJECT
+public:
+    // The child: the keyboard loaded on a device page and, but for a first
+    // switch, put into on-board mode (the load that repairs the files);
+    // then the action with the count armed. Prints the count.
+    static int runChild(const QString &action, Kind kind, int killAt);
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void killedGroupSave_data();
+    void killedGroupSave();
+    void failedWriteChangesNoFile_data();
+    void failedWriteChangesNoFile();
+    void layersBroughtInStep_data();
+    void layersBroughtInStep();
+    void fn1KeyToldAfterItsWrite();
+
+private:
+    // A child in home; its output, or empty when it did not end normally.
+    QByteArray child(const QString &home, const QString &action, const QString &kill = QString(), bool *killed = nullptr);
+    QString onboardFolder(const QString &home) const;
+    std::unique_ptr<LoadedPage> load();
+
+    QTemporaryDir m_templates;
+    // The files before a first switch, with one configuration, with two.
+    QString m_fresh, m_one, m_two;
+    // The renames and syncs of each action, counted in a run to its end.
+    QMap<QString, QPair<int, int>> m_counts;
+    xmlInterface m_xml;
+    QString m_macroPath;
+};
+
+int TestOnboardFiles::runChild(const QString &action, Kind kind, int killAt)
+{
+    int argc = 1;
+    char name[] = "test_onboardfiles";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    const QString macroPath = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/zandroMacro.xml");
+    QDir().mkpath(DDataManager::getInstance()->getUserConfigDir());
+    xmlInterface xml;
+    if (!QFileInfo::exists(macroPath))
+        xml.CreateXmlFile(macroPath.toStdString());
+    auto loaded = loadPage<LoadedPage>(QStringLiteral("VR43RGB"), kSerial, macroPath, &xml);
+    QTest::qWait(50);
+    DDevicePage &page = loaded->page;
+    if (action != QLatin1String("switch") && action != QLatin1String("app"))
+        page.onCurIndexChangedSelMode(1);
+    const QString folder = QFileInfo(page.getProfileFilePath()).path();
+    if (action == QLatin1String("restart")) {
+        // What this start found once it loaded the files, then what the
+        // next configuration made leaves.
+        for (const char *step : {"loaded", "created"}) {
+            if (std::strcmp(step, "created") == 0)
+                page.m_onboardConfigs->onProfileCreateNew();
+            QStringList configs;
+            const QString fault = checkInStep(folder, &configs);
+            std::printf("%s|%s|%s\n", step, qPrintable(fault), qPrintable(configs.join(',')));
+        }
+        std::fflush(stdout);
+        return 0;
+    }
+    g_killKind = kind;
+    g_killAt = killAt;
+    g_armed = true;
+    if (action == QLatin1String("switch"))
+        page.onCurIndexChangedSelMode(1);
+    else if (action == QLatin1String("create"))
+        page.m_onboardConfigs->onProfileCreateNew();
+    else if (action == QLatin1String("delete"))
+        page.m_onboardConfigs->onProfileDelete();
+    g_armed = false;
+    std::printf("renames %d syncs %d\n", g_renames, g_syncs);
+    std::fflush(stdout);
+    return 0;
+}
+
+QByteArray TestOnboardFiles::child(const QString &home, const QString &action, const QString &kill, bool *killed)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    QStringList arguments{QStringLiteral("--onboard-child"), action};
+    if (!kill.isEmpty())
+        arguments << kill;
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const bool crashed = process.exitStatus() == QProcess::CrashExit;
+    if (killed)
+        *killed = crashed;
+    return crashed || process.exitCode() != 0 ? QByteArray() : process.readAllStandardOutput();
+}
+
+QString TestOnboardFiles::onboardFolder(const QString &home) const
+{
+    return home + "/data/" + QCoreApplication::applicationName() + "/UserConfig/VR43RGB/" + QLatin1String(kSerial);
+}
+
+void TestOnboardFiles::initTestCase()
+{
+    m_macroPath = setUpDevicePageTests({{"VR43RGB", "VR43 RGB"}, {"QL7730VRGB", "QL7730 RGB"}});
+    m_fresh = m_templates.filePath("fresh");
+    m_one = m_templates.filePath("one");
+    m_two = m_templates.filePath("two");
+    QVERIFY(!child(m_fresh, "app").isEmpty());
+    QVERIFY(QFileInfo(onboardFolder(m_fresh) + "/zandroProFile.xml").isFile());
+    QVERIFY(copyFolder(m_fresh, m_one));
+    QVERIFY(!child(m_one, "load").isEmpty());
+    QVERIFY(copyFolder(m_one, m_two));
+    QVERIFY(!child(m_two, "create").isEmpty());
+    // Keys of configuration 2 of the user's own, in both layers: a delete
+    // cut short must not leave it back with default keys.
+    for (const char *layer : {kFileNames[1], kFileNames[2]})
+        QVERIFY(m_xml.AddKeyItem((onboardFolder(m_two) + "/" + layer).toStdString(), "2", "30", "1", "0", "1", "1", "-20"));
+    QStringList configs;
+    QCOMPARE(checkInStep(onboardFolder(m_one), &configs), QString());
+    QCOMPARE(configs, QStringList({"1"}));
+    QCOMPARE(checkInStep(onboardFolder(m_two), &configs), QString());
+    QCOMPARE(configs, QStringList({"1", "2"}));
+
+    // Each action run to its end, counted: the table kills it at each of
+    // its renames and syncs.
+    const QMap<QString, QString> starts{{"switch", m_fresh}, {"create", m_one}, {"delete", m_two}};
+    for (auto start = starts.begin(); start != starts.end(); ++start) {
+        QTemporaryDir home;
+        QVERIFY(copyFolder(start.value(), home.path()));
+        const QList<QByteArray> words = child(home.path(), start.key()).trimmed().split(' ');
+        QVERIFY2(words.size() == 4, qPrintable(start.key()));
+        m_counts[start.key()] = {words.at(1).toInt(), words.at(3).toInt()};
+        // The three files change, each written once.
+        QVERIFY2(m_counts[start.key()].first == 3, qPrintable(start.key() + " renames " + words.at(1)));
+    }
+}
+
+void TestOnboardFiles::init()
+{
+    emptyUserConfig();
+    AtomicFileWriter::setFailAfterBytes(-1);
+}
+
+std::unique_ptr<LoadedPage> TestOnboardFiles::load()
+{
+    auto loaded = loadPage(QStringLiteral("VR43RGB"), kSerial, m_macroPath, &m_xml);
+    loaded->page.onCurIndexChangedSelMode(1);
+    return loaded;
+}
+
+void TestOnboardFiles::killedGroupSave_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("kill");
+    // The configurations either before or after the action.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    const QMap<QString, QPair<QStringList, QStringList>> outcomes{{"switch", {{"1"}, {"1"}}},
+                                                                  {"create", {{"1"}, {"1", "2"}}},
+                                                                  {"delete", {{"1", "2"}, {"1"}}}};
+    for (auto action = m_counts.begin(); action != m_counts.end(); ++action) {
+        const auto outcome = outcomes.value(action.key());
+        for (int n = 1; n <= action.value().first; ++n)
+            QTest::addRow("%s, killed at rename %d", qPrintable(action.key()), n)
+                << action.key() << QString("rename:%1").arg(n) << outcome.first << outcome.second;
+        for (int n = 1; n <= action.value().second; ++n)
+            QTest::addRow("%s, killed at sync %d", qPrintable(action.key()), n)
+                << action.key() << QString("sync:%1").arg(n) << outcome.first << outcome.second;
+    }
+}
+
+void TestOnboardFiles::killedGroupSave()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, kill);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QTemporaryDir home;
+    const QString start = action == "switch" ? m_fresh : action == "create" ? m_one : m_two;
+    QVERIFY(copyFolder(start, home.path()));
+    bool killed = false;
+    child(home.path(), action, kill, &killed);
+    QVERIFY2(killed, "the action ended before the kill point");
+
+    // One start that opens the on-board page, and a configuration made
+    // after it: it gets an index of its own in all three files.
+    const QList<QByteArray> lines = child(home.path(), "restart").trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    const QList<QByteArray> loaded = lines.at(0).split('|');
+    const QList<QByteArray> created = lines.at(1).split('|');
+    QCOMPARE(loaded.size(), 3);
+    QCOMPARE(created.size(), 3);
+    QCOMPARE(QString(loaded.at(1)), QString());
+    const QStringList configs = QString(loaded.at(2)).split(',');
+    QVERIFY2(configs == before || configs == after, loaded.at(2).constData());
+    QCOMPARE(QString(created.at(1)), QString());
+    QCOMPARE(QString(created.at(2)).split(',').size(), configs.size() + 1);
+    // Every configuration that was there before and is still there has
+    // the keys it had.
+    for (const QString &config : configs) {
+        if (action == "switch" || !before.contains(config))
+            continue;
+        for (const char *layer : {kFileNames[1], kFileNames[2]}) {
+            const QStringList had = itemsOf(m_xml, onboardFolder(start) + "/" + layer, config.toInt());
+            QVERIFY(!had.isEmpty());
+            QCOMPARE(itemsOf(m_xml, onboardFolder(home.path()) + "/" + layer, config.toInt()), had);
+        }
+    }
+}
+
+void TestOnboardFiles::failedWriteChangesNoFile_data()
+{
+    QTest::addColumn<QString>("action");
+    // The file whose write fails; "limit": a file-size limit with room for
+    // the small configuration file and not for the layers.
+    QTest::addColumn<QString>("failing");
+    for (const char *action : {"create", "delete", "restore", "fast layout", "FN1 key"}) {
+        for (const char *file : kFileNames) {
+            // Only create and delete change the configuration file; a fast
+            // layout on the FN1 layer changes that layer alone.
+            if (file == kFileNames[0] && std::strcmp(action, "create") != 0 && std::strcmp(action, "delete") != 0)
+                continue;
+            if (file == kFileNames[1] && std::strcmp(action, "fast layout") == 0)
+                continue;
+            QTest::addRow("%s, %s fails", action, file) << action << file;
+        }
+    }
+    QTest::newRow("create, file-size limit") << "create" << "limit";
+    QTest::newRow("delete, file-size limit") << "delete" << "limit";
+}
+
+void TestOnboardFiles::failedWriteChangesNoFile()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, failing);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    page.m_onboardConfigs->onProfileCreateNew();
+    // Configuration 1 current, a key of its FN1 layer changed, so that
+    // every action has something to change in each file it writes.
+    page.m_form->comboBox_OnboardProfile->setCurrentText("NewConfig1");
+    m_xml.AddKeyItem(page.m_onboardFilePaths[2].toStdString(), "1", "57", "Caps", "0", "1", "1", "-20");
+    page.m_onboardLayer = 1;
+    page.m_onboardKeyDec = 58;
+    page.m_onboardKeyCharacter = "F1";
+    QByteArray before[3];
+    for (int n = 0; n < 3; ++n)
+        before[n] = readWholeFile(page.m_onboardFilePaths[n]);
+    const QStringList listed{"NewConfig1", "NewConfig2"};
+
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (failing == "limit") {
+            QVERIFY(before[0].size() + 200 < before[2].size());
+            limit = std::make_unique<FileSizeLimit>(before[0].size() + 100);
+        } else {
+            g_failSyncOf = failing.toUtf8();
+        }
+        if (action == "create")
+            page.m_onboardConfigs->onProfileCreateNew();
+        else if (action == "delete")
+            page.m_onboardConfigs->onProfileDelete();
+        else if (action == "restore")
+            page.m_onboardConfigs->onProfileRestore();
+        else if (action == "fast layout")
+            page.m_onboardLayouts->applyOnboardFastLayout(DOnboardLayouts::Dvorak);
+        else
+            page.m_onboardLayouts->setFn1Key();
+        g_failSyncOf.clear();
+    }
+    for (int n = 0; n < 3; ++n)
+        QVERIFY2(readWholeFile(page.m_onboardFilePaths[n]) == before[n], kFileNames[n]);
+    const QString folder = QFileInfo(page.m_onboardFilePaths[0]).path();
+    QCOMPARE(QDir(folder).entryList(QDir::Hidden | QDir::Files).filter(".tmp-"), QStringList());
+    QCOMPARE(noticeText(page), DSaveOutcome::failureText());
+    // The selector shows what the files hold.
+    QStringList shown;
+    for (int n = 0; n < page.m_form->comboBox_OnboardProfile->count(); ++n)
+        shown << page.m_form->comboBox_OnboardProfile->itemText(n);
+    QCOMPARE(shown, listed);
+}
+
+void TestOnboardFiles::layersBroughtInStep_data()
+{
+    QTest::addColumn<QStringList>("removed");  // layer files removed
+    QTest::addColumn<QByteArray>("defaultLayer"); // written in place of the Default layer, when not empty
+    QTest::addColumn<bool>("told");
+    QTest::newRow("FN1 layer gone") << QStringList{"OnboardFN1ProFile.xml"} << QByteArray() << true;
+    QTest::newRow("Default layer gone") << QStringList{"OnboardDefaultProFile.xml"} << QByteArray() << true;
+    QTest::newRow("both layers gone") << QStringList{"OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml"}
+                                      << QByteArray() << true;
+    // What a Create New cut between its renames used to leave: a layer
+    // with a configuration that the configuration file does not name, in
+    // one case twice, and configuration 2 missing from the other layer.
+    QTest::newRow("layer ahead of the configuration file")
+        << QStringList() << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+                                       "<config index=\"1\" name=\"Profile1\"><macro><item keyCode=\"57\" keyChar=\"Caps\" "
+                                       "operateType=\"0\" repeatNum=\"1\" mode=\"1\" Value=\"-20\" /></macro></config>\n"
+                                       "<config index=\"3\" name=\"Profile3\"><macro /></config>\n"
+                                       "<config index=\"3\" name=\"Profile3\"><macro /></config>\n"
+                                       "<config index=\"1\" name=\"Again\"><macro /></config>\n</Parameters>\n")
+        << false;
+}
+
+void TestOnboardFiles::layersBroughtInStep()
+{
+    QFETCH(QStringList, removed);
+    QFETCH(QByteArray, defaultLayer);
+    QFETCH(bool, told);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    page.m_onboardConfigs->onProfileCreateNew();
+    const QString folder = QFileInfo(page.m_onboardFilePaths[0]).path();
+    const QByteArray configFile = readWholeFile(page.m_onboardFilePaths[0]);
+    page.onCurIndexChangedSelMode(0);
+    for (const QString &file : removed)
+        QVERIFY(QFile::remove(folder + "/" + file));
+    if (!defaultLayer.isEmpty())
+        QVERIFY(writeWholeFile(page.m_onboardFilePaths[1], defaultLayer));
+    page.m_notice->showNotice("-", QPoint());
+
+    page.onCurIndexChangedSelMode(1);
+    QStringList configs;
+    QCOMPARE(checkInStep(folder, &configs), QString());
+    QCOMPARE(configs, QStringList({"1", "2"}));
+    // The configuration file, the user's list, is left as it was.
+    QCOMPARE(readWholeFile(page.m_onboardFilePaths[0]), configFile);
+    for (int file : {1, 2}) {
+        if (removed.contains(kFileNames[file]))
+            QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[file], 1), QStringList({"-10 0 -10"}));
+        QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[file], 2), QStringList({"-10 0 -10"}));
+    }
+    // What the layer held for a configuration that stays is kept.
+    if (!defaultLayer.isEmpty())
+        QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[1], 1), QStringList({"57 0 -20"}));
+    const QString notice = noticeText(page);
+    if (told)
+        QVERIFY2(notice.contains(QDir::toNativeSeparators(folder + "/" + removed.last())), qPrintable(notice));
+    else
+        QCOMPARE(notice, QString("-"));
+
+    // Later edits of the layers work again.
+    page.m_onboardKeyDec = 57;
+    page.m_onboardKeyCharacter = "Caps";
+    page.m_onboardLayouts->setFn1Key();
+    QCOMPARE(noticeText(page), QString("Set FN1 key successful"));
+    for (int file : {1, 2})
+        QVERIFY(itemsOf(m_xml, page.m_onboardFilePaths[file], configs.indexOf(QString::number(page.m_onboardConfigIndex)) + 1)
+                    .contains("57 0 -20"));
+    // And the next configuration is numbered apart from all.
+    page.m_onboardConfigs->onProfileCreateNew();
+    QCOMPARE(checkInStep(folder, &configs), QString());
+    QCOMPARE(configs, QStringList({"1", "2", "3"}));
+}
+
+// The FN1 key is told set only once both layers hold it.
+void TestOnboardFiles::fn1KeyToldAfterItsWrite()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    const QByteArray layers[2] = {readWholeFile(page.m_onboardFilePaths[1]), readWholeFile(page.m_onboardFilePaths[2])};
+    page.m_onboardKeyDec = 57;
+    page.m_onboardKeyCharacter = "Caps";
+    {
+        FileSizeLimit limit(layers[1].size() - 100);
+        page.m_onboardLayouts->setFn1Key();
+    }
+    QCOMPARE(noticeText(page), DSaveOutcome::failureText());
+    QCOMPARE(readWholeFile(page.m_onboardFilePaths[1]), layers[0]);
+    QCOMPARE(readWholeFile(page.m_onboardFilePaths[2]), layers[1]);
+    QVERIFY(page.m_onboardPage->getKeyButtonMap().value(57)->getShowText() != "FN1");
+
+    page.m_onboardLayouts->setFn1Key();
+    QCOMPARE(noticeText(page), QString("Set FN1 key successful"));
+    QCOMPARE(page.m_onboardPage->getKeyButtonMap().value(57)->getShowText(), QString("FN1"));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--onboard-child") == 0) {
+        Kind kind = Kind::None;
+        int at = 0;
+        if (argc >= 4) {
+            const QByteArray kill(argv[3]);
+            kind = kill.startsWith("rename:") ? Kind::Rename : Kind::Sync;
+            at = kill.mid(kill.indexOf(':') + 1).toInt();
+        }
+        return TestOnboardFiles::runChild(QString::fromLocal8Bit(argv[2]), kind, at);
+    }
+    QApplication app(argc, argv);
+    TestOnboardFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_onboardfiles.moc"
