@@ -10,7 +10,25 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+namespace {
+
+// An NFS client grants an exclusive lock only on a descriptor open for
+// writing. While this is set, this process's locks behave so.
+bool g_nfsLocks = false;
+
+} // namespace
+
+extern "C" int flock(int fd, int operation)
+{
+    if (g_nfsLocks && (operation & LOCK_EX) && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    return int(::syscall(SYS_flock, fd, operation));
+}
 
 // A save writes the hidden temporary ".<file>.tmp-XXXXXX" beside a store
 // file and renames it over the file; a save killed in between leaves it
@@ -151,6 +169,7 @@ void tst_xmlleftovers::init()
 {
     // Each case's folder is new; the load must not be served from memory.
     xmlFileCache::clear();
+    g_nfsLocks = false;
 }
 
 void tst_xmlleftovers::onlyTheSavesOwnTemporaryGoes_data()
@@ -235,15 +254,19 @@ void tst_xmlleftovers::temporaryOfAWriterProcess_data()
     QTest::addColumn<bool>("alive"); // else killed inside its save
     QTest::addColumn<int>("ageSeconds"); // of the temporary against the file; positive is older
     QTest::addColumn<int>("links");      // symbolic links from the store's name to the file
-    QTest::newRow("killed, newer than the file") << false << -60 << 0;
-    QTest::newRow("killed, as old as the file") << false << 0 << 0;
-    QTest::newRow("killed, older than the file") << false << 86400 << 0;
-    QTest::newRow("killed, beside a linked file's target") << false << -60 << 1;
-    QTest::newRow("killed, at the end of two links") << false << 86400 << 2;
-    QTest::newRow("alive, newer than the file") << true << -60 << 0;
-    QTest::newRow("alive, older than the file") << true << 86400 << 0;
-    QTest::newRow("alive, beside a linked file's target") << true << 86400 << 1;
-    QTest::newRow("alive, at the end of two links") << true << -60 << 2;
+    QTest::addColumn<bool>("nfs");       // locks as an NFS client gives them
+    QTest::newRow("killed, newer than the file") << false << -60 << 0 << false;
+    QTest::newRow("killed, as old as the file") << false << 0 << 0 << false;
+    QTest::newRow("killed, older than the file") << false << 86400 << 0 << false;
+    QTest::newRow("killed, beside a linked file's target") << false << -60 << 1 << false;
+    QTest::newRow("killed, at the end of two links") << false << 86400 << 2 << false;
+    QTest::newRow("alive, newer than the file") << true << -60 << 0 << false;
+    QTest::newRow("alive, older than the file") << true << 86400 << 0 << false;
+    QTest::newRow("alive, beside a linked file's target") << true << 86400 << 1 << false;
+    QTest::newRow("alive, at the end of two links") << true << -60 << 2 << false;
+    // Where the age alone would decide wrongly both ways.
+    QTest::newRow("killed, newer than the file, NFS") << false << -60 << 0 << true;
+    QTest::newRow("alive, older than the file, NFS") << true << 86400 << 0 << true;
 }
 
 void tst_xmlleftovers::temporaryOfAWriterProcess()
@@ -251,6 +274,7 @@ void tst_xmlleftovers::temporaryOfAWriterProcess()
     QFETCH(bool, alive);
     QFETCH(int, ageSeconds);
     QFETCH(int, links);
+    QFETCH(bool, nfs);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("store")));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("elsewhere")));
@@ -298,7 +322,9 @@ void tst_xmlleftovers::temporaryOfAWriterProcess()
         writer.kill();
 
     xmlInterface store;
+    g_nfsLocks = nfs;
     QCOMPARE(store.GetProfileIndex(path.toStdString()), 2);
+    g_nfsLocks = false;
     QCOMPARE(QFileInfo::exists(temporary), alive);
     if (alive) {
         // The save that was let be lands whole.
