@@ -5,6 +5,7 @@
 #include "app/QtLinguist.h"
 #include "device/HidBackend.h"
 #include "platform/CrashHandler.h"
+#include "platform/DetachedProcess.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/SingleInstanceGuard.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSettings>
 #include <QStringList>
 #include <QTextStream>
@@ -24,12 +24,6 @@
 #include <cstring>
 
 namespace {
-
-// Starts the program again, detached, with one argument.
-bool restartProgram(const QString &program, const QString &argument)
-{
-    return QProcess::startDetached(program, {argument});
-}
 
 // Kept for diagnosing a user's machine: writes every message to a file in
 // the working folder. Not installed by default.
@@ -121,7 +115,7 @@ int main(int argc, char **argv)
     if (result == 123) {
         // The new instance must find the guard free.
         guard.release();
-        restartProgram(program, QStringLiteral("reopen"));
+        DetachedProcess::start(program, {QStringLiteral("reopen")});
     }
     return result;
 }

@@ -1,8 +1,9 @@
 #include "platform/ProgramLauncher.h"
 
-#include <QDesktopServices>
+#include "platform/DetachedProcess.h"
+#include "platform/UrlOpener.h"
+
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 #include <atomic>
 
@@ -18,8 +19,8 @@ bool ProgramLauncher::launch(const QString &path)
     if (path.isEmpty() || !info.exists())
         return false;
     if (info.isFile() && info.isExecutable())
-        return QProcess::startDetached(info.absoluteFilePath(), {});
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+        return DetachedProcess::start(info.absoluteFilePath());
+    return UrlOpener::instance()->open(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
 ProgramLauncher *ProgramLauncher::instance()

@@ -5,7 +5,8 @@
 // Starts a program or opens a document the way the desktop does: an
 // executable file is started directly with no arguments, anything else is
 // handed to the desktop's opener. No shell ever sees the path, so its
-// characters carry no meaning beyond naming a file.
+// characters carry no meaning beyond naming a file. Either way the program
+// starts with every signal at its default (DetachedProcess).
 class ProgramLauncher
 {
 public:

@@ -1,7 +1,8 @@
 #include "platform/SettingsToolLauncher.h"
 
+#include "platform/DetachedProcess.h"
+
 #include <QDebug>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -34,7 +35,7 @@ bool SettingsToolLauncher::open(Target target)
         const QString path = QStandardPaths::findExecutable(tool.program);
         if (path.isEmpty())
             continue;
-        if (QProcess::startDetached(path, tool.arguments))
+        if (DetachedProcess::start(path, tool.arguments))
             return true;
     }
     qDebug().noquote() << "No desktop settings program found for the"

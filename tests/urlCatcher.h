@@ -1,27 +1,32 @@
 #pragma once
 
-#include <QDesktopServices>
+#include "platform/UrlOpener.h"
+
 #include <QList>
-#include <QObject>
+#include <QString>
 #include <QUrl>
 
-// Catches the addresses the program hands to the desktop for one scheme,
-// for as long as it lives; nothing is opened.
-class UrlCatcher : public QObject
+// Catches the addresses of one scheme the program hands to the desktop's
+// opener, for as long as it lives; nothing is opened, whatever the scheme.
+class UrlCatcher : public UrlOpener
 {
-    Q_OBJECT
 public:
     explicit UrlCatcher(const QString &scheme = QStringLiteral("https"))
         : m_scheme(scheme)
     {
-        QDesktopServices::setUrlHandler(m_scheme, this, "open");
+        UrlOpener::setInstance(this);
     }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
+    ~UrlCatcher() override { UrlOpener::setInstance(nullptr); }
+
+    bool open(const QUrl &url) override
+    {
+        if (url.scheme() != m_scheme)
+            return false;
+        urls << url;
+        return true;
+    }
 
     QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
 
 private:
     QString m_scheme;

@@ -1,7 +1,9 @@
+#include "platform/DetachedProcess.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/RecordingProgramLauncher.h"
 #include "platform/SettingsToolLauncher.h"
+#include "platform/UrlOpener.h"
 #include "signalMask.h"
 #include "testFile.h"
 
@@ -9,10 +11,78 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// What this process may have that a program it starts must not inherit:
+// signals ignored (a library ignores SIGPIPE; SIGXFSZ once was) and
+// blocked (as a thread blocks them). Put back when it goes.
+class InheritableSignals
+{
+public:
+    InheritableSignals()
+    {
+        struct sigaction ignore{};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (size_t i = 0; i < kIgnored.size(); ++i)
+            ::sigaction(kIgnored[i], &ignore, &m_old[i]);
+        sigset_t block;
+        sigemptyset(&block);
+        for (int signal : {SIGINT, SIGTERM, SIGUSR1, SIGCHLD})
+            sigaddset(&block, signal);
+        ::pthread_sigmask(SIG_BLOCK, &block, &m_oldMask);
+    }
+    ~InheritableSignals()
+    {
+        ::pthread_sigmask(SIG_SETMASK, &m_oldMask, nullptr);
+        for (size_t i = 0; i < kIgnored.size(); ++i)
+            ::sigaction(kIgnored[i], &m_old[i], nullptr);
+    }
+
+private:
+    static constexpr std::array<int, 3> kIgnored{SIGPIPE, SIGXFSZ, SIGHUP};
+    struct sigaction m_old[kIgnored.size()];
+    sigset_t m_oldMask;
+};
+
+// PATH for as long as it lives.
+class PathVariable
+{
+public:
+    explicit PathVariable(const QString &path)
+        : m_old(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(path));
+    }
+    ~PathVariable() { qputenv("PATH", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+// A program that writes its arguments (their number first, one a line) and
+// its own status, then marks the status whole. Shell builtins only: it runs
+// whatever PATH says.
+bool writeReporter(const QString &program, const QString &arguments, const QString &status)
+{
+    const QByteArray args = "\"" + QFile::encodeName(arguments) + "\"";
+    const QByteArray report = "\"" + QFile::encodeName(status) + "\"";
+    return writeWholeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " + args
+                                       + "\nwhile IFS= read -r line; do echo \"$line\"; done < /proc/$$/status > "
+                                       + report + "\necho end >> " + report + "\n")
+        && QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
 
 class tst_programlauncher : public QObject
 {
@@ -26,6 +96,11 @@ private slots:
     void testDoubleTakesOver();
     void startedProgramsStopAtTheFileSizeLimit_data();
     void startedProgramsStopAtTheFileSizeLimit();
+    void startedProgramsGetDefaultSignals_data();
+    void startedProgramsGetDefaultSignals();
+    void failedStartIsReported_data();
+    void failedStartIsReported();
+    void startedProgramIsNoChildOfOurs();
 };
 
 void tst_programlauncher::startsAnExecutableWithoutAShell_data()
@@ -107,12 +182,7 @@ void tst_programlauncher::startedProgramsStopAtTheFileSizeLimit()
     const QString report = dir.filePath(QStringLiteral("status"));
     const QString program = dir.filePath(starter == QLatin1String("key") ? QStringLiteral("tool")
                                                                           : QStringLiteral("xfce4-mouse-settings"));
-    // It copies its own status, then marks the copy whole. Shell builtins
-    // only: it runs whatever PATH says.
-    const QByteArray quoted = "\"" + QFile::encodeName(report) + "\"";
-    QVERIFY(writeWholeFile(program, "#!/bin/sh\nwhile IFS= read -r line; do echo \"$line\"; done < /proc/$$/status > "
-                                        + quoted + "\necho end >> " + quoted + "\n"));
-    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeReporter(program, dir.filePath(QStringLiteral("arguments")), report));
     if (starter == QLatin1String("key")) {
         QVERIFY(ProgramLauncher().launch(program));
     } else {
@@ -142,6 +212,121 @@ void tst_programlauncher::startedProgramsStopAtTheFileSizeLimit()
     ::close(fd);
     QCOMPARE(written, ssize_t(-1));
     QCOMPARE(error, EFBIG);
+}
+
+void tst_programlauncher::startedProgramsGetDefaultSignals_data()
+{
+    QTest::addColumn<QString>("starter");
+    QTest::newRow("program on a key") << QStringLiteral("key");
+    QTest::newRow("document on a key") << QStringLiteral("document");
+    QTest::newRow("desktop settings tool") << QStringLiteral("settings");
+    QTest::newRow("link") << QStringLiteral("link");
+    QTest::newRow("restart") << QStringLiteral("restart");
+}
+
+// Whatever this process ignores or blocks, a program it starts has every
+// signal at its default and none blocked, so that, for one, a pipeline it
+// runs stops at a closed pipe. It gets its arguments as they were given.
+void tst_programlauncher::startedProgramsGetDefaultSignals()
+{
+    QFETCH(QString, starter);
+    QTemporaryDir dir;
+    const QString status = dir.filePath(QStringLiteral("status"));
+    const QString arguments = dir.filePath(QStringLiteral("arguments"));
+    QMap<QString, QString> programs{{"key", "tool"},
+                                    {"document", "xdg-open"},
+                                    {"settings", "gnome-control-center"},
+                                    {"link", "xdg-open"},
+                                    {"restart", "braxolt"}};
+    const QString program = dir.filePath(programs.value(starter));
+    QVERIFY(writeReporter(program, arguments, status));
+    const QString document = dir.filePath(QStringLiteral("my notes; $(x).txt"));
+    QVERIFY(writeWholeFile(document, "notes\n"));
+    const QUrl link(QStringLiteral("https://example.org/a b/?q=1&r=$(touch x);s"), QUrl::TolerantMode);
+
+    QStringList expected;
+    {
+        const InheritableSignals inheritable;
+        const PathVariable path(dir.path());
+        if (starter == QLatin1String("key")) {
+            QVERIFY(ProgramLauncher().launch(program));
+        } else if (starter == QLatin1String("document")) {
+            QVERIFY(ProgramLauncher().launch(document));
+            expected << QString::fromLatin1(QUrl::fromLocalFile(document).toEncoded());
+        } else if (starter == QLatin1String("settings")) {
+            QVERIFY(SettingsToolLauncher().open(SettingsToolLauncher::MouseSettings));
+            expected << QStringLiteral("mouse");
+        } else if (starter == QLatin1String("link")) {
+            QVERIFY(UrlOpener::instance()->open(link));
+            expected << QString::fromLatin1(link.toEncoded());
+        } else {
+            QVERIFY(DetachedProcess::start(program, {QStringLiteral("reopen")}));
+            expected << QStringLiteral("reopen");
+        }
+    }
+    QTRY_VERIFY(readWholeFile(status).endsWith("end\n"));
+    QCOMPARE(QString::fromLocal8Bit(readWholeFile(arguments)).split('\n'),
+             QStringList{QString::number(expected.size())} + expected + QStringList{QString()});
+    quint64 ignored = ~quint64(0);
+    quint64 blocked = ~quint64(0);
+    QVERIFY(SignalMask::read(readWholeFile(status), "SigIgn", &ignored));
+    QVERIFY(SignalMask::read(readWholeFile(status), "SigBlk", &blocked));
+    QVERIFY2(ignored == 0 && blocked == 0, qPrintable(QStringLiteral("the started program has SigIgn %1, SigBlk %2")
+                                                          .arg(ignored, 16, 16, QLatin1Char('0'))
+                                                          .arg(blocked, 16, 16, QLatin1Char('0'))));
+}
+
+void tst_programlauncher::failedStartIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents"); // empty: no such file
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("no such file") << QStringLiteral("missing") << QByteArray() << true;
+    QTest::newRow("not executable") << QStringLiteral("tool") << QByteArray("#!/bin/sh\n") << false;
+    QTest::newRow("missing interpreter") << QStringLiteral("tool") << QByteArray("#!/nonexistent/sh\n") << true;
+    QTest::newRow("no program format") << QStringLiteral("tool") << QByteArray("\x7f" "ELF garbage") << true;
+    QTest::newRow("relative path") << QStringLiteral("sh") << QByteArray() << true;
+}
+
+// A program that could not be started is told as such, not as started.
+void tst_programlauncher::failedStartIsReported()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, executable);
+    QTemporaryDir dir;
+    QString program = dir.filePath(name);
+    if (!contents.isEmpty()) {
+        QVERIFY(writeWholeFile(program, contents));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner
+                                                   | (executable ? QFile::ExeOwner : QFile::Permissions())));
+    }
+    if (name == QLatin1String("sh"))
+        program = QStringLiteral("bin/sh"); // not looked up anywhere
+    QVERIFY(!DetachedProcess::start(program, {QStringLiteral("x")}));
+}
+
+// Started and left to itself: its parent is not this process, which keeps
+// no zombie of the start, and it is in a session of its own.
+void tst_programlauncher::startedProgramIsNoChildOfOurs()
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("tool"));
+    const QString report = dir.filePath(QStringLiteral("report"));
+    const QByteArray quoted = "\"" + QFile::encodeName(report) + "\"";
+    QVERIFY(writeWholeFile(program, "#!/bin/sh\nread -r stat < /proc/$$/stat\necho \"$PPID $stat\" > " + quoted
+                                        + "\necho end >> " + quoted + "\n"));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(DetachedProcess::start(program));
+    QTRY_VERIFY(readWholeFile(report).endsWith("end\n"));
+    // "<parent> <pid> (<name>) <state> <parent> <group> <session> ..."
+    const QList<QByteArray> fields = readWholeFile(report).split('\n').first().split(' ');
+    QVERIFY(fields.size() > 7);
+    QVERIFY(fields.at(0).toLongLong() != QCoreApplication::applicationPid());
+    QVERIFY(fields.at(6).toLongLong() != ::getsid(0));
+    int waitStatus = 0;
+    const pid_t zombie = ::waitpid(-1, &waitStatus, WNOHANG);
+    QVERIFY2(zombie == -1 && errno == ECHILD, qPrintable(QStringLiteral("a child left: %1").arg(zombie)));
 }
 
 QTEST_MAIN(tst_programlauncher)

@@ -5,6 +5,7 @@
 #include "widgets/styleSheetColours.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/SystemTray.h"
+#include "platform/UrlOpener.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "widgets/BoxLayouts.h"
 #include "widgets/CbNotice.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -507,14 +507,14 @@ void DSettingsDia::on_pushButton_feedbock_clicked()
 {
     const QString address = defaultAddress(kShopAddressKey);
     if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+        UrlOpener::instance()->open(QUrl(address, QUrl::TolerantMode));
 }
 
 void DSettingsDia::on_pushButton_support_clicked()
 {
     const QString address = defaultAddress(kSupportAddressKey);
     if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+        UrlOpener::instance()->open(QUrl(address, QUrl::TolerantMode));
 }
 
 void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
@@ -535,7 +535,7 @@ void DSettingsDia::onInstallEventFilterOpen()
 
 void DSettingsDia::onLickActivited(QString)
 {
-    QDesktopServices::openUrl(QUrl(m_strCompanyLink, QUrl::TolerantMode));
+    UrlOpener::instance()->open(QUrl(m_strCompanyLink, QUrl::TolerantMode));
 }
 
 bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)

@@ -4,10 +4,10 @@
 #include "widgets/styleSheetColours.h"
 #include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListWidget.h"
+#include "platform/UrlOpener.h"
 #include "ui/mainwidget/homePage/QRcodeShowTool.h"
 #include "widgets/ArrowWidget.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -316,19 +316,19 @@ void DHomePage::applyTheme()
 void DHomePage::on_pushButton_Zandro_clicked()
 {
     if (!m_webUrl.trimmed().isEmpty())
-        QDesktopServices::openUrl(QUrl(m_webUrl, QUrl::TolerantMode));
+        UrlOpener::instance()->open(QUrl(m_webUrl, QUrl::TolerantMode));
 }
 
 void DHomePage::on_pushButton_JD_clicked()
 {
     if (!m_jdUrl.trimmed().isEmpty())
-        QDesktopServices::openUrl(QUrl(m_jdUrl, QUrl::TolerantMode));
+        UrlOpener::instance()->open(QUrl(m_jdUrl, QUrl::TolerantMode));
 }
 
 void DHomePage::on_pushButton_TaoBao_clicked()
 {
     if (!m_taoBaoUrl.trimmed().isEmpty())
-        QDesktopServices::openUrl(QUrl(m_taoBaoUrl, QUrl::TolerantMode));
+        UrlOpener::instance()->open(QUrl(m_taoBaoUrl, QUrl::TolerantMode));
 }
 
 void DHomePage::on_pushButton_WeChatPublic_clicked()
@@ -359,7 +359,7 @@ void DHomePage::showQrCode(QPushButton *button, const QString &image)
 void DHomePage::onLickActivited(QString)
 {
     if (!m_companyLink.trimmed().isEmpty())
-        QDesktopServices::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
+        UrlOpener::instance()->open(QUrl(m_companyLink, QUrl::TolerantMode));
 }
 
 void DHomePage::onCloseMenuWidow()
