@@ -71,9 +71,9 @@ void DAppllication::init()
     }
     linguist->loadLanguage(language);
     // Written back only when it differs: a start that changes nothing
-    // leaves the settings file alone.
+    // leaves the settings file alone. Written with the main window's
+    // first-run settings, so that a first start writes the file once.
     iniSettingsFormat::setIfChanged(*settings, QStringLiteral("Language/selectLanguageIndex"), language);
-    settings->sync();
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

@@ -62,7 +62,11 @@ DDataManager::DDataManager()
     writeLog(QStringLiteral("********************--------------------Start collect log:") + nowStamp());
     qDebug().noquote() << "Program files:" << programFilesDir();
 
-    QSettings settings(settingsFilePath(userConfigDir), iniSettingsFormat::format());
+    // Not written here: what the start changes waits in Qt's shared copy
+    // of the file and goes out with the main window's first-run settings,
+    // in one write (or with the next event loop turn, where no window
+    // follows). A long-lived object, so that its end writes nothing now.
+    QSettings &settings = *new QSettings(settingsFilePath(userConfigDir), iniSettingsFormat::format(), this);
     int themeIndex = 0;
     if (settings.contains(QStringLiteral("Theme/selectThemeIndex")))
         themeIndex = settings.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
@@ -103,7 +107,6 @@ DDataManager::DDataManager()
         settings.setValue(QStringLiteral("oldVersion/VersionInfo"), configVersion);
         versionChanged = true;
     }
-    settings.sync();
 }
 
 DDataManager::~DDataManager()
