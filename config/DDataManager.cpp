@@ -1,6 +1,7 @@
 #include "config/DDataManager.h"
 
 #include "config/iniSettingsFormat.h"
+#include "config/startSettings.h"
 #include "config/LogCollectClass.h"
 #include "platform/HomeFolder.h"
 #include "braxoltInstallLayout.h"
@@ -62,21 +63,19 @@ DDataManager::DDataManager()
     writeLog(QStringLiteral("********************--------------------Start collect log:") + nowStamp());
     qDebug().noquote() << "Program files:" << programFilesDir();
 
-    // Not written here: what the start changes waits in Qt's shared copy
-    // of the file and goes out with the main window's first-run settings,
-    // in one write (or with the next event loop turn, where no window
-    // follows). A long-lived object, so that its end writes nothing now.
-    QSettings &settings = *new QSettings(settingsFilePath(userConfigDir), iniSettingsFormat::format(), this);
+    // Read here; what the start changes is written by the main window, with
+    // its own first-run settings, in one save.
+    const QSettings settings(settingsFilePath(userConfigDir), iniSettingsFormat::format());
     int themeIndex = 0;
     if (settings.contains(QStringLiteral("Theme/selectThemeIndex")))
         themeIndex = settings.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
     else
-        settings.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        startSettings::set(QStringLiteral("Theme/selectThemeIndex"), 0);
 
     if (settings.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
         bgImageUsing = settings.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
     } else {
-        settings.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+        startSettings::set(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
         bgImageUsing = false;
     }
 
@@ -86,7 +85,7 @@ DDataManager::DDataManager()
 
     if (!userConfig && themeIndex == 4) {
         themeIndex = 0;
-        settings.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        startSettings::set(QStringLiteral("Theme/selectThemeIndex"), 0);
     }
 
     loadThemeConfig(themeIndex);
@@ -100,11 +99,11 @@ DDataManager::DDataManager()
     if (settings.contains(QStringLiteral("oldVersion/VersionInfo")))
         storedVersion = settings.value(QStringLiteral("oldVersion/VersionInfo")).toString();
     else
-        settings.setValue(QStringLiteral("oldVersion/VersionInfo"), configVersion);
+        startSettings::set(QStringLiteral("oldVersion/VersionInfo"), configVersion);
     if (storedVersion == configVersion) {
         versionChanged = false;
     } else {
-        settings.setValue(QStringLiteral("oldVersion/VersionInfo"), configVersion);
+        startSettings::set(QStringLiteral("oldVersion/VersionInfo"), configVersion);
         versionChanged = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/DMainWidget.h"
 
 #include "config/iniSettingsFormat.h"
+#include "config/startSettings.h"
 #include "widgets/styleSheetColours.h"
 #include "ui_DMainWidget.h"
 
@@ -298,10 +299,11 @@ void DMainWidget::readDeviceLists()
     qDebug().noquote() << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
-// The one write of the settings a start makes: the language and the data
-// manager's values wait for it in Qt's shared copy of the file.
+// The one save of what a start writes into the settings: the language and
+// the data manager's values have waited for it.
 void DMainWidget::writeFirstRunSettings()
 {
+    startSettings::moveInto(*m_userSettings);
     if (!m_userSettings->contains(QStringLiteral("AutoStart/isAutoStart"))) {
         // On only when the entry that starts the program is there.
         const DAutoStartSetting::Outcome entry = DAutoStartSetting::apply(true);
