@@ -151,6 +151,7 @@ void TestMainWindow::firstRunWithoutAutostartFolder()
 {
     const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart";
     QVERIFY(QDir(autostart).removeRecursively());
+    QVERIFY(QDir().mkpath(QFileInfo(autostart).path()));
     QVERIFY(writeWholeFile(autostart, "a file where the folder goes\n"));
     QFile::remove(settingsPath());
     const QString entry = AutoStartEntry(QCoreApplication::applicationName()).filePath();

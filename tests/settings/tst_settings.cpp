@@ -311,7 +311,9 @@ void TestSettings::autoStartFollowsTheEntry()
     SystemTray::setInstance(&desktop);
     AutoStartEntry entry(QCoreApplication::applicationName());
     const QString autostart = QFileInfo(entry.filePath()).path();
+    QFile::remove(autostart); // a row before may have failed with it there
     QVERIFY(QDir(autostart).removeRecursively());
+    QVERIFY(QDir().mkpath(QFileInfo(autostart).path()));
     if (folder == "file")
         QVERIFY(writeWholeFile(autostart, "a file where the folder goes\n"));
     if (entryThere)
