@@ -250,8 +250,8 @@ void TestStartup::firstStartWritesSettingsOnce()
 
     FileWriteCounter counter({home.data.path()});
     QVERIFY(counter.isValid());
-    const QString out = runChild(home, {"--app-child", "--tray", "--told"}, "ja_JP.UTF-8");
-    QVERIFY2(out.startsWith("visible=1 language=4 "), qPrintable(out));
+    const QString out = runChild(home, {"--app-child", "--tray", "--told"}, "en_US.UTF-8");
+    QVERIFY2(out.startsWith("visible=1 language=3 "), qPrintable(out));
     const QMap<QString, int> writes = counter.take();
     QStringList seen;
     for (auto it = writes.cbegin(); it != writes.cend(); ++it)
@@ -259,7 +259,7 @@ void TestStartup::firstStartWritesSettingsOnce()
     QVERIFY2(FileWriteCounter::of(writes, path) == 1, qPrintable(seen.join(", ")));
 
     QSettings s(path, QSettings::IniFormat);
-    QCOMPARE(s.value("Language/selectLanguageIndex").toString(), QString("4"));
+    QCOMPARE(s.value("Language/selectLanguageIndex").toString(), QString("3"));
     QCOMPARE(s.value("Theme/selectThemeIndex").toString(), QString("0"));
     QCOMPARE(s.value("ThemeBgImage/BgImageIsUsing").toString(), QString("false"));
     QVERIFY(s.contains("oldVersion/VersionInfo"));
