@@ -1,6 +1,7 @@
 #include "app/DAppllication.h"
 
 #include "config/iniSettingsFormat.h"
+#include "config/startSettings.h"
 #include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "braxoltInstallLayout.h"
@@ -61,19 +62,17 @@ void DAppllication::init()
 
     const QString userConfigDir =
         DDataManager::appDataLocation() + QStringLiteral("/UserConfig");
-    // Lives until the process ends, as the language setting is written through it.
-    static QSettings *settings =
-        new QSettings(DDataManager::settingsFilePath(userConfigDir), iniSettingsFormat::format());
     if (QDir(userConfigDir).exists()) {
-        const int stored = settings->value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
+        const QSettings settings(DDataManager::settingsFilePath(userConfigDir), iniSettingsFormat::format());
+        const int stored = settings.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
         if (stored != -1)
             language = stored;
     }
     linguist->loadLanguage(language);
-    // Written back only when it differs: a start that changes nothing
-    // leaves the settings file alone.
-    iniSettingsFormat::setIfChanged(*settings, QStringLiteral("Language/selectLanguageIndex"), language);
-    settings->sync();
+    // Written back, only when it differs, with the rest of what the start
+    // writes: a start that changes nothing leaves the settings file alone,
+    // a first start writes it once.
+    startSettings::set(QStringLiteral("Language/selectLanguageIndex"), language);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

@@ -1,6 +1,7 @@
 #include "config/DDataManager.h"
 
 #include "config/iniSettingsFormat.h"
+#include "config/startSettings.h"
 #include "config/LogCollectClass.h"
 #include "platform/HomeFolder.h"
 #include "braxoltInstallLayout.h"
@@ -62,17 +63,19 @@ DDataManager::DDataManager()
     writeLog(QStringLiteral("********************--------------------Start collect log:") + nowStamp());
     qDebug().noquote() << "Program files:" << programFilesDir();
 
-    QSettings settings(settingsFilePath(userConfigDir), iniSettingsFormat::format());
+    // Read here; what the start changes is written by the main window, with
+    // its own first-run settings, in one save.
+    const QSettings settings(settingsFilePath(userConfigDir), iniSettingsFormat::format());
     int themeIndex = 0;
     if (settings.contains(QStringLiteral("Theme/selectThemeIndex")))
         themeIndex = settings.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
     else
-        settings.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        startSettings::set(QStringLiteral("Theme/selectThemeIndex"), 0);
 
     if (settings.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
         bgImageUsing = settings.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
     } else {
-        settings.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+        startSettings::set(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
         bgImageUsing = false;
     }
 
@@ -82,7 +85,7 @@ DDataManager::DDataManager()
 
     if (!userConfig && themeIndex == 4) {
         themeIndex = 0;
-        settings.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        startSettings::set(QStringLiteral("Theme/selectThemeIndex"), 0);
     }
 
     loadThemeConfig(themeIndex);
@@ -96,14 +99,13 @@ DDataManager::DDataManager()
     if (settings.contains(QStringLiteral("oldVersion/VersionInfo")))
         storedVersion = settings.value(QStringLiteral("oldVersion/VersionInfo")).toString();
     else
-        settings.setValue(QStringLiteral("oldVersion/VersionInfo"), configVersion);
+        startSettings::set(QStringLiteral("oldVersion/VersionInfo"), configVersion);
     if (storedVersion == configVersion) {
         versionChanged = false;
     } else {
-        settings.setValue(QStringLiteral("oldVersion/VersionInfo"), configVersion);
+        startSettings::set(QStringLiteral("oldVersion/VersionInfo"), configVersion);
         versionChanged = true;
     }
-    settings.sync();
 }
 
 DDataManager::~DDataManager()

@@ -1,9 +1,11 @@
 #include "config/iniSettingsFormat.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QMap>
+#include <QMutex>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -312,10 +314,47 @@ QVariant parsedValue(const QByteArray &raw)
     return listToVariant(items);
 }
 
+QMutex g_setAsideLock;
+QList<iniSettingsFormat::SetAside> g_setAside;
+
+// Kept for the user to be told; a file that could not be moved once, also
+// when later reads find it again.
+void noteSetAside(const QString &path, const xmlStoredFile::Check &check)
+{
+    QMutexLocker lock(&g_setAsideLock);
+    for (const iniSettingsFormat::SetAside &known : qAsConst(g_setAside)) {
+        if (check.state == xmlStoredFile::State::Unusable && known.path == path && known.check.state == check.state)
+            return;
+    }
+    g_setAside.append({path, check});
+}
+
+const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+
 bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
 {
-    map = iniSettingsFormat::fromText(device.readAll());
-    return true;
+    map.clear();
+    const qint64 size = device.size();
+    const QByteArray text = size > iniSettingsFormat::maxFileSize ? QByteArray() : device.readAll();
+    const QString reason = size > iniSettingsFormat::maxFileSize
+                               ? QStringLiteral("larger than %1 bytes").arg(iniSettingsFormat::maxFileSize)
+                               : iniSettingsFormat::unusableReason(text);
+    if (reason.isEmpty()) {
+        map = iniSettingsFormat::fromText(text);
+        return true;
+    }
+    auto *file = qobject_cast<QFile *>(&device);
+    if (!file)
+        return false;
+    // Read under QSettings' own lock: only the file system is touched here.
+    xmlStoredFile::Check check;
+    check.reason = reason;
+    check.state = xmlStoredFile::setAside(file->fileName(), &check.asidePath) ? xmlStoredFile::State::SetAside
+                                                                               : xmlStoredFile::State::Unusable;
+    noteSetAside(file->fileName(), check);
+    // Set aside, the file is as good as missing: the settings start empty.
+    // Left in place, it is a format error, and the settings are empty too.
+    return check.state == xmlStoredFile::State::SetAside;
 }
 
 bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
@@ -375,11 +414,50 @@ QByteArray iniSettingsFormat::toText(const QSettings::SettingsMap &map)
     return text;
 }
 
+QString iniSettingsFormat::unusableReason(const QByteArray &bytes)
+{
+    if (bytes.size() > maxFileSize)
+        return QStringLiteral("larger than %1 bytes").arg(maxFileSize);
+    for (int i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes.at(i));
+        const bool blank = c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+        if ((c < 0x20 && !blank) || c == 0x7F)
+            return QStringLiteral("not text (byte 0x%1 at offset %2)").arg(int(c), 2, 16, QLatin1Char('0')).arg(i);
+    }
+    const QByteArray text = bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
+    const QList<QByteArray> lines = text.split('\n');
+    bool continued = false;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QByteArray line = lines.at(n).trimmed();
+        const bool wasContinued = continued;
+        int backslashes = 0;
+        while (backslashes < line.size() && line.at(line.size() - 1 - backslashes) == '\\')
+            ++backslashes;
+        continued = backslashes % 2 == 1;
+        if (wasContinued || line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if ((line.startsWith('[') && line.contains(']')) || line.indexOf('=') > 0)
+            continue;
+        return QStringLiteral("not settings (line %1)").arg(n + 1);
+    }
+    return QString();
+}
+
+QList<iniSettingsFormat::SetAside> iniSettingsFormat::takeSetAside()
+{
+    QMutexLocker lock(&g_setAsideLock);
+    QList<SetAside> taken;
+    taken.swap(g_setAside);
+    return taken;
+}
+
 QSettings::SettingsMap iniSettingsFormat::fromText(const QByteArray &text)
 {
     QSettings::SettingsMap map;
     QString group;
-    for (QByteArray line : text.split('\n')) {
+    // A byte order mark, as an editor may put before the first group.
+    const QByteArray body = text.startsWith(kByteOrderMark) ? text.mid(kByteOrderMark.size()) : text;
+    for (QByteArray line : body.split('\n')) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
             continue;

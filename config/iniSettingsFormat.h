@@ -1,6 +1,9 @@
 #pragma once
 
+#include "config/xmlStoredFile.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QSettings>
 
 // The format of the user's settings file: INI text as Qt's own INI format
@@ -16,9 +19,26 @@
 // with an empty or cut-off file and reports success. Here the write checks
 // every byte and the flush; a save that fails leaves the old file as it
 // was and QSettings reports QSettings::AccessError.
+//
+// A file that is not settings text (binary data, a file of zeros a crash
+// left behind, text of another kind) is not read as settings: its junk
+// would come back as groups of escaped bytes and be written again with
+// every save. It is set aside beside itself, as the store sets aside a
+// damaged profile (xmlStoredFile::asideName), whichever settings object
+// reads it first, and the settings start from their defaults; the program
+// tells the user of what takeSetAside() gives.
 class iniSettingsFormat
 {
 public:
+    struct SetAside
+    {
+        QString path;
+        xmlStoredFile::Check check; // SetAside, or Unusable when it could not be moved
+    };
+
+    // A settings file is far smaller: a larger one is not read.
+    static constexpr qint64 maxFileSize = 1024 * 1024;
+
     // Registered with QSettings on first use.
     static QSettings::Format format();
 
@@ -27,6 +47,19 @@ public:
     // whole file again for every value set, changed or not. True when the
     // value was set.
     static bool setIfChanged(QSettings &settings, const QString &key, const QVariant &value);
+
+    // Why bytes are no settings text, or an empty text when they are. Text
+    // never holds a zero byte or another control character than the
+    // blanks (tab, line ends, form feed), and each line is blank, a
+    // comment (";" or "#"), a group ("[...]"), a "key=value" or the
+    // continuation of a line that ends in a backslash. What a person may
+    // write in an editor passes: comments, blank lines, blanks around "=",
+    // Windows line ends, a byte order mark, UTF-8 or Latin-1 values.
+    static QString unusableReason(const QByteArray &bytes);
+
+    // The settings files set aside (or found unusable) since the last
+    // call, each once.
+    static QList<SetAside> takeSetAside();
 
     static QByteArray toText(const QSettings::SettingsMap &map);
     static QSettings::SettingsMap fromText(const QByteArray &text);

@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>CbLastingNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -61,6 +68,21 @@
     <message>
         <source>Fast</source>
         <translation>سريع</translation>
+    </message>
+</context>
+<context>
+    <name>DAutoStartSetting</name>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed</source>
+        <translation>تعذّر إيقاف التشغيل مع بدء النظام: تعذّرت إزالة %1</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
+        <translation>تعذّر تفعيل التشغيل مع بدء النظام: لا يوجد مجلد منزلي لوضع مدخله فيه</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written</source>
+        <translation>تعذّر تفعيل التشغيل مع بدء النظام: تعذّرت كتابة %1</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1990,12 @@
         <translation>تعذّر حفظ التغيير</translation>
     </message>
     <message>
-        <source>%1 could not be read: it was set aside and the defaults restored</source>
-        <translation>تعذّرت قراءة %1: نُقل جانبًا واستُعيدت الإعدادات الافتراضية</translation>
+        <source>%1 in %2 could not be read, nor set aside: the defaults are used</source>
+        <translation>تعذّرت قراءة %1 في %2 وتعذّر نقله جانبًا: تُستخدم الإعدادات الافتراضية</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
+        <translation>تعذّرت قراءة %1 في %2. حُفظ باسم %3 في المجلد نفسه، واستُعيدت الإعدادات الافتراضية.</translation>
     </message>
 </context>
 <context>

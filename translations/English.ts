@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CbLastingNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -61,6 +68,21 @@
     <message>
         <source>Fast</source>
         <translation>Fast</translation>
+    </message>
+</context>
+<context>
+    <name>DAutoStartSetting</name>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed</source>
+        <translation>Could not turn off starting with the system: %1 could not be removed</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
+        <translation>Could not turn on starting with the system: there is no home folder to put its entry in</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written</source>
+        <translation>Could not turn on starting with the system: %1 could not be written</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1990,12 @@
         <translation>Could not save the change</translation>
     </message>
     <message>
-        <source>%1 could not be read: it was set aside and the defaults restored</source>
-        <translation>%1 could not be read: it was set aside and the defaults restored</translation>
+        <source>%1 in %2 could not be read, nor set aside: the defaults are used</source>
+        <translation>%1 in %2 could not be read, nor set aside: the defaults are used</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
+        <translation>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</translation>
     </message>
 </context>
 <context>

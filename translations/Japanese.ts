@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CbLastingNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -61,6 +68,21 @@
     <message>
         <source>Fast</source>
         <translation>速い</translation>
+    </message>
+</context>
+<context>
+    <name>DAutoStartSetting</name>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed</source>
+        <translation>システム起動時の自動起動をオフにできませんでした。%1 を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
+        <translation>システム起動時の自動起動をオンにできませんでした。エントリーを置くホームフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written</source>
+        <translation>システム起動時の自動起動をオンにできませんでした。%1 を書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1990,12 @@
         <translation>変更を保存できませんでした</translation>
     </message>
     <message>
-        <source>%1 could not be read: it was set aside and the defaults restored</source>
-        <translation>%1 を読み取れませんでした。別名で保管し、既定値に戻しました</translation>
+        <source>%1 in %2 could not be read, nor set aside: the defaults are used</source>
+        <translation>%2 の %1 を読み取れず、別名で保管することもできませんでした。既定値を使用します</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
+        <translation>%2 の %1 を読み取れませんでした。同じフォルダーに %3 として保管し、既定値に戻しました。</translation>
     </message>
 </context>
 <context>

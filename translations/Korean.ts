@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>CbLastingNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -61,6 +68,21 @@
     <message>
         <source>Fast</source>
         <translation>빠르게</translation>
+    </message>
+</context>
+<context>
+    <name>DAutoStartSetting</name>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed</source>
+        <translation>시스템 시작 시 실행을 끌 수 없습니다. %1을(를) 제거할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
+        <translation>시스템 시작 시 실행을 켤 수 없습니다. 항목을 둘 홈 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written</source>
+        <translation>시스템 시작 시 실행을 켤 수 없습니다. %1을(를) 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1990,12 @@
         <translation>변경 내용을 저장할 수 없습니다</translation>
     </message>
     <message>
-        <source>%1 could not be read: it was set aside and the defaults restored</source>
-        <translation>%1을(를) 읽을 수 없습니다. 따로 보관하고 기본값으로 복원했습니다</translation>
+        <source>%1 in %2 could not be read, nor set aside: the defaults are used</source>
+        <translation>%2의 %1을(를) 읽을 수 없고 따로 보관할 수도 없습니다. 기본값을 사용합니다</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
+        <translation>%2의 %1을(를) 읽을 수 없습니다. 같은 폴더에 %3(으)로 보관하고 기본값으로 복원했습니다.</translation>
     </message>
 </context>
 <context>

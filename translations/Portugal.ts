@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>CbLastingNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -61,6 +68,21 @@
     <message>
         <source>Fast</source>
         <translation>Rápido</translation>
+    </message>
+</context>
+<context>
+    <name>DAutoStartSetting</name>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed</source>
+        <translation>Não foi possível desativar o início com o sistema: não foi possível remover %1</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
+        <translation>Não foi possível ativar o início com o sistema: não há pasta pessoal onde colocar a entrada</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written</source>
+        <translation>Não foi possível ativar o início com o sistema: não foi possível gravar %1</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1990,12 @@
         <translation>Não foi possível salvar a alteração</translation>
     </message>
     <message>
-        <source>%1 could not be read: it was set aside and the defaults restored</source>
-        <translation>Não foi possível ler %1: ele foi guardado à parte e os padrões foram restaurados</translation>
+        <source>%1 in %2 could not be read, nor set aside: the defaults are used</source>
+        <translation>Não foi possível ler %1 em %2 nem guardá-lo à parte: os padrões estão em uso</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
+        <translation>Não foi possível ler %1 em %2. Ele foi guardado como %3 na mesma pasta e os padrões foram restaurados.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>CbLastingNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -61,6 +68,21 @@
     <message>
         <source>Fast</source>
         <translation>Быстро</translation>
+    </message>
+</context>
+<context>
+    <name>DAutoStartSetting</name>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed</source>
+        <translation>Не удалось отключить запуск при старте системы: не удалось удалить %1</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
+        <translation>Не удалось включить запуск при старте системы: нет домашней папки для его записи</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written</source>
+        <translation>Не удалось включить запуск при старте системы: не удалось записать %1</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1990,12 @@
         <translation>Не удалось сохранить изменение</translation>
     </message>
     <message>
-        <source>%1 could not be read: it was set aside and the defaults restored</source>
-        <translation>Не удалось прочитать %1: файл отложен, восстановлены значения по умолчанию</translation>
+        <source>%1 in %2 could not be read, nor set aside: the defaults are used</source>
+        <translation>Не удалось ни прочитать %1 в %2, ни отложить его: используются значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
+        <translation>Не удалось прочитать %1 в %2. Файл сохранён как %3 в той же папке, восстановлены значения по умолчанию.</translation>
     </message>
 </context>
 <context>

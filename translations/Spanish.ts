@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CbLastingNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -61,6 +68,21 @@
     <message>
         <source>Fast</source>
         <translation>Rápido</translation>
+    </message>
+</context>
+<context>
+    <name>DAutoStartSetting</name>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed</source>
+        <translation>No se pudo desactivar el inicio con el sistema: no se pudo quitar %1</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
+        <translation>No se pudo activar el inicio con el sistema: no hay carpeta personal donde poner su entrada</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written</source>
+        <translation>No se pudo activar el inicio con el sistema: no se pudo escribir %1</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1990,12 @@
         <translation>No se pudo guardar el cambio</translation>
     </message>
     <message>
-        <source>%1 could not be read: it was set aside and the defaults restored</source>
-        <translation>No se pudo leer %1: se apartó y se restauraron los valores predeterminados</translation>
+        <source>%1 in %2 could not be read, nor set aside: the defaults are used</source>
+        <translation>No se pudo leer %1 en %2 ni apartarlo: se usan los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
+        <translation>No se pudo leer %1 en %2. Se guardó como %3 en la misma carpeta y se restauraron los valores predeterminados.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>CbLastingNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -61,6 +68,21 @@
     <message>
         <source>Fast</source>
         <translation>快</translation>
+    </message>
+</context>
+<context>
+    <name>DAutoStartSetting</name>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed</source>
+        <translation>無法關閉開機啟動：無法刪除 %1</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
+        <translation>無法開啟開機啟動：沒有可放置其啟動項目的主資料夾</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written</source>
+        <translation>無法開啟開機啟動：無法寫入 %1</translation>
     </message>
 </context>
 <context>
@@ -1968,8 +1990,12 @@
         <translation>無法儲存變更</translation>
     </message>
     <message>
-        <source>%1 could not be read: it was set aside and the defaults restored</source>
-        <translation>無法讀取 %1：已將其另存並還原預設設定</translation>
+        <source>%1 in %2 could not be read, nor set aside: the defaults are used</source>
+        <translation>無法讀取 %2 中的 %1，也無法將其另存：正在使用預設設定</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
+        <translation>無法讀取 %2 中的 %1。已在同一資料夾中另存為 %3，並還原預設設定。</translation>
     </message>
 </context>
 <context>

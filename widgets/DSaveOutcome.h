@@ -18,9 +18,8 @@ public:
     static bool failed();
 
     static QString failureText() { return tr("Could not save the change"); }
-    // A stored file that could not be used and was set aside.
-    static QString setAsideText(const QString &fileName)
-    {
-        return tr("%1 could not be read: it was set aside and the defaults restored").arg(fileName);
-    }
+    // A stored file of the user's that could not be used, named with its
+    // folder (every device's profile has the same name): set aside beside
+    // itself as asidePath, or, when that is empty, left where it was.
+    static QString setAsideText(const QString &path, const QString &asidePath);
 };

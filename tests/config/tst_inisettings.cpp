@@ -3,8 +3,10 @@
 #include "config/iniSettingsFormat.h"
 #include "fileSizeLimit.h"
 #include "fileWriteWatch.h"
+#include "readOnlyFolder.h"
 #include "testFile.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -61,6 +63,9 @@ private slots:
     void unchangedValueWritesNothing_data();
     void unchangedValueWritesNothing();
     void failedSaveKeepsOldFile();
+    void settingsTextOrNot_data();
+    void settingsTextOrNot();
+    void unmovableGarbageIsNotRead();
 };
 
 void TestIniSettings::bothWaysWithQt_data()
@@ -262,6 +267,136 @@ void TestIniSettings::failedSaveKeepsOldFile()
     QCOMPARE(status, QSettings::AccessError);
     QCOMPARE(readWholeFile(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+}
+
+void TestIniSettings::settingsTextOrNot_data()
+{
+    // A usable file is read as it stands and a probe key gives its value
+    // (a null text: the key is not there); a file that is no settings text
+    // is set aside, byte for byte.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    const QByteArray own = "[AutoStart]\nisAutoStart=true\n\n[CloseToTray]\nisCloseToTray=true\n\n"
+                           "[Language]\nselectLanguageIndex=3\n\n[MinimizeToTray]\nisMinimizeToTray=true\n\n"
+                           "[Theme]\nselectThemeIndex=0\n\n[ThemeBgImage]\nBgImageIsUsing=false\n\n"
+                           "[oldVersion]\nVersionInfo=V_1.00.00\n";
+    QTest::newRow("as the program writes it") << own << true << "Language/selectLanguageIndex" << "3";
+    QTest::newRow("empty") << QByteArray() << true << "Theme/selectThemeIndex" << QString();
+    QTest::newRow("comments and blank lines")
+        << QByteArray("; made by hand\n\n# another comment\n[Theme]\n\n   \nselectThemeIndex=2\n; the end\n") << true
+        << "Theme/selectThemeIndex" << "2";
+    QTest::newRow("only a comment") << QByteArray("; nothing set yet\n") << true << "Theme/selectThemeIndex" << QString();
+    QTest::newRow("blanks and tabs around") << QByteArray("  [Theme]  \n\tselectThemeIndex = 2 \n") << true
+                                            << "Theme/selectThemeIndex" << "2";
+    QTest::newRow("Windows line ends") << QByteArray("[Theme]\r\nselectThemeIndex=2\r\n") << true
+                                       << "Theme/selectThemeIndex" << "2";
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[Theme]\nselectThemeIndex=2\n") << true
+                                     << "Theme/selectThemeIndex" << "2";
+    QTest::newRow("UTF-8 value") << QByteArray("[User]\nname=Zo\xC3\xAB \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\n")
+                                 << true << "User/name" << QString::fromUtf8("Zoë 中文 😀");
+    QTest::newRow("Latin-1 value") << QByteArray("[User]\nname=Zo\xEB\n") << true << "User/name"
+                                   << QString::fromUtf8("Zo\xEB");
+    QTest::newRow("equals, semicolon, comma in quotes") << QByteArray("[A]\nb=\"x=1; y, z\"\n") << true << "A/b"
+                                                        << "x=1; y, z";
+    QTest::newRow("Qt's escapes") << QByteArray("[A]\nraw=@ByteArray(\\0\\x1\\xff)\nname=\\x4e2d\\x6587\n") << true
+                                  << "A/name" << QString::fromUtf8("中文");
+    QTest::newRow("keys without a group") << QByteArray("plain=1\n") << true << "plain" << "1";
+    QTest::newRow("names with blanks") << QByteArray("[My Group]\nkey with blanks=v\n") << true
+                                       << "My Group/key with blanks" << "v";
+    QTest::newRow("an empty value") << QByteArray("[A]\nb=\n") << true << "A/b" << "";
+    QTest::newRow("a line continued") << QByteArray("[A]\nb=one \\\n  two\nc=3\n") << true << "A/c" << "3";
+    QTest::newRow("a page break") << QByteArray("[A]\nb=1\n\f\n[C]\nd=2\n") << true << "C/d" << "2";
+    QTest::newRow("no line end at the end") << QByteArray("[Theme]\nselectThemeIndex=4") << true
+                                            << "Theme/selectThemeIndex" << "4";
+
+    QRandomGenerator random(72);
+    QByteArray noise(3000, '\0');
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise << false << "" << "";
+    QTest::newRow("zeros a crash left") << QByteArray(4096, '\0') << false << "" << "";
+    QTest::newRow("settings, then zeros") << own + QByteArray(512, '\0') << false << "" << "";
+    QTest::newRow("erased flash") << QByteArray(512, '\xFF') << false << "" << "";
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10") << false << "" << "";
+    QTest::newRow("text of another kind") << QByteArray("Dear user,\nthis is a letter.\n") << false << "" << "";
+    QTest::newRow("a control character") << QByteArray("[Theme]\nselectThemeIndex=\x1B[2\n") << false << "" << "";
+    QTest::newRow("past the size limit")
+        << QByteArray("[A]\n") + QByteArray("k=vvvvvvvvvvvv\n").repeated(int(iniSettingsFormat::maxFileSize / 15) + 1)
+        << false << "" << "";
+}
+
+// Whichever settings object reads a file first: a usable one is read and
+// kept as it is; one that is no settings text is set aside beside itself
+// (the name a damaged profile gets), the settings start from nothing, and
+// the next save writes only the program's own values.
+void TestIniSettings::settingsTextOrNot()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, usable);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZandroConfig.ini");
+    QVERIFY(writeWholeFile(path, bytes));
+    iniSettingsFormat::takeSetAside();
+    QCOMPARE(iniSettingsFormat::unusableReason(bytes).isEmpty(), usable);
+
+    QSettings settings(path, iniSettingsFormat::format());
+    QCOMPARE(settings.status(), QSettings::NoError);
+    const QList<iniSettingsFormat::SetAside> told = iniSettingsFormat::takeSetAside();
+    const QStringList aside = QDir(dir.path()).entryList({"ZandroConfig.ini.bad-*"}, QDir::Files | QDir::Hidden);
+    if (usable) {
+        QVERIFY(told.isEmpty());
+        QVERIFY(aside.isEmpty());
+        QCOMPARE(readWholeFile(path), bytes);
+        QCOMPARE(settings.value(key).toString(), value);
+        QCOMPARE(settings.contains(key), !value.isNull());
+        return;
+    }
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().path, path);
+    QCOMPARE(told.first().check.state, xmlStoredFile::State::SetAside);
+    QVERIFY(!told.first().check.reason.isEmpty());
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(told.first().check.asidePath, dir.filePath(aside.first()));
+    QVERIFY(QRegularExpression("^ZandroConfig\\.ini\\.bad-\\d{8}-\\d{6}$").match(aside.first()).hasMatch());
+    QVERIFY(readWholeFile(dir.filePath(aside.first())) == bytes);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(settings.allKeys().isEmpty());
+
+    settings.setValue("Theme/selectThemeIndex", 2);
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QCOMPARE(readWholeFile(path), QByteArray("[Theme]\nselectThemeIndex=2\n"));
+    QVERIFY(readWholeFile(dir.filePath(aside.first())) == bytes);
+    QVERIFY(iniSettingsFormat::takeSetAside().isEmpty());
+}
+
+// Garbage that cannot be moved (its folder is read-only) is still not read
+// as settings, and is told once.
+void TestIniSettings::unmovableGarbageIsNotRead()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("UserConfig");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/ZandroConfig.ini";
+    const QByteArray garbage = QByteArray("\x01\x02[junk]\n\xAE'=1\n");
+    QVERIFY(writeWholeFile(path, garbage));
+    iniSettingsFormat::takeSetAside();
+    {
+        ReadOnlyFolder readOnly(folder, dir.path());
+        QSettings settings(path, iniSettingsFormat::format());
+        QVERIFY(settings.allKeys().isEmpty());
+        QSettings again(path, iniSettingsFormat::format());
+        QVERIFY(again.allKeys().isEmpty());
+    }
+    const QList<iniSettingsFormat::SetAside> told = iniSettingsFormat::takeSetAside();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().check.state, xmlStoredFile::State::Unusable);
+    QVERIFY(told.first().check.asidePath.isEmpty());
+    QCOMPARE(readWholeFile(path), garbage);
 }
 
 QTEST_GUILESS_MAIN(TestIniSettings)

@@ -1,5 +1,7 @@
 #include "config/DDataManager.h"
 #include "config/LogCollectClass.h"
+#include "config/iniSettingsFormat.h"
+#include "config/startSettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -27,6 +29,14 @@ private slots:
 
 private:
     QString settingsPath() const;
+    // The one save of what a start writes, as the main window makes it
+    // with its first-run settings.
+    void saveStart() const
+    {
+        QSettings settings(settingsPath(), iniSettingsFormat::format());
+        startSettings::moveInto(settings);
+        settings.sync();
+    }
     std::unique_ptr<QTemporaryDir> home;
 };
 
@@ -52,6 +62,9 @@ void TestDataManager::firstAndSecondStart()
         QVERIFY(!dm.isBgImageUsing());
         QVERIFY(!dm.isUserConfig());
     }
+    // Kept for the main window's save: a first start writes the file once.
+    QVERIFY(!QFile::exists(settingsPath()));
+    saveStart();
     QSettings s(settingsPath(), QSettings::IniFormat);
     QCOMPARE(s.value("Theme/selectThemeIndex").toString(), QString("0"));
     QCOMPARE(s.value("ThemeBgImage/BgImageIsUsing").toString(), QString("false"));
@@ -112,6 +125,7 @@ void TestDataManager::storedOtherThemeResetWithoutUserConfig()
     DDataManager dm;
     QVERIFY(dm.isBgImageUsing());
     QCOMPARE(dm.getThemeColor().MainWidgetBgColor, QString("30,30,30,128")); // Black, alpha kept
+    saveStart();
     QSettings s(settingsPath(), QSettings::IniFormat);
     QCOMPARE(s.value("Theme/selectThemeIndex").toInt(), 0);
 }
@@ -125,6 +139,7 @@ void TestDataManager::updateReportsChangedVersion()
     }
     DDataManager dm;
     QVERIFY(dm.isVersionChanged());
+    saveStart();
     QSettings s(settingsPath(), QSettings::IniFormat);
     QCOMPARE(s.value("oldVersion/VersionInfo").toString(), QString("V_1.04.02"));
 }

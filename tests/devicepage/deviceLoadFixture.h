@@ -42,6 +42,7 @@ protected:
     struct Loaded
     {
         Bench bench;
+        QStringList told; // what the page gave its window to keep on screen
         DDevicePage page;
     };
 
@@ -65,6 +66,8 @@ protected:
     {
         auto loaded = std::make_unique<Loaded>();
         loaded->bench.add(model)->setSerial(kSerialA);
+        QObject::connect(&loaded->page, &DDevicePage::sigTellUser,
+                         [told = &loaded->told](const QString &text) { *told << text; });
         loaded->page.setMacroFile(m_macroPath.toUtf8().constData(), &m_xml);
         if (show) {
             loaded->page.resize(1200, 790);

@@ -62,9 +62,14 @@ void TestStoredFiles::damagedProfile()
     QCOMPARE(loaded->page.getProfileFilePath(), path);
     QVERIFY(damagedFiles::keptAside(path, kind, bytes));
     QVERIFY(isDefaultProfile(path));
-    const QString told = DSaveOutcome::setAsideText("zandroProFile.xml");
-    QCOMPARE(noticeText(loaded->page), told);
-    QVERIFY(loaded->page.findChild<CbNotice *>()->isVisible());
+    // Told through the window, which keeps it until the user closes it:
+    // the file's folder (every device's profile has the same name) and
+    // the copy.
+    const QStringList aside = damagedFiles::asideOf(path);
+    QCOMPARE(loaded->told,
+             QStringList{DSaveOutcome::setAsideText(path, QFileInfo(path).dir().filePath(aside.value(0)))});
+    QVERIFY2(loaded->told.value(0).contains(QFileInfo(path).path()) && loaded->told.value(0).contains(aside.value(0)),
+             qPrintable(loaded->told.value(0)));
 
     // The page's changes are stored again.
     const std::string store = path.toStdString();
@@ -95,7 +100,8 @@ void TestStoredFiles::damagedOnboardFile()
     QCOMPARE(damagedFiles::asideOf(folder + "/OnboardFN1ProFile.xml").size(), 1);
     QVERIFY(holds(config, "macro"));
     QCOMPARE(readWholeFile(layer), layerBefore);
-    QCOMPARE(noticeText(again->page), DSaveOutcome::setAsideText("OnboardDefaultProFile.xml"));
+    QCOMPARE(noticeText(again->page),
+             DSaveOutcome::setAsideText(layer, folder + "/" + damagedFiles::asideOf(layer).value(0)));
 }
 
 QTEST_MAIN(TestStoredFiles)

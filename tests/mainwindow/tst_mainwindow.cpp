@@ -10,15 +10,19 @@
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/settings/DSettingsDia.h"
+#include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DSaveOutcome.h"
 #include "widgets/DTipInfoDia.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -30,6 +34,19 @@
 namespace {
 
 QTemporaryDir *g_home = nullptr;
+
+// The copy a damaged file of the user's was set aside as.
+QString keptCopyOf(const QString &path)
+{
+    return QFileInfo(path).dir().filePath(damagedFiles::asideOf(path).value(0));
+}
+
+// The window's lasting notice is on screen and says text, among others.
+bool lastingNoticeShows(const QWidget &window, const QString &text)
+{
+    auto *notice = window.findChild<CbLastingNotice *>();
+    return notice && notice->isVisible() && notice->texts().contains(text);
+}
 
 // Child mode: a window whose close button is pressed with close-to-tray on
 // or off; the process either ends (exit 0) or reports the hidden window.
@@ -61,6 +78,8 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase();
     void firstRunSettings();
+    void firstRunWithoutAutostartFolder();
+    void garbageSettingsFile();
     void minimumSize_data();
     void minimumSize();
     void resizeZones_data();
@@ -123,6 +142,69 @@ void TestMainWindow::firstRunSettings()
     DMainWidget second;
     QVERIFY(!entry.exists());
     QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool(), false);
+}
+
+// The folder the autostart entry goes in is a regular file: the first start
+// cannot make the entry, so the setting is stored off, the settings dialog
+// shows it off, and the user is told where the entry could not go.
+void TestMainWindow::firstRunWithoutAutostartFolder()
+{
+    const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart";
+    QVERIFY(QDir(autostart).removeRecursively());
+    QVERIFY(QDir().mkpath(QFileInfo(autostart).path()));
+    QVERIFY(writeWholeFile(autostart, "a file where the folder goes\n"));
+    QFile::remove(settingsPath());
+    const QString entry = AutoStartEntry(QCoreApplication::applicationName()).filePath();
+    {
+        DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+        DMainWidget window;
+        QSettings s(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(s.value("AutoStart/isAutoStart").toString(), QString("false"));
+        QCOMPARE(s.value("MinimizeToTray/isMinimizeToTray").toString(), QString("true"));
+        QCOMPARE(s.value("CloseToTray/isCloseToTray").toString(), QString("true"));
+        QVERIFY(!QFileInfo::exists(entry));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(lastingNoticeShows(
+            window, "Could not turn on starting with the system: " + entry + " could not be written"));
+        auto *dialog = new DSettingsDia(&window);
+        QVERIFY(!dialog->findChild<QCheckBox *>("checkBox_AutoStart")->isChecked());
+        delete dialog;
+    }
+    QVERIFY(QFile::remove(autostart));
+    QFile::remove(settingsPath());
+}
+
+// A settings file of binary junk is set aside byte for byte, the first-run
+// defaults take its place (none of its junk comes back as groups), and the
+// user is told where the copy went.
+void TestMainWindow::garbageSettingsFile()
+{
+    const QString path = settingsPath();
+    for (const QString &old : damagedFiles::asideOf(path))
+        QFile::remove(QFileInfo(path).dir().filePath(old));
+    QRandomGenerator random(3000);
+    QByteArray garbage(3000, '\0');
+    for (char &c : garbage)
+        c = char(random.bounded(256));
+    QVERIFY(writeWholeFile(path, garbage));
+
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    QCOMPARE(damagedFiles::asideOf(path).size(), 1);
+    QVERIFY(readWholeFile(keptCopyOf(path)) == garbage);
+    const QSettings s(path, QSettings::IniFormat);
+    for (const char *key : {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
+        QCOMPARE(s.value(key).toString(), QString("true"));
+    const QStringList known = {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray",
+                               "Theme/selectThemeIndex", "ThemeBgImage/BgImageIsUsing", "oldVersion/VersionInfo",
+                               "Language/selectLanguageIndex"};
+    for (const QString &key : s.allKeys())
+        QVERIFY2(known.contains(key), qPrintable(key));
+    QVERIFY(readWholeFile(path).size() < 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(lastingNoticeShows(window, DSaveOutcome::setAsideText(path, keptCopyOf(path))));
 }
 
 void TestMainWindow::minimumSize_data()
@@ -492,17 +574,11 @@ void TestMainWindow::damagedMacroFile()
     QVERIFY(damagedFiles::keptAside(macroFile, kind, bytes));
     QCOMPARE(readWholeFile(macroFile),
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" />\n"));
-    // Told once the window is there to be seen.
+    // Told with the window, and kept until the user closes it.
     window.show();
-    const QString told = DSaveOutcome::setAsideText("zandroMacro.xml");
-    auto toldNotice = [&] {
-        for (CbNotice *notice : window.findChildren<CbNotice *>()) {
-            if (notice->isVisible() && notice->getNoticeText() == told)
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY(toldNotice());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString told = DSaveOutcome::setAsideText(macroFile, keptCopyOf(macroFile));
+    QVERIFY(lastingNoticeShows(window, told));
 }
 
 void TestMainWindow::damagedProfileToldOnAnyPage()
@@ -521,16 +597,16 @@ void TestMainWindow::damagedProfileToldOnAnyPage()
     DMainWidget window(nullptr, DMainWidget::DeviceStart::AfterFirstPaint);
     window.show();
     QVERIFY(!window.devicePage() || !window.devicePage()->isVisible());
-    const QString told = DSaveOutcome::setAsideText("zandroProFile.xml");
-    auto toldNotice = [&] {
-        for (CbNotice *notice : window.findChildren<CbNotice *>()) {
-            if (notice->isVisible() && notice->getNoticeText() == told)
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(toldNotice(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!damagedFiles::asideOf(profile).isEmpty(), 10000);
+    const QString told = DSaveOutcome::setAsideText(profile, keptCopyOf(profile));
+    QTRY_VERIFY_WITH_TIMEOUT(lastingNoticeShows(window, told), 10000);
     QVERIFY(damagedFiles::keptAside(profile, "truncated", bytes));
+    // Still there when a toast would long have faded; gone when clicked.
+    QTest::qWait(2600);
+    QVERIFY(lastingNoticeShows(window, told));
+    auto *notice = window.findChild<CbLastingNotice *>();
+    QTest::mouseClick(notice, Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(!notice->isVisible());
     keyboard->unplug();
 }
 

@@ -1,4 +1,5 @@
 #include "widgets/CbGraphicsNotice.h"
+#include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
 
 #include <QElapsedTimer>
@@ -8,6 +9,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QScreen>
 #include <QtTest>
 
@@ -87,6 +90,11 @@ private slots:
     void graphicsStyles();
     void graphicsTiming();
     void graphicsClickHides();
+
+    void lastingStaysUntilClosed_data();
+    void lastingStaysUntilClosed();
+    void lastingKeepsToItsOwner();
+    void lastingShowsWithItsOwner();
 };
 
 void TestNotices::initialState()
@@ -436,6 +444,96 @@ void TestNotices::graphicsClickHides()
     QApplication::sendEvent(&scene, &press);
     QVERIFY(press.isAccepted());
     QVERIFY(!notice->isVisible());
+}
+
+void TestNotices::lastingStaysUntilClosed_data()
+{
+    QTest::addColumn<QString>("closedBy");
+    QTest::newRow("its close mark") << "close mark";
+    QTest::newRow("a click on it") << "click";
+    QTest::newRow("the keyboard") << "keyboard";
+}
+
+// Long after a toast would have faded the notice is still there, whole;
+// a second text joins the first (the same text is not repeated); the
+// user's close takes it all away.
+void TestNotices::lastingStaysUntilClosed()
+{
+    QFETCH(QString, closedBy);
+    Owner owner;
+    owner.resize(1000, 700);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    CbLastingNotice notice(&owner);
+    QSignalSpy closed(&notice, &CbLastingNotice::sigClosed);
+    QVERIFY(!notice.isVisible());
+    notice.addText("first");
+    notice.addText("second");
+    notice.addText("first");
+    QCOMPARE(notice.texts(), QStringList({"first", "second"}));
+    QVERIFY(notice.isVisible());
+    QTest::qWait(2600); // a toast: 1300 ms held, 1000 ms faded
+    QVERIFY(notice.isVisible());
+    QVERIFY(!notice.graphicsEffect());
+    QCOMPARE(notice.texts(), QStringList({"first", "second"}));
+    QCOMPARE(owner.presses, 0);
+
+    if (closedBy == "close mark") {
+        QTest::mouseClick(notice.closeButton(), Qt::LeftButton);
+    } else if (closedBy == "click") {
+        QTest::mouseClick(&notice, Qt::LeftButton, {}, QPoint(30, notice.height() / 2));
+        QCOMPARE(owner.presses, 0); // the click was for the notice
+    } else {
+        QCOMPARE(notice.closeButton()->focusPolicy(), Qt::TabFocus);
+        notice.closeButton()->setFocus();
+        QTest::keyClick(notice.closeButton(), Qt::Key_Space);
+    }
+    QVERIFY(!notice.isVisible());
+    QVERIFY(notice.texts().isEmpty());
+    QCOMPARE(closed.count(), 1);
+    notice.addText("third");
+    QCOMPARE(notice.texts(), QStringList({"third"}));
+    QVERIFY(notice.isVisible());
+}
+
+// A path without blanks wider than the owner is wrapped inside the notice,
+// which stays within its owner, centred, also when the owner is resized.
+void TestNotices::lastingKeepsToItsOwner()
+{
+    Owner owner;
+    owner.resize(1000, 700);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    CbLastingNotice notice(&owner);
+    notice.addText("short");
+    const int oneLine = notice.height();
+    const QString path = "/home/user/.local/share/braxolt/UserConfig/" + QString(200, 'A') + "/zandroProFile.xml";
+    notice.addText(path + " could not be read");
+    QVERIFY(notice.fontMetrics().horizontalAdvance(path) > owner.width());
+    QVERIFY2(notice.height() > oneLine + 2 * notice.fontMetrics().height(), qPrintable(QString::number(notice.height())));
+    for (const QSize size : {QSize(1000, 700), QSize(500, 600), QSize(1600, 900)}) {
+        owner.resize(size);
+        QVERIFY(owner.rect().contains(notice.geometry()));
+        QCOMPARE(notice.width(), CbLastingNotice::widthFor(size.width()));
+        QCOMPARE(notice.height(), notice.heightFor(notice.width()));
+        QVERIFY(qAbs(notice.geometry().center().x() - owner.rect().center().x()) <= 1);
+        QVERIFY(owner.rect().contains(notice.closeButton()->geometry().translated(notice.pos())));
+    }
+}
+
+// Told before its window is shown (a start that finds a damaged file), it
+// shows with the window.
+void TestNotices::lastingShowsWithItsOwner()
+{
+    Owner owner;
+    owner.resize(1000, 700);
+    CbLastingNotice notice(&owner);
+    notice.addText("told before the window was shown");
+    QVERIFY(!notice.isVisible());
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QVERIFY(notice.isVisible());
+    QVERIFY(owner.rect().contains(notice.geometry()));
 }
 
 QTEST_MAIN(TestNotices)

@@ -12,8 +12,10 @@
 #include "ui/settings/DSettingsDia.h"
 #include "fileSizeLimit.h"
 #include "fileWriteWatch.h"
+#include "readOnlyFolder.h"
 #include "testFile.h"
 #include "urlCatcher.h"
+#include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DSaveOutcome.h"
 
@@ -53,6 +55,8 @@ private slots:
     void storedLanguageShown();
     void themeSwitch();
     void autoStart();
+    void autoStartFollowsTheEntry_data();
+    void autoStartFollowsTheEntry();
     void autoStartEntryFollowsHomeRules_data();
     void autoStartEntryFollowsHomeRules();
     void unchangedChoiceWritesNothing();
@@ -269,6 +273,78 @@ void TestSettings::autoStart()
     delete dialog;
 }
 
+void TestSettings::autoStartFollowsTheEntry_data()
+{
+    // "folder": what is where the entry's folder goes. The boxes: as the
+    // dialog opens and after one click; "told" is the notice kept until
+    // closed (<entry> stands for the entry's path), empty when the toast
+    // says it went well.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("storedOn");
+    QTest::addColumn<bool>("entryThere");
+    QTest::addColumn<bool>("boxAtOpen");
+    QTest::addColumn<bool>("boxAfterClick");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("turned on, a file where the folder goes")
+        << "file" << false << false << false << false
+        << "Could not turn on starting with the system: <entry> could not be written";
+    QTest::newRow("turned off, the folder read-only")
+        << "read-only" << true << true << true << true
+        << "Could not turn off starting with the system: <entry> could not be removed";
+    QTest::newRow("stored on, the entry gone") << "folder" << true << false << false << true << "";
+    QTest::newRow("stored off, an entry there") << "folder" << false << true << false << true << "";
+    QTest::newRow("turned off") << "folder" << true << true << true << false << "";
+}
+
+// The box and the stored setting say whether the entry that starts the
+// program is there, whatever was asked for; an entry that could not be
+// written or removed is told, with its path.
+void TestSettings::autoStartFollowsTheEntry()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, storedOn);
+    QFETCH(bool, entryThere);
+    QFETCH(bool, boxAtOpen);
+    QFETCH(bool, boxAfterClick);
+    QFETCH(QString, told);
+    FakeSystemTray desktop(true);
+    SystemTray::setInstance(&desktop);
+    AutoStartEntry entry(QCoreApplication::applicationName());
+    const QString autostart = QFileInfo(entry.filePath()).path();
+    QFile::remove(autostart); // a row before may have failed with it there
+    QVERIFY(QDir(autostart).removeRecursively());
+    QVERIFY(QDir().mkpath(QFileInfo(autostart).path()));
+    if (folder == "file")
+        QVERIFY(writeWholeFile(autostart, "a file where the folder goes\n"));
+    if (entryThere)
+        QVERIFY(entry.write(QCoreApplication::applicationFilePath(), {"--AutoUp"}));
+    store("AutoStart/isAutoStart", storedOn);
+    auto *dialog = new DSettingsDia(m_parent);
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
+    QCOMPARE(box->isChecked(), boxAtOpen);
+    {
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        if (folder == "read-only")
+            readOnly = std::make_unique<ReadOnlyFolder>(autostart, m_home.path());
+        box->click();
+    }
+    QCOMPARE(box->isChecked(), boxAfterClick);
+    QCOMPARE(entry.exists(), boxAfterClick);
+    QCOMPARE(stored("AutoStart/isAutoStart").toString(), QString(boxAfterClick ? "true" : "false"));
+    if (told.isEmpty()) {
+        QVERIFY(dialog->lastingNotice()->texts().isEmpty());
+        QCOMPARE(dialog->notice()->getNoticeText(), QString("Set config success"));
+    } else {
+        QCOMPARE(dialog->lastingNotice()->texts(), QStringList{QString(told).replace("<entry>", entry.filePath())});
+        QVERIFY(dialog->lastingNotice()->isVisibleTo(dialog));
+        QVERIFY(!dialog->notice()->isVisibleTo(dialog));
+    }
+    delete dialog;
+    if (folder == "file")
+        QVERIFY(QFile::remove(autostart));
+    entry.remove();
+}
+
 void TestSettings::autoStartEntryFollowsHomeRules_data()
 {
     // "<home>" stands for an absolute HOME the row gives, "<passwd>" for
@@ -362,10 +438,11 @@ void TestSettings::autoStartEntryFollowsHomeRules()
     QDirIterator leftovers(working, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     QVERIFY2(!leftovers.hasNext(), qPrintable("under the working folder: " + leftovers.next()));
     if (entry.isEmpty()) {
-        QCOMPARE(out, "toast=" + DSaveOutcome::failureText());
+        QCOMPARE(out, QString("told=Could not turn on starting with the system: there is no home folder to put its "
+                              "entry in; box=0"));
         return;
     }
-    QCOMPARE(out, QString("toast=Set config success"));
+    QCOMPARE(out, QString("toast=Set config success; box=1"));
     const QByteArray text = readWholeFile(fill(entry));
     QVERIFY2(text.startsWith("[Desktop Entry]\n") && text.contains("\nExec="), qPrintable(fill(entry)));
 }
@@ -589,42 +666,6 @@ void TestSettings::manualFirmwareCheck()
     dialog->reject();
 }
 
-namespace {
-
-// A folder this thread may read but not write. Root passes every
-// permission check, so as root the thread's file-system user is nobody
-// for the while (setfsuid changes the calling thread only); the folders
-// above must then let anyone through.
-class ReadOnlyFolder
-{
-public:
-    ReadOnlyFolder(const QString &folder, const QString &top)
-        : m_folder(QFile::encodeName(folder)), m_top(QFile::encodeName(top)), m_root(::geteuid() == 0)
-    {
-        if (m_root) {
-            ::chmod(m_top.constData(), 0755);
-            ::setfsuid(65534);
-        } else {
-            ::chmod(m_folder.constData(), 0555);
-        }
-    }
-    ~ReadOnlyFolder()
-    {
-        if (m_root) {
-            ::setfsuid(0);
-            ::chmod(m_top.constData(), 0700);
-        } else {
-            ::chmod(m_folder.constData(), 0755);
-        }
-    }
-
-private:
-    QByteArray m_folder;
-    QByteArray m_top;
-    bool m_root;
-};
-
-} // namespace
 
 void TestSettings::unsavedChangeIsTold_data()
 {
@@ -681,6 +722,13 @@ void TestSettings::unsavedChangeIsTold()
         else
             boxes.value(change)->click(); // the hidden boxes too, as their handlers would run
     };
+    // The auto-start entry can be written (as root the thread writes as
+    // nobody while the settings folder is read-only): what is told is the
+    // settings file's failure, and the box stays on with the entry.
+    const QString autostart = QFileInfo(AutoStartEntry(QCoreApplication::applicationName()).filePath()).path();
+    QVERIFY(QDir().mkpath(autostart));
+    ::chmod(QFile::encodeName(m_home.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(autostart).constData(), 0777);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Settings not saved"));
     if (way == "file-size limit") {
         // Below the file each change makes (a switch to true makes it one
@@ -692,6 +740,9 @@ void TestSettings::unsavedChangeIsTold()
         act();
     }
 
+    ::chmod(QFile::encodeName(autostart).constData(), 0755);
+    ::chmod(QFile::encodeName(m_home.path()).constData(), 0700);
+    AutoStartEntry(QCoreApplication::applicationName()).remove();
     QCOMPARE(readWholeFile(settingsPath()), before);
     QVERIFY(dialog->notice()->isVisible());
     QCOMPARE(dialog->notice()->getNoticeText(), DSaveOutcome::failureText());
@@ -711,14 +762,20 @@ void TestSettings::unsavedChangeIsTold()
 namespace {
 
 // The dialog in a process of its own, the environment as the parent set
-// it: turns auto-start on and tells the toast it showed.
+// it: turns auto-start on and tells what it showed: the toast, or the
+// notice kept until closed, and the box.
 int runAutoStartChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("braxolt-autostart-test");
     auto *dialog = new DSettingsDia(nullptr);
-    dialog->findChild<QCheckBox *>("checkBox_AutoStart")->click();
-    std::printf("toast=%s\n", qPrintable(dialog->notice()->getNoticeText()));
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
+    box->click();
+    const QStringList told = dialog->lastingNotice()->texts();
+    if (told.isEmpty())
+        std::printf("toast=%s; box=%d\n", qPrintable(dialog->notice()->getNoticeText()), box->isChecked() ? 1 : 0);
+    else
+        std::printf("told=%s; box=%d\n", qPrintable(told.join(" | ")), box->isChecked() ? 1 : 0);
     delete dialog;
     return 0;
 }

@@ -5,10 +5,13 @@
 #include "platform/CrashHandler.h"
 #include "platform/FakeSystemTray.h"
 #include "startup/childrunner.h"
+#include "fileWriteCounter.h"
 #include "fileWriteWatch.h"
 #include "testFile.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/homePage/DLoginWidget.h"
+#include "widgets/CbLastingNotice.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QPushButton>
 #include <QSettings>
@@ -48,6 +51,10 @@ int runApplicationChild(int argc, char **argv)
     std::printf("visible=%d language=%s font=%s/%d\n", window->isVisible() ? 1 : 0,
                 qPrintable(s.value("Language/selectLanguageIndex").toString()),
                 qPrintable(QApplication::font().family()), QApplication::font().pixelSize());
+    if (args.contains("--told")) {
+        for (const QString &text : window->findChild<CbLastingNotice *>()->texts())
+            std::printf("told=%s\n", qPrintable(text));
+    }
     const QStringList press = args.filter(QRegularExpression("^--press="));
     if (!press.isEmpty()) {
         std::fflush(stdout);
@@ -98,6 +105,8 @@ private slots:
     void languageFileMap();
     void languageWrittenBack_data();
     void languageWrittenBack();
+    void firstStartWritesSettingsOnce_data();
+    void firstStartWritesSettingsOnce();
     void unchangedStartWritesNothing_data();
     void unchangedStartWritesNothing();
     void autoUpHidesWindow_data();
@@ -208,6 +217,69 @@ void TestStartup::languageWrittenBack()
     const QString out = runChild(home, {"--app-child"}, locale);
     QVERIFY2(out.contains(QString("language=%1 ").arg(written)), qPrintable(out));
     QVERIFY2(out.endsWith("font=Microsoft YaHei/12"), qPrintable(out));
+}
+
+void TestStartup::firstStartWritesSettingsOnce_data()
+{
+    QTest::addColumn<QString>("found");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("a settings file of junk") << "junk";
+    QTest::newRow("a file where the autostart folder goes") << "no autostart folder";
+}
+
+// A first start writes the settings file once, whatever it finds: the
+// language, the data manager's values and the main window's first-run
+// settings go out together, as the file system counts writes. A file of
+// junk is set aside first (moved, not written), and an autostart entry
+// that cannot be made leaves the setting off; either is told.
+void TestStartup::firstStartWritesSettingsOnce()
+{
+    QFETCH(QString, found);
+    PrivateHome home;
+    const QString dir = home.data.path() + "/test_startup/UserConfig";
+    const QString path = dir + "/ZandroConfig.ini";
+    QVERIFY(QDir().mkpath(dir));
+    QByteArray junk(3000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 151 + 7) % 256);
+    if (found == "junk")
+        QVERIFY(writeWholeFile(path, junk));
+    const QString entry = home.config.path() + "/autostart/test_startup.desktop";
+    if (found == "no autostart folder")
+        QVERIFY(writeWholeFile(home.config.path() + "/autostart", "a file\n"));
+
+    FileWriteCounter counter({home.data.path()});
+    QVERIFY(counter.isValid());
+    const QString out = runChild(home, {"--app-child", "--tray", "--told"}, "en_US.UTF-8");
+    QVERIFY2(out.startsWith("visible=1 language=3 "), qPrintable(out));
+    const QMap<QString, int> writes = counter.take();
+    QStringList seen;
+    for (auto it = writes.cbegin(); it != writes.cend(); ++it)
+        seen << QString("%1 x%2").arg(it.key()).arg(it.value());
+    QVERIFY2(FileWriteCounter::of(writes, path) == 1, qPrintable(seen.join(", ")));
+
+    QSettings s(path, QSettings::IniFormat);
+    QCOMPARE(s.value("Language/selectLanguageIndex").toString(), QString("3"));
+    QCOMPARE(s.value("Theme/selectThemeIndex").toString(), QString("0"));
+    QCOMPARE(s.value("ThemeBgImage/BgImageIsUsing").toString(), QString("false"));
+    QVERIFY(s.contains("oldVersion/VersionInfo"));
+    QCOMPARE(s.value("MinimizeToTray/isMinimizeToTray").toString(), QString("true"));
+    QCOMPARE(s.value("CloseToTray/isCloseToTray").toString(), QString("true"));
+    const bool entryMade = found != "no autostart folder";
+    QCOMPARE(s.value("AutoStart/isAutoStart").toString(), QString(entryMade ? "true" : "false"));
+    QCOMPARE(QFileInfo::exists(entry), entryMade);
+
+    const QStringList told = out.split('\n').filter(QRegularExpression("^told="));
+    if (found == "junk") {
+        const QStringList aside = QDir(dir).entryList({"ZandroConfig.ini.bad-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(readWholeFile(dir + "/" + aside.first()) == junk);
+        QCOMPARE(told, QStringList{"told=" + DSaveOutcome::setAsideText(path, dir + "/" + aside.first())});
+    } else if (!entryMade) {
+        QCOMPARE(told, QStringList{"told=Could not turn on starting with the system: " + entry + " could not be written"});
+    } else {
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('|')));
+    }
 }
 
 void TestStartup::unchangedStartWritesNothing_data()

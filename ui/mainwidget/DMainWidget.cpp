@@ -1,6 +1,7 @@
 #include "ui/mainwidget/DMainWidget.h"
 
 #include "config/iniSettingsFormat.h"
+#include "config/startSettings.h"
 #include "widgets/styleSheetColours.h"
 #include "ui_DMainWidget.h"
 
@@ -10,7 +11,6 @@
 #include "device/MainHidInterFace.h"
 #include "device/bootloaderIds.h"
 #include "device/hidFirstEnumeration.h"
-#include "platform/AutoStartEntry.h"
 #include "platform/HeapTrim.h"
 #include "platform/PowerEventMonitor.h"
 #include "platform/SystemTray.h"
@@ -18,6 +18,7 @@
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
 #include "ui/firmware/DFirmwareUpgrade.h"
+#include "ui/settings/DAutoStartSetting.h"
 #include "ui/settings/DSettingsDia.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
@@ -124,7 +125,7 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     m_xmlInterface = new xmlInterface(this);
     m_saveFailureNotice = new DSaveFailureNotice(this);
     if (DStoredFiles::needsDefaults(QString::fromLocal8Bit(m_macroFilePath),
-                                    [this](const QString &text) { m_saveFailureNotice->tell(text); }))
+                                    [this](const QString &text) { m_saveFailureNotice->tellUntilSeen(text); }))
         m_xmlInterface->CreateXmlFile(m_macroFilePath.toStdString());
 
     // 7-8: device model list and supported-device list.
@@ -133,6 +134,9 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     // 9-11: first-run settings, tray, device notifications.
     m_userConfigIniPath = DDataManager::settingsFilePath(dm->getUserConfigDir());
     m_userSettings = new QSettings(m_userConfigIniPath, iniSettingsFormat::format(), this);
+    // A settings file that was no settings text is set aside by the first
+    // reader, long before there was a window to tell of it.
+    DStoredFiles::reportSettingsSetAside([this](const QString &text) { m_saveFailureNotice->tellUntilSeen(text); });
     writeFirstRunSettings();
     createTrayIcon();
     registerDeviceNotify();
@@ -295,12 +299,20 @@ void DMainWidget::readDeviceLists()
     qDebug().noquote() << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
+// The one save of what a start writes into the settings: the language and
+// the data manager's values have waited for it.
 void DMainWidget::writeFirstRunSettings()
 {
+    startSettings::moveInto(*m_userSettings);
     if (!m_userSettings->contains(QStringLiteral("AutoStart/isAutoStart"))) {
-        m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), true);
-        AutoStartEntry(QCoreApplication::applicationName())
-            .write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")});
+        // On only when the entry that starts the program is there.
+        const DAutoStartSetting::Outcome entry = DAutoStartSetting::apply(true);
+        m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), entry.on);
+        if (!entry.failure.isEmpty()) {
+            qWarning().noquote() << entry.failure;
+            DDataManager::getInstance()->writeLog(entry.failure);
+            m_saveFailureNotice->tellUntilSeen(entry.failure);
+        }
     }
     if (!m_userSettings->contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
         m_userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
@@ -345,7 +357,7 @@ void DMainWidget::buildDevicePage()
     m_devicePage->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    connect(m_devicePage, &DDevicePage::sigTellUser, m_saveFailureNotice, &DSaveFailureNotice::tell);
+    connect(m_devicePage, &DDevicePage::sigTellUser, m_saveFailureNotice, &DSaveFailureNotice::tellUntilSeen);
     if (m_macroPage) {
         connectMacroPageToDevicePage();
     } else {

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/DSaveFailureNotice.h"
 
 #include "config/xmlSaveWatch.h"
+#include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DSaveOutcome.h"
 
@@ -10,7 +11,7 @@
 #include <QWidget>
 
 DSaveFailureNotice::DSaveFailureNotice(QWidget *window)
-    : QObject(window), m_window(window), m_notice(new CbNotice(window))
+    : QObject(window), m_window(window), m_notice(new CbNotice(window)), m_lasting(new CbLastingNotice(window))
 {
     window->installEventFilter(this);
     QPointer<DSaveFailureNotice> self(this);
@@ -41,6 +42,11 @@ void DSaveFailureNotice::tell(const QString &text)
     }
     m_notice->raise();
     m_notice->showNotice(text, m_window->rect().center());
+}
+
+void DSaveFailureNotice::tellUntilSeen(const QString &text)
+{
+    m_lasting->addText(text);
 }
 
 void DSaveFailureNotice::checkUnclaimed()

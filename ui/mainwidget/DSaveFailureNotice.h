@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class CbLastingNotice;
 class CbNotice;
 class QWidget;
 
@@ -10,7 +11,9 @@ class QWidget;
 // said nothing of its own (a switch without a toast, a change the page
 // makes in passing): once the event that caused it has been handled, so
 // that an action's own failure text comes first. Also carries notices that
-// must wait until the window is shown.
+// must wait until the window is shown, and the notices the user must not
+// miss (a file of theirs set aside, a setting that could not take effect),
+// which stay until the user closes them.
 class DSaveFailureNotice : public QObject
 {
     Q_OBJECT
@@ -18,9 +21,14 @@ public:
     explicit DSaveFailureNotice(QWidget *window);
     ~DSaveFailureNotice() override;
 
+    CbLastingNotice *lastingNotice() const { return m_lasting; }
+
 public slots:
     // Shows text now, or when the window is next shown.
     void tell(const QString &text);
+    // Shows text until the user closes it; with the window when it is
+    // hidden still.
+    void tellUntilSeen(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,5 +38,6 @@ private:
 
     QWidget *m_window;
     CbNotice *m_notice;
+    CbLastingNotice *m_lasting;
     QString m_waiting;
 };

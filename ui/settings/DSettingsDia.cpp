@@ -3,11 +3,12 @@
 #include "config/iniSettingsFormat.h"
 #include "config/DDataManager.h"
 #include "widgets/styleSheetColours.h"
-#include "platform/AutoStartEntry.h"
 #include "platform/SystemTray.h"
 #include "platform/UrlOpener.h"
+#include "ui/settings/DAutoStartSetting.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "widgets/BoxLayouts.h"
+#include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
 #include "widgets/ComboPopupPlacement.h"
 #include "widgets/DSaveOutcome.h"
@@ -82,6 +83,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
+    m_lastingNotice = new CbLastingNotice(this);
     m_strConfigPath = g_settingsFilePath.isEmpty()
                           ? DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir())
                           : g_settingsFilePath;
@@ -94,7 +96,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     {
         QSettings settings(m_strConfigPath, iniSettingsFormat::format());
-        m_autoStart->setChecked(readBool(settings, QStringLiteral("AutoStart/isAutoStart")));
+        m_autoStart->setChecked(DAutoStartSetting::isOn(readBool(settings, QStringLiteral("AutoStart/isAutoStart"))));
         m_minimize->setChecked(readBool(settings, QStringLiteral("MinimizeToTray/isMinimizeToTray")));
         m_closeToTray->setChecked(readBool(settings, QStringLiteral("CloseToTray/isCloseToTray")));
     }
@@ -476,12 +478,20 @@ void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
-    const bool on = m_autoStart->isChecked();
-    const bool saved = writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), on);
-    AutoStartEntry entry(QCoreApplication::applicationName());
-    const bool entryDone = on ? entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")})
-                              : entry.remove();
-    showToast(saved && entryDone ? tr("Set config success") : DSaveOutcome::failureText());
+    // The entry first: the box and the setting say what it became.
+    const DAutoStartSetting::Outcome entry = DAutoStartSetting::apply(m_autoStart->isChecked());
+    m_autoStart->setChecked(entry.on);
+    const bool saved = writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), entry.on);
+    if (!entry.failure.isEmpty()) {
+        // It names the entry's path: longer than a toast holds, and the
+        // reason the box went back is worth reading.
+        m_notice->hide();
+        m_lastingNotice->addText(entry.failure);
+        if (!saved)
+            m_lastingNotice->addText(DSaveOutcome::failureText());
+        return;
+    }
+    showToast(saved ? tr("Set config success") : DSaveOutcome::failureText());
 }
 
 void DSettingsDia::on_checkBox_Minimize_clicked()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class CbLastingNotice;
 class CbNotice;
 class QButtonGroup;
 class QCheckBox;
@@ -31,6 +32,8 @@ public:
     void showNoUpgradeableDevices();
 
     CbNotice *notice() const { return m_notice; }
+    // What the user must read, kept until closed.
+    CbLastingNotice *lastingNotice() const { return m_lastingNotice; }
     int themeIndex() const { return m_themeIndex; }
     QString companyLink() const { return m_strCompanyLink; }
 
@@ -103,6 +106,7 @@ private:
     QString m_strConfigPath;
     QSettings *m_settings = nullptr;
     CbNotice *m_notice = nullptr;
+    CbLastingNotice *m_lastingNotice = nullptr;
     QMap<QString, QString> m_firmwareInfoMap;
     int m_themeIndex = 0;
     bool m_closeTold = false;

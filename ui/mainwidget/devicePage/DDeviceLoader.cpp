@@ -155,12 +155,8 @@ void DDeviceLoader::onInitLoadHid(const QString &strHidName, int connectFrom)
     m_page.m_profileFilePath = DDeviceConnections::profileFilePathOf(strHidName, m_page.m_currentDeviceSnInfo);
     // A profile that cannot be used is set aside and replaced, not kept: with
     // it every change would be lost while the page reports it saved.
-    if (DStoredFiles::needsDefaults(m_page.m_profileFilePath, [this](const QString &text) {
-            if (m_page.isVisible())
-                m_page.m_notice->showNotice(text, m_page.getNoticePoint());
-            else
-                emit m_page.sigTellUser(text);
-        }))
+    if (DStoredFiles::needsDefaults(m_page.m_profileFilePath,
+                                    [this](const QString &text) { emit m_page.sigTellUser(text); }))
         m_page.writeDefaultProfile(kind);
     m_page.m_profileIndex = m_page.m_xml ? m_page.m_xml->GetProfileIndex(m_page.storePath()) : 1;
     if (m_page.m_currentLink) {

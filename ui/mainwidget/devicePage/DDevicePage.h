@@ -176,8 +176,9 @@ signals:
     void sigHomePageDeviceItemClicked(QString hidPath);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
-    // Something the user must read while the page may not be on screen
-    // (a device loads while another page is shown).
+    // Something the user must not miss (a file of theirs set aside), also
+    // when the page is not on screen (a device loads while another page is
+    // shown): the window keeps it until the user closes it.
     void sigTellUser(const QString &text);
 
 protected:

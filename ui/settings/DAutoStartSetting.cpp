@@ -1,0 +1,31 @@
+#include "ui/settings/DAutoStartSetting.h"
+
+#include "platform/AutoStartEntry.h"
+
+#include <QDir>
+
+DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)
+{
+    AutoStartEntry entry(QCoreApplication::applicationName());
+    const QString path = QDir::toNativeSeparators(entry.filePath());
+    Outcome outcome;
+    if (on ? entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")}) : entry.remove()) {
+        outcome.on = on;
+        return outcome;
+    }
+    // An entry of before that could not be replaced still starts the
+    // program.
+    outcome.on = entry.exists();
+    if (!on)
+        outcome.failure = tr("Could not turn off starting with the system: %1 could not be removed").arg(path);
+    else if (path.isEmpty())
+        outcome.failure = tr("Could not turn on starting with the system: there is no home folder to put its entry in");
+    else
+        outcome.failure = tr("Could not turn on starting with the system: %1 could not be written").arg(path);
+    return outcome;
+}
+
+bool DAutoStartSetting::isOn(bool setting)
+{
+    return setting && AutoStartEntry(QCoreApplication::applicationName()).exists();
+}

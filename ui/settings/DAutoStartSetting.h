@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// Starting with the system: the desktop's autostart entry of the program
+// and the setting AutoStart/isAutoStart. The entry is what starts the
+// program, so it decides: the setting and the settings dialog's box are
+// set to what the entry became, never to what was asked for, and an entry
+// that could not be written or removed gives a text for the user.
+class DAutoStartSetting
+{
+    Q_DECLARE_TR_FUNCTIONS(DAutoStartSetting)
+public:
+    struct Outcome
+    {
+        bool on = false;  // the entry is there
+        QString failure;  // for the user; empty when the entry is as asked
+    };
+
+    // Writes the entry (on) or removes it (off).
+    static Outcome apply(bool on);
+    // On when the setting says so and the entry is there to start the
+    // program.
+    static bool isOn(bool setting);
+};

@@ -1,0 +1,143 @@
+#include "widgets/CbLastingNotice.h"
+
+#include "widgets/CbNotice.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace {
+
+constexpr int kLastingPadding = 16;
+constexpr int kLastingCloseSize = 24;
+constexpr int kLastingParagraphGap = 8;
+constexpr int kLastingBottomMargin = 40;
+
+// A text wrapped at blanks where it can and anywhere else where it must: a
+// notice names paths, which have no blanks and may be wider than the box.
+// Draws it when a painter is given; gives the height it takes.
+qreal layOutParagraph(const QString &text, const QFont &font, qreal width, QPainter *painter, const QPointF &at)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    if (painter)
+        layout.draw(painter, at);
+    return height;
+}
+
+} // namespace
+
+CbLastingNotice::CbLastingNotice(QWidget *owner)
+    : QWidget(owner), m_owner(owner), m_close(new QPushButton(QString(QChar(0x00D7)), this))
+{
+    QFont f = font();
+    f.setFamily(QStringLiteral("Microsoft YaHei"));
+    f.setPixelSize(16);
+    setFont(f);
+    m_close->setObjectName(QStringLiteral("pushButton_CloseNotice"));
+    m_close->setAccessibleName(tr("Close"));
+    m_close->setFocusPolicy(Qt::TabFocus);
+    m_close->setCursor(Qt::PointingHandCursor);
+    m_close->setFixedSize(kLastingCloseSize, kLastingCloseSize);
+    m_close->setStyleSheet(QStringLiteral("QPushButton{color:#ffffff;background:transparent;border:none;font-size:20px;}"
+                                          "QPushButton:focus{border:1px solid #ffffff;border-radius:4px;}"));
+    connect(m_close, &QPushButton::clicked, this, &CbLastingNotice::closeNotice);
+    if (m_owner)
+        m_owner->installEventFilter(this);
+    hide();
+}
+
+void CbLastingNotice::addText(const QString &text)
+{
+    if (text.isEmpty() || m_texts.contains(text))
+        return;
+    m_texts << text;
+    place();
+    show();
+    raise();
+    update();
+}
+
+void CbLastingNotice::closeNotice()
+{
+    hide();
+    m_texts.clear();
+    emit sigClosed();
+}
+
+int CbLastingNotice::widthFor(int ownerWidth)
+{
+    return qMax(200, qMin(720, ownerWidth - 80));
+}
+
+int CbLastingNotice::heightFor(int width) const
+{
+    const qreal textWidth = width - 3 * kLastingPadding - kLastingCloseSize;
+    qreal height = 0;
+    for (const QString &text : m_texts) {
+        if (height > 0)
+            height += kLastingParagraphGap;
+        height += layOutParagraph(text, font(), textWidth, nullptr, QPointF());
+    }
+    return qMax(kLastingCloseSize, qCeil(height)) + 2 * kLastingPadding;
+}
+
+QRect CbLastingNotice::textRect() const
+{
+    return QRect(kLastingPadding, kLastingPadding, width() - 3 * kLastingPadding - kLastingCloseSize,
+                 height() - 2 * kLastingPadding);
+}
+
+void CbLastingNotice::place()
+{
+    const int ownerWidth = m_owner ? m_owner->width() : 800;
+    const int ownerHeight = m_owner ? m_owner->height() : 600;
+    const int w = widthFor(ownerWidth);
+    const int h = heightFor(w);
+    // Low in the middle, where a toast shows too, and clear of a dialog
+    // opened over the middle of the window.
+    setGeometry((ownerWidth - w) / 2, qMax(0, ownerHeight - h - kLastingBottomMargin), w, h);
+    m_close->move(w - kLastingPadding / 2 - kLastingCloseSize, kLastingPadding / 2);
+}
+
+bool CbLastingNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_owner && event->type() == QEvent::Resize && !m_texts.isEmpty())
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CbLastingNotice::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_background);
+    const int radius = CbNotice::cornerRadius(30);
+    painter.drawRoundedRect(rect(), radius, radius);
+    painter.setPen(m_foreground);
+    const QRect area = textRect();
+    qreal y = area.top();
+    for (const QString &text : m_texts) {
+        y += layOutParagraph(text, font(), area.width(), &painter, QPointF(area.left(), y)) + kLastingParagraphGap;
+    }
+}
+
+void CbLastingNotice::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    closeNotice();
+}
