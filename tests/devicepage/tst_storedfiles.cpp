@@ -94,13 +94,16 @@ void TestStoredFiles::damagedOnboardFile()
     QFile::remove(layer);
     const QByteArray bytes = damagedFiles::make(layer, "truncated");
     auto again = load("VR43RGB");
+    QSignalSpy toldUser(&again->page, &DDevicePage::sigTellUser);
     QTest::mouseClick(again->page.m_form->pushButton_OnboardMode, Qt::LeftButton);
     QVERIFY(damagedFiles::keptAside(layer, "truncated", bytes));
     QCOMPARE(damagedFiles::asideOf(config).size(), 1);
     QCOMPARE(damagedFiles::asideOf(folder + "/OnboardFN1ProFile.xml").size(), 1);
     QVERIFY(holds(config, "macro"));
     QCOMPARE(readWholeFile(layer), layerBefore);
-    QCOMPARE(noticeText(again->page),
+    // Told in a notice that stays until seen.
+    QCOMPARE(toldUser.size(), 1);
+    QCOMPARE(toldUser.at(0).first().toString(),
              DSaveOutcome::setAsideText(layer, folder + "/" + damagedFiles::asideOf(layer).value(0)));
 }
 

@@ -473,7 +473,7 @@ void TestOnboardFiles::layersBroughtInStep()
         QVERIFY(QFile::remove(folder + "/" + file));
     if (!defaultLayer.isEmpty())
         QVERIFY(writeWholeFile(page.m_onboardFilePaths[1], defaultLayer));
-    page.m_notice->showNotice("-", QPoint());
+    QSignalSpy toldUser(&page, &DDevicePage::sigTellUser);
 
     page.onCurIndexChangedSelMode(1);
     QStringList configs;
@@ -489,11 +489,12 @@ void TestOnboardFiles::layersBroughtInStep()
     // What the layer held for a configuration that stays is kept.
     if (!defaultLayer.isEmpty())
         QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[1], 1), QStringList({"57 0 -20"}));
-    const QString notice = noticeText(page);
-    if (told)
-        QVERIFY2(notice.contains(QDir::toNativeSeparators(folder + "/" + removed.last())), qPrintable(notice));
-    else
-        QCOMPARE(notice, QString("-"));
+    // Told, in a notice that stays until seen, naming each file made again.
+    QCOMPARE(toldUser.size(), told ? removed.size() : 0);
+    for (int n = 0; n < toldUser.size(); ++n) {
+        const QString text = toldUser.at(n).first().toString();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(folder + "/" + removed.at(n))), qPrintable(text));
+    }
 
     // Later edits of the layers work again.
     page.m_onboardKeyDec = 57;

@@ -101,7 +101,7 @@ void DOnboardConfigs::buildPaths()
 
 bool DOnboardConfigs::needsDefaultFiles()
 {
-    std::function<void(const QString &)> tell = [this](const QString &text) { toast(text); };
+    std::function<void(const QString &)> tell = [this](const QString &text) { tellUntilSeen(text); };
     bool damaged = false;
     bool configMissing = false;
     for (int file : {ConfigFile, DefaultLayerFile, Fn1LayerFile}) {
@@ -156,7 +156,7 @@ void DOnboardConfigs::bringLayersInStep()
     }
     for (const QString &file : remade) {
         qWarning().noquote() << "On-board layer file missing, made again from the defaults:" << file;
-        toast(DDevicePage::tr("%1 was missing: it was made again with the default keys").arg(file));
+        tellUntilSeen(DDevicePage::tr("%1 was missing: it was made again with the default keys").arg(file));
     }
 }
 
@@ -179,6 +179,12 @@ void DOnboardConfigs::showFilesIfNotSaved(const xmlSaveWatch &watch)
     // they name current is current.
     if (watch.failed())
         rebuildSelector();
+}
+
+void DOnboardConfigs::tellUntilSeen(const QString &text)
+{
+    // Through the window, which keeps it on screen until the user closes it.
+    emit m_page.sigTellUser(text);
 }
 
 void DOnboardConfigs::toast(const QString &text)

@@ -91,6 +91,8 @@ public slots:
 
 private:
     void toast(const QString &text);
+    // A file found damaged or missing.
+    void tellUntilSeen(const QString &text);
     bool nameTaken(const QString &name, int exceptIndex) const;
     // After an action whose files could not be written.
     void showFilesIfNotSaved(const xmlSaveWatch &watch);
