@@ -31,6 +31,8 @@ public:
     void showNoUpgradeableDevices();
 
     CbNotice *notice() const { return m_notice; }
+    // The toast that answers "Firmware upgrade check" when nothing needs it.
+    CbNotice *upgradeCheckAnswer() const { return m_checkAnswer; }
     int themeIndex() const { return m_themeIndex; }
     QString companyLink() const { return m_strCompanyLink; }
 
@@ -103,6 +105,7 @@ private:
     QString m_strConfigPath;
     QSettings *m_settings = nullptr;
     CbNotice *m_notice = nullptr;
+    CbNotice *m_checkAnswer = nullptr;
     QMap<QString, QString> m_firmwareInfoMap;
     int m_themeIndex = 0;
     bool m_closeTold = false;
