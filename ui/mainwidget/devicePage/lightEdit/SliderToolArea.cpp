@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QSlider>
+#include <QStyle>
 
 namespace {
 
@@ -86,7 +87,9 @@ void SliderToolArea::paintEvent(QPaintEvent *event)
     QFont font(m_fontFamily);
     font.setPointSize(11);
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, 80, 25), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    // The title at the start of the line: the right end right to left.
+    const QRect title = QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, 80, 25));
+    painter.drawText(title, int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)), m_title);
     painter.end();
     QWidget::paintEvent(event);
 }
