@@ -600,9 +600,10 @@ void DSettingsDia::loadDefaultConfig()
 
 // The line between the page list and the page stands on the list's edge
 // that faces the page: the right one, the left one right to left. A style
-// sheet's sides are not mirrored with the layout, nor are a layout's
-// margins. The list's entries keep off the line: a selected entry's
-// background would paint over it.
+// sheet's sides are not mirrored with the layout. The list's entries keep
+// off the line, or a selected entry's background paints over it: the room
+// the style keeps inside the frame for its border is mirrored right to
+// left (to the side away from the line), so there the layout keeps it.
 void DSettingsDia::applyNavLine()
 {
     const QString colour = DDataManager::getInstance()->getThemeColor().SettingsBorderColor;
@@ -610,7 +611,7 @@ void DSettingsDia::applyNavLine()
     const QString side = rtl ? QStringLiteral("left") : QStringLiteral("right");
     m_nav->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_3{border:none; border-%1:%3px solid rgb(%2);}").arg(side, colour).arg(kNavLineWidth)));
-    m_nav->layout()->setContentsMargins(rtl ? kNavLineWidth : 0, 0, rtl ? 0 : kNavLineWidth, 0);
+    m_nav->layout()->setContentsMargins(rtl ? kNavLineWidth : 0, 0, 0, 0);
 }
 
 void DSettingsDia::changeEvent(QEvent *event)
