@@ -51,6 +51,8 @@ private slots:
     void lightingTabsShowWholeNames();
     void upgradeRowKeepsOffTheEdges_data();
     void upgradeRowKeepsOffTheEdges();
+    void panelsMirrorRightToLeft_data();
+    void panelsMirrorRightToLeft();
 
 private:
     void useTheme(int theme);
@@ -686,6 +688,79 @@ void TestLooks::upgradeRowKeepsOffTheEdges()
         PageTour::settle();
     }
     QVERIFY(linguist.loadLanguage(QtLinguist::English));
+}
+
+void TestLooks::panelsMirrorRightToLeft_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("keyboard performance") << "DPerformancePage";
+    QTest::newRow("mouse performance") << "DMousePerformanceView";
+    QTest::newRow("DPI levels and colour") << "DmouseConfigView";
+}
+
+// Right to left a panel is the mirror image of itself left to right: every
+// part of it, a check box set against its group's edge or a button against
+// the other, stands as far from its parent's right edge as it stood from
+// the left one.
+void TestLooks::panelsMirrorRightToLeft()
+{
+    QFETCH(QString, panel);
+    useTheme(0);
+    QtLinguist linguist;
+    QHash<QString, QPair<QRect, int>> placed[2];
+    for (int turn = 0; turn < 2; ++turn) {
+        QVERIFY(linguist.loadLanguage(turn == 0 ? QtLinguist::English : QtLinguist::Arabic));
+        PageTour tour;
+        QVERIFY(tour.start());
+        QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
+        if (panel == "DPerformancePage") {
+            QVERIFY(tour.selectDevice(0));
+            QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
+            tour.click(QStringLiteral("pushButton_Performance"));
+        } else {
+            QVERIFY(tour.selectDevice(1));
+            QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
+            tour.click(panel == "DmouseConfigView" ? QStringLiteral("pushButton_MouseDpiConfig")
+                                                   : QStringLiteral("pushButton_MousePerformance"));
+        }
+        QWidget *root = nullptr;
+        for (QWidget *w : tour.window->findChildren<QWidget *>()) {
+            if (w->isVisible() && QLatin1String(w->metaObject()->className()) == panel)
+                root = w;
+        }
+        QVERIFY2(root, qPrintable(panel));
+        // Texts differ between the languages; the frames, boxes and
+        // buttons that hold them do not.
+        for (QWidget *w : root->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->isWindow() || qobject_cast<QLabel *>(w))
+                continue;
+            QStringList path;
+            for (QWidget *p = w; p != root; p = p->parentWidget()) {
+                const QObjectList siblings = p->parentWidget()->children();
+                path.prepend(QString("%1:%2#%3").arg(p->metaObject()->className(), p->objectName())
+                                 .arg(siblings.indexOf(p)));
+            }
+            placed[turn].insert(path.join('/'), {w->geometry(), w->parentWidget()->width()});
+        }
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    QStringList faults;
+    for (auto it = placed[0].cbegin(); it != placed[0].cend(); ++it) {
+        if (!placed[1].contains(it.key()))
+            continue;
+        const QRect ltr = it.value().first;
+        const QRect rtl = placed[1].value(it.key()).first;
+        const int width = it.value().second;
+        if (placed[1].value(it.key()).second != width || rtl.width() != ltr.width())
+            continue; // sized by its text
+        const QRect mirrored(width - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+        // The style keeps a frame's room for a one-pixel divider on its
+        // written side whichever way the frame runs: a pixel either way.
+        if (rtl.y() != mirrored.y() || qAbs(rtl.x() - mirrored.x()) > 1)
+            faults << QString("%1: left to right at x %2, right to left at x %3, mirrored would be %4")
+                          .arg(it.key()).arg(ltr.x()).arg(rtl.x()).arg(mirrored.x());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QTEST_MAIN(TestLooks)
