@@ -47,6 +47,14 @@ CaptionElide *CaptionElide::attach(QWidget *captioned)
     return new CaptionElide(captioned);
 }
 
+CaptionElide *CaptionElide::attachShrinking(QPushButton *captioned)
+{
+    CaptionElide *elide = attach(captioned);
+    if (elide)
+        elide->m_mayShrink = true;
+    return elide;
+}
+
 CaptionElide::CaptionElide(QWidget *captioned)
     : QObject(captioned), m_widget(captioned)
 {
@@ -76,10 +84,62 @@ int CaptionElide::room() const
     return 0;
 }
 
+int CaptionElide::roomHeight() const
+{
+    if (auto *push = qobject_cast<QPushButton *>(m_widget)) {
+        const QStyleOptionButton opt = buttonOption(push, push->text());
+        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).height();
+    }
+    return 0;
+}
+
+QPair<QString, qreal> CaptionElide::shrunk() const
+{
+    QString wanted = text().trimmed();
+    // Whole pixels, as the captions' room is measured elsewhere.
+    const QFontMetrics fm(m_widget->font());
+    const qreal width = room();
+    const qreal height = roomHeight();
+    if (wanted.isEmpty() || width <= 0 || height <= 0)
+        return {wanted, 1};
+    const auto scaleFor = [&](const QStringList &lines) {
+        int widest = 1;
+        for (const QString &line : lines)
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        const qreal tall = fm.height() + (lines.size() - 1) * fm.lineSpacing();
+        return qMin<qreal>(1, qMin(width / widest, height / tall));
+    };
+    QPair<QString, qreal> best{wanted, scaleFor({wanted})};
+    for (int at = wanted.indexOf(QLatin1Char(' ')); at > 0; at = wanted.indexOf(QLatin1Char(' '), at + 1)) {
+        const QStringList lines{wanted.left(at).trimmed(), wanted.mid(at + 1).trimmed()};
+        const qreal scale = scaleFor(lines);
+        if (scale > best.second)
+            best = {lines.join(QLatin1Char('\n')), scale};
+    }
+    if (best.second < kSmallest)
+        best.second = 0;
+    return best;
+}
+
+qreal CaptionElide::shownScale() const
+{
+    if (!m_widget || !m_mayShrink)
+        return 1;
+    const QPair<QString, qreal> fit = shrunk();
+    return fit.second > 0 ? fit.second : 1;
+}
+
 QString CaptionElide::shownCaption() const
 {
     if (!m_widget)
         return QString();
+    if (m_mayShrink) {
+        const QPair<QString, qreal> fit = shrunk();
+        if (fit.second >= 1)
+            return text();
+        if (fit.second > 0)
+            return fit.first;
+    }
     const QString whole = text();
     // Spaces at the end take room but show nothing.
     QString wanted = whole;
@@ -102,6 +162,26 @@ void CaptionElide::showWholeCaptionInTip(bool cut)
         m_widget->setToolTip(QString());
         m_tipIsOurs = false;
     }
+}
+
+// Draws the button as its style does, with the caption smaller: the
+// style's own text colour and font for the button's state, scaled about
+// the centre of its contents.
+void CaptionElide::paintShrunk(const QString &lines, qreal scale)
+{
+    auto *push = qobject_cast<QPushButton *>(m_widget);
+    QStylePainter painter(push);
+    const QStyleOptionButton bevel = buttonOption(push, QString());
+    painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
+    QStyleOptionButton label = buttonOption(push, lines);
+    const QRectF contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &bevel, push);
+    const QPointF centre = contents.center();
+    painter.translate(centre);
+    painter.scale(scale, scale);
+    painter.translate(-centre);
+    const QSizeF grown = contents.size() / scale;
+    label.rect = QRectF(centre - QPointF(grown.width(), grown.height()) / 2, grown).toAlignedRect();
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
 }
 
 // Draws what the widget's own painting would, with the caption cut short.
@@ -132,10 +212,16 @@ bool CaptionElide::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        showWholeCaptionInTip(shownCaption() != text());
+        showWholeCaptionInTip(shownScale() >= 1 && shownCaption() != text());
         break;
     case QEvent::Paint: {
         // The text may have been set since the last look.
+        const qreal scale = shownScale();
+        if (scale < 1) {
+            showWholeCaptionInTip(false);
+            paintShrunk(shownCaption(), scale);
+            return true;
+        }
         const QString shown = shownCaption();
         const bool cut = shown != text();
         showWholeCaptionInTip(cut);

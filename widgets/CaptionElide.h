@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 // Keeps a one-line caption (a label's or a push button's text) readable
@@ -12,6 +14,12 @@ class QWidget;
 // its whole text and the size it asks for, so a layout that finds more room
 // later shows the caption whole again. The object lives as the widget's
 // child and watches its painting.
+//
+// A push button may be let shrink its caption first: where the caption
+// would be cut, it is drawn smaller, on one line or broken onto two at a
+// space, whichever lets it stay larger, down to kSmallest of its size;
+// only a caption that does not fit even so is cut short. Two captions side
+// by side that share their first word stay told apart.
 class CaptionElide : public QObject
 {
     Q_OBJECT
@@ -19,9 +27,16 @@ public:
     // Watches a label (without a frame) or a push button; other widgets are
     // left alone.
     static CaptionElide *attach(QWidget *captioned);
+    // The same, for a push button that shrinks its caption before cutting it.
+    static CaptionElide *attachShrinking(QPushButton *captioned);
 
-    // The caption as drawn now: whole, or cut short with "…".
+    // The caption as drawn now: whole (with a line break where it is drawn
+    // on two lines), or cut short with "…".
     QString shownCaption() const;
+    // The size the caption is drawn at, 1 for its own.
+    qreal shownScale() const;
+
+    static constexpr qreal kSmallest = 0.6;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,9 +45,15 @@ private:
     explicit CaptionElide(QWidget *captioned);
     QString text() const;
     int room() const;
+    int roomHeight() const;
+    // The largest arrangement of the whole caption that fits, as its lines
+    // and scale; a scale of 0 when none fits at kSmallest or more.
+    QPair<QString, qreal> shrunk() const;
+    void paintShrunk(const QString &lines, qreal scale);
     void showWholeCaptionInTip(bool cut);
     void paintCut(const QString &shown);
 
     QPointer<QWidget> m_widget;
     bool m_tipIsOurs = false;
+    bool m_mayShrink = false;
 };

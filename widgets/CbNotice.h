@@ -25,6 +25,7 @@ public:
     void setNoticeHeight(int height);
     int getNoticeHeight() const { return noticeHeight; }
     void setFadeTime(int ms) { fadeTimeMs = ms; }
+    void setHoldTime(int ms) { holdTime = ms; }
     int fadeTime() const { return fadeTimeMs; }
     int getHoldTime() const { return holdTime; }
     int textWidth() const;

@@ -277,6 +277,11 @@ void TestFirmwareUpgrade::upgradeSucceeds()
             return false;
         }(),
         8000);
+    // The dialog shows the version the keyboard came back with; the other
+    // row keeps what its device reports.
+    QTRY_COMPARE(row->findChild<QLabel *>("label_OldVer")->text(), QString("V1.00.03"));
+    QCOMPARE(row->findChild<QLabel *>("label_NewVer")->text(), QString("V1.00.03"));
+    QCOMPARE(other->findChild<QLabel *>("label_OldVer")->text(), QString("V1.00.00"));
     QVERIFY(upgradeButton(other)->isEnabled());
 
     dialog->findChild<QPushButton *>("pushButton_Close")->click();

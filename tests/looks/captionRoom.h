@@ -157,7 +157,10 @@ private:
         judge(clips, button, top, buttonText(shown), button->font(), r.width(), r.height());
     }
 
-    static void judgeButton(QList<CaptionClip> &clips, QPushButton *push, const QWidget *top, const QString &shown)
+    // A caption drawn smaller (scale below 1) is judged at its own size in
+    // the room grown by as much.
+    static void judgeButton(QList<CaptionClip> &clips, QPushButton *push, const QWidget *top, const QString &shown,
+                            qreal scale = 1)
     {
         QStyleOptionButton opt;
         opt.initFrom(push);
@@ -168,7 +171,7 @@ private:
         int room = r.width();
         if (!push->icon().isNull())
             room -= push->iconSize().width() + 4;
-        judge(clips, push, top, buttonText(shown), push->font(), room, r.height());
+        judge(clips, push, top, buttonText(shown), push->font(), qRound(room / scale), qRound(r.height() / scale));
     }
 
     // Where a caption widget draws its text, in its own coordinates; null
@@ -331,7 +334,7 @@ private:
         w->ensurePolished();
         auto *elide = w->findChild<CaptionElide *>(QString(), Qt::FindDirectChildrenOnly);
         if (elide && qobject_cast<QPushButton *>(w)) {
-            judgeButton(clips, static_cast<QPushButton *>(w), top, elide->shownCaption());
+            judgeButton(clips, static_cast<QPushButton *>(w), top, elide->shownCaption(), elide->shownScale());
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->pixmap(Qt::ReturnByValue).isNull()) {
                 const bool rich = label->textFormat() == Qt::RichText

@@ -1,9 +1,14 @@
 #include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "config/themeColorInfo.h"
+#include "captionRoom.h"
 #include "customLightView.h"
 #include "pageTour.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
+#include "ui/mainwidget/devicePage/lightEdit/SVColorArea.h"
+#include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
+#include "widgets/CaptionElide.h"
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
 
@@ -12,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QSettings>
@@ -35,9 +41,28 @@ private slots:
     void arabicMirrorsTheWindow();
     void settingsDialogInEachDirection_data();
     void settingsDialogInEachDirection();
+    void slidersFillFromTheirMinimum_data();
+    void slidersFillFromTheirMinimum();
+    void reportRatesStandUnderTheirStops_data();
+    void reportRatesStandUnderTheirStops();
+    void dpiCaptionsClearOfTheColourArea_data();
+    void dpiCaptionsClearOfTheColourArea();
+    void lightingTabsShowWholeNames_data();
+    void lightingTabsShowWholeNames();
+    void upgradeRowKeepsOffTheEdges_data();
+    void upgradeRowKeepsOffTheEdges();
+    void panelsMirrorRightToLeft_data();
+    void panelsMirrorRightToLeft();
 
 private:
     void useTheme(int theme);
+    static void directions();
+    // Opens the page that shows the named slider and gives it.
+    static QSlider *openSlider(PageTour &tour, const QString &slider);
+    // Where the handle is drawn, found in the pixels: its centre, doubled.
+    static int drawnHandleCentre(QWidget *window, QSlider *slider);
+    // Where a label draws its one-line text, in the window's coordinates.
+    static QRect textPlace(QLabel *label, QWidget *window);
     QTemporaryDir m_home;
 };
 
@@ -346,6 +371,14 @@ void TestLooks::settingsDialogInEachDirection()
         const QColor line = themeColorInfo::colourOf(t.SettingsBorderColor);
         QCOMPARE(shot.pixelColor(facing, y), line);
         QVERIFY2(shot.pixelColor(away, y) != line, qPrintable(shot.pixelColor(away, y).name()));
+        // Unbroken beside the selected entry too: its background stops short of the line.
+        auto *selected = settings->findChild<QPushButton *>(QStringLiteral("pushButton_General"));
+        QVERIFY(selected && selected->isChecked());
+        const int besideSelected = selected->mapTo(settings, selected->rect().center()).y();
+        for (int x : {facing, rtl ? placed.left() : placed.right()})
+            QVERIFY2(shot.pixelColor(x, besideSelected) == line,
+                     qPrintable(QString("at %1 beside the selected entry: %2, the line %3")
+                                    .arg(x).arg(shot.pixelColor(x, besideSelected).name(), line.name())));
 
         auto *upgrade = settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"));
         QVERIFY(upgrade && upgrade->isVisible());
@@ -380,6 +413,354 @@ void TestLooks::settingsDialogInEachDirection()
         PageTour::settle();
     }
     QVERIFY(linguist.loadLanguage(QtLinguist::English));
+}
+
+void TestLooks::directions()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("left to right") << int(QtLinguist::English);
+    QTest::newRow("right to left") << int(QtLinguist::Arabic);
+}
+
+QSlider *TestLooks::openSlider(PageTour &tour, const QString &slider)
+{
+    if (!tour.click(QStringLiteral("pushButton_Device")))
+        return nullptr;
+    if (slider == "brightness" || slider == "speed") {
+        tour.selectDevice(0);
+        tour.click(QStringLiteral("pushButton_Led"));
+        tour.click(QStringLiteral("pushButton_KeyboardLed"));
+        auto *frame = tour.find(slider == "brightness" ? QStringLiteral("frame_SliderBrightness")
+                                                        : QStringLiteral("frame_SliderSpeed"));
+        auto *area = frame ? frame->findChild<SliderToolArea *>() : nullptr;
+        return area ? area->slider() : nullptr;
+    }
+    tour.selectDevice(1);
+    tour.click(QStringLiteral("pushButton_Custom"));
+    if (slider == "DPI") {
+        tour.click(QStringLiteral("pushButton_MouseDpiConfig"));
+        return tour.find<QSlider>(QStringLiteral("horizontalSlider_X"));
+    }
+    tour.click(QStringLiteral("pushButton_MousePerformance"));
+    return tour.find<QSlider>(QStringLiteral("horizontalSlider_RateReturn"));
+}
+
+void TestLooks::slidersFillFromTheirMinimum_data()
+{
+    QTest::addColumn<QString>("slider");
+    for (const char *slider : {"brightness", "speed", "DPI", "report rate"})
+        QTest::newRow(slider) << QString(slider);
+}
+
+// The groove from the slider's minimum to the handle (the part chosen)
+// has one colour and the rest another, and right to left, where the
+// minimum is on the right, the chosen part is still the one drawn in the
+// chosen colour.
+void TestLooks::slidersFillFromTheirMinimum()
+{
+    QFETCH(QString, slider);
+    useTheme(0);
+    QtLinguist linguist;
+    QColor chosen[2];
+    QColor rest[2];
+    for (int turn = 0; turn < 2; ++turn) {
+        QVERIFY(linguist.loadLanguage(turn == 0 ? QtLinguist::English : QtLinguist::Arabic));
+        PageTour tour;
+        QVERIFY(tour.start());
+        QSlider *s = openSlider(tour, slider);
+        QVERIFY(s && s->isVisible());
+        QCOMPARE(s->isRightToLeft(), turn == 1);
+        s->setValue((s->minimum() + s->maximum() + 1) / 2);
+        PageTour::settle();
+        QWidget *window = tour.window.get();
+        const QImage drawn = window->grab(QRect(s->mapTo(window, QPoint()), s->size())).toImage();
+        // The groove runs through the slider's middle.
+        const int y = s->height() / 2;
+        const QColor leftEnd = drawn.pixelColor(s->width() * 8 / 100, y);
+        const QColor rightEnd = drawn.pixelColor(s->width() * 92 / 100, y);
+
+        chosen[turn] = turn == 0 ? leftEnd : rightEnd;
+        rest[turn] = turn == 0 ? rightEnd : leftEnd;
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    QVERIFY2(chosen[0] != rest[0], qPrintable(chosen[0].name()));
+    QVERIFY2(chosen[1] == chosen[0] && rest[1] == rest[0],
+             qPrintable(QString("left to right: chosen %1, rest %2; right to left: chosen %3, rest %4")
+                            .arg(chosen[0].name(), rest[0].name(), chosen[1].name(), rest[1].name())));
+}
+
+int TestLooks::drawnHandleCentre(QWidget *window, QSlider *slider)
+{
+    const QImage drawn = window->grab(QRect(slider->mapTo(window, QPoint()), slider->size())).toImage();
+    // Above and below the groove a row shows the handle alone on the
+    // background: the one run of other colours in it.
+    QList<int> centres;
+    for (int y = 0; y < drawn.height(); ++y) {
+        QHash<QRgb, int> counts;
+        for (int x = 0; x < drawn.width(); ++x)
+            ++counts[drawn.pixel(x, y)];
+        QRgb background = 0;
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most) {
+                most = it.value();
+                background = it.key();
+            }
+        }
+        int first = -1;
+        int last = -1;
+        int runs = 0;
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) == background)
+                continue;
+            if (last != x - 1)
+                ++runs;
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+        if (runs == 1 && last - first >= 2 && last - first < 30)
+            centres << first + last + 1;
+    }
+    if (centres.isEmpty())
+        return -1;
+    std::sort(centres.begin(), centres.end());
+    return centres.at(centres.size() / 2);
+}
+
+QRect TestLooks::textPlace(QLabel *label, QWidget *window)
+{
+    const QFontMetrics fm(label->font());
+    const QSize text(qMin(label->contentsRect().width(), fm.horizontalAdvance(label->text())), fm.height());
+    const QRect inLabel = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->contentsRect());
+    return QRect(label->mapTo(window, inLabel.topLeft()), inLabel.size());
+}
+
+void TestLooks::reportRatesStandUnderTheirStops_data()
+{
+    directions();
+}
+
+// Each report rate stands centred under the handle's place at that rate.
+void TestLooks::reportRatesStandUnderTheirStops()
+{
+    QFETCH(int, language);
+    useTheme(0);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    {
+        PageTour tour;
+        QVERIFY(tour.start());
+        QSlider *slider = openSlider(tour, QStringLiteral("report rate"));
+        QVERIFY(slider && slider->isVisible());
+        QWidget *window = tour.window.get();
+        const char *names[] = {"label_125Hz", "label_250Hz", "label_500Hz", "label_1000Hz"};
+        QCOMPARE(slider->maximum() - slider->minimum() + 1, 4);
+        for (int rate = 0; rate < 4; ++rate) {
+            slider->setValue(rate);
+            PageTour::settle();
+            const int handle = drawnHandleCentre(window, slider) + 2 * slider->mapTo(window, QPoint()).x();
+            QVERIFY2(handle >= 0, names[rate]);
+            auto *label = tour.find<QLabel>(QLatin1String(names[rate]));
+            QVERIFY(label && label->isVisible());
+            const QRect text = textPlace(label, window);
+            const int caption = 2 * text.x() + text.width();
+            QVERIFY2(qAbs(caption - handle) <= 2 * 3,
+                     qPrintable(QString("%1 centred at %2, the handle at %3")
+                                    .arg(label->text()).arg(caption / 2.0).arg(handle / 2.0)));
+            // Whole, inside the view.
+            const QRect view(slider->parentWidget()->mapTo(window, QPoint()), slider->parentWidget()->size());
+            QVERIFY2(view.contains(text), qPrintable(label->text()));
+        }
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+}
+
+void TestLooks::dpiCaptionsClearOfTheColourArea_data()
+{
+    directions();
+}
+
+// The R, G and B captions of the DPI colour editor stand beside the colour
+// area, not under it, and inside the view.
+void TestLooks::dpiCaptionsClearOfTheColourArea()
+{
+    QFETCH(int, language);
+    useTheme(0);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    {
+        PageTour tour;
+        QVERIFY(tour.start());
+        QVERIFY(openSlider(tour, QStringLiteral("DPI")));
+        QWidget *window = tour.window.get();
+        auto *view = window->findChild<DmouseConfigView *>();
+        QVERIFY(view && view->isVisible());
+        auto *area = view->findChild<SVColorArea *>();
+        QVERIFY(area && area->isVisible());
+        const QRect wheel(area->mapTo(window, QPoint()), area->size());
+        const QRect shown(view->mapTo(window, QPoint()), view->size());
+        for (const char *name : {"label_4", "label_5", "label_6"}) {
+            auto *label = view->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(label && label->isVisible());
+            const QRect text = textPlace(label, window);
+            QVERIFY2(!text.intersects(wheel) && shown.contains(text),
+                     qPrintable(QString("\"%1\" at %2..%3, the colour area at %4..%5")
+                                    .arg(label->text()).arg(text.left()).arg(text.right())
+                                    .arg(wheel.left()).arg(wheel.right())));
+        }
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+}
+
+void TestLooks::lightingTabsShowWholeNames_data()
+{
+    QTest::addColumn<int>("language");
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    for (int i = 0; i < languages.keyCount(); ++i)
+        QTest::newRow(languages.key(i)) << languages.value(i);
+}
+
+// The keyboard's two lighting tabs share a narrow column; in languages
+// whose names for them begin alike, a cut would leave two tabs that look
+// the same. Each shows its whole name, smaller where it must be.
+void TestLooks::lightingTabsShowWholeNames()
+{
+    QFETCH(int, language);
+    useTheme(0);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    {
+        PageTour tour;
+        QVERIFY(tour.start());
+        QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
+        QVERIFY(tour.selectDevice(0));
+        QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
+        for (const char *name : {"pushButton_KeyboardLed", "pushButton_SideLed"}) {
+            auto *tab = tour.find<QPushButton>(QLatin1String(name));
+            QVERIFY(tab && tab->isVisible());
+            auto *elide = tab->findChild<CaptionElide *>();
+            const QString shown = elide ? elide->shownCaption() : tab->text();
+            QVERIFY2(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')) == tab->text(),
+                     qPrintable(QString("%1 shows \"%2\" for \"%3\"").arg(name, shown, tab->text())));
+            if (elide)
+                QVERIFY(elide->shownScale() >= CaptionElide::kSmallest);
+        }
+        const QList<CaptionClip> clips = CaptionRoom::check(tour.find(QStringLiteral("frame_19")));
+        QVERIFY2(clips.isEmpty(), qPrintable(clips.value(0).path + ": " + clips.value(0).why));
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+}
+
+void TestLooks::upgradeRowKeepsOffTheEdges_data()
+{
+    directions();
+}
+
+// The upgrade dialog's captions keep a margin from its edges, as its
+// title does, whichever side they stand on.
+void TestLooks::upgradeRowKeepsOffTheEdges()
+{
+    QFETCH(int, language);
+    useTheme(0);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    {
+        PageTour tour;
+        QVERIFY(tour.start());
+        DFirmwareUpgrade *firmware = tour.window->firmwareUpgrade();
+        QVERIFY(firmware && firmware->firmwareUpgradeCheck(1));
+        PageTour::settle();
+        DUpdateFirmwareDia *dialog = firmware->dialog();
+        QVERIFY(dialog);
+        auto *row = dialog->findChild<UpdateFirmwareInfoItem *>();
+        QVERIFY(row && row->isVisible());
+        const int margin = 8;
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QRect text = textPlace(label, dialog);
+            QVERIFY2(text.left() >= margin && text.right() < dialog->width() - margin,
+                     qPrintable(QString("\"%1\" from %2 to %3 in a dialog %4 wide")
+                                    .arg(label->text()).arg(text.left()).arg(text.right()).arg(dialog->width())));
+        }
+        dialog->close();
+        PageTour::settle();
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+}
+
+void TestLooks::panelsMirrorRightToLeft_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("keyboard performance") << "DPerformancePage";
+    QTest::newRow("mouse performance") << "DMousePerformanceView";
+    QTest::newRow("DPI levels and colour") << "DmouseConfigView";
+}
+
+// Right to left a panel is the mirror image of itself left to right: every
+// part of it, a check box set against its group's edge or a button against
+// the other, stands as far from its parent's right edge as it stood from
+// the left one.
+void TestLooks::panelsMirrorRightToLeft()
+{
+    QFETCH(QString, panel);
+    useTheme(0);
+    QtLinguist linguist;
+    QHash<QString, QPair<QRect, int>> placed[2];
+    for (int turn = 0; turn < 2; ++turn) {
+        QVERIFY(linguist.loadLanguage(turn == 0 ? QtLinguist::English : QtLinguist::Arabic));
+        PageTour tour;
+        QVERIFY(tour.start());
+        QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
+        if (panel == "DPerformancePage") {
+            QVERIFY(tour.selectDevice(0));
+            QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
+            tour.click(QStringLiteral("pushButton_Performance"));
+        } else {
+            QVERIFY(tour.selectDevice(1));
+            QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
+            tour.click(panel == "DmouseConfigView" ? QStringLiteral("pushButton_MouseDpiConfig")
+                                                   : QStringLiteral("pushButton_MousePerformance"));
+        }
+        QWidget *root = nullptr;
+        for (QWidget *w : tour.window->findChildren<QWidget *>()) {
+            if (w->isVisible() && QLatin1String(w->metaObject()->className()) == panel)
+                root = w;
+        }
+        QVERIFY2(root, qPrintable(panel));
+        // Texts differ between the languages; the frames, boxes and
+        // buttons that hold them do not.
+        for (QWidget *w : root->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->isWindow() || qobject_cast<QLabel *>(w))
+                continue;
+            QStringList path;
+            for (QWidget *p = w; p != root; p = p->parentWidget()) {
+                const QObjectList siblings = p->parentWidget()->children();
+                path.prepend(QString("%1:%2#%3").arg(p->metaObject()->className(), p->objectName())
+                                 .arg(siblings.indexOf(p)));
+            }
+            placed[turn].insert(path.join('/'), {w->geometry(), w->parentWidget()->width()});
+        }
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    QStringList faults;
+    for (auto it = placed[0].cbegin(); it != placed[0].cend(); ++it) {
+        if (!placed[1].contains(it.key()))
+            continue;
+        const QRect ltr = it.value().first;
+        const QRect rtl = placed[1].value(it.key()).first;
+        const int width = it.value().second;
+        if (placed[1].value(it.key()).second != width || rtl.width() != ltr.width())
+            continue; // sized by its text
+        const QRect mirrored(width - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+        // The style keeps a frame's room for a one-pixel divider on its
+        // written side whichever way the frame runs: a pixel either way.
+        if (rtl.y() != mirrored.y() || qAbs(rtl.x() - mirrored.x()) > 1)
+            faults << QString("%1: left to right at x %2, right to left at x %3, mirrored would be %4")
+                          .arg(it.key()).arg(ltr.x()).arg(rtl.x()).arg(mirrored.x());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QTEST_MAIN(TestLooks)

@@ -1,3 +1,4 @@
+#include "captionRoom.h"
 #include "devicepage/deviceLoadFixture.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
@@ -195,6 +196,12 @@ TestPopupSides::Opening TestPopupSides::prepare(const QString &popup)
     QWidget *key = nullptr;
     if (popup == "on-board key tip") {
         key = page.findChild<DOnboardPage *>()->getKeyButtonMap().value(4);
+    } else if (popup == "on-board macro key tip") {
+        // A macro on the key: its name over its play mode, as the editor shows it.
+        auto *cap = page.findChild<DOnboardPage *>()->getKeyButtonMap().value(4);
+        cap->setShowText(QStringLiteral("Macro1\n")
+                         + QCoreApplication::translate("DDevicePage", "Continous playback on/off"));
+        key = cap;
     } else {
         for (keyboardButCustom *cap : page.findChild<keyboardPage *>()->findChildren<keyboardButCustom *>()) {
             if (cap->getKeyDec() == 4)
@@ -223,7 +230,7 @@ void TestPopupSides::insideAndMirrored_data()
     QTest::addColumn<Qt::LayoutDirection>("direction");
 
     for (const char *popup : {"explanation panel", "on-board configuration menu", "on-board layouts menu",
-                              "on-board key tip", "key tip", "on-board drop-down", "macro row menu", "QR code",
+                              "on-board key tip", "on-board macro key tip", "key tip", "on-board drop-down", "macro row menu", "QR code",
                               "colour swatch delete", "language drop-down"}) {
         QTest::addRow("%s, left to right", popup) << QString(popup) << Qt::LeftToRight;
         QTest::addRow("%s, right to left", popup) << QString(popup) << Qt::RightToLeft;
@@ -270,6 +277,13 @@ void TestPopupSides::insideAndMirrored()
                                                          .arg(geometry.y())
                                                          .arg(geometry.width())
                                                          .arg(geometry.height())));
+        // Whatever it says stands whole inside it.
+        const QList<CaptionClip> clips = CaptionRoom::check(shown);
+        QVERIFY2(clips.isEmpty(), qPrintable(QString("%1: \"%2\" needs %3 px, has %4: %5")
+                                                 .arg(where, clips.value(0).text)
+                                                 .arg(clips.value(0).needed)
+                                                 .arg(clips.value(0).room)
+                                                 .arg(clips.value(0).why)));
         if (place.second != middle)
             continue;
         const QRect c(place.second, control);

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDirIterator>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
@@ -647,8 +648,25 @@ void TestSettings::manualFirmwareCheck()
         window.on_pushButton_Setting_clicked();
         auto *dialog = window.findChild<DSettingsDia *>();
         dialog->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
-        QCOMPARE(dialog->notice()->getNoticeText(), QString("No upgradeable devices found"));
+        CbNotice *answer = dialog->upgradeCheckAnswer();
+        QCOMPARE(answer->getNoticeText(), QString("No upgradeable devices found"));
         QVERIFY(!window.firmwareUpgrade()->dialog());
+        // The answer covers no caption of the dialog, stands on a background
+        // of its own, and is still there, whole, when a slow reader gets to it.
+        QVERIFY(answer->isVisible());
+        const QRect placed = answer->geometry();
+        QVERIFY2(dialog->rect().contains(placed), qPrintable(QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                                   .arg(placed.width()).arg(placed.height())));
+        for (QWidget *caption : dialog->findChildren<QWidget *>()) {
+            if (!caption->isVisible() || (!qobject_cast<QLabel *>(caption) && !qobject_cast<QAbstractButton *>(caption)))
+                continue;
+            const QRect at(caption->mapTo(dialog, QPoint()), caption->size());
+            QVERIFY2(!at.intersects(placed), qPrintable(caption->objectName()));
+        }
+        QCOMPARE(answer->getBackground().alpha(), 255);
+        QTest::qWait(3000);
+        QVERIFY(answer->isVisible());
+        QVERIFY(answer->getOpacityEffect()->opacity() > 0.99);
         dialog->reject();
     }
     HidEmuBackend older;
@@ -662,6 +680,7 @@ void TestSettings::manualFirmwareCheck()
     dialog->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
     QVERIFY(window.firmwareUpgrade()->dialog());
     QVERIFY(dialog->notice()->getNoticeText().isEmpty());
+    QVERIFY(dialog->upgradeCheckAnswer()->getNoticeText().isEmpty());
     window.firmwareUpgrade()->dialog()->reject();
     dialog->reject();
 }

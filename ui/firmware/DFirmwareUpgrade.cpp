@@ -171,6 +171,12 @@ void DFirmwareUpgrade::onUpdateFirmwareWindowClose()
     m_updateFirmwareDia = nullptr;
 }
 
+void DFirmwareUpgrade::showReportedVersions()
+{
+    if (m_updateFirmwareDia && m_enumerator)
+        m_updateFirmwareDia->showReportedVersions(m_enumerator->getHidInfoList());
+}
+
 void DFirmwareUpgrade::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName)
 {
     qDebug().noquote() << "----------------------------------------- strHidPath:" << strHidPath << "  strSN:" << strSN

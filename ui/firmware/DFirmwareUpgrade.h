@@ -36,6 +36,8 @@ public:
     void bootloaderArrived() { m_upgradeRetryCount = 0; }
     void ontheHidIntoFirmwareUpgrade();
     void retryFirmwareUpgrade();
+    // An enumeration ended: the open dialog shows the versions the devices report now.
+    void showReportedVersions();
 
     QList<hidDeviceInfo> upgradeDeviceList() const { return m_upgradeDeviceList; }
     QString newFirmwareVersion() const { return m_newFirmwareVersion; }

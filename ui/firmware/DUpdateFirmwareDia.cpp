@@ -163,6 +163,18 @@ void DUpdateFirmwareDia::setDeviceList(const QList<hidDeviceInfo> &list,
     }
 }
 
+void DUpdateFirmwareDia::showReportedVersions(const QList<hidDeviceInfo> &listed)
+{
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList)) {
+        for (const hidDeviceInfo &info : listed) {
+            if (fixedTextRead(info.hidPath) == row->getHidPath()) {
+                row->setCurrentVersion(fixedTextRead(info.version));
+                break;
+            }
+        }
+    }
+}
+
 void DUpdateFirmwareDia::onStartUpgradeing()
 {
     auto *item = qobject_cast<UpdateFirmwareInfoItem *>(sender());

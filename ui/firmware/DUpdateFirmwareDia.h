@@ -37,6 +37,10 @@ public:
     // Called while sigStartHidUpgrade is handled: the upgrade is not started
     // and the toast says why.
     void refuseUpgrade(const QString &why);
+    // The devices as the latest enumeration found them: a row whose device
+    // is among them shows the version it reports now (after an upgrade,
+    // the one it came back with).
+    void showReportedVersions(const QList<hidDeviceInfo> &listed);
 
     MainHidInterFace *getCurHidInterface() const { return m_curHidInterface.data(); }
     UpdateFirmwareInfoItem *currentItem() const { return m_curItem; }

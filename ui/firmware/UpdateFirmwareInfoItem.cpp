@@ -71,8 +71,9 @@ void UpdateFirmwareInfoItem::buildForm()
     auto *row = new QHBoxLayout(m_frameBg);
     row->setSpacing(0);
     // The captions of the row need its width in every language: the row
-    // keeps only a narrow margin at its sides, and the bar gives way.
-    row->setContentsMargins(3, 0, 3, 0);
+    // keeps a margin at its sides as wide as the warning line's below, and
+    // the bar gives way.
+    row->setContentsMargins(9, 0, 9, 0);
 
     auto *left = new QFrame(m_frameBg);
     left->setObjectName(QStringLiteral("frame_Left"));
@@ -201,6 +202,11 @@ void UpdateFirmwareInfoItem::setInfo(const hidDeviceInfo &info, MainHidInterFace
     m_newVersion->setText(fixedTextRead(info.newVersion));
     // Without a device link there is nothing to send the switch report through.
     setUpdateEnabled(hid != nullptr);
+}
+
+void UpdateFirmwareInfoItem::setCurrentVersion(const QString &version)
+{
+    m_oldVersion->setText(version);
 }
 
 void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled)

@@ -25,6 +25,7 @@ public:
     void setUpdateEnabled(bool enabled);
     void setProgress(int percent);
     void showUpgradeSuccess();
+    void setCurrentVersion(const QString &version);
     // The upgrade did not start after all: the button may be pressed again.
     void clearUpgrading() { m_isUpgrading = false; }
 

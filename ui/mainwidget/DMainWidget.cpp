@@ -924,6 +924,8 @@ void DMainWidget::onGetHidListSuccessful()
             devicePage()->updateDeviceConnection(false, QStringLiteral("hidPath"));
     }
     m_isReEnumerating = false;
+    // A device back from its bootloader reports its new version.
+    firmwareUpgrade()->showReportedVersions();
     if (DDataManager::getInstance()->isVersionChanged())
         firmwareUpgradeCheck(0);
     runNoticedChange();

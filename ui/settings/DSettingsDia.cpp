@@ -47,6 +47,12 @@ QString defaultConfigFile()
 // Keys of the default configuration that hold the shop and support addresses.
 const char *const kShopAddressKey = "Shop/ShopUrl";
 const char *const kSupportAddressKey = "Support/SupportUrl";
+// The line between the page list and the page.
+constexpr int kNavLineWidth = 3;
+// The firmware check's answer: how long it stays before it fades, and its
+// distance below the button.
+constexpr int kAnswerHoldMs = 4000;
+constexpr int kAnswerGap = 12;
 const char *const kLogoSheet = "QFrame{border-image: url(:/images/zandroLogo.png);}";
 
 template <typename T>
@@ -84,6 +90,10 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
     m_lastingNotice = new CbLastingNotice(this);
+    m_checkAnswer = new CbNotice(this);
+    m_checkAnswer->setObjectName(QStringLiteral("notice_UpgradeCheck"));
+    m_checkAnswer->setTextPixelSize(16);
+    m_checkAnswer->setHoldTime(kAnswerHoldMs);
     m_strConfigPath = g_settingsFilePath.isEmpty()
                           ? DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir())
                           : g_settingsFilePath;
@@ -532,10 +542,16 @@ void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
     emit sigFirmwareUpgradeCheck();
 }
 
+// The answer to the user's own question is held until it can be read, on
+// a background of its own, in the free room under the button that asked
+// it rather than over the captions at the dialog's centre.
 void DSettingsDia::showNoUpgradeableDevices()
 {
     qDebug().noquote() << "--------------------------- None of them ------------------------";
-    showToast(tr("No upgradeable devices found"));
+    const QPoint below = m_upgradeCheck->mapTo(this, QPoint(m_upgradeCheck->width() / 2, m_upgradeCheck->height()));
+    const QPoint centre(m_stack->mapTo(this, m_stack->rect().center()).x(),
+                        below.y() + kAnswerGap + m_checkAnswer->getNoticeHeight() / 2);
+    m_checkAnswer->showNotice(tr("No upgradeable devices found"), centre);
 }
 
 void DSettingsDia::onInstallEventFilterOpen()
@@ -594,13 +610,18 @@ void DSettingsDia::loadDefaultConfig()
 
 // The line between the page list and the page stands on the list's edge
 // that faces the page: the right one, the left one right to left. A style
-// sheet's sides are not mirrored with the layout.
+// sheet's sides are not mirrored with the layout. The list's entries keep
+// off the line, or a selected entry's background paints over it: the room
+// the style keeps inside the frame for its border is mirrored right to
+// left (to the side away from the line), so there the layout keeps it.
 void DSettingsDia::applyNavLine()
 {
     const QString colour = DDataManager::getInstance()->getThemeColor().SettingsBorderColor;
-    const QString side = isRightToLeft() ? QStringLiteral("left") : QStringLiteral("right");
+    const bool rtl = isRightToLeft();
+    const QString side = rtl ? QStringLiteral("left") : QStringLiteral("right");
     m_nav->setStyleSheet(styleSheetColours::normalise(
-        QStringLiteral("QFrame#frame_3{border:none; border-%1:3px solid rgb(%2);}").arg(side, colour)));
+        QStringLiteral("QFrame#frame_3{border:none; border-%1:%3px solid rgb(%2);}").arg(side, colour).arg(kNavLineWidth)));
+    m_nav->layout()->setContentsMargins(rtl ? kNavLineWidth : 0, 0, 0, 0);
 }
 
 void DSettingsDia::changeEvent(QEvent *event)
@@ -620,6 +641,9 @@ void DSettingsDia::applyTheme()
     QFont noticeFont(t.TextFont);
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
+    m_checkAnswer->setBackground(themeColorInfo::colourOf(t.AllBgColor, 255));
+    m_checkAnswer->setForeground(themeColorInfo::colourOf(t.TextCheckedColor, 255));
+    m_checkAnswer->setTextFont(noticeFont);
     m_frame16->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_16{border:none; border:1px solid rgb(%1);}").arg(t.MainWidgetBorderColor)));
     m_frameTitle->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:3px solid rgb(%2);}"

@@ -34,6 +34,8 @@ public:
     CbNotice *notice() const { return m_notice; }
     // What the user must read, kept until closed.
     CbLastingNotice *lastingNotice() const { return m_lastingNotice; }
+    // The toast that answers "Firmware upgrade check" when nothing needs it.
+    CbNotice *upgradeCheckAnswer() const { return m_checkAnswer; }
     int themeIndex() const { return m_themeIndex; }
     QString companyLink() const { return m_strCompanyLink; }
 
@@ -107,6 +109,7 @@ private:
     QSettings *m_settings = nullptr;
     CbNotice *m_notice = nullptr;
     CbLastingNotice *m_lastingNotice = nullptr;
+    CbNotice *m_checkAnswer = nullptr;
     QMap<QString, QString> m_firmwareInfoMap;
     int m_themeIndex = 0;
     bool m_closeTold = false;

@@ -239,9 +239,12 @@ void DDevicePageStyle::fitCaptions()
         spacer->changeSize(0, spacer->sizeHint().height(), QSizePolicy::Expanding, QSizePolicy::Minimum);
     for (QLayout *layout : {form->horizontalLayout_4, form->horizontalLayout_23})
         layout->invalidate();
+    // The two lighting tabs share a narrow column, and some languages name
+    // both with the same first word: they are drawn smaller before cut.
+    for (QPushButton *tab : {form->pushButton_KeyboardLed, form->pushButton_SideLed})
+        CaptionElide::attachShrinking(tab);
     for (QWidget *caption : std::initializer_list<QWidget *>{
-             form->label_MacroGroup, form->pushButton_KeyboardLed, form->pushButton_SideLed,
-             form->pushButton_Performance, form->pushButton_CustomList, form->pushButton_MousePerformance,
+             form->label_MacroGroup, form->pushButton_Performance, form->pushButton_CustomList, form->pushButton_MousePerformance,
              form->pushButton_MouseDpiConfig, form->pushButton_SoftKeyboard, form->pushButton_AppMode,
              form->pushButton_OnboardMode, form->pushButton_Default, form->pushButton_FN1})
         CaptionElide::attach(caption);

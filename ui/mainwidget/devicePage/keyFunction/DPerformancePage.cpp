@@ -7,7 +7,10 @@
 #include "config/xmlInterface.h"
 #include "platform/SettingsToolLauncher.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
+#include "widgets/LayoutMirror.h"
 #include "widgets/WrapCheckBox.h"
+
+#include <QEvent>
 
 #include <QCheckBox>
 #include <QDebug>
@@ -132,6 +135,18 @@ void DPerformancePage::buildForm()
     buttons->addWidget(m_restore);
     buttons->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     buttons->addWidget(m_keyboardProperties);
+    // Check boxes against the line between the groups, buttons against the
+    // far edge: right to left, the same edges mirrored.
+    for (QLayout *layout : {static_cast<QLayout *>(boxes), static_cast<QLayout *>(left),
+                            static_cast<QLayout *>(right), static_cast<QLayout *>(buttons)})
+        LayoutMirror::keep(layout);
+}
+
+void DPerformancePage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        applyTheme();
+    QWidget::changeEvent(event);
 }
 
 void DPerformancePage::retranslate()
@@ -158,8 +173,8 @@ void DPerformancePage::applyTheme()
     m_frame->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame{border-radius:8px;border:0px solid rgb(%1);background-color:rgb(%2);}")
             .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));
-    m_frame4->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_4{border:none;border-right:1px solid rgb(%1);}")
-                                .arg(theme.DeviceControlDefaultColor)));
+    m_frame4->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_4{border:none;border-%2:1px solid rgb(%1);}")
+                                .arg(theme.DeviceControlDefaultColor, LayoutMirror::side(m_frame4, Qt::RightEdge))));
     m_frame5->setStyleSheet(styleSheetColours::normalise(DKeyFunctionPageBase::buttonFrameSheet()));
 }
 

@@ -28,6 +28,11 @@ public:
     void applyTheme();
     void retranslate();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
+public:
+
     MainHidInterFace *getHid() const { return m_hid; }
     xmlInterface *getXml() const { return m_xml; }
     QString getMacroFilePath() const { return m_macroFilePath; }

@@ -1,16 +1,16 @@
 #include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
 
 #include "config/DDataManager.h"
-#include "widgets/styleSheetColours.h"
+#include "widgets/SliderFill.h"
 
 #include <QPainter>
 #include <QSlider>
+#include <QStyle>
 
 namespace {
 
+const char *const pageRule = "background:rgb(%1);height:8px;border-radius:4px;";
 const char *const sliderSheet =
-    "QSlider::add-page:horizontal{background:rgb(%1);height:8px;border-radius:4px;}"
-    "QSlider::sub-page:horizontal{background:rgb(%2);height:8px;border-radius:4px;}"
     "QSlider::groove:horizontal{background:transparent;height:8px;border-radius:4px;}"
     "QSlider::handle:horizontal{height:16px;width:20px;"
     "border-image:url(:/images/deviceLed/sliderDef.png);margin:-8 0px;}";
@@ -59,7 +59,8 @@ void SliderToolArea::setTexts(const QString &title, const QString &lowText, cons
 void SliderToolArea::applyTheme(int r, int g, int b, const QString &addPageColor, const QString &subPageColor,
                                 const QString &fontFamily)
 {
-    m_slider->setStyleSheet(styleSheetColours::normalise(QString(sliderSheet).arg(addPageColor, subPageColor)));
+    SliderFill::apply(m_slider, QString(pageRule).arg(subPageColor), QString(pageRule).arg(addPageColor),
+                      QLatin1String(sliderSheet));
     m_textR = r;
     m_textG = g;
     m_textB = b;
@@ -86,7 +87,9 @@ void SliderToolArea::paintEvent(QPaintEvent *event)
     QFont font(m_fontFamily);
     font.setPointSize(11);
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, 80, 25), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    // The title at the start of the line: the right end right to left.
+    const QRect title = QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, 80, 25));
+    painter.drawText(title, int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)), m_title);
     painter.end();
     QWidget::paintEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "config/DDataManager.h"
 #include "widgets/styleSheetColours.h"
 #include "config/themeColorInfo.h"
+#include "widgets/LayoutMirror.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -101,6 +102,8 @@ void DDpiConfigListItem::buildForm()
     main->setObjectName("horizontalLayout_5");
     main->setContentsMargins(10, 3, 3, 3);
     main->setSpacing(8);
+    // The check box's margin is at the row's start in either direction.
+    LayoutMirror::keep(main);
 
     m_selectStack = new QStackedWidget(m_frameDpiMain);
     m_selectStack->setObjectName("stackedWidget_2");

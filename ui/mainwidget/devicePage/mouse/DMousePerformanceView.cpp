@@ -4,9 +4,13 @@
 #include "widgets/styleSheetColours.h"
 #include "config/themeColorInfo.h"
 #include "platform/SettingsToolLauncher.h"
+#include "widgets/LayoutMirror.h"
 #include "widgets/NamedFrame.h"
+#include "widgets/SliderFill.h"
+#include "widgets/SliderStopLabels.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,16 +70,17 @@ void DMousePerformanceView::buildForm()
     m_slider->setRange(0, rateCount - 1);
     m_slider->setValue(0);
     m_slider->setTickPosition(QSlider::TicksBelow);
-    rateLayout->addWidget(m_slider);
-    auto *labels = new QHBoxLayout;
-    labels->setSpacing(15);
     const char *labelNames[rateCount] = {"label_125Hz", "label_250Hz", "label_500Hz", "label_1000Hz"};
+    QList<QLabel *> captions;
     for (int n = 0; n < rateCount; ++n) {
         m_rateLabels[n] = new QLabel(m_frameRate);
         m_rateLabels[n]->setObjectName(labelNames[n]);
-        labels->addWidget(m_rateLabels[n]);
+        captions << m_rateLabels[n];
     }
-    rateLayout->addLayout(labels);
+    // Each rate stands under the handle's place at that rate.
+    auto *stops = new SliderStopLabels(m_slider, captions, m_frameRate);
+    stops->setObjectName("widget_RateStops");
+    rateLayout->addWidget(stops);
     // A spare slider the form carries; it is never shown.
     auto *frame3 = newFrame(m_frame4, "frame_3");
     auto *spareLayout = new QHBoxLayout(frame3);
@@ -133,21 +138,28 @@ void DMousePerformanceView::applyTheme()
     setStyleSheet(styleSheetColours::normalise(QString("QLabel{color:rgb(%1);%2}").arg(theme.TextDefaultColor, font)));
     m_frame->setStyleSheet(styleSheetColours::normalise(QString("#frame{border-radius:8px;border:0px solid rgb(%1);background-color:rgb(%2);}")
                                .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));
-    m_frame4->setStyleSheet(styleSheetColours::normalise(QString("#frame_4{border:none;border-right:1px solid rgb(%1);}")
-                                .arg(theme.DeviceControlDefaultColor)));
+    m_frame4->setStyleSheet(styleSheetColours::normalise(QString("#frame_4{border:none;border-%2:1px solid rgb(%1);}")
+                                .arg(theme.DeviceControlDefaultColor, LayoutMirror::side(m_frame4, Qt::RightEdge))));
     m_frameRate->setStyleSheet(styleSheetColours::normalise(
-        QString("QSlider::add-page:horizontal{background:rgb(%1);height:8px;border-radius:4px;}"
-                "QSlider::sub-page:horizontal{background:rgb(%2);height:8px;border-radius:4px;}"
-                "QSlider::groove:horizontal{background:transparent;height:8px;}"
+        QString("QSlider::groove:horizontal{background:transparent;height:8px;}"
                 "QSlider::handle:horizontal{width:20px;height:16px;margin:-8 0px;"
-                "border-image:url(:/images/deviceLed/sliderDef.png);}")
-            .arg(theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor)));
+                "border-image:url(:/images/deviceLed/sliderDef.png);}")));
+    const QString page = QStringLiteral("background:rgb(%1);height:8px;border-radius:4px;");
+    SliderFill::apply(m_slider, page.arg(theme.DeviceColorToolSliderBottomColor),
+                      page.arg(theme.DeviceColorToolSliderTopColor));
     m_frame5->setStyleSheet(styleSheetColours::normalise(
         QString("QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);color:rgb(%3);%4}"
                 "QPushButton:hover{background-color:rgba(%5, 130);border:1px solid rgb(%6);}"
                 "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);border:1px solid rgb(%6);}")
             .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.TextDefaultColor, font,
                  theme.DeviceControlHoverColor, theme.TextCheckedColor)));
+}
+
+void DMousePerformanceView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        applyTheme();
+    QWidget::changeEvent(event);
 }
 
 void DMousePerformanceView::onValueChanged(int valueNum)

@@ -27,6 +27,11 @@ public:
     void applyTheme();
     void retranslate();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
+public:
+
 signals:
     void sigResetoreMouseCurrentProfile();
     void sigCurIndexChanged_MouseRateNumIndex(int rateIndex);

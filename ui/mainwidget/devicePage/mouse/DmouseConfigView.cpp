@@ -9,9 +9,12 @@
 #include "ui/mainwidget/devicePage/lightEdit/BasicColorArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/SVColorArea.h"
 #include "ui/mainwidget/devicePage/mouse/DDpiConfigListItem.h"
+#include "widgets/LayoutMirror.h"
 #include "widgets/NamedFrame.h"
+#include "widgets/SliderFill.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -221,7 +224,9 @@ void DmouseConfigView::buildForm()
     newLayout<QHBoxLayout>(m_frameColor, "horizontalLayout_9", 0, 0, 0, 5);
     frame4Layout->addWidget(m_frameColor);
     m_frame9 = newFrame(frame4, "frame_9");
-    m_frame9->setFixedWidth(200);
+    // Narrow enough that the view's columns fit its width: squeezed, the
+    // colour area would lie over the R, G and B captions right to left.
+    m_frame9->setFixedWidth(170);
     frame4Layout->addWidget(m_frame9);
     auto *frame9Layout = newLayout<QVBoxLayout>(m_frame9, "verticalLayout_6", 6, 0, 0, 0);
     frame9Layout->addStretch();
@@ -279,6 +284,11 @@ void DmouseConfigView::buildForm()
     newLayout<QHBoxLayout>(m_widgetBasicColor, "horizontalLayout_16");
     paletteRow->addWidget(m_widgetBasicColor);
     paletteRow->addStretch();
+    // Margins set against one side are mirrored right to left.
+    for (QLayout *layout : {static_cast<QLayout *>(frameLayout), static_cast<QLayout *>(configLayout),
+                            static_cast<QLayout *>(rightLayout), static_cast<QLayout *>(numLayout),
+                            static_cast<QLayout *>(frame9Layout), static_cast<QLayout *>(topLayout)})
+        LayoutMirror::keep(layout);
 }
 
 void DmouseConfigView::setRangeLabels()
@@ -320,8 +330,7 @@ void DmouseConfigView::applyTheme()
         QString("#frame{background-color:rgb(%1);border-radius:8px;border:none;}").arg(theme.DeviceBottomBgColor)));
     m_scrollArea->setStyleSheet("#scrollArea_2{background-color:transparent;}");
     m_scrollContents->setStyleSheet("#scrollAreaWidgetContents_2{background-color:transparent;}");
-    m_frameDpiColor->setStyleSheet(styleSheetColours::normalise(
-        QString("#frame_DpiColor{border:none;border-left:1px solid rgb(%1);}").arg(theme.DeviceControlDefaultColor)));
+    applyDivider();
     m_frameBottomXY->setStyleSheet(styleSheetColours::normalise(QString("#frame_BottomXY{border:none;border-top:1px solid rgb(%1);}"
                                            "QLabel{color:rgb(%2);%3}")
                                        .arg(theme.DeviceControlDefaultColor, theme.TextCheckedColor, fontRule(family, 8))));
@@ -332,15 +341,33 @@ void DmouseConfigView::applyTheme()
                                      theme.DeviceRightBgColor, theme.TextCheckedColor)));
     m_frameBottomRight->setStyleSheet(styleSheetColours::normalise(
         QString("QSlider::groove:horizontal{height:4px;border-radius:2px;}"
-                "QSlider::sub-page:horizontal{background:rgb(%1);border-radius:2px;}"
-                "QSlider::add-page:horizontal{background:rgb(%2);border-radius:2px;}"
                 "QSlider::handle:horizontal{width:8px;border-radius:4px;margin:-3px 0px -3px 0px;"
                 "background:qradialgradient(spread:pad,cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
                 "stop:0.6 rgb(%1),stop:0.778409 rgb(255,255,255));}")
-            .arg(theme.TextCheckedColor, theme.DeviceColorToolSliderBottomColor)));
+            .arg(theme.TextCheckedColor)));
+    const QString page = QStringLiteral("background:rgb(%1);border-radius:2px;");
+    for (QSlider *slider : {m_sliderX, m_sliderY})
+        SliderFill::apply(slider, page.arg(theme.TextCheckedColor), page.arg(theme.DeviceColorToolSliderBottomColor));
     m_frameXYnum->setStyleSheet(styleSheetColours::normalise(QString("QLabel{color:rgb(%1);%2}").arg(theme.TextDefaultColor, fontRule(family, 8))));
     setRangeLabels();
     loadDpiConfig();
+}
+
+// The line between the levels and the colour editor, on the editor's side
+// that faces the levels.
+void DmouseConfigView::applyDivider()
+{
+    const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
+    m_frameDpiColor->setStyleSheet(styleSheetColours::normalise(
+        QString("#frame_DpiColor{border:none;border-%2:1px solid rgb(%1);}")
+            .arg(theme.DeviceControlDefaultColor, LayoutMirror::side(m_frameDpiColor, Qt::LeftEdge))));
+}
+
+void DmouseConfigView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        applyDivider();
+    QWidget::changeEvent(event);
 }
 
 void DmouseConfigView::setEnableXYVisible(bool visible)

@@ -52,6 +52,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyDivider();
 
 private slots:
     void onDpiConfigItemMouseClicked(int selIndex);

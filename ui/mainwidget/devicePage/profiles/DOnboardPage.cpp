@@ -13,6 +13,8 @@
 #include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
 
 namespace {
 
@@ -206,9 +208,15 @@ void DOnboardPage::showKeyTip(SoftKeyboardButCustom *cap)
     tip->setText(text);
     tip->setTipStyleSheet(sheet);
     tip->setWindowOpacity(1);
+    // The bubble's band around its content: 15 px on each side.
+    constexpr int band = 30;
+    const QScreen *screen = cap->screen();
+    tip->fitText((screen ? screen->availableGeometry().width() : 1000) - band - 20);
+    const QSize size = tip->label()->size() + QSize(band, band);
     m_keyTip = new ArrowWidget(ArrowWidget::ArrowDown);
-    m_keyTip->setFixedSize(210, 90);
-    m_keyTip->setArrowPos(95);
+    m_keyTip->setFixedSize(size.width(), size.height());
+    // The arrow in the middle of the bottom edge (95 on the usual 210).
+    m_keyTip->setArrowPos((size.width() - 20) / 2);
     m_keyTip->setContentWidget(tip);
     m_keyTip->makeHoverTip();
     m_keyTip->placeBeside(cap, QPoint(cap->width() / 2, 0));
