@@ -60,8 +60,7 @@ void TestHomeEndToEnd::cardsOpenTheirDevice()
 void TestHomeEndToEnd::cardsWithoutRoomToWrite()
 {
     const QString prlimit = QStandardPaths::findExecutable("prlimit");
-    if (prlimit.isEmpty())
-        QSKIP("prlimit (util-linux) is not installed");
+    QVERIFY2(!prlimit.isEmpty(), "prlimit not found (util-linux, on every Debian system)");
     E2eProgram e2e("keyboard:VR43RGB,mouse:MQ70", prlimit);
     QVERIFY(e2e.launch({"--fsize=0", E2eProgram::bin("braxolt")}));
     QVERIFY(!e2e.window().isEmpty());
