@@ -57,9 +57,11 @@ void runMacroActions(StoreWriteBench &bench)
         = [&] { bench.window().findChild<QAbstractButton *>(QStringLiteral("pushButton_Macro"))->click(); };
     showMacroPage();
     bench.measure(QStringLiteral("macro add"), [&] { StoreWriteBench::click(&page, "pushButton_Add"); });
-    bindKeyToMacro(bench);
-    showMacroPage();
-    StoreWriteBench::press(macroRow(page, QStringLiteral("Macro1")));
+    bench.arrange([&] {
+        bindKeyToMacro(bench);
+        showMacroPage();
+        StoreWriteBench::press(macroRow(page, QStringLiteral("Macro1")));
+    });
 
     bench.measure(QStringLiteral("macro record"), [&] {
         page.startOrStopRecord();

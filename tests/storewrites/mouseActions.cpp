@@ -64,8 +64,10 @@ void runRateAndButtonActions(StoreWriteBench &bench)
 void runMouseLightActions(StoreWriteBench &bench)
 {
     DDevicePage &page = bench.page();
-    StoreWriteBench::click(&page, "pushButton_Led");
-    StoreWriteBench::settle(200);
+    bench.arrange([&] {
+        StoreWriteBench::click(&page, "pushButton_Led");
+        StoreWriteBench::settle(200);
+    });
     auto *editor = page.findChild<ColorWheelTool *>();
     auto *zones = page.findChild<DMouseLightPage *>();
     bench.measure(

@@ -114,5 +114,5 @@ void runOnboardActions(StoreWriteBench &bench)
         bench.dialogs().answerYesNo(true);
         StoreWriteBench::click(&page, "toolButton_RestoreFactorySettings");
     });
-    StoreWriteBench::click(&page, "pushButton_AppMode");
+    bench.arrange([&] { StoreWriteBench::click(&page, "pushButton_AppMode"); });
 }
