@@ -111,7 +111,7 @@ void runCustomLayoutActions(StoreWriteBench &bench)
         StoreWriteBench::settle(200);
     });
     const QList<DCustomLightListItem *> rows = page.findChildren<DCustomLightListItem *>();
-    if (rows.isEmpty())
+    if (!bench.found(!rows.isEmpty(), QStringLiteral("a custom layout row")))
         return;
     DCustomLightListItem *row = rows.first();
     ColorWheelTool *editor = page.findChild<ColorWheelTool *>();

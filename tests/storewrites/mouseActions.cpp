@@ -29,10 +29,10 @@ void runDpiActions(StoreWriteBench &bench)
 {
     DDevicePage &page = bench.page();
     auto *view = page.findChild<DmouseConfigView *>();
-    if (!view)
+    if (!bench.found(view, QStringLiteral("the DPI view")))
         return;
     const QList<DDpiConfigListItem *> rows = view->getItems();
-    if (rows.size() < 2)
+    if (!bench.found(rows.size() >= 3, QStringLiteral("three DPI levels")))
         return;
     bench.measure(
         QStringLiteral("DPI level chosen for editing"), [&] { rows.at(1)->triggerMouseClicked(); },

@@ -36,7 +36,7 @@ void runSettingsActions(StoreWriteBench &bench)
             dialog = bench.window().findChild<DSettingsDia *>();
         },
         StoreWriteBench::ChangesNothing);
-    if (!dialog)
+    if (!bench.found(dialog, QStringLiteral("the settings dialog")))
         return;
     auto *theme = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"));
     auto *language = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));

@@ -158,7 +158,14 @@ bool StoreWriteBench::showDevice(HidEmuDevice *device)
     settle(400);
     // What the load itself wrote is no user action's.
     m_counter->take();
-    return page().getProfileFilePath().contains(serial);
+    return found(page().getProfileFilePath().contains(serial), QStringLiteral("the device page of ") + serial);
+}
+
+bool StoreWriteBench::found(bool present, const QString &what)
+{
+    if (!present)
+        m_notFound << what;
+    return present;
 }
 
 QMap<QString, QByteArray> StoreWriteBench::snapshot() const
@@ -279,6 +286,8 @@ QStringList StoreWriteBench::faults()
 {
     closeAction();
     QStringList lines;
+    for (const QString &what : qAsConst(m_notFound))
+        lines << QStringLiteral("%1 not found: the actions that need it were not made").arg(what);
     QSet<QString> changing;
     for (const StoreWriteRow &row : m_rows) {
         if (row.changed)

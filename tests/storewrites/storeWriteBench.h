@@ -81,6 +81,10 @@ public:
     // measured here): what they write is counted against no action.
     void arrange(const std::function<void()> &change);
 
+    // False, noted as a fault, when what a part's actions need is not
+    // there: actions left unmade would pass unseen.
+    bool found(bool present, const QString &what);
+
     const QList<StoreWriteRow> &rows();
     // The rows that break the rule, one line each; empty when none does.
     QStringList faults();
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<DMainWidget> m_window;
     std::unique_ptr<FileWriteCounter> m_counter;
     QList<StoreWriteRow> m_rows;
+    QStringList m_notFound;
     std::optional<OpenAction> m_open;
 };
 
