@@ -8,8 +8,11 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
+#include <QSocketNotifier>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,13 +21,15 @@
 
 // Counts the writes of every file below a few folders as the file system
 // sees them, whoever made them: a new file, a rename onto a file (how the
-// safe writer and QSaveFile replace one) and a close of a file that was
+// safe writer and QSaveFile replace one), a close of a file that was
 // written in place (changed or truncated since it was opened; a file opened for
 // writing and closed unchanged, as QSettings opens its file to read it, is
-// no write). The program's own counters are not asked. Temporaries of the
-// safe writer, Qt's unnamed temporaries and lock files are not files of the
-// user and are not counted; folders made later are watched as they appear,
-// and what is already in them when they are seen counts as written.
+// no write), and a removal or a rename away of a file of the user. The
+// program's own counters are not asked. Temporaries of the safe writer, Qt's
+// unnamed temporaries and lock files are not files of the user and are not
+// counted. Events are read whenever the event loop runs, so a folder made
+// later is watched from the first turn of the loop after its making; what
+// is already in it then counts as written once.
 class FileWriteCounter
 {
 public:
@@ -33,9 +38,14 @@ public:
         m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         for (const QString &root : roots)
             watchTree(root);
+        if (m_fd >= 0) {
+            m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+            QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { drain(); });
+        }
     }
     ~FileWriteCounter()
     {
+        m_notifier.reset();
         if (m_fd >= 0)
             ::close(m_fd);
     }
@@ -52,6 +62,14 @@ public:
         counts.swap(m_counts);
         m_made.clear();
         return counts;
+    }
+
+    // How many writes were seen since the counter started, the last take
+    // included: a caller waiting for writes to stop watches it grow.
+    qint64 seen()
+    {
+        drain();
+        return m_seen;
     }
 
     // A path's count in a result of take, also when it was not written.
@@ -79,7 +97,7 @@ private:
         while (files.hasNext()) {
             const QString path = QDir::cleanPath(files.next());
             if (!isScratchName(QFileInfo(path).fileName()))
-                ++m_counts[path];
+                count(path);
         }
     }
 
@@ -127,24 +145,37 @@ private:
         if (event.mask & IN_CREATE) {
             m_created.insert(path);
             m_made.insert(path);
-            ++m_counts[path];
+            count(path);
         }
         if ((event.mask & IN_MODIFY) && !m_created.contains(path))
             m_modified.insert(path);
         if (event.mask & IN_MOVED_TO)
-            ++m_counts[path];
+            count(path);
         if (event.mask & IN_CLOSE_WRITE) {
             m_created.remove(path);
             if (m_modified.remove(path))
-                ++m_counts[path];
+                count(path);
         }
-        // A file made and then renamed away or removed was a temporary
-        // under some other writer's own name (QSaveFile's "<file>.XXXXXX").
-        if ((event.mask & (IN_MOVED_FROM | IN_DELETE)) && m_made.remove(path) && --m_counts[path] == 0)
-            m_counts.remove(path);
+        if (event.mask & (IN_MOVED_FROM | IN_DELETE)) {
+            // A file made and then renamed away or removed was a temporary
+            // under some other writer's own name (QSaveFile's
+            // "<file>.XXXXXX"); any other file was the user's, and is gone.
+            if (!m_made.remove(path))
+                count(path);
+            else if (--m_counts[path] == 0)
+                m_counts.remove(path);
+        }
+    }
+
+    void count(const QString &path)
+    {
+        ++m_counts[path];
+        ++m_seen;
     }
 
     int m_fd = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    qint64 m_seen = 0;
     QMap<int, QString> m_folders;
     QMap<QString, int> m_counts;
     QSet<QString> m_modified;

@@ -46,11 +46,10 @@ struct CaptureRig
     explicit CaptureRig(QObject *context) { sink.connectTo(&capture, context); }
 };
 
-// The capture tests need a server of their own; a machine that cannot run one
-// skips them and says why.
-#define SKIP_WITHOUT_SERVER(rig) \
-    if (!(rig).server.start()) \
-        QSKIP(qPrintable("no PulseAudio server can run here: " + (rig).server.error()))
+// The capture tests need a server of their own (package pulseaudio); one that
+// does not start fails them with the reason.
+#define START_SERVER(rig) \
+    QVERIFY2((rig).server.start(), qPrintable("the test's PulseAudio server did not start: " + (rig).server.error()))
 
 qint16 sampleAt(const QByteArray &bytes, int frame, int channel)
 {
@@ -132,7 +131,7 @@ void TestAudioCapture::noServerFailsPromptly()
 void TestAudioCapture::capturesWhatThePlayerPlays()
 {
     CaptureRig rig(this);
-    SKIP_WITHOUT_SERVER(rig);
+    START_SERVER(rig);
     auto &[server, sink, capture] = rig;
 
     QCOMPARE(capture.start(), 0);
@@ -211,7 +210,7 @@ void TestAudioCapture::capturesWhatThePlayerPlays()
 void TestAudioCapture::stopReturnsWhileNoDataComes()
 {
     CaptureRig rig(this);
-    SKIP_WITHOUT_SERVER(rig);
+    START_SERVER(rig);
     auto &[server, sink, capture] = rig;
     // A suspended sink delivers nothing to its monitor.
     QVERIFY(server.pactl({"suspend-sink", "testsink", "1"}));
@@ -227,7 +226,7 @@ void TestAudioCapture::stopReturnsWhileNoDataComes()
 void TestAudioCapture::serverGoneEndsCaptureQuietly()
 {
     CaptureRig rig(this);
-    SKIP_WITHOUT_SERVER(rig);
+    START_SERVER(rig);
     auto &[server, sink, capture] = rig;
     QCOMPARE(capture.start(), 0);
     QTRY_VERIFY(!sink.sizes.isEmpty());  // the idle null sink still sends silence

@@ -172,8 +172,7 @@ void TestDeviceListItem::elideBoundary()
     QFETCH(int, width);
     QFETCH(bool, elided);
     const QString name = textOfWidth(nameFont(), width);
-    if (name.isEmpty())
-        QSKIP("no text of that width in this font");
+    QVERIFY2(!name.isEmpty(), "no text of that width in the label's font");
     DDataManager::getInstance()->setLikeNameMap({{"LONGNAME", name}});
     DDeviceListItem item;
     item.setInfo(1, 2, "p", "m", "p", "LONGNAME", 0, "c");

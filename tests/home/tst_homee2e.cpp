@@ -56,21 +56,47 @@ void TestHomeEndToEnd::cardsOpenTheirDevice()
 
 // Started where nothing can be written (a file-size limit of 0 for the
 // program, as on a full disk): both devices are still known, opened and
-// shown.
+// shown. Opened: each answered the program's first question (its
+// information, 0x0D). Shown: a press on each card loads that device, whose
+// profile the page then fails to save and logs so. Then the close button
+// ends the program cleanly, leak check included.
 void TestHomeEndToEnd::cardsWithoutRoomToWrite()
 {
     const QString prlimit = QStandardPaths::findExecutable("prlimit");
-    if (prlimit.isEmpty())
-        QSKIP("prlimit (util-linux) is not installed");
+    QVERIFY2(!prlimit.isEmpty(), "prlimit not found (util-linux, on every Debian system)");
     E2eProgram e2e("keyboard:VR43RGB,mouse:MQ70", prlimit);
+    // The limit stops every file from growing, the emulated devices' report
+    // log too: it goes into the debug stream, a pipe, instead.
+    e2e.setEnvironment("HIDEMU_LOG", "/dev/stderr");
     QVERIFY(e2e.launch({"--fsize=0", E2eProgram::bin("braxolt")}));
-    QVERIFY(!e2e.window().isEmpty());
+    const QString window = e2e.window();
+    QVERIFY(!window.isEmpty());
     QByteArray debug;
-    QTRY_VERIFY_WITH_TIMEOUT((debug += e2e.process.readAllStandardError()).count("onInitLoadHid m_currentDeviceSnInfo") == 2,
-                             20000);
+    const auto loads = [&] {
+        return (debug += e2e.process.readAllStandardError()).count("onInitLoadHid m_currentDeviceSnInfo");
+    };
+    // What the latest load failed to save, by model.
+    const auto unsavedModel = [&] {
+        loads();
+        static const QRegularExpression failed("save failed \\[[^]\n]*/UserConfig/([^/\n]+)/");
+        return failed.match(QString::fromUtf8(debug.mid(debug.lastIndexOf("onInitLoadHid")))).captured(1);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(loads(), 2, 20000);
+    for (const char *answer : {" 0 R 010d", " 1 R 010d"})
+        QVERIFY2(debug.contains(answer), answer);
     QTest::qWait(1000);
     E2eProgram::screenshot("home-e2e-no-room.png");
-    QCOMPARE(e2e.process.state(), QProcess::Running);
+
+    QVERIFY(E2eProgram::clickIn(window, kKeyboardCard));
+    QTRY_COMPARE_WITH_TIMEOUT(loads(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(unsavedModel(), QStringLiteral("VR43RGB"), 5000);
+    QVERIFY(E2eProgram::clickIn(window, kHomeButton));
+    QTest::qWait(500);
+    QVERIFY(E2eProgram::clickIn(window, kMouseCard));
+    QTRY_COMPARE_WITH_TIMEOUT(loads(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(unsavedModel(), QStringLiteral("MQ70"), 5000);
+    const QByteArray quit = e2e.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
 QTEST_GUILESS_MAIN(TestHomeEndToEnd)

@@ -189,8 +189,8 @@ void TestHooksX11::withheldKeysDoNotReachOwnWindow()
     edit.resize(200, 30);
     edit.show();
     edit.activateWindow();
-    if (!QTest::qWaitForWindowActive(&edit))
-        QSKIP("the window did not get the keyboard focus");
+    // Without the focus no key would reach the field whatever the hook did.
+    QVERIFY2(QTest::qWaitForWindowActive(&edit), "the window did not get the keyboard focus");
     edit.setFocus();
 
     QCOMPARE(hook->installHook(WindowsHookInterface::KeyRemapCapture), 1);

@@ -342,9 +342,25 @@ void TestInstall::debianPackage()
 }
 
 // Debian's policy checker finds no error, and none of the faults a package
-// made here once had, at any level.
+// made here once had, at any level. Its silence counts only from a checker
+// that faults a package with errors: a small one made here, without a
+// copyright file, must fail it, with the tag named.
 void TestInstall::debianPolicy()
 {
+    const QString probe = m_scratch.path() + "/lintian-probe";
+    QVERIFY(QDir().mkpath(probe + "/DEBIAN"));
+    QVERIFY(writeWholeFile(probe + "/DEBIAN/control", "Package: lintian-probe\nVersion: 1.0\nArchitecture: all\n"
+                                                      "Maintainer: Probe <probe@example.org>\n"
+                                                      "Description: package without a copyright file\n"
+                                                      " Made to be faulted by the policy checker.\n"));
+    const Run built = run("dpkg-deb", {"--root-owner-group", "--build", probe, probe + ".deb"});
+    QVERIFY2(built.exitCode == 0, built.out.constData());
+    const Run faulted = run("lintian", {probe + ".deb"});
+    QVERIFY2(faulted.exitCode == 2 && faulted.out.split('\n').contains("E: lintian-probe: no-copyright-file"),
+             qPrintable(QString("lintian exited with %1 on a package without a copyright file, printing:\n%2")
+                            .arg(faulted.exitCode)
+                            .arg(QString::fromUtf8(faulted.out))));
+
     const Run lintian = run("lintian", {"--display-info", "--no-tag-display-limit", m_deb}, 300000);
     qInfo().noquote() << "lintian:\n" + QString::fromUtf8(lintian.out);
     // 1 is a lintian that gave up (an unreadable package, a check that

@@ -228,8 +228,8 @@ void TestLightCommands::sideCancelShowsSideStatic()
 {
     auto l = openLighting();
     DDevicePage &page = l->page;
-    if (page.findChild<QWidget *>("frame_19")->isHidden())
-        QSKIP("the emulated model has no side light");
+    // The emulated keyboard reports side-light modes: its page offers the tab.
+    QVERIFY2(!page.findChild<QWidget *>("frame_19")->isHidden(), "the side-light tab is hidden");
     page.findChild<QAbstractButton *>("pushButton_SideLed")->click();
     page.findChild<CustomButton *>("toolButton_SideBreath")->click();
     const int before = writes(*l, QByteArray::fromHex("0108")).size();

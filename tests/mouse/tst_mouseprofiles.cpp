@@ -604,9 +604,11 @@ void TestMouseProfiles::resetWithoutDevice()
     QVERIFY(m);
     m_xml.AddKeyItem(m->path, "1", "16", "Forward_L", "5", "1", "1", "0");
     m->device->unplug();
+    // No device notifier here: the page learns of the removal only by its
+    // transport closing, and keeps the device it shows, closed, for the
+    // reset to find gone.
     QTRY_VERIFY_WITH_TIMEOUT(!m->page->getCurrentHid() || !m->page->getCurrentHid()->isOpen(), 5000);
-    if (!m->page->getCurrentHid())
-        QSKIP("the page dropped the device on removal");
+    QVERIFY2(m->page->getCurrentHid(), "the page dropped the device on removal");
     dialogs.answerYesNo(true);
     m->page->onResetoreMouseCurrentProfile();
     QVERIFY(!m_xml.KeyItemExists(m->path, "1", "16"));

@@ -19,7 +19,26 @@
 #include <thread>
 #include <vector>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+namespace {
+
+// umask calls made through the C library, this test's own definition in
+// place of the library's, counted while a test says a write is under way:
+// a writer that reads or sets the umask, however briefly, is seen at every
+// write, whatever the timing of the threads and however many cores there are.
+std::atomic<bool> g_countUmask{false};
+std::atomic<int> g_umaskCalls{0};
+
+} // namespace
+
+extern "C" mode_t umask(mode_t mask) noexcept
+{
+    if (g_countUmask.load())
+        ++g_umaskCalls;
+    return mode_t(::syscall(SYS_umask, mask));
+}
 
 class TestPlatform : public QObject
 {
@@ -301,16 +320,22 @@ void TestPlatform::atomicWriteModes()
     QString error;
     bool written = true;
     FileCreatingThread others(othersFolder.path(), 0666 & ~mode_t(mask));
-    // A writer that turns the umask away even between two calls, once a
-    // write, gives a few of the other thread's files a wrong mode in a
-    // hundred writes.
+    // The writer never calls umask: the umask is the whole process's, and
+    // even a read of it sets it for a moment. The other thread shows what
+    // that moment does, when its timing lets it: one of its files with
+    // that moment's mode.
+    g_umaskCalls = 0;
+    g_countUmask = true;
     for (int i = 0; i < 100 && written; ++i)
         written = AtomicFileWriter::write(path, "new", &error);
+    g_countUmask = false;
     others.stop();
-    // The writer leaves the umask as it found it, and never changes it on
-    // the way.
+    // And it leaves the umask as it found it.
     const mode_t after = ::umask(before);
     QVERIFY2(written, qPrintable(error));
+    QVERIFY2(g_umaskCalls == 0,
+             qPrintable(QStringLiteral("umask called %1 times in 100 writes: for that moment every file another "
+                                       "thread creates gets the writer's mask").arg(g_umaskCalls.load())));
     QCOMPARE(int(after), mask);
     QVERIFY(!others.failed());
     QVERIFY2(others.wrong() == 0, qPrintable(QStringLiteral("%1 of %2 files made by another thread during the writes "
@@ -492,8 +517,7 @@ long residentKiB()
 // trimmed; the trim gives it back and leaves the blocks in use alone.
 void TestPlatform::heapTrimReturnsFreedPages()
 {
-    if (residentKiB() < 0)
-        QSKIP("no /proc/self/status");
+    QVERIFY2(residentKiB() >= 0, "no resident size in /proc/self/status");
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the address sanitizer keeps a heap of its own");
 #elif defined(__has_feature)

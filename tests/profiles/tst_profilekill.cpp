@@ -27,30 +27,34 @@ const char *const kSerial = "K1i2L3l4E5d6A7t8W9r0I1t2E3k4E5y6";
 // of the library's: the safe writer's (and Qt's) renames onto a file come
 // here. Counted from when the child arms the count; the n-th is never made,
 // the process is killed in its place, as a power cut or a kill would stop
-// it there.
+// it there. Before it dies it names the file that rename would have
+// replaced, on its standard error (kKilledAt and the name, a line).
 int g_killAt = 0;
 int g_renames = 0;
+const char kKilledAt[] = "killed at the rename onto ";
 
-int renameOrKill(const char *from, const char *to)
+void killIfCounted(const char *to)
 {
-    if (g_killAt > 0 && ++g_renames == g_killAt)
-        ::raise(SIGKILL);
-    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+    if (g_killAt <= 0 || ++g_renames != g_killAt)
+        return;
+    // Nothing that allocates or buffers: the line must be out before the kill.
+    (void)!::write(STDERR_FILENO, kKilledAt, sizeof kKilledAt - 1);
+    (void)!::write(STDERR_FILENO, to, std::strlen(to));
+    (void)!::write(STDERR_FILENO, "\n", 1);
+    ::raise(SIGKILL);
 }
 
 } // namespace
 
 extern "C" int rename(const char *from, const char *to)
 {
-    return renameOrKill(from, to);
+    killIfCounted(to);
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
 
 extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to)
 {
-    if (fromFolder == AT_FDCWD && toFolder == AT_FDCWD)
-        return renameOrKill(from, to);
-    if (g_killAt > 0 && ++g_renames == g_killAt)
-        ::raise(SIGKILL);
+    killIfCounted(to);
     return int(::syscall(SYS_renameat, fromFolder, from, toFolder, to));
 }
 
@@ -93,8 +97,10 @@ private slots:
     void addProfileKilledAtAWrite();
 
 private:
-    // Runs the child in its own data folder; gives the profile file's path.
-    QString runChildProcess(const QString &home, int killAt, int *exitStatus, bool *killed);
+    // Runs the child in its own data folder; gives the profile file's path,
+    // and the file whose rename the kill stopped (empty when none was).
+    QString runChildProcess(const QString &home, int killAt, int *exitStatus, bool *killed,
+                            QString *killedAt = nullptr);
 
     // The profile file of an add that ran to its end.
     QByteArray m_whole;
@@ -112,7 +118,8 @@ void TestProfileKill::initTestCase()
     QVERIFY(m_whole.contains("<config index=\"2\" name=\"Profile2\""));
 }
 
-QString TestProfileKill::runChildProcess(const QString &home, int killAt, int *exitStatus, bool *killed)
+QString TestProfileKill::runChildProcess(const QString &home, int killAt, int *exitStatus, bool *killed,
+                                         QString *killedAt)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -129,6 +136,13 @@ QString TestProfileKill::runChildProcess(const QString &home, int killAt, int *e
     }
     *exitStatus = child.exitCode();
     *killed = child.exitStatus() == QProcess::CrashExit;
+    if (killedAt) {
+        killedAt->clear();
+        for (const QByteArray &line : child.readAllStandardError().split('\n')) {
+            if (line.startsWith(kKilledAt))
+                *killedAt = QFile::decodeName(line.mid(int(sizeof kKilledAt) - 1));
+        }
+    }
     return QString::fromLocal8Bit(child.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
@@ -153,10 +167,16 @@ void TestProfileKill::addProfileKilledAtAWrite()
     QVERIFY(before.contains("<config index=\"1\""));
     QVERIFY(!before.contains("<config index=\"2\""));
 
-    runChildProcess(home.path(), killAt, &status, &killed);
-    // The add writes the file at least once: the first write is killed.
-    if (killAt == 1)
+    QString killedAt;
+    runChildProcess(home.path(), killAt, &status, &killed, &killedAt);
+    // The add writes the profile file, and that is its first write: the
+    // first rename killed is the profile's. A write of another file before
+    // it would leave the profile as it was, and the rest of the test blind.
+    if (killAt == 1) {
         QVERIFY(killed);
+        QCOMPARE(killedAt, path);
+    }
+    QCOMPARE(killed, !killedAt.isEmpty());
     const QByteArray after = readWholeFile(path);
     if (after != before)
         QCOMPARE(after, m_whole);

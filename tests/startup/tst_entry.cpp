@@ -139,8 +139,7 @@ void TestEntry::noDisplay()
 void TestEntry::fileSizeLimit()
 {
     const QString prlimit = QStandardPaths::findExecutable("prlimit");
-    if (prlimit.isEmpty())
-        QSKIP("prlimit (util-linux) is not installed");
+    QVERIFY2(!prlimit.isEmpty(), "prlimit not found (util-linux, on every Debian system)");
     PrivateHome home;
     QProcess program;
     program.setProcessEnvironment(home.desktopEnvironment());
@@ -178,8 +177,7 @@ void TestEntry::displayKeptThroughStart()
 {
     QProcess server;
     server.start("Xvfb", {"-displayfd", "1", "-audit", "4", "-nolisten", "tcp", "-screen", "0", "1600x1000x24"});
-    if (!server.waitForStarted())
-        QSKIP("needs Xvfb");
+    QVERIFY2(server.waitForStarted(), "Xvfb did not start (package xvfb)");
     // The server writes its display number once it takes clients.
     QByteArray number;
     QElapsedTimer timer;

@@ -45,7 +45,8 @@ void runKeyActions(StoreWriteBench &bench)
         pickKey(page, 5, "B", 1);
         StoreWriteBench::click(page.findChild<DMacroCmdPage *>(), "pushButton_OK");
     });
-    StoreWriteBench::click(&page, "pushButton_Add");
+    // A second profile for the switch to go to.
+    bench.arrange([&] { StoreWriteBench::click(&page, "pushButton_Add"); });
     bench.measure(QStringLiteral("key assignment OK, profile switch"), [&] {
         pickKey(page, 6, "C", 10);
         auto *target = page.findChild<DChangProfilePage *>();
@@ -71,8 +72,10 @@ void runKeyActions(StoreWriteBench &bench)
 void runLightActions(StoreWriteBench &bench)
 {
     DDevicePage &page = bench.page();
-    StoreWriteBench::click(&page, "pushButton_Led");
-    StoreWriteBench::settle(200);
+    bench.arrange([&] {
+        StoreWriteBench::click(&page, "pushButton_Led");
+        StoreWriteBench::settle(200);
+    });
     ColorWheelTool *editor = page.findChild<ColorWheelTool *>();
     bench.measure(QStringLiteral("light effect click"), [&] { StoreWriteBench::click(&page, "toolButton_Breath"); });
     bench.measure(QStringLiteral("light effect OK"), [&] { StoreWriteBench::click(editor, "pushButton_OK"); });
@@ -87,7 +90,7 @@ void runLightActions(StoreWriteBench &bench)
         QStringLiteral("colour swatch add"), [&] { QMetaObject::invokeMethod(editor, "onAddColor", Q_ARG(int, 0)); });
     bench.measure(QStringLiteral("colour swatch delete"),
         [&] { QMetaObject::invokeMethod(editor, "onDeleteColor", Q_ARG(int, 0)); });
-    StoreWriteBench::click(&page, "pushButton_SideLed");
+    bench.arrange([&] { StoreWriteBench::click(&page, "pushButton_SideLed"); });
     bench.measure(
         QStringLiteral("side light effect click"), [&] { StoreWriteBench::click(&page, "toolButton_SideBreath"); });
     bench.measure(QStringLiteral("side light OK"), [&] { StoreWriteBench::click(editor, "pushButton_OK"); });
@@ -102,11 +105,13 @@ void runLightActions(StoreWriteBench &bench)
 void runCustomLayoutActions(StoreWriteBench &bench)
 {
     DDevicePage &page = bench.page();
-    StoreWriteBench::click(&page, "pushButton_Led");
-    StoreWriteBench::click(&page, "toolButton_CustomLed");
-    StoreWriteBench::settle(200);
+    bench.arrange([&] {
+        StoreWriteBench::click(&page, "pushButton_Led");
+        StoreWriteBench::click(&page, "toolButton_CustomLed");
+        StoreWriteBench::settle(200);
+    });
     const QList<DCustomLightListItem *> rows = page.findChildren<DCustomLightListItem *>();
-    if (rows.isEmpty())
+    if (!bench.found(!rows.isEmpty(), QStringLiteral("a custom layout row")))
         return;
     DCustomLightListItem *row = rows.first();
     ColorWheelTool *editor = page.findChild<ColorWheelTool *>();

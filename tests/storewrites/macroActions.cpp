@@ -57,9 +57,11 @@ void runMacroActions(StoreWriteBench &bench)
         = [&] { bench.window().findChild<QAbstractButton *>(QStringLiteral("pushButton_Macro"))->click(); };
     showMacroPage();
     bench.measure(QStringLiteral("macro add"), [&] { StoreWriteBench::click(&page, "pushButton_Add"); });
-    bindKeyToMacro(bench);
-    showMacroPage();
-    StoreWriteBench::press(macroRow(page, QStringLiteral("Macro1")));
+    bench.arrange([&] {
+        bindKeyToMacro(bench);
+        showMacroPage();
+        StoreWriteBench::press(macroRow(page, QStringLiteral("Macro1")));
+    });
 
     bench.measure(QStringLiteral("macro record"), [&] {
         page.startOrStopRecord();
@@ -87,7 +89,7 @@ void runMacroActions(StoreWriteBench &bench)
         QStringLiteral("macro event delete"), [&] { StoreWriteBench::click(eventRow(0), "pushButton_Delete"); });
     bench.measure(QStringLiteral("macro rename"), [&] {
         DMacroListItem *row = macroRow(page, QStringLiteral("Macro1"));
-        if (!row)
+        if (!bench.found(row, QStringLiteral("the macro Macro1")))
             return;
         row->onMacroModifyNanme();
         if (auto *edit = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName")))

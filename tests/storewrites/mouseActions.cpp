@@ -29,10 +29,10 @@ void runDpiActions(StoreWriteBench &bench)
 {
     DDevicePage &page = bench.page();
     auto *view = page.findChild<DmouseConfigView *>();
-    if (!view)
+    if (!bench.found(view, QStringLiteral("the DPI view")))
         return;
     const QList<DDpiConfigListItem *> rows = view->getItems();
-    if (rows.size() < 2)
+    if (!bench.found(rows.size() >= 3, QStringLiteral("three DPI levels")))
         return;
     bench.measure(
         QStringLiteral("DPI level chosen for editing"), [&] { rows.at(1)->triggerMouseClicked(); },
@@ -64,8 +64,10 @@ void runRateAndButtonActions(StoreWriteBench &bench)
 void runMouseLightActions(StoreWriteBench &bench)
 {
     DDevicePage &page = bench.page();
-    StoreWriteBench::click(&page, "pushButton_Led");
-    StoreWriteBench::settle(200);
+    bench.arrange([&] {
+        StoreWriteBench::click(&page, "pushButton_Led");
+        StoreWriteBench::settle(200);
+    });
     auto *editor = page.findChild<ColorWheelTool *>();
     auto *zones = page.findChild<DMouseLightPage *>();
     bench.measure(

@@ -45,7 +45,7 @@ void runKeyAndLayoutActions(StoreWriteBench &bench)
     DDevicePage &page = bench.page();
     auto *editor = page.findChild<DOnboardKeyEditor *>();
     auto *layouts = page.findChild<DOnboardLayouts *>();
-    if (!editor || !layouts)
+    if (!bench.found(editor && layouts, QStringLiteral("the on-board key editor and layouts")))
         return;
     bench.measure(QStringLiteral("on-board key assignment OK"), [&] {
         editor->onOnboardKeyboardClicked(20, QStringLiteral("Q"));
@@ -99,7 +99,7 @@ void runOnboardActions(StoreWriteBench &bench)
         QStringLiteral("on-board mode, first time"), [&] { StoreWriteBench::click(&page, "pushButton_OnboardMode"); },
         StoreWriteBench::Changes, 600);
     auto *configs = page.findChild<DOnboardConfigs *>();
-    if (!configs)
+    if (!bench.found(configs, QStringLiteral("the on-board configurations")))
         return;
     runConfigActions(bench, configs);
     runKeyAndLayoutActions(bench);
@@ -114,5 +114,5 @@ void runOnboardActions(StoreWriteBench &bench)
         bench.dialogs().answerYesNo(true);
         StoreWriteBench::click(&page, "toolButton_RestoreFactorySettings");
     });
-    StoreWriteBench::click(&page, "pushButton_AppMode");
+    bench.arrange([&] { StoreWriteBench::click(&page, "pushButton_AppMode"); });
 }

@@ -81,7 +81,7 @@ void runPanelActions(StoreWriteBench &bench, const QString &device)
         name("profile OK, nothing changed"), [&] { click(page, "pushButton_OK"); }, StoreWriteBench::ChangesNothing);
 
     const QString program = bench.outsideFolder() + QStringLiteral("/game");
-    QFile(program).open(QIODevice::WriteOnly);
+    bench.arrange([&] { QFile(program).open(QIODevice::WriteOnly); });
     bench.measure(name("linked program"), [&] {
         bench.dialogs().answerPath(program);
         click(page, "pushButton_selectAppPath");
@@ -114,7 +114,7 @@ void runPanelActions(StoreWriteBench &bench, const QString &device)
     bench.measure(
         name("profile switch to current"), [&] { chooseRow(page, QStringLiteral("4")); },
         StoreWriteBench::ChangesNothing);
-    QFile::remove(bench.outsideFolder() + QStringLiteral("/Renamed.xml"));
+    bench.arrange([&] { QFile::remove(bench.outsideFolder() + QStringLiteral("/Renamed.xml")); });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 
 namespace {
 
@@ -35,7 +36,7 @@ void runSettingsActions(StoreWriteBench &bench)
             dialog = bench.window().findChild<DSettingsDia *>();
         },
         StoreWriteBench::ChangesNothing);
-    if (!dialog)
+    if (!bench.found(dialog, QStringLiteral("the settings dialog")))
         return;
     auto *theme = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"));
     auto *language = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
@@ -45,8 +46,12 @@ void runSettingsActions(StoreWriteBench &bench)
     bench.measure(
         QStringLiteral("language"), [&] { language->setCurrentIndex(language->currentIndex() == 3 ? 1 : 3); },
         StoreWriteBench::Changes, 600);
-    bench.measure(QStringLiteral("auto start switched"), [&] { clickBox(dialog, "checkBox_AutoStart"); });
-    bench.measure(QStringLiteral("auto start switched back"), [&] { clickBox(dialog, "checkBox_AutoStart"); });
+    // The first start switched it on; on a desktop without an autostart
+    // folder the folder is made with the entry.
+    bench.arrange([] { QDir(StoreWriteBench::configFolder() + QStringLiteral("/autostart")).removeRecursively(); });
+    bench.measure(QStringLiteral("auto start switched off, no entry"), [&] { clickBox(dialog, "checkBox_AutoStart"); });
+    bench.measure(QStringLiteral("auto start switched on, no folder"), [&] { clickBox(dialog, "checkBox_AutoStart"); });
+    bench.measure(QStringLiteral("auto start switched off"), [&] { clickBox(dialog, "checkBox_AutoStart"); });
     bench.measure(QStringLiteral("close to tray"), [&] { clickBox(dialog, "checkBox_Close"); });
     bench.measure(QStringLiteral("minimize to tray"), [&] { clickBox(dialog, "checkBox_Minimize"); });
     bench.measure(

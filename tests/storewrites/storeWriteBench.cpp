@@ -147,6 +147,7 @@ bool StoreWriteBench::showMouse()
 
 bool StoreWriteBench::showDevice(HidEmuDevice *device)
 {
+    closeAction();
     const QString path = HidEmuBackend::pathOf(device);
     emit m_window->homePage()->sigHomePage(path);
     const QString serial = QString::fromLatin1(device->serial());
@@ -157,7 +158,14 @@ bool StoreWriteBench::showDevice(HidEmuDevice *device)
     settle(400);
     // What the load itself wrote is no user action's.
     m_counter->take();
-    return page().getProfileFilePath().contains(serial);
+    return found(page().getProfileFilePath().contains(serial), QStringLiteral("the device page of ") + serial);
+}
+
+bool StoreWriteBench::found(bool present, const QString &what)
+{
+    if (!present)
+        m_notFound << what;
+    return present;
 }
 
 QMap<QString, QByteArray> StoreWriteBench::snapshot() const
@@ -196,13 +204,58 @@ QString StoreWriteBench::shortName(const QString &path) const
 
 void StoreWriteBench::measure(const QString &action, const std::function<void()> &act, Expect expect, int settleMs)
 {
-    settle(50);
-    m_counter->take();
-    const QMap<QString, QByteArray> before = snapshot();
+    if (m_open) {
+        closeAction();
+    } else {
+        // What came since the start or a device's load is no action's.
+        waitForQuiet();
+        m_counter->take();
+    }
+    m_open = OpenAction{action, expect == Changes, snapshot()};
     act();
     settle(settleMs);
+}
+
+void StoreWriteBench::arrange(const std::function<void()> &change)
+{
+    closeAction();
+    change();
+    waitForQuiet();
+    m_counter->take();
+}
+
+void StoreWriteBench::waitForQuiet()
+{
+    // A quiet spell of kQuietMs without a write, however long the writes
+    // go on (up to kLongestMs).
+    constexpr int kQuietMs = 200;
+    constexpr int kLongestMs = 5000;
+    QElapsedTimer quiet;
+    QElapsedTimer waited;
+    quiet.start();
+    waited.start();
+    qint64 seen = m_counter->seen();
+    while (quiet.elapsed() < kQuietMs && waited.elapsed() < kLongestMs) {
+        settle(20);
+        const qint64 now = m_counter->seen();
+        if (now != seen) {
+            seen = now;
+            quiet.restart();
+        }
+    }
+}
+
+void StoreWriteBench::closeAction()
+{
+    if (!m_open)
+        return;
+    // What comes before the writes stop is the action's.
+    waitForQuiet();
     const QMap<QString, int> writes = m_counter->take();
     const QMap<QString, QByteArray> after = snapshot();
+    const OpenAction open = *m_open;
+    m_open.reset();
+    const QMap<QString, QByteArray> &before = open.before;
 
     QStringList files = writes.keys();
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -215,18 +268,26 @@ void StoreWriteBench::measure(const QString &action, const std::function<void()>
     }
     files.removeDuplicates();
     std::sort(files.begin(), files.end());
-    const bool expectChange = expect == Changes;
     if (files.isEmpty())
-        m_rows.append({action, expectChange, QString(), 0, false});
+        m_rows.append({open.action, open.expectChange, QString(), 0, false});
     for (const QString &file : files) {
         const bool changed = before.value(file) != after.value(file) || before.contains(file) != after.contains(file);
-        m_rows.append({action, expectChange, shortName(file), FileWriteCounter::of(writes, file), changed});
+        m_rows.append({open.action, open.expectChange, shortName(file), FileWriteCounter::of(writes, file), changed});
     }
 }
 
-QStringList StoreWriteBench::faults() const
+const QList<StoreWriteRow> &StoreWriteBench::rows()
 {
+    closeAction();
+    return m_rows;
+}
+
+QStringList StoreWriteBench::faults()
+{
+    closeAction();
     QStringList lines;
+    for (const QString &what : qAsConst(m_notFound))
+        lines << QStringLiteral("%1 not found: the actions that need it were not made").arg(what);
     QSet<QString> changing;
     for (const StoreWriteRow &row : m_rows) {
         if (row.changed)
@@ -237,6 +298,9 @@ QStringList StoreWriteBench::faults() const
             lines << QStringLiteral("%1: changed no file").arg(row.action);
             changing.insert(row.action);
         }
+        // The file changed, so something wrote it: the counter missed it.
+        if (row.changed && row.writes == 0)
+            lines << QStringLiteral("%1: %2 changed, but the counter saw no write of it").arg(row.action, row.file);
         if (row.writes > 1 || (row.writes > 0 && !row.changed))
             lines << QStringLiteral("%1: %2 written %3 times%4")
                          .arg(row.action, row.file)
@@ -246,8 +310,9 @@ QStringList StoreWriteBench::faults() const
     return lines;
 }
 
-void StoreWriteBench::printTable(std::FILE *out) const
+void StoreWriteBench::printTable(std::FILE *out)
 {
+    closeAction();
     std::fprintf(out, "%-40s %-44s %6s  %s\n", "action", "file", "writes", "changed");
     QString last;
     for (const StoreWriteRow &row : m_rows) {

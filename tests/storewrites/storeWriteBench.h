@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DDevicePage;
 class DMainWidget;
@@ -28,7 +29,7 @@ struct StoreWriteRow
     QString action;
     bool expectChange = true; // the action is meant to store something
     QString file; // relative to the folder it lies in ("UserConfig/..." for the data folder)
-    int writes = 0; // renames onto it and closes after writing, as the file system saw them
+    int writes = 0; // renames onto it, closes after writing and removals, as the file system saw them
     bool changed = false;
 };
 
@@ -58,6 +59,9 @@ public:
     // A folder outside the program's own, for exports and files to import.
     QString outsideFolder() const { return m_outside.path(); }
     QString dataFolder() const;
+    // The desktop's configuration (XDG_CONFIG_HOME), where the autostart
+    // entry goes.
+    static QString configFolder();
 
     // Shows the device page of the keyboard or the mouse, as a click on its
     // card on the home page does; false when it did not load.
@@ -66,14 +70,25 @@ public:
 
     // Runs act, lets timers and device replies run for settleMs, and notes
     // what it did to every file. An action meant to store something that
-    // changed no file is a fault too: the bench did not make it.
+    // changed no file is a fault too: the bench did not make it. The action
+    // is closed when the next one starts (or a device is shown, or the rows
+    // are read), once no write has come for a while: a write that comes
+    // late is the action's all the same.
     enum Expect { Changes, ChangesNothing };
     void measure(const QString &action, const std::function<void()> &act, Expect expect = Changes, int settleMs = 300);
+    // Steps between two measured actions that set the scene for the next
+    // (the bench's own files, the user's desktop, steps of the program not
+    // measured here): what they write is counted against no action.
+    void arrange(const std::function<void()> &change);
 
-    const QList<StoreWriteRow> &rows() const { return m_rows; }
+    // False, noted as a fault, when what a part's actions need is not
+    // there: actions left unmade would pass unseen.
+    bool found(bool present, const QString &what);
+
+    const QList<StoreWriteRow> &rows();
     // The rows that break the rule, one line each; empty when none does.
-    QStringList faults() const;
-    void printTable(std::FILE *out) const;
+    QStringList faults();
+    void printTable(std::FILE *out);
 
     // Runs the event loop for ms milliseconds.
     static void settle(int ms);
@@ -83,11 +98,19 @@ public:
     static void press(QWidget *widget);
 
 private:
+    // The action measured last, until its writes are all in.
+    struct OpenAction
+    {
+        QString action;
+        bool expectChange = true;
+        QMap<QString, QByteArray> before;
+    };
+    void closeAction();
+    void waitForQuiet();
     bool showDevice(HidEmuDevice *device);
     QMap<QString, QByteArray> snapshot() const;
     QString shortName(const QString &path) const;
     QStringList roots() const;
-    static QString configFolder();
 
     QTemporaryDir m_outside;
     HidEmuBackend m_backend;
@@ -97,6 +120,8 @@ private:
     std::unique_ptr<DMainWidget> m_window;
     std::unique_ptr<FileWriteCounter> m_counter;
     QList<StoreWriteRow> m_rows;
+    QStringList m_notFound;
+    std::optional<OpenAction> m_open;
 };
 
 // The actions of each part of the program, each measured on the bench.
