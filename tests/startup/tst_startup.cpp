@@ -256,7 +256,9 @@ void TestStartup::firstStartWritesSettingsOnce()
     QStringList seen;
     for (auto it = writes.cbegin(); it != writes.cend(); ++it)
         seen << QString("%1 x%2").arg(it.key()).arg(it.value());
-    QVERIFY2(FileWriteCounter::of(writes, path) == 1, qPrintable(seen.join(", ")));
+    // The counter counts the junk's move aside as a change of the file too.
+    const int expected = found == "junk" ? 2 : 1;
+    QVERIFY2(FileWriteCounter::of(writes, path) == expected, qPrintable(seen.join(", ")));
 
     QSettings s(path, QSettings::IniFormat);
     QCOMPARE(s.value("Language/selectLanguageIndex").toString(), QString("3"));
