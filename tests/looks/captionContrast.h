@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
+#include "widgets/CbNotice.h"
 #include "widgets/CustomButton.h"
 
 #include <QAbstractButton>
@@ -279,6 +280,18 @@ private:
                     if (!plain.isEmpty())
                         rich->setHtml(html);
                     rich->setPlaceholderText(hint);
+                };
+            }
+        } else if (auto *toast = qobject_cast<CbNotice *>(w)) {
+            const QString text = toast->getNoticeText();
+            const QColor ink = toast->getForeground();
+            if (!text.trimmed().isEmpty()) {
+                c.text = text;
+                // A transparent pen draws nothing where the text was.
+                c.blank = [toast] { toast->setForeground(Qt::transparent); };
+                c.restore = [guard, toast, ink] {
+                    if (guard)
+                        toast->setForeground(ink);
                 };
             }
         } else if (auto *slider = qobject_cast<SliderToolArea *>(w)) {

@@ -1,7 +1,15 @@
 #include "config/DDataManager.h"
 #include "captionContrast.h"
 #include "pageTour.h"
+#include "ui/mainwidget/DeviceAccessTip.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/settings/DFirwareInfoShow.h"
+#include "widgets/ArrowWidget.h"
+#include "widgets/DTipInfoDia.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,25 +52,186 @@ const char *const kThemes[] = {"Dark", "Light", "Blue", "Pink", "Other"};
 struct Page
 {
     const char *name;
-    QStringList stops;
+    QStringList stops;    // the starts of the stops' names
+    QStringList required; // stops the walk must have reached
 };
 
 const QList<Page> &pages()
 {
     static const QList<Page> list{
-        {"home", {"home"}},
-        {"macro page", {"macro"}},
-        {"keyboard keys", {"keyboard key view", "keyboard key function", "keyboard tab"}},
-        {"keyboard lighting", {"keyboard light"}},
-        {"profile list", {"keyboard profile list"}},
-        {"on-board view", {"keyboard on-board"}},
-        {"mouse keys", {"mouse key view", "mouse key function", "mouse tab MousePerformance", "mouse tab SoftKeyboard"}},
-        {"mouse DPI", {"mouse tab MouseDpiConfig"}},
-        {"mouse lighting", {"mouse light"}},
-        {"settings dialog", {"settings", "about"}},
-        {"firmware dialog", {"upgrade"}},
+        {"home", {"home"}, {"home", "home access tip"}},
+        {"macro page", {"macro"}, {"macro", "macro with a key", "macro menu"}},
+        {"keyboard keys",
+         {"keyboard key view", "keyboard key function", "keyboard tab"},
+         {"keyboard key view", "keyboard key function Disable", "keyboard tab CustomList with a key"}},
+        {"keyboard lighting", {"keyboard light"}, {"keyboard light view", "keyboard light save prompt"}},
+        {"profile list", {"keyboard profile"}, {"keyboard profile list", "keyboard profile list of two", "keyboard profile menu"}},
+        {"on-board view",
+         {"keyboard on-board"},
+         {"keyboard on-board view", "keyboard on-board configurations menu", "keyboard on-board layouts menu",
+          "keyboard on-board explanation"}},
+        {"mouse keys",
+         {"mouse key view", "mouse key function", "mouse tab MousePerformance", "mouse tab SoftKeyboard"},
+         {"mouse key view", "mouse tab MousePerformance"}},
+        {"mouse DPI", {"mouse tab MouseDpiConfig"}, {"mouse tab MouseDpiConfig"}},
+        {"mouse lighting", {"mouse light"}, {"mouse light view"}},
+        {"settings dialog", {"settings", "about", "firmware list"}, {"settings", "about", "firmware list"}},
+        {"firmware dialog", {"upgrade"}, {"upgrade", "upgrade progress"}},
     };
     return list;
+}
+
+// Two macros, the first with a key and a mouse button: the macro page shows
+// its list rows and event rows.
+void writeMacros(const QString &path)
+{
+    const auto item = [](const char *mark, int delay, const char *type, int code, const char *name, const char *how) {
+        return QStringLiteral("<item mark=\"%1\" delay=\"%2\" type=\"%3\" keyCode=\"%4\" codeName=\"%5\" "
+                              "operateExplain=\"%6\" />\n")
+            .arg(QLatin1String(mark)).arg(delay).arg(QLatin1String(type)).arg(code)
+            .arg(QLatin1String(name), QLatin1String(how));
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+                "<macro index=\"1\" name=\"Walk\">\n"
+                + item("aaaaaaaaaaaaaaaa", 10, "key", 4, "A", "down") + item("aaaaaaaaaaaaaaaa", 20, "key", 4, "A", "up")
+                + item("1111111111111111", 30, "mouse", 513, "Left Click Down", "down")
+                + item("1111111111111111", 40, "mouse", 514, "Left Click Up", "up")
+                + "</macro>\n<macro index=\"2\" name=\"Run\" />\n</Parameters>\n")
+                   .toUtf8());
+}
+
+// A button of that name under root that a user could click now.
+bool clickShown(QWidget *root, const QString &name)
+{
+    for (auto *button : root->findChildren<QAbstractButton *>(name)) {
+        if (button->isVisible() && button->isEnabled()) {
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            PageTour::settle();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pop-up a menu button opened: the shown arrow bubble.
+ArrowWidget *shownPopup()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *popup = qobject_cast<ArrowWidget *>(top); popup && popup->isVisible())
+            return popup;
+    }
+    return nullptr;
+}
+
+void closePopup()
+{
+    if (ArrowWidget *popup = shownPopup())
+        popup->hide();
+    PageTour::settle();
+}
+
+// Stops the tour of every page does not make: what a page shows once the
+// user has made something in it (a macro with a key, a second profile, a
+// key with a function), the pop-up menus and the prompts.
+void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
+{
+    QWidget *window = tour.window.get();
+    tour.click(QStringLiteral("pushButton_Home"));
+    if (auto *tip = window->findChild<DeviceAccessTip *>()) {
+        tip->setDeniedPaths({QStringLiteral("/dev/hidraw7")});
+        PageTour::settle();
+        visit(QStringLiteral("home access tip"), window);
+        tip->setDeniedPaths({});
+    }
+
+    tour.click(QStringLiteral("pushButton_Macro"));
+    if (DMacroPage *macros = tour.window->macroPage(); macros && macros->macroRows().size() >= 2) {
+        // The first macro chosen, one of its events selected.
+        QTest::mouseClick(macros->macroRows().first(), Qt::LeftButton, {}, QPoint(20, 10));
+        PageTour::settle();
+        const QList<DCatchKeyAndMouseItem *> events = macros->eventRowsInOrder();
+        if (events.size() >= 2) {
+            QTest::mousePress(events.at(1), Qt::LeftButton);
+            PageTour::settle();
+            visit(QStringLiteral("macro with a key"), window);
+        }
+        if (clickShown(macros->macroRows().first(), QStringLiteral("pushButton_MacroOperate"))) {
+            if (ArrowWidget *popup = shownPopup())
+                visit(QStringLiteral("macro menu"), popup);
+            closePopup();
+        }
+    }
+
+    tour.click(QStringLiteral("pushButton_Device"));
+    tour.selectDevice(0);
+    DDevicePage *page = tour.page();
+    tour.click(QStringLiteral("pushButton_Custom"));
+    QMetaObject::invokeMethod(page, "onKeyboardClicked", Q_ARG(int, 4), Q_ARG(QString, QStringLiteral("A")));
+    PageTour::settle();
+    if (tour.click(QStringLiteral("toolButton_Disable")) && clickShown(page, QStringLiteral("pushButton_OK"))
+        && tour.click(QStringLiteral("pushButton_CustomList")))
+        visit(QStringLiteral("keyboard tab CustomList with a key"), window);
+
+    tour.click(QStringLiteral("pushButton_Led"));
+    if (auto *prompt = page->findChild<DTipInfoDia *>()) {
+        prompt->setThemeStyle();
+        prompt->show();
+        PageTour::settle();
+        visit(QStringLiteral("keyboard light save prompt"), prompt);
+        prompt->hide();
+    }
+
+    tour.click(QStringLiteral("pushButton_Custom"));
+    if (auto *profile = tour.find<QLabel>(QStringLiteral("label_currentProfileName"))) {
+        QTest::mouseClick(profile, Qt::LeftButton, {}, QPoint(5, 5));
+        PageTour::settle();
+        if (clickShown(page, QStringLiteral("pushButton_Add")))
+            visit(QStringLiteral("keyboard profile list of two"), window);
+        if (clickShown(page, QStringLiteral("pushButton_ProfileOperate"))) {
+            if (ArrowWidget *popup = shownPopup())
+                visit(QStringLiteral("keyboard profile menu"), popup);
+            closePopup();
+        }
+        if (tour.click(QStringLiteral("pushButton_OnboardMode"))) {
+            for (const auto &menu : {std::make_pair("pushButton_OnboardMoreOperate", "configurations"),
+                                     std::make_pair("pushButton_OnboardConfigMoreOperate", "layouts")}) {
+                if (clickShown(page, QLatin1String(menu.first))) {
+                    if (ArrowWidget *popup = shownPopup())
+                        visit(QStringLiteral("keyboard on-board %1 menu").arg(QLatin1String(menu.second)), popup);
+                    closePopup();
+                }
+            }
+            if (auto *explain = tour.find(QStringLiteral("toolButton_Explain")); explain && explain->isVisible()) {
+                QEvent enter(QEvent::Enter);
+                QApplication::sendEvent(explain, &enter);
+                PageTour::settle();
+                if (ArrowWidget *popup = shownPopup())
+                    visit(QStringLiteral("keyboard on-board explanation"), popup);
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(explain, &leave);
+                closePopup();
+            }
+            tour.click(QStringLiteral("pushButton_AppMode"));
+        }
+    }
+
+    tour.click(QStringLiteral("pushButton_Home"));
+    tour.click(QStringLiteral("pushButton_Setting"));
+    if (auto *settings = window->findChild<DSettingsDia *>()) {
+        // The list of firmware versions the about page opens.
+        auto list = std::make_unique<DFirwareInfoShow>(settings);
+        list->setData({{QStringLiteral("VR43 RGB"), QStringLiteral("V1.00.03")},
+                       {QStringLiteral("MQ70 Mouse"), QStringLiteral("V1.00.01")}});
+        list->show();
+        PageTour::settle();
+        visit(QStringLiteral("firmware list"), list.get());
+        list.reset();
+        settings->close();
+        PageTour::settle();
+    }
 }
 
 // The fixed red of the device and profile bars in the themes that use it.
@@ -144,10 +313,15 @@ const QList<TestContrast::Stop> &TestContrast::walkOf(int theme)
     QSettings(DDataManager::settingsFilePath(dm->getUserConfigDir()), QSettings::IniFormat)
         .setValue("Theme/selectThemeIndex", theme);
     dm->loadThemeConfig(theme);
+    writeMacros(dm->getUserConfigDir() + QStringLiteral("/zandroMacro.xml"));
     PageTour tour;
     if (!tour.start())
         return stops;
-    tour.walk([&](const QString &stop, QWidget *shown) { stops << Stop{stop, CaptionContrast::read(shown)}; });
+    const PageTour::Visitor read = [&](const QString &stop, QWidget *shown) {
+        stops << Stop{stop, CaptionContrast::read(shown)};
+    };
+    tour.walk(read);
+    walkFurther(tour, read);
     return stops;
 }
 
@@ -196,7 +370,10 @@ void TestContrast::captionsStandOut()
         }
         faults += dimnessFaults(stop.name, stop.readings);
     }
-    QVERIFY2(stops > 0, "the page is reached");
+    for (const QString &needed : pages().at(page).required) {
+        const bool reached = std::any_of(walk.begin(), walk.end(), [&](const Stop &s) { return s.name == needed; });
+        QVERIFY2(reached, qPrintable(QStringLiteral("the walk reaches \"%1\"").arg(needed)));
+    }
     QVERIFY2(read > 0, "the page shows captions");
     if (!faults.isEmpty())
         std::fprintf(stderr, "%s, %s: %d captions hard to read:\nstop | widget | caption | colours | fault\n%s\n",
