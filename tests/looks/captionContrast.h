@@ -246,7 +246,10 @@ private:
             const QString text = edit->text();
             const QString hint = edit->placeholderText();
             const bool typed = edit->echoMode() == QLineEdit::Normal && !text.trimmed().isEmpty();
-            if (typed || (text.isEmpty() && !hint.trimmed().isEmpty())) {
+            // A centred box hides its hint while it has the focus.
+            const bool hinted = text.isEmpty() && !hint.trimmed().isEmpty()
+                                && !((edit->alignment() & Qt::AlignHCenter) && edit->hasFocus());
+            if (typed || hinted) {
                 c.text = typed ? text : hint;
                 c.blank = [edit] {
                     const QSignalBlocker quiet(edit);

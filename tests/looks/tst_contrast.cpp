@@ -2,6 +2,9 @@
 #include "captionContrast.h"
 #include "pageTour.h"
 #include "ui/mainwidget/DeviceAccessTip.h"
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
@@ -63,12 +66,13 @@ const QList<Page> &pages()
         {"macro page", {"macro"}, {"macro", "macro with a key", "macro menu"}},
         {"keyboard keys",
          {"keyboard key view", "keyboard key function", "keyboard tab"},
-         {"keyboard key view", "keyboard key function Disable", "keyboard tab CustomList with a key"}},
+         {"keyboard key view", "keyboard key function Disable", "keyboard key function CombinationKey, a key chosen",
+          "keyboard tab CustomList with a key"}},
         {"keyboard lighting", {"keyboard light"}, {"keyboard light view", "keyboard light save prompt"}},
         {"profile list", {"keyboard profile"}, {"keyboard profile list", "keyboard profile list of two", "keyboard profile menu"}},
         {"on-board view",
          {"keyboard on-board"},
-         {"keyboard on-board view", "keyboard on-board configurations menu", "keyboard on-board layouts menu",
+         {"keyboard on-board view", "keyboard on-board view, a key chosen", "keyboard on-board configurations menu", "keyboard on-board layouts menu",
           "keyboard on-board explanation"}},
         {"mouse keys",
          {"mouse key view", "mouse key function", "mouse tab MousePerformance", "mouse tab SoftKeyboard"},
@@ -114,6 +118,27 @@ bool clickShown(QWidget *root, const QString &name)
         }
     }
     return false;
+}
+
+// The shown key cap of that caption under root.
+SoftKeyboardButCustom *capOf(QWidget *root, const QString &caption)
+{
+    if (root) {
+        for (auto *cap : root->findChildren<SoftKeyboardButCustom *>())
+            if (cap->isVisible() && cap->text() == caption)
+                return cap;
+    }
+    return nullptr;
+}
+
+bool clickCap(QWidget *root, const QString &caption)
+{
+    SoftKeyboardButCustom *cap = capOf(root, caption);
+    if (!cap)
+        return false;
+    QTest::mouseClick(cap, Qt::LeftButton, {}, cap->rect().center());
+    PageTour::settle();
+    return true;
 }
 
 // The pop-up a menu button opened: the shown arrow bubble.
@@ -175,6 +200,16 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
         && tour.click(QStringLiteral("pushButton_CustomList")))
         visit(QStringLiteral("keyboard tab CustomList with a key"), window);
 
+    // A key combination being typed marks its keys on the soft keyboard.
+    if (tour.click(QStringLiteral("toolButton_CombinationKey"))) {
+        if (SoftKeyboardButCustom *cap = capOf(page->findChild<DSoftKeyboardPage *>(), QStringLiteral("Q"))) {
+            cap->setSelectStatus(1);
+            PageTour::settle();
+            visit(QStringLiteral("keyboard key function CombinationKey, a key chosen"), window);
+            cap->setSelectStatus(0);
+        }
+    }
+
     tour.click(QStringLiteral("pushButton_Led"));
     if (auto *prompt = page->findChild<DTipInfoDia *>()) {
         prompt->setThemeStyle();
@@ -196,6 +231,8 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
             closePopup();
         }
         if (tour.click(QStringLiteral("pushButton_OnboardMode"))) {
+            if (clickCap(page->findChild<DOnboardPage *>(), QStringLiteral("Esc")))
+                visit(QStringLiteral("keyboard on-board view, a key chosen"), window);
             for (const auto &menu : {std::make_pair("pushButton_OnboardMoreOperate", "configurations"),
                                      std::make_pair("pushButton_OnboardConfigMoreOperate", "layouts")}) {
                 if (clickShown(page, QLatin1String(menu.first))) {
