@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,7 +289,9 @@ private:
         } else if (auto *toast = qobject_cast<CbNotice *>(w)) {
             const QString text = toast->getNoticeText();
             const QColor ink = toast->getForeground();
-            if (!text.trimmed().isEmpty()) {
+            // A toast is read while it is held; one fading away is going.
+            const bool held = !toast->getOpacityEffect() || toast->getOpacityEffect()->opacity() >= 0.999;
+            if (held && !text.trimmed().isEmpty()) {
                 c.text = text;
                 // A transparent pen draws nothing where the text was.
                 c.blank = [toast] { toast->setForeground(Qt::transparent); };

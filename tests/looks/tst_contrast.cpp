@@ -379,7 +379,6 @@ void TestContrast::captionsStandOut()
     const QList<Stop> &walk = walkOf(theme);
     QVERIFY2(!walk.isEmpty(), "the window starts and is walked");
     QStringList faults;
-    int stops = 0;
     int read = 0;
     QSet<QString> seen;
     for (const Stop &stop : walk) {
@@ -388,7 +387,6 @@ void TestContrast::captionsStandOut()
             ours = ours || stop.name.startsWith(start);
         if (!ours)
             continue;
-        ++stops;
         for (const CaptionReading &r : stop.readings) {
             if (!r.usable || r.hidden)
                 continue;
@@ -405,7 +403,14 @@ void TestContrast::captionsStandOut()
                                                : QStringLiteral("below %1:1").arg(needed, 0, 'f', 1));
             }
         }
-        faults += dimnessFaults(stop.name, stop.readings);
+        for (const QString &fault : dimnessFaults(stop.name, stop.readings)) {
+            // The same control on later stops is one fault.
+            const QString key = fault.section(QStringLiteral(" | "), 1, 2);
+            if (!seen.contains(key)) {
+                seen.insert(key);
+                faults << fault;
+            }
+        }
     }
     for (const QString &needed : pages().at(page).required) {
         const bool reached = std::any_of(walk.begin(), walk.end(), [&](const Stop &s) { return s.name == needed; });
