@@ -63,7 +63,7 @@ const QList<Page> &pages()
 {
     static const QList<Page> list{
         {"home", {"home"}, {"home", "home access tip"}},
-        {"macro page", {"macro"}, {"macro", "macro with a key", "macro menu"}},
+        {"macro page", {"macro"}, {"macro", "macro with events", "macro menu"}},
         {"keyboard keys",
          {"keyboard key view", "keyboard key function", "keyboard tab"},
          {"keyboard key view", "keyboard key function Disable", "keyboard key function CombinationKey, a key chosen",
@@ -181,7 +181,7 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
         if (events.size() >= 2) {
             QTest::mousePress(events.at(1), Qt::LeftButton);
             PageTour::settle();
-            visit(QStringLiteral("macro with a key"), window);
+            visit(QStringLiteral("macro with events"), window);
         }
         if (clickShown(macros->macroRows().first(), QStringLiteral("pushButton_MacroOperate"))) {
             if (ArrowWidget *popup = shownPopup())
@@ -258,7 +258,7 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
     tour.click(QStringLiteral("pushButton_Home"));
     tour.click(QStringLiteral("pushButton_Setting"));
     if (auto *settings = window->findChild<DSettingsDia *>()) {
-        // The list of firmware versions the about page opens.
+        // The list of firmware versions a double click on the logo opens.
         auto list = std::make_unique<DFirwareInfoShow>(settings);
         list->setData({{QStringLiteral("VR43 RGB"), QStringLiteral("V1.00.03")},
                        {QStringLiteral("MQ70 Mouse"), QStringLiteral("V1.00.01")}});
