@@ -4,6 +4,7 @@
 #include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
@@ -66,13 +67,15 @@ const QList<Page> &pages()
         {"macro page", {"macro"}, {"macro", "macro with events", "macro menu"}},
         {"keyboard keys",
          {"keyboard key view", "keyboard key function", "keyboard tab"},
-         {"keyboard key view", "keyboard key function Disable", "keyboard key function CombinationKey, a key chosen",
+         {"keyboard key view", "keyboard key view, a key's bubble", "keyboard key function Disable",
+          "keyboard key function CombinationKey, a key chosen",
           "keyboard tab CustomList with a key"}},
         {"keyboard lighting", {"keyboard light"}, {"keyboard light view", "keyboard light save prompt"}},
         {"profile list", {"keyboard profile"}, {"keyboard profile list", "keyboard profile list of two", "keyboard profile menu"}},
         {"on-board view",
          {"keyboard on-board"},
-         {"keyboard on-board view", "keyboard on-board view, a key chosen", "keyboard on-board configurations menu", "keyboard on-board layouts menu",
+         {"keyboard on-board view", "keyboard on-board view, a key chosen",
+          "keyboard on-board view, a key's bubble", "keyboard on-board configurations menu", "keyboard on-board layouts menu",
           "keyboard on-board explanation"}},
         {"mouse keys",
          {"mouse key view", "mouse key function", "mouse tab MousePerformance", "mouse tab SoftKeyboard"},
@@ -158,6 +161,21 @@ void closePopup()
     PageTour::settle();
 }
 
+// The bubble a widget shows while the pointer is over it.
+void visitBubble(QWidget *over, const QString &stop, const PageTour::Visitor &visit)
+{
+    if (!over)
+        return;
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(over, &enter);
+    PageTour::settle();
+    if (ArrowWidget *popup = shownPopup())
+        visit(stop, popup);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(over, &leave);
+    closePopup();
+}
+
 // Stops the tour of every page does not make: what a page shows once the
 // user has made something in it (a macro with a key, a second profile, a
 // key with a function), the pop-up menus and the prompts.
@@ -200,6 +218,12 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
         && tour.click(QStringLiteral("pushButton_CustomList")))
         visit(QStringLiteral("keyboard tab CustomList with a key"), window);
 
+    keyboardButCustom *key = nullptr;
+    for (keyboardButCustom *cap : page->findChildren<keyboardButCustom *>())
+        if (!key && cap->isVisible())
+            key = cap;
+    visitBubble(key, QStringLiteral("keyboard key view, a key's bubble"), visit);
+
     // A key combination being typed marks its keys on the soft keyboard.
     if (tour.click(QStringLiteral("toolButton_CombinationKey"))) {
         if (SoftKeyboardButCustom *cap = capOf(page->findChild<DSoftKeyboardPage *>(), QStringLiteral("Q"))) {
@@ -233,6 +257,8 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
         if (tour.click(QStringLiteral("pushButton_OnboardMode"))) {
             if (clickCap(page->findChild<DOnboardPage *>(), QStringLiteral("Esc")))
                 visit(QStringLiteral("keyboard on-board view, a key chosen"), window);
+            visitBubble(capOf(page->findChild<DOnboardPage *>(), QStringLiteral("Q")),
+                        QStringLiteral("keyboard on-board view, a key's bubble"), visit);
             for (const auto &menu : {std::make_pair("pushButton_OnboardMoreOperate", "configurations"),
                                      std::make_pair("pushButton_OnboardConfigMoreOperate", "layouts")}) {
                 if (clickShown(page, QLatin1String(menu.first))) {
