@@ -78,9 +78,11 @@ struct CaptionReading
 // window is rendered as it is and again with every caption's text taken
 // away (nothing else changes, not even where the icons sit), so the pixels
 // that differ are the text, and the second picture holds what lies behind
-// each of them. A glyph's stroke covers some pixels whole: the pixel of the
-// text that stands out most from its own background is the text's colour,
-// anti-aliased edges only ever come between the two.
+// each of them. The pixel of the text that stands out most from its own
+// background (the third most, so that a stray pixel cannot speak for a
+// caption) is the text's colour where a stroke covers a pixel whole;
+// anti-aliased edges only ever come between the two, so callers draw text
+// without antialiasing to have every stroke cover its pixels whole.
 class CaptionContrast
 {
 public:
