@@ -47,6 +47,19 @@ QString comboPopup(const QString &background, const QString &text, const QString
         .arg(opaque(background), opaque(text), opaque(accent));
 }
 
+QString faded(const QString &text, const QString &background)
+{
+    const QStringList a = text.split(QLatin1Char(','));
+    const QStringList b = background.split(QLatin1Char(','));
+    QStringList mixed;
+    for (int i = 0; i < 3; ++i) {
+        const int from = qBound(0, a.value(i).trimmed().toInt(), 255);
+        const int to = qBound(0, b.value(i).trimmed().toInt(), 255);
+        mixed << QString::number((from + to + 1) / 2);
+    }
+    return mixed.join(QLatin1Char(','));
+}
+
 QString normalise(const QString &sheet)
 {
     static const QRegularExpression function(QStringLiteral("\\brgba?\\(([^()]*)\\)"));

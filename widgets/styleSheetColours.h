@@ -25,4 +25,10 @@ QString colour(const QString &components);
 // own, so its colours are opaque whatever alpha the theme gives the box.
 QString comboPopup(const QString &background, const QString &text, const QString &accent);
 
+// The colour of a caption the user cannot use: its text colour taken
+// halfway to the background it stands on ("r,g,b", opaque). It reads, but
+// stands out less than the captions beside it that can be used. An alpha
+// would not do: a disabled text is drawn from the palette, which ignores it.
+QString faded(const QString &text, const QString &background);
+
 } // namespace styleSheetColours

@@ -241,7 +241,7 @@ void TestArrowWidget::colourFromThemeAtConstruction()
 
     dm->loadThemeConfig(2);
     ArrowWidget blue(1);
-    QCOMPARE(blue.getBgColor(), QColor(0, 128, 255, 255));
+    QCOMPARE(blue.getBgColor(), QColor(20, 45, 100, 255));
     // An existing popup keeps the colour it was built with.
     QCOMPARE(black.getBgColor(), QColor(50, 50, 50, 255));
     black.setFixedSize(100, 100);

@@ -196,10 +196,10 @@ void TestMenus::themedSheet_data()
     QTest::addColumn<QColor>("background");
 
     QTest::newRow("macro, black") << 0 << "macro" << QColor(175, 175, 175) << QColor(35, 35, 35);
-    QTest::newRow("macro, blue") << 2 << "macro" << QColor(255, 255, 255) << QColor(85, 134, 232);
-    QTest::newRow("macro, light") << 1 << "macro" << QColor(140, 140, 140) << QColor(225, 225, 225);
+    QTest::newRow("macro, blue") << 2 << "macro" << QColor(255, 255, 255) << QColor(28, 58, 125);
+    QTest::newRow("macro, light") << 1 << "macro" << QColor(40, 40, 40) << QColor(225, 225, 225);
     QTest::newRow("profile, black") << 0 << "profile" << QColor(185, 185, 185) << QColor(35, 35, 35);
-    QTest::newRow("profile, pink") << 3 << "profile" << QColor(255, 255, 255) << QColor(255, 95, 255);
+    QTest::newRow("profile, pink") << 3 << "profile" << QColor(255, 255, 255) << QColor(105, 25, 105);
 }
 
 void TestMenus::themedSheet()

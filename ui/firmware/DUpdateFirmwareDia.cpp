@@ -138,7 +138,9 @@ void DUpdateFirmwareDia::applyTheme()
     m_notice->setTextFont(noticeFont);
     m_tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     m_tip->setBackground(QColor(0, 0, 0, 1));
-    m_tip->setForeground(QColor(255, 200, 0, 255));
+    // The warning in the theme's accent, which every theme keeps readable
+    // on the dialog's background.
+    m_tip->setForeground(themeColorInfo::colourOf(t.TextCheckedColor, 255));
     m_tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
 }
 

@@ -675,11 +675,12 @@ void DSettingsDia::applyTheme()
         QStringLiteral("QCheckBox, QCheckBox::unchecked{color: rgb(%1); %3} QCheckBox::checked{color: rgb(%2);}"
                        // A box that cannot be changed (the tray boxes on a
                        // desktop without a tray) is drawn faded.
-                       "QCheckBox:disabled{color: rgba(%1,110);}"
+                       "QCheckBox:disabled{color: rgb(%4);}"
                        "QCheckBox::indicator{width:13px; height:13px;}"
                        "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(t.TextDefaultColor, t.TextCheckedColor, font.arg(10).arg(t.TextFont));
+            .arg(t.TextDefaultColor, t.TextCheckedColor, font.arg(10).arg(t.TextFont),
+                 styleSheetColours::faded(t.TextDefaultColor, t.SettingsBgColor));
     m_startFrame->setStyleSheet(styleSheetColours::normalise(checkSheet));
     m_bgImage->setStyleSheet(styleSheetColours::normalise(checkSheet));
     m_appName->setStyleSheet(styleSheetColours::normalise(QStringLiteral("color: rgb(%1); %2").arg(t.TextCheckedColor, font.arg(16).arg(t.TextFont))));

@@ -449,7 +449,9 @@ void keyboardPage::onCustomButMouseEnter()
 
     auto *tool = new keyboardKeyTool;
     tool->setText(keyLayoutReader::keyName(cap->getKeyDec(), cap->getKeyCharacter()));
-    tool->setTextStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(m_fontFamily));
+    // The bubble takes the theme's background: its text the theme's text colour.
+    tool->setTextStyleSheet(QStringLiteral("color: rgb(%1); font: 75 12pt \"%2\";")
+                                .arg(DDataManager::getInstance()->getThemeColor().TextDefaultColor, m_fontFamily));
     tool->setWindowOpacity(1);
 
     m_keyTip = new ArrowWidget(1, nullptr);

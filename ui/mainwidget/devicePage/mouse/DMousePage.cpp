@@ -263,9 +263,12 @@ void DMousePage::applyTheme()
                           "QPushButton:hover{border-radius:4px;border:1px solid rgb(%3);background-color:rgb(%4);}"
                           "QPushButton:pressed,QPushButton:checked{color:rgb(%3);}"
                           "QPushButton:!checked{color:rgb(%1);}"
+                          // A button the mouse does not have is drawn as the
+                          // locked left button: it cannot be changed either.
+                          "QPushButton:disabled{color:rgb(%6);}"
                           "#frame_MouseBg{border:0px solid rgb(%5);}")
                       .arg(theme.TextDefaultColor, font, theme.TextCheckedColor, theme.DeviceControlHoverColor,
-                           theme.DeviceMouseBgColor)));
+                           theme.DeviceMouseBgColor, theme.DeviceMouseLeftKeyTextColor)));
     m_buttons[0]->setStyleSheet(styleSheetColours::normalise(QString("QPushButton{color:rgb(%1);%2background-color:transparent;}")
                                     .arg(theme.DeviceMouseLeftKeyTextColor, font)));
     const bool bgHasAlpha = theme.DeviceMouseBgColor.count(QLatin1Char(',')) >= 3;

@@ -200,7 +200,9 @@ void DOnboardPage::showKeyTip(SoftKeyboardButCustom *cap)
     delete m_keyTip;
     auto *tip = new onboardKeyboardKeyTool;
     QString text = cap->getShowText().remove(QLatin1Char('"'));
-    QString sheet = QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(m_fontFamily);
+    // The bubble takes the theme's background: its text the theme's text colour.
+    QString sheet = QStringLiteral("color: rgb(%1); font: 75 12pt \"%2\";")
+                        .arg(DDataManager::getInstance()->getThemeColor().TextDefaultColor, m_fontFamily);
     if (text.isEmpty()) {
         text = tr("Empty");
         sheet = QStringLiteral("color: rgb(%1); font: 75 12pt \"%2\";").arg(m_checkedColor, m_fontFamily);

@@ -1,0 +1,399 @@
+#pragma once
+
+#include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
+#include "widgets/CbNotice.h"
+#include "widgets/CustomButton.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegion>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+// Contrast as readers of a screen perceive it: the relative luminance of
+// sRGB colours and the ratio (L1 + 0.05) / (L2 + 0.05) of the lighter to the
+// darker, from 1 (the same) to 21 (black on white).
+namespace Wcag {
+
+inline double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+inline double luminance(const QColor &c)
+{
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+inline double ratio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Normal text needs 4.5:1; large text (bold from 14 pt, any from 18 pt)
+// needs 3:1.
+inline bool isLarge(const QFont &font)
+{
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    return points >= 18.0 || (points >= 14.0 && font.weight() >= QFont::Bold);
+}
+
+} // namespace Wcag
+
+// One caption as drawn: the colour of its text and of what lies behind it,
+// both read from the rendered window.
+struct CaptionReading
+{
+    QString path;     // object names from the top-level widget down
+    QString kind;     // class of the widget
+    QString parent;   // path of the widget's parent
+    QString text;
+    QColor ink;       // the text's own colour where a glyph covers a whole pixel
+    QColor ground;    // what is drawn at that pixel without the text
+    double ratio = 1; // ink against ground; 1 where no text could be seen
+    bool large = false;
+    bool usable = true; // a control the user can use (or plain text)
+    int inkPixels = 0;  // pixels the text changes
+    bool hidden = false; // drawn, but covered in the window by something else
+};
+
+// Reads the contrast of every caption in a window from its pixels: the
+// window is rendered as it is and again with every caption's text taken
+// away (nothing else changes, not even where the icons sit), so the pixels
+// that differ are the text, and the second picture holds what lies behind
+// each of them. The pixel of the text that stands out most from its own
+// background (the third most, so that a stray pixel cannot speak for a
+// caption) is the text's colour where a stroke covers a pixel whole;
+// anti-aliased edges only ever come between the two, so callers draw text
+// without antialiasing to have every stroke cover its pixels whole.
+class CaptionContrast
+{
+public:
+    static QList<CaptionReading> read(QWidget *top)
+    {
+        QList<Caption> captions;
+        collect(top, top, captions);
+        const QList<QRect> before = geometries(captions);
+        for (Caption &c : captions)
+            if (c.hold)
+                c.hold();
+        const QImage shown = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (Caption &c : captions)
+            c.blank();
+        const QImage bare = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int i = captions.size() - 1; i >= 0; --i)
+            captions[i].restore();
+        QList<CaptionReading> readings;
+        // Taking a text away must not move anything: the pictures would then
+        // differ in more than the text.
+        if (geometries(captions) != before || shown.size() != bare.size())
+            return readings;
+        for (Caption &c : captions) {
+            if (!c.widget)
+                continue;
+            CaptionReading r;
+            r.path = pathOf(c.widget, top);
+            r.kind = QString::fromLatin1(c.widget->metaObject()->className());
+            r.parent = pathOf(c.widget->parentWidget(), top);
+            r.text = c.text;
+            r.large = Wcag::isLarge(c.font);
+            r.usable = c.widget->isEnabled();
+            measure(c.widget, top, shown, bare, r);
+            // Nothing of the text in the window: either something lies over
+            // it there, or its strokes are thinner than a pixel (a lone "-"
+            // in a small size), or it is drawn in the colour behind it.
+            // Alone, a text that is drawn at all shows.
+            if (r.inkPixels == 0)
+                r.hidden = drawnAlone(c) || !inkOf(c.font, c.text);
+            readings << r;
+        }
+        return readings;
+    }
+
+    // Readings whose text could not be read apart (for the caller's report).
+    static QString describe(const CaptionReading &r)
+    {
+        return QStringLiteral("%1 on %2 = %3:1").arg(r.ink.name(), r.ground.name()).arg(r.ratio, 0, 'f', 2);
+    }
+
+private:
+    struct Caption
+    {
+        QPointer<QWidget> widget;
+        QString text;
+        QFont font;
+        std::function<void()> hold;    // before both pictures
+        std::function<void()> blank;   // takes the text away
+        std::function<void()> restore; // puts back what blank and hold changed
+    };
+
+    static QString pathOf(const QWidget *w, const QWidget *top)
+    {
+        QStringList names;
+        for (const QWidget *p = w; p && p != top; p = p->parentWidget())
+            names.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
+                                                    : p->objectName());
+        return names.join(QLatin1Char('/'));
+    }
+
+    static QList<QRect> geometries(const QList<Caption> &captions)
+    {
+        QList<QRect> out;
+        for (const Caption &c : captions)
+            out << (c.widget ? c.widget->geometry() : QRect());
+        return out;
+    }
+
+    // A button's icon stays where it is drawn whatever the caption beside
+    // it, but a push button centres icon and caption together: with the
+    // caption gone its icon would move. An icon as large and wholly
+    // transparent keeps its place in the layout and draws nothing in either
+    // picture.
+    static void holdIcon(Caption &c, QAbstractButton *button)
+    {
+        const QIcon icon = button->icon();
+        if (icon.isNull() || !qobject_cast<QPushButton *>(button))
+            return;
+        QPointer<QAbstractButton> b(button);
+        c.hold = [b] {
+            QPixmap clear(b->iconSize());
+            clear.fill(Qt::transparent);
+            b->setIcon(QIcon(clear));
+        };
+        const auto put = c.restore;
+        c.restore = [b, icon, put] {
+            put();
+            if (b)
+                b->setIcon(icon);
+        };
+    }
+
+    static void collect(QWidget *w, QWidget *top, QList<Caption> &out)
+    {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
+            return;
+        if (w != top && w->isWindow())
+            return;
+        w->ensurePolished();
+        Caption c;
+        c.widget = w;
+        c.font = w->font();
+        QPointer<QWidget> guard(w);
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            const QString text = label->text();
+            if (label->pixmap(Qt::ReturnByValue).isNull() && !text.trimmed().isEmpty()) {
+                c.text = text;
+                c.blank = [label] { label->setText(QString()); };
+                c.restore = [guard, label, text] {
+                    if (guard)
+                        label->setText(text);
+                };
+            }
+        } else if (auto *custom = qobject_cast<CustomButton *>(w)) {
+            const QString text = custom->getCaption();
+            const QString icon = custom->getIconPath();
+            if (!text.trimmed().isEmpty()) {
+                c.text = text;
+                c.font = custom->captionFont();
+                c.blank = [custom, icon] { custom->setIconAndText(icon, QString()); };
+                c.restore = [guard, custom, icon, text] {
+                    if (guard)
+                        custom->setIconAndText(icon, text);
+                };
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            auto *tool = qobject_cast<QToolButton *>(w);
+            const QString text = button->text();
+            if (!text.trimmed().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)) {
+                c.text = text;
+                c.blank = [button] { button->setText(QString()); };
+                c.restore = [guard, button, text] {
+                    if (guard)
+                        button->setText(text);
+                };
+                holdIcon(c, button);
+            }
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            const int index = combo->currentIndex();
+            if (!combo->isEditable() && index >= 0 && !combo->currentText().trimmed().isEmpty()) {
+                c.text = combo->currentText();
+                c.blank = [combo] {
+                    const QSignalBlocker quiet(combo);
+                    combo->setCurrentIndex(-1);
+                };
+                c.restore = [guard, combo, index] {
+                    if (!guard)
+                        return;
+                    const QSignalBlocker quiet(combo);
+                    combo->setCurrentIndex(index);
+                };
+            }
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            const QString text = edit->text();
+            const QString hint = edit->placeholderText();
+            const bool typed = edit->echoMode() == QLineEdit::Normal && !text.trimmed().isEmpty();
+            // A centred box hides its hint while it has the focus.
+            const bool hinted = text.isEmpty() && !hint.trimmed().isEmpty()
+                                && !((edit->alignment() & Qt::AlignHCenter) && edit->hasFocus());
+            if (typed || hinted) {
+                c.text = typed ? text : hint;
+                c.blank = [edit] {
+                    const QSignalBlocker quiet(edit);
+                    edit->setPlaceholderText(QString());
+                    edit->setText(QString());
+                };
+                c.restore = [guard, edit, text, hint] {
+                    if (!guard)
+                        return;
+                    const QSignalBlocker quiet(edit);
+                    edit->setText(text);
+                    edit->setPlaceholderText(hint);
+                };
+            }
+        } else if (auto *rich = qobject_cast<QTextEdit *>(w)) {
+            const QString plain = rich->toPlainText();
+            const QString hint = rich->placeholderText();
+            if (!plain.trimmed().isEmpty() || (plain.isEmpty() && !hint.trimmed().isEmpty())) {
+                const QString html = rich->toHtml();
+                c.text = plain.isEmpty() ? hint : plain;
+                c.widget = rich->viewport();
+                c.blank = [rich] {
+                    const QSignalBlocker quiet(rich);
+                    rich->setPlaceholderText(QString());
+                    rich->clear();
+                };
+                c.restore = [guard, rich, html, hint, plain] {
+                    if (!guard)
+                        return;
+                    const QSignalBlocker quiet(rich);
+                    if (!plain.isEmpty())
+                        rich->setHtml(html);
+                    rich->setPlaceholderText(hint);
+                };
+            }
+        } else if (auto *toast = qobject_cast<CbNotice *>(w)) {
+            const QString text = toast->getNoticeText();
+            const QColor ink = toast->getForeground();
+            // A toast is read while it is held; one fading away is going.
+            const bool held = !toast->getOpacityEffect() || toast->getOpacityEffect()->opacity() >= 0.999;
+            if (held && !text.trimmed().isEmpty()) {
+                c.text = text;
+                // A transparent pen draws nothing where the text was.
+                c.blank = [toast] { toast->setForeground(Qt::transparent); };
+                c.restore = [guard, toast, ink] {
+                    if (guard)
+                        toast->setForeground(ink);
+                };
+            }
+        } else if (auto *slider = qobject_cast<SliderToolArea *>(w)) {
+            const QString title = slider->title();
+            if (!title.trimmed().isEmpty()) {
+                const QString low = slider->lowText();
+                const QString high = slider->highText();
+                c.text = title;
+                // Painted in its own font, not the widget's.
+                c.font = QFont(c.font.family(), 11);
+                c.blank = [slider, low, high] { slider->setTexts(QString(), low, high); };
+                c.restore = [guard, slider, title, low, high] {
+                    if (guard)
+                        slider->setTexts(title, low, high);
+                };
+            }
+        }
+        if (c.blank)
+            out << c;
+        for (QObject *child : w->children()) {
+            if (auto *cw = qobject_cast<QWidget *>(child))
+                collect(cw, top, out);
+        }
+    }
+
+    // Whether the font gives the text any whole pixel at all.
+    static bool inkOf(const QFont &font, const QString &text)
+    {
+        QImage image(400, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+        painter.end();
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] != 0xffffffff)
+                    return true;
+        }
+        return false;
+    }
+
+    static bool drawnAlone(Caption &c)
+    {
+        QWidget *w = c.widget;
+        if (c.hold)
+            c.hold();
+        const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        c.blank();
+        const QImage bare = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        c.restore();
+        return shown != bare;
+    }
+
+    // The text is where the two pictures differ inside the widget's visible
+    // part. Its colour is taken at the third most contrasting pixel, so that
+    // a stray pixel cannot speak for a whole caption.
+    static void measure(QWidget *w, QWidget *top, const QImage &shown, const QImage &bare, CaptionReading &r)
+    {
+        struct Pick
+        {
+            double ratio;
+            QRgb ink;
+            QRgb ground;
+        };
+        Pick best[3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+        const QRect bounds = shown.rect();
+        for (const QRect &part : w->visibleRegion()) {
+            const QRect placed = QRect(w->mapTo(top, part.topLeft()), part.size()).intersected(bounds);
+            for (int y = placed.top(); y <= placed.bottom(); ++y) {
+                const QRgb *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+                const QRgb *b = reinterpret_cast<const QRgb *>(bare.constScanLine(y));
+                for (int x = placed.left(); x <= placed.right(); ++x) {
+                    if (a[x] == b[x])
+                        continue;
+                    ++r.inkPixels;
+                    const double q = Wcag::ratio(QColor(a[x]), QColor(b[x]));
+                    if (q <= best[2].ratio)
+                        continue;
+                    best[2] = {q, a[x], b[x]};
+                    if (best[2].ratio > best[1].ratio)
+                        std::swap(best[2], best[1]);
+                    if (best[1].ratio > best[0].ratio)
+                        std::swap(best[1], best[0]);
+                }
+            }
+        }
+        if (r.inkPixels == 0)
+            return;
+        const Pick &pick = r.inkPixels >= 3 ? best[2] : best[0];
+        r.ink = QColor(pick.ink);
+        r.ground = QColor(pick.ground);
+        r.ratio = pick.ratio;
+    }
+};
