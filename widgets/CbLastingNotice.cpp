@@ -52,8 +52,7 @@ CbLastingNotice::CbLastingNotice(QWidget *owner)
     m_close->setFocusPolicy(Qt::TabFocus);
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->setFixedSize(kLastingCloseSize, kLastingCloseSize);
-    m_close->setStyleSheet(QStringLiteral("QPushButton{color:#ffffff;background:transparent;border:none;font-size:20px;}"
-                                          "QPushButton:focus{border:1px solid #ffffff;border-radius:4px;}"));
+    setForeground(m_foreground);
     connect(m_close, &QPushButton::clicked, this, &CbLastingNotice::closeNotice);
     if (m_owner)
         m_owner->installEventFilter(this);
@@ -118,6 +117,23 @@ bool CbLastingNotice::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_owner && event->type() == QEvent::Resize && !m_texts.isEmpty())
         place();
     return QWidget::eventFilter(watched, event);
+}
+
+void CbLastingNotice::setColours(const QColor &foreground, const QColor &background)
+{
+    m_background = background;
+    m_background.setAlpha(255);
+    setForeground(foreground);
+}
+
+void CbLastingNotice::setForeground(const QColor &foreground)
+{
+    m_foreground = foreground;
+    const QString ink = foreground.name(QColor::HexArgb);
+    m_close->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;font-size:20px;}"
+                                          "QPushButton:focus{border:1px solid %1;border-radius:4px;}")
+                               .arg(ink));
+    update();
 }
 
 void CbLastingNotice::paintEvent(QPaintEvent *)

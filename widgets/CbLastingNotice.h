@@ -25,6 +25,12 @@ public:
     QStringList texts() const { return m_texts; }
     QPushButton *closeButton() const { return m_close; }
 
+    // The theme's colours: the text and its close mark, and what is behind
+    // them, drawn opaque so that the text reads whatever the page shows.
+    void setColours(const QColor &foreground, const QColor &background);
+    QColor foreground() const { return m_foreground; }
+    void setForeground(const QColor &foreground);
+
     // The notice's width for an owner of that width, and the height its
     // texts then take.
     static int widthFor(int ownerWidth);
@@ -49,5 +55,5 @@ private:
     QPushButton *m_close;
     QStringList m_texts;
     QColor m_foreground = QColor(255, 49, 53);
-    QColor m_background = QColor(25, 25, 25, 225);
+    QColor m_background = QColor(25, 25, 25);
 };

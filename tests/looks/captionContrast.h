@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
+#include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
 #include "widgets/CustomButton.h"
 
@@ -300,6 +301,17 @@ private:
                 c.restore = [guard, toast, ink] {
                     if (guard)
                         toast->setForeground(ink);
+                };
+            }
+        } else if (auto *lasting = qobject_cast<CbLastingNotice *>(w)) {
+            const QString text = lasting->texts().join(QLatin1Char('\n'));
+            const QColor ink = lasting->foreground();
+            if (!text.trimmed().isEmpty()) {
+                c.text = text;
+                c.blank = [lasting] { lasting->setForeground(Qt::transparent); };
+                c.restore = [guard, lasting, ink] {
+                    if (guard)
+                        lasting->setForeground(ink);
                 };
             }
         } else if (auto *slider = qobject_cast<SliderToolArea *>(w)) {

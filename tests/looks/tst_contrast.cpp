@@ -1,6 +1,7 @@
 #include "config/DDataManager.h"
 #include "captionContrast.h"
 #include "pageTour.h"
+#include "ui/mainwidget/DSaveFailureNotice.h"
 #include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
@@ -11,6 +12,7 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/DSaveOutcome.h"
 #include "widgets/DTipInfoDia.h"
 
 #include <QFile>
@@ -63,7 +65,7 @@ struct Page
 const QList<Page> &pages()
 {
     static const QList<Page> list{
-        {"home", {"home"}, {"home", "home access tip"}},
+        {"home", {"home"}, {"home", "home access tip", "home notice kept until closed"}},
         {"macro page", {"macro"}, {"macro", "macro with events", "macro menu"}},
         {"keyboard keys",
          {"keyboard key view", "keyboard key function", "keyboard tab"},
@@ -188,6 +190,14 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
         PageTour::settle();
         visit(QStringLiteral("home access tip"), window);
         tip->setDeniedPaths({});
+    }
+    if (auto *told = window->findChild<DSaveFailureNotice *>()) {
+        told->tellUntilSeen(DSaveOutcome::setAsideText(QStringLiteral("/home/user/.local/share/zandroMacro.xml"),
+                                                       QStringLiteral("/home/user/.local/share/zandroMacro.xml.bad-1")));
+        PageTour::settle();
+        visit(QStringLiteral("home notice kept until closed"), window);
+        told->lastingNotice()->closeNotice();
+        PageTour::settle();
     }
 
     tour.click(QStringLiteral("pushButton_Macro"));

@@ -2,6 +2,7 @@
 
 #include "config/iniSettingsFormat.h"
 #include "config/startSettings.h"
+#include "widgets/CbLastingNotice.h"
 #include "widgets/styleSheetColours.h"
 #include "ui_DMainWidget.h"
 
@@ -536,6 +537,8 @@ void DMainWidget::applyTheme(int themeIndex)
     DDataManager *dm = DDataManager::getInstance();
     const themeColorInfo theme = dm->getThemeColor();
     KeyboardFocus::instance()->setRingColor(themeColorInfo::colourOf(theme.TextCheckedColor));
+    m_saveFailureNotice->lastingNotice()->setColours(themeColorInfo::colourOf(theme.TextCheckedColor),
+                                                     themeColorInfo::colourOf(theme.AllBgColor));
     QSettings defaults(QString::fromLatin1(DDataManager::defaultConfigPath), QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     dm->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());

@@ -642,6 +642,7 @@ void DSettingsDia::applyTheme()
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
     m_checkAnswer->setBackground(themeColorInfo::colourOf(t.AllBgColor, 255));
+    m_lastingNotice->setColours(themeColorInfo::colourOf(t.TextCheckedColor), themeColorInfo::colourOf(t.AllBgColor));
     m_checkAnswer->setForeground(themeColorInfo::colourOf(t.TextCheckedColor, 255));
     m_checkAnswer->setTextFont(noticeFont);
     m_frame16->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_16{border:none; border:1px solid rgb(%1);}").arg(t.MainWidgetBorderColor)));
