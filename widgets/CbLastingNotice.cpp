@@ -41,7 +41,8 @@ qreal layOutParagraph(const QString &text, const QFont &font, qreal width, QPain
 } // namespace
 
 CbLastingNotice::CbLastingNotice(QWidget *owner)
-    : QWidget(owner), m_owner(owner), m_close(new QPushButton(QString(QChar(0x00D7)), this))
+    : QWidget(owner), m_owner(owner), m_close(new QPushButton(QString(QChar(0x00D7)), this)),
+      m_bottomMargin(kLastingBottomMargin)
 {
     QFont f = font();
     f.setFamily(QStringLiteral("Microsoft YaHei"));
@@ -108,7 +109,7 @@ void CbLastingNotice::place()
     const int h = heightFor(w);
     // Low in the middle, where a toast shows too, and clear of a dialog
     // opened over the middle of the window.
-    setGeometry((ownerWidth - w) / 2, qMax(0, ownerHeight - h - kLastingBottomMargin), w, h);
+    setGeometry((ownerWidth - w) / 2, qMax(0, ownerHeight - h - m_bottomMargin), w, h);
     m_close->move(w - kLastingPadding / 2 - kLastingCloseSize, kLastingPadding / 2);
 }
 
@@ -117,6 +118,13 @@ bool CbLastingNotice::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_owner && event->type() == QEvent::Resize && !m_texts.isEmpty())
         place();
     return QWidget::eventFilter(watched, event);
+}
+
+void CbLastingNotice::setBottomMargin(int pixels)
+{
+    m_bottomMargin = qMax(0, pixels);
+    if (!m_texts.isEmpty())
+        place();
 }
 
 void CbLastingNotice::setColours(const QColor &foreground, const QColor &background)

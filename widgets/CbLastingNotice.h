@@ -30,6 +30,9 @@ public:
     void setColours(const QColor &foreground, const QColor &background);
     QColor foreground() const { return m_foreground; }
     void setForeground(const QColor &foreground);
+    // Room left below it in its owner; a dialog whose lowest control sits
+    // near its foot gives less than the window's.
+    void setBottomMargin(int pixels);
 
     // The notice's width for an owner of that width, and the height its
     // texts then take.
@@ -56,4 +59,5 @@ private:
     QStringList m_texts;
     QColor m_foreground = QColor(255, 49, 53);
     QColor m_background = QColor(25, 25, 25);
+    int m_bottomMargin;
 };

@@ -42,6 +42,28 @@
 #include <unistd.h>
 
 // The settings and about dialog, and the firmware information list.
+namespace {
+
+// The first label or button of dialog, shown, that notice lies over; empty
+// when it covers none.
+QString coveredCaption(QWidget *dialog, QWidget *notice)
+{
+    const QRect placed(notice->mapTo(dialog, QPoint()), notice->size());
+    if (!dialog->rect().contains(placed))
+        return QStringLiteral("outside the dialog");
+    for (QWidget *caption : dialog->findChildren<QWidget *>()) {
+        if (!caption->isVisibleTo(dialog) || caption == notice || notice->isAncestorOf(caption)
+            || (!qobject_cast<QLabel *>(caption) && !qobject_cast<QAbstractButton *>(caption)))
+            continue;
+        const QRect at(caption->mapTo(dialog, QPoint()), caption->size());
+        if (at.intersects(placed))
+            return caption->objectName();
+    }
+    return QString();
+}
+
+} // namespace
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -321,6 +343,10 @@ void TestSettings::autoStartFollowsTheEntry()
         QVERIFY(entry.write(QCoreApplication::applicationFilePath(), {"--AutoUp"}));
     store("AutoStart/isAutoStart", storedOn);
     auto *dialog = new DSettingsDia(m_parent);
+    // Shown, as the user sees it, so that a notice is placed among its
+    // laid-out controls.
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
     auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
     QCOMPARE(box->isChecked(), boxAtOpen);
     {
@@ -338,6 +364,9 @@ void TestSettings::autoStartFollowsTheEntry()
     } else {
         QCOMPARE(dialog->lastingNotice()->texts(), QStringList{QString(told).replace("<entry>", entry.filePath())});
         QVERIFY(dialog->lastingNotice()->isVisibleTo(dialog));
+        // It stays: it must leave every control of the page in sight.
+        const QString covered = coveredCaption(dialog, dialog->lastingNotice());
+        QVERIFY2(covered.isEmpty(), qPrintable(covered));
         QVERIFY(!dialog->notice()->isVisibleTo(dialog));
     }
     delete dialog;
@@ -657,12 +686,8 @@ void TestSettings::manualFirmwareCheck()
         const QRect placed = answer->geometry();
         QVERIFY2(dialog->rect().contains(placed), qPrintable(QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
                                                                    .arg(placed.width()).arg(placed.height())));
-        for (QWidget *caption : dialog->findChildren<QWidget *>()) {
-            if (!caption->isVisible() || (!qobject_cast<QLabel *>(caption) && !qobject_cast<QAbstractButton *>(caption)))
-                continue;
-            const QRect at(caption->mapTo(dialog, QPoint()), caption->size());
-            QVERIFY2(!at.intersects(placed), qPrintable(caption->objectName()));
-        }
+        const QString covered = coveredCaption(dialog, answer);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered));
         QCOMPARE(answer->getBackground().alpha(), 255);
         QTest::qWait(3000);
         QVERIFY(answer->isVisible());
@@ -779,6 +804,7 @@ void TestSettings::unsavedChangeIsTold()
 }
 
 namespace {
+
 
 // The dialog in a process of its own, the environment as the parent set
 // it: turns auto-start on and tells what it showed: the toast, or the

@@ -90,6 +90,8 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
     m_lastingNotice = new CbLastingNotice(this);
+    // Below the firmware check, the lowest control of the page.
+    m_lastingNotice->setBottomMargin(8);
     m_checkAnswer = new CbNotice(this);
     m_checkAnswer->setObjectName(QStringLiteral("notice_UpgradeCheck"));
     m_checkAnswer->setTextPixelSize(16);
