@@ -228,14 +228,11 @@ bool xmlInterface::KeepNodes(const std::string &path, const std::vector<std::str
     return edit(path, [&](TiXmlElement *root) {
         std::set<std::string> seen;
         bool changed = false;
-        for (TiXmlElement *node = root->FirstChildElement(); node;) {
-            TiXmlElement *next = node->NextSiblingElement();
+        for (TiXmlElement *node = root->FirstChildElement(), *next = nullptr; node; node = next) {
+            next = node->NextSiblingElement();
             const char *index = node->Attribute("index");
-            const std::string key = index ? index : "";
-            const bool wanted = index && std::find(keys.begin(), keys.end(), key) != keys.end();
-            if (!wanted || !seen.insert(key).second)
+            if (!index || std::find(keys.begin(), keys.end(), index) == keys.end() || !seen.insert(index).second)
                 changed = root->RemoveChild(node) || changed;
-            node = next;
         }
         return changed;
     });
