@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -308,15 +309,27 @@ void TestSettings::autoStartFollowsTheEntry_data()
     QTest::addColumn<bool>("boxAtOpen");
     QTest::addColumn<bool>("boxAfterClick");
     QTest::addColumn<QString>("told");
+    // "deep": the config folder lies that far below the test's own, so
+    // that the entry's path wraps the notice onto more lines than the room
+    // below the page's lowest control holds.
+    QTest::addColumn<QString>("deep");
+    const QString deep = "a/config/folder/with/a/name/long/enough/to/take/several/lines/of/the/notice/kept/until/"
+                         "closed/when/its/path/is/told/in/full";
     QTest::newRow("turned on, a file where the folder goes")
         << "file" << false << false << false << false
-        << "Could not turn on starting with the system: <entry> could not be written";
+        << "Could not turn on starting with the system: <entry> could not be written" << "";
     QTest::newRow("turned off, the folder read-only")
         << "read-only" << true << true << true << true
-        << "Could not turn off starting with the system: <entry> could not be removed";
-    QTest::newRow("stored on, the entry gone") << "folder" << true << false << false << true << "";
-    QTest::newRow("stored off, an entry there") << "folder" << false << true << false << true << "";
-    QTest::newRow("turned off") << "folder" << true << true << true << false << "";
+        << "Could not turn off starting with the system: <entry> could not be removed" << "";
+    QTest::newRow("turned on, a file where the folder goes, deep in the home")
+        << "file" << false << false << false << false
+        << "Could not turn on starting with the system: <entry> could not be written" << deep;
+    QTest::newRow("turned off, the folder read-only, deep in the home")
+        << "read-only" << true << true << true << true
+        << "Could not turn off starting with the system: <entry> could not be removed" << deep;
+    QTest::newRow("stored on, the entry gone") << "folder" << true << false << false << true << "" << "";
+    QTest::newRow("stored off, an entry there") << "folder" << false << true << false << true << "" << "";
+    QTest::newRow("turned off") << "folder" << true << true << true << false << "" << "";
 }
 
 // The box and the stored setting say whether the entry that starts the
@@ -330,6 +343,11 @@ void TestSettings::autoStartFollowsTheEntry()
     QFETCH(bool, boxAtOpen);
     QFETCH(bool, boxAfterClick);
     QFETCH(QString, told);
+    QFETCH(QString, deep);
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    auto restoreConfigHome = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", configHome); });
+    if (!deep.isEmpty())
+        qputenv("XDG_CONFIG_HOME", configHome + '/' + deep.toLocal8Bit());
     FakeSystemTray desktop(true);
     SystemTray::setInstance(&desktop);
     AutoStartEntry entry(QCoreApplication::applicationName());
@@ -347,6 +365,7 @@ void TestSettings::autoStartFollowsTheEntry()
     // laid-out controls.
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QSize sizeAtOpen = dialog->size();
     auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
     QCOMPARE(box->isChecked(), boxAtOpen);
     {
@@ -368,6 +387,9 @@ void TestSettings::autoStartFollowsTheEntry()
         const QString covered = coveredCaption(dialog, dialog->lastingNotice());
         QVERIFY2(covered.isEmpty(), qPrintable(covered));
         QVERIFY(!dialog->notice()->isVisibleTo(dialog));
+        // Closed, it gives back the room it took.
+        dialog->lastingNotice()->closeNotice();
+        QCOMPARE(dialog->size(), sizeAtOpen);
     }
     delete dialog;
     if (folder == "file")

@@ -53,6 +53,12 @@ constexpr int kNavLineWidth = 3;
 // distance below the button.
 constexpr int kAnswerHoldMs = 4000;
 constexpr int kAnswerGap = 12;
+// The dialog's size, and the notice kept until closed: its distance from
+// the dialog's bottom edge and, at least, from the firmware check above it.
+constexpr int kDialogWidth = 700;
+constexpr int kDialogHeight = 460;
+constexpr int kNoticeBottomMargin = 8;
+constexpr int kNoticeGap = 8;
 const char *const kLogoSheet = "QFrame{border-image: url(:/images/zandroLogo.png);}";
 
 template <typename T>
@@ -80,7 +86,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 {
     buildForm();
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    setFixedSize(700, 460);
+    setFixedSize(kDialogWidth, kDialogHeight);
     setAttribute(Qt::WA_DeleteOnClose);
     m_companyLogo->installEventFilter(this);
     m_companyLogo->setStyleSheet(styleSheetColours::normalise(QLatin1String(kLogoSheet)));
@@ -91,7 +97,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_notice->setTextPixelSize(16);
     m_lastingNotice = new CbLastingNotice(this);
     // Below the firmware check, the lowest control of the page.
-    m_lastingNotice->setBottomMargin(8);
+    m_lastingNotice->setBottomMargin(kNoticeBottomMargin);
+    connect(m_lastingNotice, &CbLastingNotice::sigClosed, this,
+            [this] { setFixedSize(kDialogWidth, kDialogHeight); });
     m_checkAnswer = new CbNotice(this);
     m_checkAnswer->setObjectName(QStringLiteral("notice_UpgradeCheck"));
     m_checkAnswer->setTextPixelSize(16);
@@ -501,9 +509,20 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
         m_lastingNotice->addText(entry.failure);
         if (!saved)
             m_lastingNotice->addText(DSaveOutcome::failureText());
+        makeRoomForNotice();
         return;
     }
     showToast(saved ? tr("Set config success") : DSaveOutcome::failureText());
+}
+
+void DSettingsDia::makeRoomForNotice()
+{
+    // The notice stays until closed, so it leaves every control in sight:
+    // where its text takes more lines than the room below the firmware
+    // check holds (a long home folder in the entry's path), the dialog
+    // grows by the difference until the notice is closed.
+    const int below = m_upgradeCheck->mapTo(this, QPoint(0, m_upgradeCheck->height())).y() + kNoticeGap;
+    setFixedSize(kDialogWidth, qMax(kDialogHeight, below + m_lastingNotice->height() + kNoticeBottomMargin));
 }
 
 void DSettingsDia::on_checkBox_Minimize_clicked()

@@ -96,6 +96,7 @@ private:
     // the control stays as the user set it.
     void tellIfNotSaved(bool saved);
     void showToast(const QString &text);
+    void makeRoomForNotice();
     QString linkText() const;
     static bool readBool(const QSettings &settings, const QString &key);
 
