@@ -5,6 +5,7 @@
 #include "config/xmlElementLookup.h"
 #include "config/xmlFileCache.h"
 #include "config/xmlFileSaver.h"
+#include "config/xmlKeyStore.h"
 #include "config/xmlSaveBatch.h"
 #include "config/xmlLightStore.h"
 #include "config/xmlRecordCodec.h"
@@ -609,80 +610,43 @@ bool xmlInterface::CopyConfigToFileWithIndex(const std::string &destinationPath,
 bool xmlInterface::AddKeyItem(const std::string &path, const char *key, const char *keyCode, const char *keyChar,
                               const char *operateType, const char *repeatNum, const char *mode, const char *Value)
 {
-    return editConfigChild(path, key, "macro", [&](TiXmlElement *macro) {
-        TiXmlElement *item = Lookup::appendChild(macro, "item");
-        xmlRecordCodec::setText(item, "keyCode", keyCode);
-        xmlRecordCodec::setText(item, "keyChar", keyChar);
-        xmlRecordCodec::setText(item, "operateType", operateType);
-        xmlRecordCodec::setText(item, "repeatNum", repeatNum);
-        xmlRecordCodec::setText(item, "mode", mode);
-        xmlRecordCodec::setText(item, "Value", Value);
-        return true;
-    });
+    return xmlKeyStore::AddKeyItem(path, key, keyCode, keyChar, operateType, repeatNum, mode, Value);
 }
 
 bool xmlInterface::DeleteKeyItem(const std::string &path, const char *key, const char *keyCode)
 {
-    return editConfigChild(path, key, "macro", [&](TiXmlElement *macro) {
-        TiXmlElement *item = Lookup::childWithAttribute(macro, "keyCode", keyCode);
-        return item && macro->RemoveChild(item);
-    });
+    return xmlKeyStore::DeleteKeyItem(path, key, keyCode);
 }
 
 bool xmlInterface::DeleteKeyItem(const std::string &path, const char *key, const char *keyCode, const char *)
 {
-    return DeleteKeyItem(path, key, keyCode);
+    return xmlKeyStore::DeleteKeyItem(path, key, keyCode);
 }
 
 void xmlInterface::GetKeyItem(const std::string &path, const char *key, const char *keyCode, customKeyInfo *out)
 {
-    readConfigChild(path, key, "macro", [&](const TiXmlElement *macro) {
-        xmlRecordCodec::read(Lookup::childWithAttribute(macro, "keyCode", keyCode), out);
-    });
+    xmlKeyStore::GetKeyItem(path, key, keyCode, out);
 }
 
 void xmlInterface::SelectAllKeyCodes(const std::string &path, const char *key, std::list<std::string> *out)
 {
-    if (!out)
-        return;
-    readConfigChild(path, key, "macro", [&](const TiXmlElement *macro) {
-        for (const TiXmlElement *e = macro->FirstChildElement(); e; e = e->NextSiblingElement()) {
-            if (const char *code = e->Attribute("keyCode"))
-                out->push_back(code);
-        }
-    });
+    xmlKeyStore::SelectAllKeyCodes(path, key, out);
 }
 
 std::list<std::string> xmlInterface::SelectAllKeyCodes(const std::string &path, const char *key)
 {
-    std::list<std::string> codes;
-    SelectAllKeyCodes(path, key, &codes);
-    return codes;
+    return xmlKeyStore::SelectAllKeyCodes(path, key);
 }
 
 bool xmlInterface::KeyItemExists(const std::string &path, const char *key, const char *keyCode)
 {
-    bool exists = false;
-    readConfigChild(path, key, "macro", [&](const TiXmlElement *macro) {
-        exists = Lookup::childWithAttribute(macro, "keyCode", keyCode) != nullptr;
-    });
-    return exists;
+    return xmlKeyStore::KeyItemExists(path, key, keyCode);
 }
 
 int xmlInterface::GetKeyItemUseCount(const std::string &path, const char *key, const char *operateType,
                                      const char *Value)
 {
-    int count = -1;
-    readConfig(path, key, [&](const TiXmlElement *config) {
-        count = 0;
-        const TiXmlElement *macro = Lookup::firstChildNamed(config, "macro");
-        for (const TiXmlElement *e = macro ? macro->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
-            if (Lookup::equals(e->Attribute("operateType"), operateType) &&
-                Lookup::equals(e->Attribute("Value"), Value))
-                ++count;
-        }
-    });
-    return count;
+    return xmlKeyStore::GetKeyItemUseCount(path, key, operateType, Value);
 }
 
 // ---------------------------------------------------------------- bound macros
@@ -690,33 +654,18 @@ int xmlInterface::GetKeyItemUseCount(const std::string &path, const char *key, c
 bool xmlInterface::AddBindMacro(const std::string &path, const char *key, const std::list<macroItemInfo> &events,
                                 const char *index, const char *name)
 {
-    return editConfigChild(path, key, "bindMacro", [&](TiXmlElement *bindMacro) {
-        TiXmlElement *macro = Lookup::appendChild(bindMacro, "macro");
-        xmlRecordCodec::setText(macro, "index", index);
-        xmlRecordCodec::setText(macro, "name", name);
-        appendEvents(macro, events);
-        return true;
-    });
+    return xmlKeyStore::AddBindMacro(path, key, events, index, name);
 }
 
 bool xmlInterface::DeleteBindMacro(const std::string &path, const char *key, const char *keyA, const char *keyB)
 {
-    return editConfigChild(path, key, "bindMacro", [&](TiXmlElement *bindMacro) {
-        for (TiXmlElement *macro = bindMacro->FirstChildElement(); macro; macro = macro->NextSiblingElement()) {
-            const char *index = macro->Attribute("index");
-            if (Lookup::equals(index, keyA) || Lookup::equals(index, keyB))
-                return bindMacro->RemoveChild(macro);
-        }
-        return false;
-    });
+    return xmlKeyStore::DeleteBindMacro(path, key, keyA, keyB);
 }
 
 void xmlInterface::SelectBindMacroItems(const std::string &path, const char *key, const char *macroKey,
                                         const char *, std::list<macroItemInfo> *out)
 {
-    readConfigChild(path, key, "bindMacro", [&](const TiXmlElement *bindMacro) {
-        xmlRecordCodec::readAll(Lookup::childByIndex(bindMacro, macroKey), out);
-    });
+    xmlKeyStore::SelectBindMacroItems(path, key, macroKey, out);
 }
 
 // ---------------------------------------------------------------- lighting records

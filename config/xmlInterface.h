@@ -192,8 +192,10 @@ public:
     static std::string ImportableConfigKey(const std::string &path);
 
 private:
-    // The lighting records go through the same file frame.
+    // The lighting records and the key assignments go through the same
+    // file frame.
     friend class xmlLightStore;
+    friend class xmlKeyStore;
     // Holds the lock while it edits a file in memory.
     friend class xmlSaveBatch;
     static QRecursiveMutex &lock();
