@@ -1,5 +1,6 @@
 #include "e2eProgram.h"
 #include "platform/AtomicFileWriter.h"
+#include "testFile.h"
 
 #include <QDirIterator>
 
@@ -42,20 +43,6 @@ int TestLeftoversEndToEnd::runHeldSave(const char *path)
 }
 
 namespace {
-
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    if (!QDir().mkpath(to))
-        return false;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
 
 // A temporary of path left by a writer that was killed inside its save.
 QString deadWritersTemporary(const QString &path)

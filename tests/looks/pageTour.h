@@ -265,11 +265,7 @@ private:
 
     void walkUpgrade(const Visitor &visit)
     {
-        DFirmwareUpgrade *firmware = window->firmwareUpgrade();
-        if (!firmware || !firmware->firmwareUpgradeCheck(1))
-            return;
-        settle();
-        if (DUpdateFirmwareDia *dialog = firmware->dialog()) {
+        if (DUpdateFirmwareDia *dialog = openUpgrade()) {
             visit(QStringLiteral("upgrade"), dialog);
             dialog->setUpgradeProgress(100, 40);
             settle();
@@ -280,6 +276,17 @@ private:
     }
 
 public:
+    // The upgrade dialog the firmware check opens for the keyboard at an
+    // old version, or null where none opened.
+    DUpdateFirmwareDia *openUpgrade()
+    {
+        DFirmwareUpgrade *firmware = window->firmwareUpgrade();
+        if (!firmware || !firmware->firmwareUpgradeCheck(1))
+            return nullptr;
+        settle();
+        return firmware->dialog();
+    }
+
     HidEmuBackend backend;
     std::unique_ptr<DMainWidget> window;
 };

@@ -268,10 +268,7 @@ void TestLooks::upgradeBarShowsProgress()
     useTheme(theme);
     PageTour tour;
     QVERIFY(tour.start());
-    DFirmwareUpgrade *firmware = tour.window->firmwareUpgrade();
-    QVERIFY(firmware && firmware->firmwareUpgradeCheck(1));
-    PageTour::settle();
-    DUpdateFirmwareDia *dialog = firmware->dialog();
+    DUpdateFirmwareDia *dialog = tour.openUpgrade();
     QVERIFY(dialog);
     auto *row = dialog->findChild<UpdateFirmwareInfoItem *>();
     QVERIFY(row);
@@ -668,10 +665,7 @@ void TestLooks::upgradeRowKeepsOffTheEdges()
     {
         PageTour tour;
         QVERIFY(tour.start());
-        DFirmwareUpgrade *firmware = tour.window->firmwareUpgrade();
-        QVERIFY(firmware && firmware->firmwareUpgradeCheck(1));
-        PageTour::settle();
-        DUpdateFirmwareDia *dialog = firmware->dialog();
+        DUpdateFirmwareDia *dialog = tour.openUpgrade();
         QVERIFY(dialog);
         auto *row = dialog->findChild<UpdateFirmwareInfoItem *>();
         QVERIFY(row && row->isVisible());
