@@ -1,5 +1,6 @@
 #include "config/xmlSaveLeftovers.h"
 
+#include "config/DDataManager.h"
 #include "platform/AtomicFileWriter.h"
 
 #include <QDateTime>
@@ -25,15 +26,27 @@ bool firstTime(const QString &key)
     return true;
 }
 
+// The file name a save's temporary of that shape stands for, or empty.
+QString ownerOf(const QString &name)
+{
+    // ".<file>.tmp-XXXXXX": the prefix of an empty name is all but <file>.
+    const int ownerLength = name.size() - AtomicFileWriter::temporaryPrefix(QString()).size()
+                            - AtomicFileWriter::temporarySuffixLength;
+    if (ownerLength <= 0)
+        return QString();
+    const QString owner = name.mid(1, ownerLength);
+    return AtomicFileWriter::isTemporaryName(owner, name) ? owner : QString();
+}
+
 // Removes the dead writers' temporaries in folder: of every file, or of
 // the file named only when one is given.
 int removeIn(const QString &folder, const QString &only)
 {
-    const QString pattern = only.isEmpty() ? QStringLiteral(".*.tmp-*") : AtomicFileWriter::temporaryPrefix(only) + '*';
+    const QString pattern = AtomicFileWriter::temporaryPrefix(only.isEmpty() ? QStringLiteral("*") : only) + '*';
     const QFileInfoList entries = QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     int removed = 0;
     for (const QFileInfo &entry : entries) {
-        const QString owner = xmlSaveLeftovers::ownerOf(entry.fileName());
+        const QString owner = ownerOf(entry.fileName());
         if (owner.isEmpty() || (!only.isEmpty() && owner != only))
             continue;
         const AtomicFileWriter::Leftover found = AtomicFileWriter::removeIfAbandoned(entry.filePath());
@@ -51,14 +64,27 @@ int removeIn(const QString &folder, const QString &only)
     return removed;
 }
 
+// True when folder is the program's data folder or lies below it.
+bool isOwnFolder(const QString &folder)
+{
+    const QString data = QDir::cleanPath(DDataManager::appDataLocation());
+    return !data.isEmpty() && (folder == data || folder.startsWith(data + QLatin1Char('/')));
+}
+
 // The folder of path, and the target's folder where path is a link (each
-// only the first time when once).
+// only the first time when once). In the program's own folders the
+// temporaries of every file go; in a folder of the user's (an export, an
+// import) only those of the file named.
 int sweep(const QString &path, bool once)
 {
     const QFileInfo named(path);
     int removed = 0;
-    if (!once || firstTime(QStringLiteral("folder:") + named.absolutePath()))
-        removed += removeIn(named.absolutePath(), QString());
+    if (!once || firstTime(QStringLiteral("file:") + named.absoluteFilePath())) {
+        const QString folder = QDir::cleanPath(named.absolutePath());
+        const bool own = isOwnFolder(folder);
+        if (!own || !once || firstTime(QStringLiteral("folder:") + folder))
+            removed += removeIn(folder, own ? QString() : named.fileName());
+    }
     if (!named.isSymLink())
         return removed;
     // Where the writer puts its temporaries when path is a link.
@@ -76,15 +102,6 @@ bool xmlSaveLeftovers::isLeftoverName(const QString &fileName, const QString &na
     return AtomicFileWriter::isTemporaryName(fileName, name);
 }
 
-QString xmlSaveLeftovers::ownerOf(const QString &name)
-{
-    const QString mark = QStringLiteral(".tmp-");
-    const int ownerLength = name.size() - 1 - mark.size() - AtomicFileWriter::temporarySuffixLength;
-    if (ownerLength <= 0)
-        return QString();
-    const QString owner = name.mid(1, ownerLength);
-    return isLeftoverName(owner, name) ? owner : QString();
-}
 
 int xmlSaveLeftovers::removeStale(const QString &path)
 {

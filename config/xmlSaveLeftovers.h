@@ -13,11 +13,11 @@
 class xmlSaveLeftovers
 {
 public:
-    // Removes the leftovers whose writer is gone: in path's folder those of
-    // every file (the program's folders hold its own files only, and the
-    // first save of a file leaves a temporary with no file beside it yet);
-    // beside the target of a link, in a folder that may be anyone's, those
-    // of the target alone. Those still held by their writer are kept; where
+    // Removes the leftovers whose writer is gone: in the program's data
+    // folder and below, those of every file (they hold its own files only,
+    // and the first save of a file leaves a temporary with no file beside
+    // it yet); in any other folder (an export's, a link's target), which may
+    // be anyone's, those of the file named alone. Those still held by their writer are kept; where
     // the lock cannot be tested (a file system without locks), only those
     // older than their file go. Returns how many were removed.
     static int removeStale(const QString &path);
@@ -28,6 +28,4 @@ public:
 
     // True when name is the shape of a save's temporary of fileName.
     static bool isLeftoverName(const QString &fileName, const QString &name);
-    // The file name a save's temporary of that shape stands for, or empty.
-    static QString ownerOf(const QString &name);
 };

@@ -1,3 +1,4 @@
+#include "config/DDataManager.h"
 #include "config/xmlFileCache.h"
 #include "config/xmlInterface.h"
 #include "config/xmlSaveLeftovers.h"
@@ -43,6 +44,8 @@ private slots:
     void init();
     void onlyTheSavesOwnTemporaryGoes_data();
     void onlyTheSavesOwnTemporaryGoes();
+    void othersTemporariesStayInTheUsersFolder_data();
+    void othersTemporariesStayInTheUsersFolder();
     void temporaryOfAWriterProcess_data();
     void temporaryOfAWriterProcess();
     void leftoverNames_data();
@@ -212,7 +215,9 @@ void tst_xmlleftovers::onlyTheSavesOwnTemporaryGoes()
     QFETCH(int, ageSeconds);
     QFETCH(bool, locked);
     QFETCH(bool, removed);
-    QTemporaryDir dir;
+    // A folder of the program's, where every file is its own.
+    QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
+    QTemporaryDir dir(DDataManager::appDataLocation() + QStringLiteral("/case-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("zandroProFile.xml"));
     const QDateTime now = QDateTime::currentDateTime();
     writeFile(path, kStoredProfile, now);
@@ -247,6 +252,35 @@ void tst_xmlleftovers::onlyTheSavesOwnTemporaryGoes()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                         QDir::Name),
              expected);
+}
+
+void tst_xmlleftovers::othersTemporariesStayInTheUsersFolder_data()
+{
+    QTest::addColumn<QString>("sibling");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the file's own") << ".zandroProFile.xml.tmp-Ab3xQz" << true;
+    QTest::newRow("another stored file's") << ".zandroMacro.xml.tmp-Ab3xQz" << false;
+    QTest::newRow("another program's") << ".notes.txt.tmp-Ab3xQz" << false;
+}
+
+// In a folder of the user's (an export's, an import's), where anyone may
+// write, only the temporaries of the file the store touches are its own:
+// another's, with no lock held on it, is not taken for a dead save's.
+void tst_xmlleftovers::othersTemporariesStayInTheUsersFolder()
+{
+    QFETCH(QString, sibling);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    QVERIFY(!dir.path().startsWith(DDataManager::appDataLocation()));
+    const QString path = dir.filePath(QStringLiteral("zandroProFile.xml"));
+    const QDateTime now = QDateTime::currentDateTime();
+    writeFile(path, kStoredProfile, now);
+    const QString other = dir.filePath(sibling);
+    writeFile(other, "being written\n", now.addSecs(-86400));
+    xmlInterface store;
+    QCOMPARE(store.GetProfileIndex(path.toStdString()), 2);
+    QVERIFY(store.SetProfileIndex(path.toStdString(), 3));
+    QCOMPARE(QFileInfo::exists(other), !removed);
 }
 
 void tst_xmlleftovers::temporaryOfAWriterProcess_data()
