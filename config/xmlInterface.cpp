@@ -76,12 +76,6 @@ E *previousElement(E *element)
     return nullptr;
 }
 
-void appendEvents(TiXmlElement *macro, const std::list<macroItemInfo> &events)
-{
-    for (const macroItemInfo &event : events)
-        xmlRecordCodec::write(Lookup::appendChild(macro, "item"), event);
-}
-
 } // namespace
 
 xmlInterface::xmlInterface(QObject *parent)
@@ -323,7 +317,7 @@ bool xmlInterface::AddItems(const std::string &path, const std::list<macroItemIn
         TiXmlElement *macro = Lookup::childByIndex(root, key);
         if (!macro || items.empty())
             return false;
-        appendEvents(macro, items);
+        xmlRecordCodec::writeAll(macro, "item", items);
         return true;
     });
 }

@@ -97,8 +97,7 @@ bool xmlKeyStore::AddBindMacro(const std::string &path, const char *key, const s
         TiXmlElement *macro = Lookup::appendChild(bindMacro, "macro");
         xmlRecordCodec::setText(macro, "index", index);
         xmlRecordCodec::setText(macro, "name", name);
-        for (const macroItemInfo &event : events)
-            xmlRecordCodec::write(Lookup::appendChild(macro, "item"), event);
+        xmlRecordCodec::writeAll(macro, "item", events);
         return true;
     });
 }

@@ -11,6 +11,7 @@
 #include "config/hidSupportInfo.h"
 #include "config/macroItemInfo.h"
 #include "config/profileConfigInfo.h"
+#include "config/xmlElementLookup.h"
 
 #include <tinyxml.h>
 
@@ -49,6 +50,9 @@ public:
     // One record per child element of parent, in file order.
     template <class R>
     static void readAll(const TiXmlElement *parent, std::list<R> *out);
+    // Appends each record to parent as a child element named childName.
+    template <class R>
+    static void writeAll(TiXmlElement *parent, const char *childName, const std::list<R> &records);
 
     // Sets a text attribute from a caller's text, stored as UTF-8.
     static void setText(TiXmlElement *element, const char *name, const char *value);
@@ -64,4 +68,11 @@ void xmlRecordCodec::readAll(const TiXmlElement *parent, std::list<R> *out)
         read(e, &record);
         out->push_back(record);
     }
+}
+
+template <class R>
+void xmlRecordCodec::writeAll(TiXmlElement *parent, const char *childName, const std::list<R> &records)
+{
+    for (const R &record : records)
+        write(xmlElementLookup::appendChild(parent, childName), record);
 }
