@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -18,11 +19,15 @@ constexpr int kLastingBottomMargin = 40;
 
 // A text wrapped at blanks where it can and anywhere else where it must: a
 // notice names paths, which have no blanks and may be wider than the box.
-// Draws it when a painter is given; gives the height it takes.
-qreal layOutParagraph(const QString &text, const QFont &font, qreal width, QPainter *painter, const QPointF &at)
+// Lines start on the side the direction reads from. Draws it when a painter
+// is given; gives the height it takes.
+qreal layOutParagraph(const QString &text, const QFont &font, Qt::LayoutDirection direction, qreal width,
+                      QPainter *painter, const QPointF &at)
 {
     QTextLayout layout(text, font);
     QTextOption option;
+    option.setTextDirection(direction);
+    option.setAlignment(QStyle::visualAlignment(direction, Qt::AlignLeft));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     qreal height = 0;
@@ -90,15 +95,18 @@ int CbLastingNotice::heightFor(int width) const
     for (const QString &text : m_texts) {
         if (height > 0)
             height += kLastingParagraphGap;
-        height += layOutParagraph(text, font(), textWidth, nullptr, QPointF());
+        height += layOutParagraph(text, font(), layoutDirection(), textWidth, nullptr, QPointF());
     }
     return qMax(kLastingCloseSize, qCeil(height)) + 2 * kLastingPadding;
 }
 
 QRect CbLastingNotice::textRect() const
 {
-    return QRect(kLastingPadding, kLastingPadding, width() - 3 * kLastingPadding - kLastingCloseSize,
-                 height() - 2 * kLastingPadding);
+    // The close mark stands at the end of the first line: right, or left
+    // right to left.
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(kLastingPadding, kLastingPadding,
+                                    width() - 3 * kLastingPadding - kLastingCloseSize, height() - 2 * kLastingPadding));
 }
 
 void CbLastingNotice::place()
@@ -110,7 +118,10 @@ void CbLastingNotice::place()
     // Low in the middle, where a toast shows too, and clear of a dialog
     // opened over the middle of the window.
     setGeometry((ownerWidth - w) / 2, qMax(0, ownerHeight - h - m_bottomMargin), w, h);
-    m_close->move(w - kLastingPadding / 2 - kLastingCloseSize, kLastingPadding / 2);
+    m_close->move(QStyle::visualRect(layoutDirection(), QRect(0, 0, w, h),
+                                     QRect(w - kLastingPadding / 2 - kLastingCloseSize, kLastingPadding / 2,
+                                           kLastingCloseSize, kLastingCloseSize))
+                      .topLeft());
 }
 
 bool CbLastingNotice::eventFilter(QObject *watched, QEvent *event)
@@ -156,8 +167,19 @@ void CbLastingNotice::paintEvent(QPaintEvent *)
     const QRect area = textRect();
     qreal y = area.top();
     for (const QString &text : m_texts) {
-        y += layOutParagraph(text, font(), area.width(), &painter, QPointF(area.left(), y)) + kLastingParagraphGap;
+        y += layOutParagraph(text, font(), layoutDirection(), area.width(), &painter, QPointF(area.left(), y))
+             + kLastingParagraphGap;
     }
+}
+
+void CbLastingNotice::changeEvent(QEvent *event)
+{
+    // A language read the other way round turns the notice with it.
+    if (event->type() == QEvent::LayoutDirectionChange && !m_texts.isEmpty()) {
+        place();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CbLastingNotice::mousePressEvent(QMouseEvent *event)

@@ -94,6 +94,7 @@ private slots:
     void lastingStaysUntilClosed_data();
     void lastingStaysUntilClosed();
     void lastingKeepsToItsOwner();
+    void lastingMirrorsRightToLeft();
     void lastingShowsWithItsOwner();
 };
 
@@ -518,6 +519,50 @@ void TestNotices::lastingKeepsToItsOwner()
         QCOMPARE(notice.height(), notice.heightFor(notice.width()));
         QVERIFY(qAbs(notice.geometry().center().x() - owner.rect().center().x()) <= 1);
         QVERIFY(owner.rect().contains(notice.closeButton()->geometry().translated(notice.pos())));
+    }
+}
+
+// The ink of the notice's one line of text (white on black) outside the
+// close mark: its leftmost and rightmost columns, read across the middle
+// of the notice, clear of its rounded corners.
+QPair<int, int> inkColumns(CbLastingNotice &notice)
+{
+    const QImage image = notice.grab().toImage();
+    const QRect close = notice.closeButton()->geometry();
+    int left = image.width(), right = -1;
+    for (int y = image.height() / 2 - 4; y <= image.height() / 2 + 4; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (close.contains(x, y) || qGray(image.pixel(x, y)) < 160)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+        }
+    }
+    return {left, right};
+}
+
+// Right to left the notice is its own mirror image: the close mark at the
+// top left, the text from the right edge; it turns with the language.
+void TestNotices::lastingMirrorsRightToLeft()
+{
+    Owner owner;
+    owner.setLayoutDirection(Qt::RightToLeft);
+    owner.resize(1000, 700);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    CbLastingNotice notice(&owner);
+    notice.setColours(Qt::white, Qt::black);
+    notice.addText("short");
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        owner.setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        const bool rtl = direction == Qt::RightToLeft;
+        const QRect close = notice.closeButton()->geometry();
+        QVERIFY2(rtl ? close.right() < notice.width() / 4 : close.left() > notice.width() * 3 / 4,
+                 qPrintable(QString("close mark from %1 to %2 in %3").arg(close.left()).arg(close.right()).arg(notice.width())));
+        const QPair<int, int> ink = inkColumns(notice);
+        QVERIFY2(rtl ? ink.first > notice.width() / 2 : ink.second < notice.width() / 2,
+                 qPrintable(QString("text from %1 to %2 in %3").arg(ink.first).arg(ink.second).arg(notice.width())));
     }
 }
 

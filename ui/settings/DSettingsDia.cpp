@@ -12,6 +12,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/ComboPopupPlacement.h"
 #include "widgets/DSaveOutcome.h"
+#include "widgets/LayoutMirror.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -638,11 +639,10 @@ void DSettingsDia::loadDefaultConfig()
 void DSettingsDia::applyNavLine()
 {
     const QString colour = DDataManager::getInstance()->getThemeColor().SettingsBorderColor;
-    const bool rtl = isRightToLeft();
-    const QString side = rtl ? QStringLiteral("left") : QStringLiteral("right");
+    const QString side = LayoutMirror::side(this, Qt::RightEdge);
     m_nav->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_3{border:none; border-%1:%3px solid rgb(%2);}").arg(side, colour).arg(kNavLineWidth)));
-    m_nav->layout()->setContentsMargins(rtl ? kNavLineWidth : 0, 0, 0, 0);
+    m_nav->layout()->setContentsMargins(isRightToLeft() ? kNavLineWidth : 0, 0, 0, 0);
 }
 
 void DSettingsDia::changeEvent(QEvent *event)
