@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 bool DSaveOutcome::failed()
 {
@@ -23,9 +24,18 @@ QString DSaveOutcome::text(const QString &success, const QString &failure)
 QString DSaveOutcome::setAsideText(const QString &path, const QString &asidePath)
 {
     const QFileInfo file(path);
-    const QString folder = QDir::toNativeSeparators(file.path());
+    const QString folder = pathText(file.path());
     if (asidePath.isEmpty())
-        return tr("%1 in %2 could not be read, nor set aside: the defaults are used").arg(file.fileName(), folder);
+        return tr("%1 in %2 could not be read, nor set aside: the defaults are used").arg(pathText(file.fileName()), folder);
     return tr("%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.")
-        .arg(file.fileName(), folder, QFileInfo(asidePath).fileName());
+        .arg(pathText(file.fileName()), folder, pathText(QFileInfo(asidePath).fileName()));
+}
+
+QString DSaveOutcome::pathText(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (shown.isEmpty() || QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return shown;
+    // A left-to-right embedding, closed after the path.
+    return QChar(0x202A) + shown + QChar(0x202C);
 }

@@ -22,4 +22,8 @@ public:
     // folder (every device's profile has the same name): set aside beside
     // itself as asidePath, or, when that is empty, left where it was.
     static QString setAsideText(const QString &path, const QString &asidePath);
+    // A path or file name to put in a told text: as the system writes it,
+    // and kept reading left to right inside a right-to-left language (else
+    // its leading "/" shows at its end).
+    static QString pathText(const QString &path);
 };

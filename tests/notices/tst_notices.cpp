@@ -1,6 +1,7 @@
 #include "widgets/CbGraphicsNotice.h"
 #include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -96,6 +98,7 @@ private slots:
     void lastingKeepsToItsOwner();
     void lastingMirrorsRightToLeft();
     void lastingShowsWithItsOwner();
+    void pathsReadLeftToRightInRightToLeftText();
 };
 
 void TestNotices::initialState()
@@ -579,6 +582,29 @@ void TestNotices::lastingShowsWithItsOwner()
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     QVERIFY(notice.isVisible());
     QVERIFY(owner.rect().contains(notice.geometry()));
+}
+
+// A path told in a right-to-left language still reads left to right: its
+// leading "/" stands left of the first folder's name, not at the far end.
+void TestNotices::pathsReadLeftToRightInRightToLeftText()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QString path = DSaveOutcome::pathText(QStringLiteral("/tmp/autostart/braxolt.desktop"));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const QString told = QString::fromUtf8("\u062a\u0639\u0630\u0651\u0631\u062a \u0643\u062a\u0627\u0628\u0629 ") + path;
+    QTextLayout layout(told, QFont());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(2000);
+    layout.endLayout();
+    const int slash = told.indexOf(QLatin1Char('/'));
+    QVERIFY2(line.cursorToX(slash) < line.cursorToX(slash + 1),
+             qPrintable(QString("\"/\" at %1, \"t\" at %2").arg(line.cursorToX(slash)).arg(line.cursorToX(slash + 1))));
+    // Left to right the path is as the system writes it.
+    QCOMPARE(DSaveOutcome::pathText(QStringLiteral("/tmp/a")), QStringLiteral("/tmp/a"));
 }
 
 QTEST_MAIN(TestNotices)

@@ -1,13 +1,13 @@
 #include "ui/settings/DAutoStartSetting.h"
 
 #include "platform/AutoStartEntry.h"
+#include "widgets/DSaveOutcome.h"
 
-#include <QDir>
 
 DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)
 {
     AutoStartEntry entry(QCoreApplication::applicationName());
-    const QString path = QDir::toNativeSeparators(entry.filePath());
+    const QString path = DSaveOutcome::pathText(entry.filePath());
     Outcome outcome;
     if (on ? entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")}) : entry.remove()) {
         outcome.on = on;

@@ -144,7 +144,7 @@ void DOnboardConfigs::bringLayersInStep()
         const std::string path = storePath(file);
         if (!QFileInfo(filePath(file)).exists()) {
             m_page.m_xml->CreateXmlFile(path);
-            remade << QDir::toNativeSeparators(filePath(file));
+            remade << DSaveOutcome::pathText(filePath(file));
         }
         m_page.m_xml->KeepNodes(path, keys);
         for (const QByteArray &key : configs) {
