@@ -1,6 +1,7 @@
 #include "config/iniSettingsFormat.h"
 
 #include <QDataStream>
+#include <QDebug>
 #include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
@@ -8,8 +9,10 @@
 #include <QMutex>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QStringList>
+#include <QTextCodec>
 #include <QVariant>
 
 #include <cstring>
@@ -261,11 +264,21 @@ QVariant listToVariant(const QStringList &items)
     return texts;
 }
 
+// A value typed by hand in an editor that saves Latin-1 ("\xE9" for "é")
+// is no UTF-8: read as UTF-8 it would come back, and be written back, as
+// replacement characters. Bytes that are not UTF-8 are taken as Latin-1.
+QString decodedText(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0 ? text : QString::fromLatin1(bytes);
+}
+
 // One value as Qt reads it: a text, or a list of texts where unquoted
 // commas part it; backslash escapes with any number of hex or octal digits.
 QVariant parsedValue(const QByteArray &raw)
 {
-    const QString text = QString::fromUtf8(raw.trimmed());
+    const QString text = decodedText(raw.trimmed());
     if (text == QLatin1String("@Invalid()"))
         return QVariant();
     QStringList items;
@@ -314,6 +327,21 @@ QVariant parsedValue(const QByteArray &raw)
     return listToVariant(items);
 }
 
+bool endsContinued(const QByteArray &line)
+{
+    int backslashes = 0;
+    while (backslashes < line.size() && line.at(line.size() - 1 - backslashes) == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+// A line of the file as a log line shows it: cut short, as typed.
+QString shown(const QByteArray &line)
+{
+    const int kMost = 80;
+    return decodedText(line.left(kMost)) + (line.size() > kMost ? QStringLiteral("...") : QString());
+}
+
 QMutex g_setAsideLock;
 QList<iniSettingsFormat::SetAside> g_setAside;
 
@@ -329,6 +357,23 @@ void noteSetAside(const QString &path, const xmlStoredFile::Check &check)
     g_setAside.append({path, check});
 }
 
+QStringList g_skipped;
+QSet<QString> g_skippedSeen;
+
+// Each line once in a run, however often the file is read again.
+void noteSkipped(const QString &path, const QStringList &lines)
+{
+    QMutexLocker lock(&g_setAsideLock);
+    for (const QString &line : lines) {
+        const QString logged = QStringLiteral("Settings file %1: %2").arg(path, line);
+        if (g_skippedSeen.contains(logged))
+            continue;
+        g_skippedSeen.insert(logged);
+        g_skipped.append(logged);
+        qWarning().noquote() << logged;
+    }
+}
+
 const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
 
 bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
@@ -340,7 +385,10 @@ bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
                                ? QStringLiteral("larger than %1 bytes").arg(iniSettingsFormat::maxFileSize)
                                : iniSettingsFormat::unusableReason(text);
     if (reason.isEmpty()) {
-        map = iniSettingsFormat::fromText(text);
+        QStringList skipped;
+        map = iniSettingsFormat::fromText(text, &skipped);
+        if (auto *file = qobject_cast<QFile *>(&device))
+            noteSkipped(file->fileName(), skipped);
         return true;
     }
     auto *file = qobject_cast<QFile *>(&device);
@@ -357,16 +405,19 @@ bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
     return check.state == xmlStoredFile::State::SetAside;
 }
 
+QString g_writeError;
+
 bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
 {
     const QByteArray text = iniSettingsFormat::toText(map);
-    if (device.write(text) != text.size())
-        return false;
     // The check Qt's own INI writer leaves out: a write error that shows
     // only when the buffer goes to the file. Without it the file would be
     // committed cut short.
     auto *file = qobject_cast<QFileDevice *>(&device);
-    return !file || file->flush();
+    const bool written = device.write(text) == text.size() && (!file || file->flush());
+    QMutexLocker lock(&g_setAsideLock);
+    g_writeError = written ? QString() : device.errorString();
+    return written;
 }
 
 } // namespace
@@ -424,22 +475,6 @@ QString iniSettingsFormat::unusableReason(const QByteArray &bytes)
         if ((c < 0x20 && !blank) || c == 0x7F)
             return QStringLiteral("not text (byte 0x%1 at offset %2)").arg(int(c), 2, 16, QLatin1Char('0')).arg(i);
     }
-    const QByteArray text = bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
-    const QList<QByteArray> lines = text.split('\n');
-    bool continued = false;
-    for (int n = 0; n < lines.size(); ++n) {
-        const QByteArray line = lines.at(n).trimmed();
-        const bool wasContinued = continued;
-        int backslashes = 0;
-        while (backslashes < line.size() && line.at(line.size() - 1 - backslashes) == '\\')
-            ++backslashes;
-        continued = backslashes % 2 == 1;
-        if (wasContinued || line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
-            continue;
-        if ((line.startsWith('[') && line.contains(']')) || line.indexOf('=') > 0)
-            continue;
-        return QStringLiteral("not settings (line %1)").arg(n + 1);
-    }
     return QString();
 }
 
@@ -451,18 +486,45 @@ QList<iniSettingsFormat::SetAside> iniSettingsFormat::takeSetAside()
     return taken;
 }
 
-QSettings::SettingsMap iniSettingsFormat::fromText(const QByteArray &text)
+QString iniSettingsFormat::lastWriteError()
+{
+    QMutexLocker lock(&g_setAsideLock);
+    return g_writeError;
+}
+
+QStringList iniSettingsFormat::takeSkippedLines()
+{
+    QMutexLocker lock(&g_setAsideLock);
+    QStringList taken;
+    taken.swap(g_skipped);
+    return taken;
+}
+
+QSettings::SettingsMap iniSettingsFormat::fromText(const QByteArray &text, QStringList *skipped)
 {
     QSettings::SettingsMap map;
     QString group;
     // A byte order mark, as an editor may put before the first group.
     const QByteArray body = text.startsWith(kByteOrderMark) ? text.mid(kByteOrderMark.size()) : text;
-    for (QByteArray line : body.split('\n')) {
-        line = line.trimmed();
+    const QList<QByteArray> raw = body.split('\n');
+    for (int n = 0; n < raw.size(); ++n) {
+        const int number = n + 1;
+        QByteArray line = raw.at(n).trimmed();
+        // A backslash at the end carries the line on to the next.
+        while (endsContinued(line) && n + 1 < raw.size()) {
+            line.chop(1);
+            line += raw.at(++n).trimmed();
+        }
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
             continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            group = unescapedKey(line.mid(1, line.size() - 2).trimmed());
+        if (line.startsWith('[')) {
+            // Up to the first "]"; a group left open takes the rest of the
+            // line, as Qt reads it, so its keys stay apart from the group
+            // before.
+            const int close = line.indexOf(']');
+            if (close < 0 && skipped)
+                skipped->append(QStringLiteral("line %1 opens a group it does not close: %2").arg(number).arg(shown(line)));
+            group = unescapedKey(line.mid(1, close < 0 ? -1 : close - 1).trimmed());
             if (group.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
                 group.clear();
             else if (group.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0)
@@ -470,8 +532,12 @@ QSettings::SettingsMap iniSettingsFormat::fromText(const QByteArray &text)
             continue;
         }
         const int equals = line.indexOf('=');
-        if (equals <= 0)
+        if (equals <= 0) {
+            // A typo ("selectThemeIndex 2") costs that line, not the file.
+            if (skipped)
+                skipped->append(QStringLiteral("line %1 is no setting, skipped: %2").arg(number).arg(shown(line)));
             continue;
+        }
         const QString key = unescapedKey(line.left(equals).trimmed());
         map.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, parsedValue(line.mid(equals + 1)));
     }

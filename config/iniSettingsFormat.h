@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QSettings>
+#include <QStringList>
 
 // The format of the user's settings file: INI text as Qt's own INI format
 // writes it, for every type a QVariant holds (texts, numbers, switches and
@@ -20,13 +21,15 @@
 // every byte and the flush; a save that fails leaves the old file as it
 // was and QSettings reports QSettings::AccessError.
 //
-// A file that is not settings text (binary data, a file of zeros a crash
-// left behind, text of another kind) is not read as settings: its junk
-// would come back as groups of escaped bytes and be written again with
-// every save. It is set aside beside itself, as the store sets aside a
-// damaged profile (xmlStoredFile::asideName), whichever settings object
-// reads it first, and the settings start from their defaults; the program
-// tells the user of what takeSetAside() gives.
+// A settings file is text a person may edit: a line that is no setting (a
+// typo such as "selectThemeIndex 2", a stray word) is skipped and logged,
+// and the rest is read. Only a file that is not text at all (binary data,
+// a file of zeros a crash left behind, one past the size limit) is not
+// read as settings: its junk would come back as groups of escaped bytes
+// and be written again with every save. It is set aside beside itself, as
+// the store sets aside a damaged profile (xmlStoredFile::asideName),
+// whichever settings object reads it first, and the settings start from
+// their defaults; the program tells the user of what takeSetAside() gives.
 class iniSettingsFormat
 {
 public:
@@ -50,17 +53,26 @@ public:
 
     // Why bytes are no settings text, or an empty text when they are. Text
     // never holds a zero byte or another control character than the
-    // blanks (tab, line ends, form feed), and each line is blank, a
-    // comment (";" or "#"), a group ("[...]"), a "key=value" or the
-    // continuation of a line that ends in a backslash. What a person may
-    // write in an editor passes: comments, blank lines, blanks around "=",
-    // Windows line ends, a byte order mark, UTF-8 or Latin-1 values.
+    // blanks (tab, line ends, form feed); anything else an editor writes
+    // passes (comments, blank lines, Windows line ends, a byte order mark,
+    // UTF-8 or Latin-1 values, lines that are no setting).
     static QString unusableReason(const QByteArray &bytes);
 
     // The settings files set aside (or found unusable) since the last
     // call, each once.
     static QList<SetAside> takeSetAside();
 
+    // The lines of settings files that were skipped since the last call
+    // (each once in a run), as log lines.
+    static QStringList takeSkippedLines();
+
+    // Why the last write of a settings file failed, as the system says it
+    // ("No space left on device"); empty after one that did not fail, or
+    // where the file could not even be made.
+    static QString lastWriteError();
+
     static QByteArray toText(const QSettings::SettingsMap &map);
-    static QSettings::SettingsMap fromText(const QByteArray &text);
+    // Lines that are no "key=value", "[group]", comment or blank line are
+    // skipped and, when skipped is given, said there.
+    static QSettings::SettingsMap fromText(const QByteArray &text, QStringList *skipped = nullptr);
 };

@@ -70,7 +70,7 @@ void xmlFileSaver::reportUnsaved(const QString &path, const QString &reason)
 {
     qWarning().noquote() << QStringLiteral("-------------- *** XML save failed [%1]: %2 *** --------------")
                                 .arg(path, reason);
-    xmlSaveWatch::record(path);
+    xmlSaveWatch::record(path, reason);
 }
 
 quint64 xmlFileSaver::fileWrites()

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -42,6 +43,11 @@ QString ownerOf(const QString &name)
 // the file named only when one is given.
 int removeIn(const QString &folder, const QString &only)
 {
+    // A group save cut between its renames is made whole first: its
+    // temporaries are the new files of the group, not leftovers. Groups
+    // are written only to the program's own folders.
+    if (only.isEmpty())
+        AtomicFileWriter::finishCutGroups(folder);
     const QString pattern = AtomicFileWriter::temporaryPrefix(only.isEmpty() ? QStringLiteral("*") : only) + '*';
     const QFileInfoList entries = QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     int removed = 0;
@@ -71,28 +77,25 @@ bool isOwnFolder(const QString &folder)
     return !data.isEmpty() && (folder == data || folder.startsWith(data + QLatin1Char('/')));
 }
 
-// The folder of path, and the target's folder where path is a link (each
-// only the first time when once). In the program's own folders the
-// temporaries of every file go; in a folder of the user's (an export, an
-// import) only those of the file named.
-int sweep(const QString &path, bool once)
+// The folder of path, and the target's folder where path is a link, each
+// only the first time. In the program's own folders the temporaries of
+// every file go; in a folder of the user's (an export, an import) only
+// those of the file named.
+void sweep(const QString &path)
 {
     const QFileInfo named(path);
-    int removed = 0;
-    if (!once || firstTime(QStringLiteral("file:") + named.absoluteFilePath())) {
+    if (firstTime(QStringLiteral("file:") + named.absoluteFilePath())) {
         const QString folder = QDir::cleanPath(named.absolutePath());
         const bool own = isOwnFolder(folder);
-        if (!own || !once || firstTime(QStringLiteral("folder:") + folder))
-            removed += removeIn(folder, own ? QString() : named.fileName());
+        if (!own || firstTime(QStringLiteral("folder:") + folder))
+            removeIn(folder, own ? QString() : named.fileName());
     }
     if (!named.isSymLink())
-        return removed;
+        return;
     // Where the writer puts its temporaries when path is a link.
     const QFileInfo target(AtomicFileWriter::replacedPath(path));
-    if (target.absolutePath() != named.absolutePath()
-        && (!once || firstTime(QStringLiteral("target:") + target.absoluteFilePath())))
-        removed += removeIn(target.absolutePath(), target.fileName());
-    return removed;
+    if (target.absolutePath() != named.absolutePath() && firstTime(QStringLiteral("target:") + target.absoluteFilePath()))
+        removeIn(target.absolutePath(), target.fileName());
 }
 
 } // namespace
@@ -103,12 +106,30 @@ bool xmlSaveLeftovers::isLeftoverName(const QString &fileName, const QString &na
 }
 
 
-int xmlSaveLeftovers::removeStale(const QString &path)
-{
-    return sweep(path, false);
-}
-
 void xmlSaveLeftovers::removeStaleOnce(const QString &path)
 {
-    sweep(path, true);
+    // No file, no folder of its own to look in.
+    if (QFileInfo(path).fileName().isEmpty())
+        return;
+    sweep(path);
+}
+
+int xmlSaveLeftovers::removeStaleBelow(const QString &folder)
+{
+    const QString top = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    // Every file's temporaries go only where all files are the program's.
+    if (!isOwnFolder(top) || !QFileInfo(top).isDir())
+        return 0;
+    // Links are not followed: what lies behind one is not the program's.
+    QStringList folders{top};
+    QDirIterator below(top, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (below.hasNext())
+        folders << QDir::cleanPath(below.next());
+    int removed = 0;
+    for (const QString &each : qAsConst(folders)) {
+        if (firstTime(QStringLiteral("folder:") + each))
+            removed += removeIn(each, QString());
+    }
+    return removed;
 }

@@ -16,15 +16,19 @@ public:
     // Removes the leftovers whose writer is gone: in the program's data
     // folder and below, those of every file (they hold its own files only,
     // and the first save of a file leaves a temporary with no file beside
-    // it yet); in any other folder (an export's, a link's target), which may
-    // be anyone's, those of the file named alone. Those still held by their writer are kept; where
-    // the lock cannot be tested (a file system without locks), only those
-    // older than their file go. Returns how many were removed.
-    static int removeStale(const QString &path);
-
-    // removeStale once per folder (and link target) in this process; later
-    // calls do nothing.
+    // it yet); in any other folder (an export's, a link's target, the
+    // desktop's autostart folder), which may be anyone's, those of the file
+    // named alone. Those still held by their writer are kept; where the
+    // lock cannot be tested (a file system without locks), only those older
+    // than their file go. Once per folder (and link target) in this
+    // process; later calls do nothing.
     static void removeStaleOnce(const QString &path);
+
+    // The same in folder and every folder below it, at the start: the
+    // folder of a device that is not plugged in is cleared too. Folders
+    // cleared here are not cleared again by removeStaleOnce. How many were
+    // removed.
+    static int removeStaleBelow(const QString &folder);
 
     // True when name is the shape of a save's temporary of fileName.
     static bool isLeftoverName(const QString &fileName, const QString &name);

@@ -17,6 +17,12 @@ std::function<void(const QString &)> &listener()
     return fn;
 }
 
+QString &lastFailureReason()
+{
+    static QString reason;
+    return reason;
+}
+
 void claimUpTo(unsigned long long n)
 {
     unsigned long long seen = claimed.load();
@@ -41,12 +47,21 @@ void xmlSaveWatch::claim()
     claimUpTo(failures.load());
 }
 
-void xmlSaveWatch::record(const QString &path)
+void xmlSaveWatch::record(const QString &path, const QString &reason)
 {
-    ++failures;
     QMutexLocker locker(&listenerMutex);
+    // "write: No space left on device": the part after the step is the
+    // system's own word for it.
+    lastFailureReason() = reason.section(QStringLiteral(": "), -1);
+    ++failures;
     if (listener())
         listener()(path);
+}
+
+QString xmlSaveWatch::lastReason()
+{
+    QMutexLocker locker(&listenerMutex);
+    return lastFailureReason();
 }
 
 bool xmlSaveWatch::hasUnclaimed()

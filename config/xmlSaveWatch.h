@@ -25,8 +25,12 @@ public:
     // The failures so far are told to the user by the caller.
     void claim();
 
-    // The saver calls this for every save that failed.
-    static void record(const QString &path);
+    // The saver calls this for every save that failed, with the system's
+    // reason.
+    static void record(const QString &path, const QString &reason = QString());
+    // The reason of the last failure recorded, as the system words it ("No
+    // space left on device"); empty when none was given.
+    static QString lastReason();
 
     // Failures that no watch has claimed yet; claimAll marks them told.
     static bool hasUnclaimed();

@@ -1,6 +1,7 @@
 #include "platform/AtomicFileWriter.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -60,13 +61,9 @@ bool isNameCharacter(QChar c)
 // created with 0666, so the kernel applies the umask exactly as it does to
 // any new file: reading the umask would mean changing it for a moment,
 // under the feet of every other thread that creates a file.
-int createTemporary(const QByteArray &target, QByteArray *temporary)
+int createNamed(const QByteArray &prefix, QByteArray *temporary)
 {
     static const char characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const int slash = target.lastIndexOf('/');
-    const QByteArray prefix = target.left(slash + 1)
-                              + QFile::encodeName(AtomicFileWriter::temporaryPrefix(
-                                  QFile::decodeName(target.mid(slash + 1))));
     for (int attempt = 0; attempt < 100; ++attempt) {
         *temporary = prefix;
         for (int i = 0; i < AtomicFileWriter::temporarySuffixLength; ++i)
@@ -81,6 +78,19 @@ int createTemporary(const QByteArray &target, QByteArray *temporary)
     }
     errno = EEXIST;
     return -1;
+}
+
+// The path of target's temporaries up to their random end.
+QByteArray temporaryPathPrefix(const QByteArray &target)
+{
+    const int slash = target.lastIndexOf('/');
+    return target.left(slash + 1)
+           + QFile::encodeName(AtomicFileWriter::temporaryPrefix(QFile::decodeName(target.mid(slash + 1))));
+}
+
+int createTemporary(const QByteArray &target, QByteArray *temporary)
+{
+    return createNamed(temporaryPathPrefix(target), temporary);
 }
 
 // After the rename the file's new name lives in the folder: until the folder
@@ -260,7 +270,149 @@ bool renameIntoPlace(Prepared &prepared, QString *error)
     return true;
 }
 
+// A group's renames, recorded before the first is made: a crash between
+// two leaves the journal behind, and whoever finds it with its writer gone
+// makes the renames still to make (finishCutGroups), so that the group
+// ends whole. A line a rename, "<temporary> <target>" percent-encoded,
+// between a head and an end mark, so that a journal cut while it was
+// written (before any rename) is known for one.
+const QByteArray kJournalHead = "group of renames 1\n";
+const QByteArray kJournalEnd = "end\n";
+const QByteArray kJournalKind = "group-";
+constexpr qint64 kMostJournalBytes = 64 * 1024;
+
+struct Journal
+{
+    QByteArray path;
+    int holder = -1;
+};
+
+bool openJournal(const std::vector<Prepared> &files, Journal *journal, QString *error)
+{
+    QByteArray text = kJournalHead;
+    for (const Prepared &file : files)
+        text += file.temporary.toPercentEncoding() + ' ' + file.target.toPercentEncoding() + '\n';
+    text += kJournalEnd;
+    // Its lock, held until the last rename is made, tells the finisher that
+    // the writer still lives.
+    const int fd = createNamed(temporaryPathPrefix(files.front().target) + kJournalKind, &journal->path);
+    if (fd < 0)
+        return fail(error, QStringLiteral("create journal"), errno);
+    journal->holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool ok = journal->holder >= 0 || fail(error, QStringLiteral("hold lock"), errno);
+    ok = ok && writeAll(fd, text.constData(), text.size(), error);
+    ok = ok && (::fsync(fd) == 0 || errno == EINVAL || fail(error, QStringLiteral("sync journal"), errno));
+    if (::close(fd) != 0 && ok)
+        ok = fail(error, QStringLiteral("close journal"), errno);
+    if (ok) {
+        // On disk before the first rename, its name too.
+        syncFolder(journal->path);
+        return true;
+    }
+    ::unlink(journal->path.constData());
+    if (journal->holder >= 0)
+        ::close(journal->holder);
+    journal->holder = -1;
+    return false;
+}
+
+void closeJournal(Journal &journal)
+{
+    ::unlink(journal.path.constData());
+    syncFolder(journal.path);
+    ::close(journal.holder);
+    journal.holder = -1;
+}
+
+// The renames a journal lists, each checked to be a temporary of this
+// writer's beside its file; empty when the journal is cut short or is
+// none of ours.
+std::vector<std::pair<QByteArray, QByteArray>> journalRenames(const QByteArray &text)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> renames;
+    if (!text.startsWith(kJournalHead) || !text.endsWith(kJournalEnd))
+        return {};
+    const QList<QByteArray> lines =
+        text.mid(kJournalHead.size(), text.size() - kJournalHead.size() - kJournalEnd.size()).split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> paths = line.split(' ');
+        if (paths.size() != 2)
+            return {};
+        const QByteArray temporary = QByteArray::fromPercentEncoding(paths.at(0));
+        const QByteArray target = QByteArray::fromPercentEncoding(paths.at(1));
+        const int slash = target.lastIndexOf('/');
+        if (slash < 0 || folderOf(temporary) != folderOf(target)
+            || !AtomicFileWriter::isTemporaryName(QFile::decodeName(target.mid(slash + 1)),
+                                                  QFile::decodeName(temporary.mid(slash + 1))))
+            return {};
+        renames.emplace_back(temporary, target);
+    }
+    return renames;
+}
+
+// Finishes the group of the journal at path when its writer is gone.
+bool finishGroup(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    const bool abandoned = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostJournalBytes
+                           && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && isNameOf(fd, path);
+    QByteArray text;
+    if (abandoned) {
+        text.resize(int(st.st_size));
+        ssize_t got;
+        do {
+            got = ::pread(fd, text.data(), size_t(text.size()), 0);
+        } while (got < 0 && errno == EINTR);
+        text.resize(got < 0 ? 0 : int(got));
+    }
+    if (!abandoned) {
+        ::close(fd);
+        return false;
+    }
+    // A temporary already renamed is gone; the rest follow in their order.
+    for (const auto &rename : journalRenames(text)) {
+        struct stat temporary{};
+        if (::lstat(rename.first.constData(), &temporary) != 0 || !S_ISREG(temporary.st_mode))
+            continue;
+        if (::rename(rename.first.constData(), rename.second.constData()) == 0) {
+            syncFolder(rename.second);
+            qDebug().noquote() << "Finished the save cut short of" << QFile::decodeName(rename.second);
+        }
+    }
+    ::unlink(path.constData());
+    syncFolder(path);
+    ::close(fd);
+    return true;
+}
+
 } // namespace
+
+int AtomicFileWriter::finishCutGroups(const QString &folder)
+{
+    const QFileInfoList journals = QDir(folder).entryInfoList(
+        {QStringLiteral(".*.tmp-") + QLatin1String(kJournalKind) + QLatin1Char('*')},
+        QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    int finished = 0;
+    for (const QFileInfo &journal : journals) {
+        const QString name = journal.fileName();
+        // ".<file>.tmp-group-XXXXXX": the file's temporary prefix, the kind,
+        // the random end.
+        const int kindAt = name.lastIndexOf(QLatin1String(".tmp-") + QLatin1String(kJournalKind));
+        const QString file = kindAt > 1 ? name.mid(1, kindAt - 1) : QString();
+        const int randomLength = name.size() - temporaryPrefix(file).size() - kJournalKind.size();
+        if (file.isEmpty() || randomLength != temporarySuffixLength
+            || !isTemporaryName(file, temporaryPrefix(file) + name.right(randomLength)))
+            continue;
+        if (finishGroup(QFile::encodeName(journal.filePath())))
+            ++finished;
+    }
+    return finished;
+}
 
 bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QString *error)
 {
@@ -277,9 +429,18 @@ bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error
             return false;
         }
     }
-    // Every new content is on disk: from here on only renames, in the
-    // order given, each made lasting (its folder synced) before the next,
-    // so that a power cut keeps the order a kill keeps.
+    // Every new content is on disk. Files that go together have their
+    // renames recorded first: a crash between two is then finished by the
+    // next start, and the group is whole either way.
+    Journal journal;
+    if (prepared.size() > 1 && !openJournal(prepared, &journal, error)) {
+        for (Prepared &file : prepared)
+            discard(file);
+        return false;
+    }
+    // From here on only renames, in the order given, each made lasting (its
+    // folder synced) before the next, so that a power cut keeps the order a
+    // kill keeps.
     bool ok = true;
     for (Prepared &file : prepared) {
         if (!ok) {
@@ -290,6 +451,8 @@ bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error
         if (ok)
             syncFolder(file.target);
     }
+    if (journal.holder >= 0)
+        closeJournal(journal);
     return ok;
 }
 

@@ -40,12 +40,20 @@ public:
     // Replaces several files that belong together, each as write() does.
     // Every temporary is written and synced before the first rename, so a
     // write that fails for any of them (a full disk, a quota, a file-size
-    // limit) leaves all of them as they were. The renames then follow in
-    // the order given, each made lasting before the next: a crash between
-    // two leaves the files named first new and the rest old, so a caller
-    // orders them to leave a state its next load can repair. False, with
+    // limit) leaves all of them as they were. The renames are then recorded
+    // in a journal beside the first file (".<file>.tmp-group-XXXXXX", synced
+    // and locked by the writer, removed after the last rename) and follow
+    // in the order given, each made lasting before the next: a crash
+    // between two leaves the files named first new, the rest old, and the
+    // journal, from which finishCutGroups makes the rest. False, with
     // error, when any file was not replaced.
     static bool writeGroup(const std::vector<File> &files, QString *error = nullptr);
+    // Finishes the groups a crash cut between their renames, in folder:
+    // each journal whose writer is gone has its renames still to make made
+    // (a temporary already renamed is gone) and is removed. Run before the
+    // dead temporaries of the folder are cleared, which would take the
+    // group's. How many groups were finished.
+    static int finishCutGroups(const QString &folder);
 
     // The file write(path) replaces, and beside which it puts its temporary:
     // the end of path's chain of symbolic links, else path.

@@ -1,5 +1,7 @@
 #include "platform/CrashHandler.h"
 
+#include "platform/DefaultSignals.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -75,6 +77,10 @@ void civilFromDays(long z, long &y, int &m, int &d)
 
 int startNotice(void *)
 {
+    // The notice is a program like any other this one starts: not with
+    // SIGPIPE ignored, nor with the crashing signal blocked as it is while
+    // the handler runs. The clone has a signal table of its own.
+    DefaultSignals::restore();
     ::execve(gNotice, gNoticeArgv, environ);
     ::_exit(127);
 }

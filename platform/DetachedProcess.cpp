@@ -1,5 +1,7 @@
 #include "platform/DetachedProcess.h"
 
+#include "platform/DefaultSignals.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -14,22 +16,6 @@
 extern char **environ;
 
 namespace {
-
-// In the started program's process, between fork and exec: only
-// async-signal-safe calls (the parent may have other threads, whose locks
-// the copy holds as they were).
-void restoreDefaultSignals()
-{
-    struct sigaction standard{};
-    standard.sa_handler = SIG_DFL;
-    sigemptyset(&standard.sa_mask);
-    // SIGKILL and SIGSTOP refuse, as they are always at their default.
-    for (int signal = 1; signal < NSIG; ++signal)
-        ::sigaction(signal, &standard, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-}
 
 void reportErrno(int pipe)
 {
@@ -57,6 +43,9 @@ bool DetachedProcess::start(const QString &program, const QStringList &arguments
     for (QByteArray &word : words)
         argv << word.data();
     argv << nullptr;
+    // The copies call nothing of the containers: data() of a shared one
+    // would copy it, and past the fork no allocation is safe.
+    char *const *const argumentVector = argv.data();
 
     // Holds the errno of a failed start; closed unwritten by a successful exec.
     int report[2];
@@ -76,8 +65,8 @@ bool DetachedProcess::start(const QString &program, const QStringList &arguments
         ::setsid();
         const pid_t started = ::fork();
         if (started == 0) {
-            restoreDefaultSignals();
-            ::execve(argv[0], argv.data(), environ);
+            DefaultSignals::restore();
+            ::execve(argumentVector[0], argumentVector, environ);
             reportErrno(report[1]);
             ::_exit(127);
         }

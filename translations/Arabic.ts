@@ -996,6 +996,18 @@
         <source>No desktop settings program was found</source>
         <translation>لم يُعثر على برنامج إعدادات لسطح المكتب</translation>
     </message>
+    <message>
+        <source>%1 was missing: the configurations %2 that the layers hold were listed again</source>
+        <translation>كان %1 مفقودًا: أُعيد إدراج الإعدادات %2 الموجودة في الطبقات</translation>
+    </message>
+    <message>
+        <source>Entries the list cannot name were left out; the layers as they were are kept as %1.</source>
+        <translation>استُبعدت الإدخالات التي لا يمكن للقائمة تسميتها؛ وحُفظت الطبقات كما كانت باسم %1.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was made again with the default keys</source>
+        <translation>كان %1 مفقودًا: أُنشئ من جديد بالمفاتيح الافتراضية</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1996,6 +2008,22 @@
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
         <translation>تعذّرت قراءة %1 في %2. حُفظ باسم %3 في المجلد نفسه، واستُعيدت الإعدادات الافتراضية.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</source>
+        <translation>تعذّرت قراءة %1 في %2. حُفظ باسم %3 في المجلد نفسه، لكن تعذّرت كتابة الإعدادات الافتراضية هناك.</translation>
+    </message>
+    <message>
+        <source>%1, which belongs with it, was kept as %2.</source>
+        <translation>وحُفظ %1، المرتبط به، باسم %2.</translation>
+    </message>
+    <message>
+        <source>the folder could not be written</source>
+        <translation>تعذّرت الكتابة في المجلد</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3</source>
+        <translation>تعذّر حفظ %1 في %2: %3</translation>
     </message>
 </context>
 <context>

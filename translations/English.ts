@@ -996,6 +996,18 @@
         <source>No desktop settings program was found</source>
         <translation>No desktop settings program was found</translation>
     </message>
+    <message>
+        <source>%1 was missing: the configurations %2 that the layers hold were listed again</source>
+        <translation>%1 was missing: the configurations %2 that the layers hold were listed again</translation>
+    </message>
+    <message>
+        <source>Entries the list cannot name were left out; the layers as they were are kept as %1.</source>
+        <translation>Entries the list cannot name were left out; the layers as they were are kept as %1.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was made again with the default keys</source>
+        <translation>%1 was missing: it was made again with the default keys</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1996,6 +2008,22 @@
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
         <translation>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</source>
+        <translation>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</translation>
+    </message>
+    <message>
+        <source>%1, which belongs with it, was kept as %2.</source>
+        <translation>%1, which belongs with it, was kept as %2.</translation>
+    </message>
+    <message>
+        <source>the folder could not be written</source>
+        <translation>the folder could not be written</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3</source>
+        <translation>%1 could not be saved in %2: %3</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,18 @@
         <source>No desktop settings program was found</source>
         <translation>デスクトップの設定プログラムが見つかりません</translation>
     </message>
+    <message>
+        <source>%1 was missing: the configurations %2 that the layers hold were listed again</source>
+        <translation>%1 が見つかりませんでした。レイヤーにある構成 %2 を一覧に戻しました</translation>
+    </message>
+    <message>
+        <source>Entries the list cannot name were left out; the layers as they were are kept as %1.</source>
+        <translation>一覧で名前を付けられない項目は除きました。元のレイヤーは %1 として保管しています。</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was made again with the default keys</source>
+        <translation>%1 が見つかりませんでした。既定のキーで作り直しました</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1996,6 +2008,22 @@
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
         <translation>%2 の %1 を読み取れませんでした。同じフォルダーに %3 として保管し、既定値に戻しました。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</source>
+        <translation>%2 の %1 を読み取れませんでした。同じフォルダーに %3 として保管しましたが、既定値を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1, which belongs with it, was kept as %2.</source>
+        <translation>関連する %1 は %2 として保管しました。</translation>
+    </message>
+    <message>
+        <source>the folder could not be written</source>
+        <translation>フォルダーに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3</source>
+        <translation>%1 を %2 に保存できませんでした: %3</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,18 @@
         <source>No desktop settings program was found</source>
         <translation>데스크톱 설정 프로그램을 찾을 수 없습니다</translation>
     </message>
+    <message>
+        <source>%1 was missing: the configurations %2 that the layers hold were listed again</source>
+        <translation>%1이(가) 없었습니다. 레이어에 있는 구성 %2을(를) 다시 목록에 올렸습니다</translation>
+    </message>
+    <message>
+        <source>Entries the list cannot name were left out; the layers as they were are kept as %1.</source>
+        <translation>목록에 넣을 수 없는 항목은 제외했습니다. 원래 레이어는 %1(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was made again with the default keys</source>
+        <translation>%1이(가) 없었습니다. 기본 키로 다시 만들었습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1996,6 +2008,22 @@
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
         <translation>%2의 %1을(를) 읽을 수 없습니다. 같은 폴더에 %3(으)로 보관하고 기본값으로 복원했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</source>
+        <translation>%2의 %1을(를) 읽을 수 없습니다. 같은 폴더에 %3(으)로 보관했지만 기본값을 쓸 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>%1, which belongs with it, was kept as %2.</source>
+        <translation>함께 쓰이는 %1은(는) %2(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>the folder could not be written</source>
+        <translation>폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3</source>
+        <translation>%1을(를) %2에 저장할 수 없습니다: %3</translation>
     </message>
 </context>
 <context>

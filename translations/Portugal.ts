@@ -996,6 +996,18 @@
         <source>No desktop settings program was found</source>
         <translation>Nenhum programa de configurações da área de trabalho foi encontrado</translation>
     </message>
+    <message>
+        <source>%1 was missing: the configurations %2 that the layers hold were listed again</source>
+        <translation>%1 estava em falta: as configurações %2 que as camadas contêm foram listadas de novo</translation>
+    </message>
+    <message>
+        <source>Entries the list cannot name were left out; the layers as they were are kept as %1.</source>
+        <translation>As entradas que a lista não pode nomear foram deixadas de fora; as camadas como estavam foram guardadas como %1.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was made again with the default keys</source>
+        <translation>%1 estava em falta: foi criado de novo com as teclas padrão</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1996,6 +2008,22 @@
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
         <translation>Não foi possível ler %1 em %2. Ele foi guardado como %3 na mesma pasta e os padrões foram restaurados.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</source>
+        <translation>Não foi possível ler %1 em %2. Ele foi guardado como %3 na mesma pasta, mas não foi possível gravar os padrões ali.</translation>
+    </message>
+    <message>
+        <source>%1, which belongs with it, was kept as %2.</source>
+        <translation>%1, que pertence a ele, foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>the folder could not be written</source>
+        <translation>não foi possível gravar na pasta</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3</source>
+        <translation>Não foi possível guardar %1 em %2: %3</translation>
     </message>
 </context>
 <context>

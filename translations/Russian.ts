@@ -996,6 +996,18 @@
         <source>No desktop settings program was found</source>
         <translation>Программа настроек рабочего стола не найдена</translation>
     </message>
+    <message>
+        <source>%1 was missing: the configurations %2 that the layers hold were listed again</source>
+        <translation>Файл %1 отсутствовал: конфигурации %2, которые хранятся в слоях, снова внесены в список</translation>
+    </message>
+    <message>
+        <source>Entries the list cannot name were left out; the layers as they were are kept as %1.</source>
+        <translation>Записи, которые нельзя внести в список, опущены; прежние слои сохранены как %1.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was made again with the default keys</source>
+        <translation>Файл %1 отсутствовал: он создан заново с клавишами по умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1996,6 +2008,22 @@
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
         <translation>Не удалось прочитать %1 в %2. Файл сохранён как %3 в той же папке, восстановлены значения по умолчанию.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</source>
+        <translation>Не удалось прочитать %1 в %2. Файл сохранён как %3 в той же папке, но записать туда значения по умолчанию не удалось.</translation>
+    </message>
+    <message>
+        <source>%1, which belongs with it, was kept as %2.</source>
+        <translation>Связанный с ним файл %1 сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>the folder could not be written</source>
+        <translation>не удалось записать в папку</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3</source>
+        <translation>Не удалось сохранить %1 в %2: %3</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,18 @@
         <source>No desktop settings program was found</source>
         <translation>No se encontró ningún programa de configuración del escritorio</translation>
     </message>
+    <message>
+        <source>%1 was missing: the configurations %2 that the layers hold were listed again</source>
+        <translation>Faltaba %1: se volvieron a listar las configuraciones %2 que guardan las capas</translation>
+    </message>
+    <message>
+        <source>Entries the list cannot name were left out; the layers as they were are kept as %1.</source>
+        <translation>Se omitieron las entradas que la lista no puede nombrar; las capas tal como estaban se guardaron como %1.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was made again with the default keys</source>
+        <translation>Faltaba %1: se volvió a crear con las teclas predeterminadas</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1996,6 +2008,22 @@
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
         <translation>No se pudo leer %1 en %2. Se guardó como %3 en la misma carpeta y se restauraron los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</source>
+        <translation>No se pudo leer %1 en %2. Se guardó como %3 en la misma carpeta, pero no se pudieron escribir allí los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>%1, which belongs with it, was kept as %2.</source>
+        <translation>%1, que va con él, se guardó como %2.</translation>
+    </message>
+    <message>
+        <source>the folder could not be written</source>
+        <translation>no se pudo escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3</source>
+        <translation>No se pudo guardar %1 en %2: %3</translation>
     </message>
 </context>
 <context>

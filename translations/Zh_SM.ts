@@ -996,6 +996,18 @@
         <source>No desktop settings program was found</source>
         <translation>未找到桌面设置程序</translation>
     </message>
+    <message>
+        <source>%1 was missing: the configurations %2 that the layers hold were listed again</source>
+        <translation>%1 缺失：已重新列出各层中保存的配置 %2</translation>
+    </message>
+    <message>
+        <source>Entries the list cannot name were left out; the layers as they were are kept as %1.</source>
+        <translation>列表无法命名的条目已略去；原来的各层已另存为 %1。</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was made again with the default keys</source>
+        <translation>%1 缺失：已使用默认按键重新创建</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1996,6 +2008,22 @@
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
         <translation>无法读取 %2 中的 %1。已在同一文件夹中另存为 %3，并恢复默认设置。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</source>
+        <translation>无法读取 %2 中的 %1。已在同一文件夹中另存为 %3，但无法在该处写入默认设置。</translation>
+    </message>
+    <message>
+        <source>%1, which belongs with it, was kept as %2.</source>
+        <translation>与其配套的 %1 已另存为 %2。</translation>
+    </message>
+    <message>
+        <source>the folder could not be written</source>
+        <translation>无法写入该文件夹</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3</source>
+        <translation>无法将 %1 保存到 %2：%3</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,18 @@
         <source>No desktop settings program was found</source>
         <translation>未找到桌面設定程式</translation>
     </message>
+    <message>
+        <source>%1 was missing: the configurations %2 that the layers hold were listed again</source>
+        <translation>%1 遺失：已重新列出各層中保存的設定 %2</translation>
+    </message>
+    <message>
+        <source>Entries the list cannot name were left out; the layers as they were are kept as %1.</source>
+        <translation>清單無法命名的項目已略去；原來的各層已另存為 %1。</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was made again with the default keys</source>
+        <translation>%1 遺失：已使用預設按鍵重新建立</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1996,6 +2008,22 @@
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.</source>
         <translation>無法讀取 %2 中的 %1。已在同一資料夾中另存為 %3，並還原預設設定。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there.</source>
+        <translation>無法讀取 %2 中的 %1。已在同一資料夾中另存為 %3，但無法在該處寫入預設設定。</translation>
+    </message>
+    <message>
+        <source>%1, which belongs with it, was kept as %2.</source>
+        <translation>與其配套的 %1 已另存為 %2。</translation>
+    </message>
+    <message>
+        <source>the folder could not be written</source>
+        <translation>無法寫入該資料夾</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3</source>
+        <translation>無法將 %1 儲存到 %2：%3</translation>
     </message>
 </context>
 <context>

@@ -21,14 +21,32 @@ QString DSaveOutcome::text(const QString &success, const QString &failure)
     return failure.isEmpty() ? failureText() : failure;
 }
 
-QString DSaveOutcome::setAsideText(const QString &path, const QString &asidePath)
+QString DSaveOutcome::setAsideText(const QString &path, const QString &asidePath, bool restored,
+                                  const QList<KeptFile> &companions)
 {
     const QFileInfo file(path);
     const QString folder = pathText(file.path());
     if (asidePath.isEmpty())
         return tr("%1 in %2 could not be read, nor set aside: the defaults are used").arg(pathText(file.fileName()), folder);
-    return tr("%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.")
-        .arg(pathText(file.fileName()), folder, pathText(QFileInfo(asidePath).fileName()));
+    QString text =
+        restored
+            ? tr("%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.")
+            : tr("%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be "
+                 "written there.");
+    text = text.arg(pathText(file.fileName()), folder, pathText(QFileInfo(asidePath).fileName()));
+    for (const KeptFile &companion : companions)
+        text += QLatin1Char(' ')
+                + tr("%1, which belongs with it, was kept as %2.")
+                      .arg(pathText(QFileInfo(companion.path).fileName()),
+                           pathText(QFileInfo(companion.asidePath).fileName()));
+    return text;
+}
+
+QString DSaveOutcome::notSavedText(const QString &path, const QString &reason)
+{
+    const QFileInfo file(path);
+    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    return tr("%1 could not be saved in %2: %3").arg(pathText(file.fileName()), pathText(file.path()), why);
 }
 
 QString DSaveOutcome::pathText(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 // The text a page shows when an action that stores something ends. A store
@@ -18,10 +19,24 @@ public:
     static bool failed();
 
     static QString failureText() { return tr("Could not save the change"); }
+    // A file set aside with another that could not be used, as it and its
+    // copy.
+    struct KeptFile
+    {
+        QString path;
+        QString asidePath;
+    };
     // A stored file of the user's that could not be used, named with its
     // folder (every device's profile has the same name): set aside beside
     // itself as asidePath, or, when that is empty, left where it was.
-    static QString setAsideText(const QString &path, const QString &asidePath);
+    // restored: the defaults were written in its place (said only once
+    // they are). companions: the files that belong with it and were set
+    // aside with it, each named.
+    static QString setAsideText(const QString &path, const QString &asidePath, bool restored = true,
+                                const QList<KeptFile> &companions = {});
+    // A file of the program's that could not be written, with its folder
+    // and the system's reason (empty when there is none to give).
+    static QString notSavedText(const QString &path, const QString &reason);
     // A path or file name to put in a told text: as the system writes it,
     // and kept reading left to right inside a right-to-left language (else
     // its leading "/" shows at its end).

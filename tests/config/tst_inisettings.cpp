@@ -66,6 +66,7 @@ private slots:
     void settingsTextOrNot_data();
     void settingsTextOrNot();
     void unmovableGarbageIsNotRead();
+    void handEditedFileWrittenBack();
 };
 
 void TestIniSettings::bothWaysWithQt_data()
@@ -296,8 +297,23 @@ void TestIniSettings::settingsTextOrNot_data()
                                      << "Theme/selectThemeIndex" << "2";
     QTest::newRow("UTF-8 value") << QByteArray("[User]\nname=Zo\xC3\xAB \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\n")
                                  << true << "User/name" << QString::fromUtf8("Zoë 中文 😀");
+    // Typed in an editor that saves Latin-1: kept as the user wrote it.
     QTest::newRow("Latin-1 value") << QByteArray("[User]\nname=Zo\xEB\n") << true << "User/name"
-                                   << QString::fromUtf8("Zo\xEB");
+                                   << QString::fromUtf8("Zo\xC3\xAB");
+    // Lines that are no setting cost themselves, not the file.
+    QTest::newRow("a stray line") << QByteArray("[AutoStart]\nisAutoStart=false\n[Theme]\nselectThemeIndex=1\n"
+                                                "selectThemeIndex 2\n")
+                                  << true << "Theme/selectThemeIndex" << "1";
+    QTest::newRow("a key without =") << QByteArray("[Theme]\nlonely\nselectThemeIndex=1\n") << true
+                                     << "Theme/selectThemeIndex" << "1";
+    // Read as Qt reads it: the rest of the line names the group, so its
+    // keys do not land in the group before.
+    QTest::newRow("an unclosed [group") << QByteArray("[AutoStart]\nisAutoStart=false\n[Theme\nselectThemeIndex=1\n")
+                                        << true << "Theme/selectThemeIndex" << "1";
+    QTest::newRow("text of another kind") << QByteArray("Dear user,\nthis is a letter.\n") << true
+                                          << "Theme/selectThemeIndex" << QString();
+    QTest::newRow("erased flash, read as Latin-1") << QByteArray(512, '\xFF') << true << "Theme/selectThemeIndex"
+                                                   << QString();
     QTest::newRow("equals, semicolon, comma in quotes") << QByteArray("[A]\nb=\"x=1; y, z\"\n") << true << "A/b"
                                                         << "x=1; y, z";
     QTest::newRow("Qt's escapes") << QByteArray("[A]\nraw=@ByteArray(\\0\\x1\\xff)\nname=\\x4e2d\\x6587\n") << true
@@ -318,9 +334,7 @@ void TestIniSettings::settingsTextOrNot_data()
     QTest::newRow("random bytes") << noise << false << "" << "";
     QTest::newRow("zeros a crash left") << QByteArray(4096, '\0') << false << "" << "";
     QTest::newRow("settings, then zeros") << own + QByteArray(512, '\0') << false << "" << "";
-    QTest::newRow("erased flash") << QByteArray(512, '\xFF') << false << "" << "";
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10") << false << "" << "";
-    QTest::newRow("text of another kind") << QByteArray("Dear user,\nthis is a letter.\n") << false << "" << "";
     QTest::newRow("a control character") << QByteArray("[Theme]\nselectThemeIndex=\x1B[2\n") << false << "" << "";
     QTest::newRow("past the size limit")
         << QByteArray("[A]\n") + QByteArray("k=vvvvvvvvvvvv\n").repeated(int(iniSettingsFormat::maxFileSize / 15) + 1)
@@ -397,6 +411,31 @@ void TestIniSettings::unmovableGarbageIsNotRead()
     QCOMPARE(told.first().check.state, xmlStoredFile::State::Unusable);
     QVERIFY(told.first().check.asidePath.isEmpty());
     QCOMPARE(readWholeFile(path), garbage);
+}
+
+// A hand-edited file the program saves again: the value typed in Latin-1
+// comes back as the user wrote it (not as replacement characters), the
+// lines that were no setting are told to the log, once however often the
+// file is read, and what the user set is kept.
+void TestIniSettings::handEditedFileWrittenBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZandroConfig.ini");
+    QVERIFY(writeWholeFile(path, "[User]\nname=Zo\xEB\n[Theme]\nselectThemeIndex=1\nselectThemeIndex 2\n"));
+    iniSettingsFormat::takeSkippedLines();
+    {
+        QSettings settings(path, iniSettingsFormat::format());
+        settings.setValue("Language/selectLanguageIndex", 3);
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+    QSettings again(path, iniSettingsFormat::format());
+    QCOMPARE(again.value("User/name").toString(), QString::fromUtf8("Zoë"));
+    QCOMPARE(again.value("Theme/selectThemeIndex").toString(), QString("1"));
+    QCOMPARE(again.value("Language/selectLanguageIndex").toString(), QString("3"));
+    QVERIFY2(!readWholeFile(path).toLower().contains("fffd"), readWholeFile(path).constData());
+    QCOMPARE(iniSettingsFormat::takeSkippedLines(),
+             QStringList{"Settings file " + path + ": line 5 is no setting, skipped: selectThemeIndex 2"});
 }
 
 QTEST_GUILESS_MAIN(TestIniSettings)

@@ -101,10 +101,16 @@ void TestStoredFiles::damagedOnboardFile()
     QCOMPARE(damagedFiles::asideOf(folder + "/OnboardFN1ProFile.xml").size(), 1);
     QVERIFY(holds(config, "macro"));
     QCOMPARE(readWholeFile(layer), layerBefore);
-    // Told in a notice that stays until seen.
+    // Told in a notice that stays until seen, naming every file set aside
+    // and its copy.
     QCOMPARE(toldUser.size(), 1);
-    QCOMPARE(toldUser.at(0).first().toString(),
-             DSaveOutcome::setAsideText(layer, folder + "/" + damagedFiles::asideOf(layer).value(0)));
+    const QString fn1Layer = folder + "/OnboardFN1ProFile.xml";
+    const QString text = toldUser.at(0).first().toString();
+    QCOMPARE(text, DSaveOutcome::setAsideText(layer, folder + "/" + damagedFiles::asideOf(layer).value(0), true,
+                                              {{config, folder + "/" + damagedFiles::asideOf(config).value(0)},
+                                               {fn1Layer, folder + "/" + damagedFiles::asideOf(fn1Layer).value(0)}}));
+    for (const QString &file : {layer, config, fn1Layer})
+        QVERIFY2(text.contains(damagedFiles::asideOf(file).value(0)), qPrintable(text));
 }
 
 QTEST_MAIN(TestStoredFiles)

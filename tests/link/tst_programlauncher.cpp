@@ -69,19 +69,6 @@ private:
     QByteArray m_old;
 };
 
-// A program that writes its arguments (their number first, one a line) and
-// its own status, then marks the status whole. Shell builtins only: it runs
-// whatever PATH says.
-bool writeReporter(const QString &program, const QString &arguments, const QString &status)
-{
-    const QByteArray args = "\"" + QFile::encodeName(arguments) + "\"";
-    const QByteArray report = "\"" + QFile::encodeName(status) + "\"";
-    return writeWholeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " + args
-                                       + "\nwhile IFS= read -r line; do echo \"$line\"; done < /proc/$$/status > "
-                                       + report + "\necho end >> " + report + "\n")
-        && QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 } // namespace
 
 class tst_programlauncher : public QObject
@@ -182,7 +169,7 @@ void tst_programlauncher::startedProgramsStopAtTheFileSizeLimit()
     const QString report = dir.filePath(QStringLiteral("status"));
     const QString program = dir.filePath(starter == QLatin1String("key") ? QStringLiteral("tool")
                                                                           : QStringLiteral("xfce4-mouse-settings"));
-    QVERIFY(writeReporter(program, dir.filePath(QStringLiteral("arguments")), report));
+    QVERIFY(SignalMask::writeReporter(program, dir.filePath(QStringLiteral("arguments")), report));
     if (starter == QLatin1String("key")) {
         QVERIFY(ProgramLauncher().launch(program));
     } else {
@@ -239,7 +226,7 @@ void tst_programlauncher::startedProgramsGetDefaultSignals()
                                     {"link", "xdg-open"},
                                     {"restart", "braxolt"}};
     const QString program = dir.filePath(programs.value(starter));
-    QVERIFY(writeReporter(program, arguments, status));
+    QVERIFY(SignalMask::writeReporter(program, arguments, status));
     const QString document = dir.filePath(QStringLiteral("my notes; $(x).txt"));
     QVERIFY(writeWholeFile(document, "notes\n"));
     const QUrl link(QStringLiteral("https://example.org/a b/?q=1&r=$(touch x);s"), QUrl::TolerantMode);
@@ -267,13 +254,8 @@ void tst_programlauncher::startedProgramsGetDefaultSignals()
     QTRY_VERIFY(readWholeFile(status).endsWith("end\n"));
     QCOMPARE(QString::fromLocal8Bit(readWholeFile(arguments)).split('\n'),
              QStringList{QString::number(expected.size())} + expected + QStringList{QString()});
-    quint64 ignored = ~quint64(0);
-    quint64 blocked = ~quint64(0);
-    QVERIFY(SignalMask::read(readWholeFile(status), "SigIgn", &ignored));
-    QVERIFY(SignalMask::read(readWholeFile(status), "SigBlk", &blocked));
-    QVERIFY2(ignored == 0 && blocked == 0, qPrintable(QStringLiteral("the started program has SigIgn %1, SigBlk %2")
-                                                          .arg(ignored, 16, 16, QLatin1Char('0'))
-                                                          .arg(blocked, 16, 16, QLatin1Char('0'))));
+    const QString fault = SignalMask::notDefault(readWholeFile(status));
+    QVERIFY2(fault.isEmpty(), qPrintable("the started program has " + fault));
 }
 
 void tst_programlauncher::failedStartIsReported_data()

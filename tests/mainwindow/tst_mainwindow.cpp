@@ -177,10 +177,13 @@ void TestMainWindow::firstRunWithoutAutostartFolder()
 
 // A settings file of binary junk is set aside byte for byte, the first-run
 // defaults take its place (none of its junk comes back as groups), and the
-// user is told where the copy went.
+// user is told where the copy went. It was no first start: starting with
+// the system stays as the entry is (none), not turned on.
 void TestMainWindow::garbageSettingsFile()
 {
     const QString path = settingsPath();
+    AutoStartEntry entry(QCoreApplication::applicationName());
+    QVERIFY(entry.remove());
     for (const QString &old : damagedFiles::asideOf(path))
         QFile::remove(QFileInfo(path).dir().filePath(old));
     QRandomGenerator random(3000);
@@ -194,8 +197,10 @@ void TestMainWindow::garbageSettingsFile()
     QCOMPARE(damagedFiles::asideOf(path).size(), 1);
     QVERIFY(readWholeFile(keptCopyOf(path)) == garbage);
     const QSettings s(path, QSettings::IniFormat);
-    for (const char *key : {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
+    for (const char *key : {"MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
         QCOMPARE(s.value(key).toString(), QString("true"));
+    QCOMPARE(s.value("AutoStart/isAutoStart").toString(), QString("false"));
+    QVERIFY(!entry.exists());
     const QStringList known = {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray",
                                "Theme/selectThemeIndex", "ThemeBgImage/BgImageIsUsing", "oldVersion/VersionInfo",
                                "Language/selectLanguageIndex"};

@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui_DDevicePage.h"
@@ -153,16 +154,37 @@ private slots:
     void layersBroughtInStep_data();
     void layersBroughtInStep();
     void fn1KeyToldAfterItsWrite();
+    void repairToldOnceOnDisk_data();
+    void repairToldOnceOnDisk();
+    void missingConfigurationFileListedAgain_data();
+    void missingConfigurationFileListedAgain();
+    void newIndexSkipsALayersOrphan();
 
 private:
+    static QStringList selectorItems(const DDevicePage &page)
+    {
+        QStringList shown;
+        for (int n = 0; n < page.m_form->comboBox_OnboardProfile->count(); ++n)
+            shown << page.m_form->comboBox_OnboardProfile->itemText(n);
+        return shown;
+    }
+    // As the user renames the current configuration: the rename page, a
+    // name, Save.
+    static void renameCurrent(DDevicePage &page, const QString &name)
+    {
+        page.m_onboardConfigs->onProfileModifyName();
+        page.m_form->lineEdit_OnboardModifyProfileName->setText(name);
+        page.m_form->pushButton_OnboardSave->click();
+    }
     // A child in home; its output, or empty when it did not end normally.
     QByteArray child(const QString &home, const QString &action, const QString &kill = QString(), bool *killed = nullptr);
     QString onboardFolder(const QString &home) const;
     std::unique_ptr<LoadedPage> load();
 
     QTemporaryDir m_templates;
-    // The files before a first switch, with one configuration, with two.
-    QString m_fresh, m_one, m_two;
+    // The files before a first switch, with one configuration, with two,
+    // with one whose FN1 key is Caps.
+    QString m_fresh, m_one, m_two, m_fn1;
     // The renames and syncs of each action, counted in a run to its end.
     QMap<QString, QPair<int, int>> m_counts;
     xmlInterface m_xml;
@@ -199,6 +221,9 @@ int TestOnboardFiles::runChild(const QString &action, Kind kind, int killAt)
         std::fflush(stdout);
         return 0;
     }
+    // "empty": the FN1 key (Caps) emptied on the FN1 layer.
+    page.m_onboardLayer = 1;
+    page.m_onboardKeyDec = 57;
     g_killKind = kind;
     g_killAt = killAt;
     g_armed = true;
@@ -208,6 +233,8 @@ int TestOnboardFiles::runChild(const QString &action, Kind kind, int killAt)
         page.m_onboardConfigs->onProfileCreateNew();
     else if (action == QLatin1String("delete"))
         page.m_onboardConfigs->onProfileDelete();
+    else if (action == QLatin1String("empty"))
+        page.m_onboardKeyEditor->onEmptyForKey();
     g_armed = false;
     std::printf("renames %d syncs %d\n", g_renames, g_syncs);
     std::fflush(stdout);
@@ -257,6 +284,16 @@ void TestOnboardFiles::initTestCase()
     // cut short must not leave it back with default keys.
     for (const char *layer : {kFileNames[1], kFileNames[2]})
         QVERIFY(m_xml.AddKeyItem((onboardFolder(m_two) + "/" + layer).toStdString(), "2", "30", "1", "0", "1", "1", "-20"));
+    m_fn1 = m_templates.filePath("fn1");
+    QVERIFY(copyFolder(m_one, m_fn1));
+    for (const char *layer : {kFileNames[1], kFileNames[2]}) {
+        const std::string path = (onboardFolder(m_fn1) + "/" + layer).toStdString();
+        m_xml.DeleteKeyItem(path, "1", "57");
+        QVERIFY(m_xml.AddKeyItem(path, "1", "57", "Caps", "0", "1", "1", "-20"));
+    }
+    for (const char *layer : {kFileNames[1], kFileNames[2]})
+        QCOMPARE(itemsOf(m_xml, onboardFolder(m_fn1) + "/" + layer, 1).filter(QRegularExpression("^57 ")),
+                 QStringList{"57 0 -20"});
     QStringList configs;
     QCOMPARE(checkInStep(onboardFolder(m_one), &configs), QString());
     QCOMPARE(configs, QStringList({"1"}));
@@ -265,15 +302,17 @@ void TestOnboardFiles::initTestCase()
 
     // Each action run to its end, counted: the table kills it at each of
     // its renames and syncs.
-    const QMap<QString, QString> starts{{"switch", m_fresh}, {"create", m_one}, {"delete", m_two}};
+    const QMap<QString, QString> starts{{"switch", m_fresh}, {"create", m_one}, {"delete", m_two}, {"empty", m_fn1}};
     for (auto start = starts.begin(); start != starts.end(); ++start) {
         QTemporaryDir home;
         QVERIFY(copyFolder(start.value(), home.path()));
         const QList<QByteArray> words = child(home.path(), start.key()).trimmed().split(' ');
         QVERIFY2(words.size() == 4, qPrintable(start.key()));
         m_counts[start.key()] = {words.at(1).toInt(), words.at(3).toInt()};
-        // The three files change, each written once.
-        QVERIFY2(m_counts[start.key()].first == 3, qPrintable(start.key() + " renames " + words.at(1)));
+        // The files that change (the three, or the two layers for the FN1
+        // key), each written once.
+        const int changed = start.key() == "empty" ? 2 : 3;
+        QVERIFY2(m_counts[start.key()].first == changed, qPrintable(start.key() + " renames " + words.at(1)));
     }
 }
 
@@ -299,7 +338,8 @@ void TestOnboardFiles::killedGroupSave_data()
     QTest::addColumn<QStringList>("after");
     const QMap<QString, QPair<QStringList, QStringList>> outcomes{{"switch", {{"1"}, {"1"}}},
                                                                   {"create", {{"1"}, {"1", "2"}}},
-                                                                  {"delete", {{"1", "2"}, {"1"}}}};
+                                                                  {"delete", {{"1", "2"}, {"1"}}},
+                                                                  {"empty", {{"1"}, {"1"}}}};
     for (auto action = m_counts.begin(); action != m_counts.end(); ++action) {
         const auto outcome = outcomes.value(action.key());
         for (int n = 1; n <= action.value().first; ++n)
@@ -318,7 +358,8 @@ void TestOnboardFiles::killedGroupSave()
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
     QTemporaryDir home;
-    const QString start = action == "switch" ? m_fresh : action == "create" ? m_one : m_two;
+    const QMap<QString, QString> starts{{"switch", m_fresh}, {"create", m_one}, {"delete", m_two}, {"empty", m_fn1}};
+    const QString start = starts.value(action);
     QVERIFY(copyFolder(start, home.path()));
     bool killed = false;
     child(home.path(), action, kill, &killed);
@@ -337,6 +378,13 @@ void TestOnboardFiles::killedGroupSave()
     QVERIFY2(configs == before || configs == after, loaded.at(2).constData());
     QCOMPARE(QString(created.at(1)), QString());
     QCOMPARE(QString(created.at(2)).split(',').size(), configs.size() + 1);
+    // The FN1 key is in both layers or in neither.
+    if (action == "empty") {
+        const bool inDefault = itemsOf(m_xml, onboardFolder(home.path()) + "/" + kFileNames[1], 1).contains("57 0 -20");
+        const bool inFn1 = itemsOf(m_xml, onboardFolder(home.path()) + "/" + kFileNames[2], 1).contains("57 0 -20");
+        QVERIFY2(inDefault == inFn1, inDefault ? "FN1 key left in the Default layer alone" : "FN1 key left in the FN1 layer alone");
+        return;
+    }
     // Every configuration that was there before and is still there has
     // the keys it had.
     for (const QString &config : configs) {
@@ -356,11 +404,15 @@ void TestOnboardFiles::failedWriteChangesNoFile_data()
     // The file whose write fails; "limit": a file-size limit with room for
     // the small configuration file and not for the layers.
     QTest::addColumn<QString>("failing");
-    for (const char *action : {"create", "delete", "restore", "fast layout", "FN1 key"}) {
+    for (const char *action : {"create", "delete", "restore", "fast layout", "FN1 key", "empty FN1", "rename"}) {
         for (const char *file : kFileNames) {
             // Only create and delete change the configuration file; a fast
             // layout on the FN1 layer changes that layer alone.
-            if (file == kFileNames[0] && std::strcmp(action, "create") != 0 && std::strcmp(action, "delete") != 0)
+            const bool listChanges = std::strcmp(action, "create") == 0 || std::strcmp(action, "delete") == 0
+                                     || std::strcmp(action, "rename") == 0;
+            if ((file == kFileNames[0]) != listChanges && std::strcmp(action, "rename") == 0)
+                continue;
+            if (file == kFileNames[0] && !listChanges)
                 continue;
             if (file == kFileNames[1] && std::strcmp(action, "fast layout") == 0)
                 continue;
@@ -378,13 +430,19 @@ void TestOnboardFiles::failedWriteChangesNoFile()
     auto loaded = load();
     DDevicePage &page = loaded->page;
     page.m_onboardConfigs->onProfileCreateNew();
-    // Configuration 1 current, a key of its FN1 layer changed, so that
+    // Configuration 1 current, Caps its FN1 key in both layers, so that
     // every action has something to change in each file it writes.
     page.m_form->comboBox_OnboardProfile->setCurrentText("NewConfig1");
-    m_xml.AddKeyItem(page.m_onboardFilePaths[2].toStdString(), "1", "57", "Caps", "0", "1", "1", "-20");
+    for (int layer : {1, 2}) {
+        m_xml.DeleteKeyItem(page.m_onboardFilePaths[layer].toStdString(), "1", "57");
+        m_xml.AddKeyItem(page.m_onboardFilePaths[layer].toStdString(), "1", "57", "Caps", "0", "1", "1", "-20");
+    }
     page.m_onboardLayer = 1;
-    page.m_onboardKeyDec = 58;
-    page.m_onboardKeyCharacter = "F1";
+    page.m_onboardKeyEditor->resetOnboardKeyView();
+    page.m_onboardKeyDec = action == "empty FN1" ? 57 : 58;
+    page.m_onboardKeyCharacter = action == "empty FN1" ? "Caps" : "F1";
+    const QString capBefore = page.m_onboardPage->getKeyButtonMap().value(57)->getShowText();
+    QVERIFY(!capBefore.isEmpty());
     QByteArray before[3];
     for (int n = 0; n < 3; ++n)
         before[n] = readWholeFile(page.m_onboardFilePaths[n]);
@@ -406,6 +464,10 @@ void TestOnboardFiles::failedWriteChangesNoFile()
             page.m_onboardConfigs->onProfileRestore();
         else if (action == "fast layout")
             page.m_onboardLayouts->applyOnboardFastLayout(DOnboardLayouts::Dvorak);
+        else if (action == "empty FN1")
+            page.m_onboardKeyEditor->onEmptyForKey();
+        else if (action == "rename")
+            renameCurrent(page, "Mine");
         else
             page.m_onboardLayouts->setFn1Key();
         g_failSyncOf.clear();
@@ -415,11 +477,9 @@ void TestOnboardFiles::failedWriteChangesNoFile()
     const QString folder = QFileInfo(page.m_onboardFilePaths[0]).path();
     QCOMPARE(QDir(folder).entryList(QDir::Hidden | QDir::Files).filter(".tmp-"), QStringList());
     QCOMPARE(noticeText(page), DSaveOutcome::failureText());
-    // The selector shows what the files hold.
-    QStringList shown;
-    for (int n = 0; n < page.m_form->comboBox_OnboardProfile->count(); ++n)
-        shown << page.m_form->comboBox_OnboardProfile->itemText(n);
-    QCOMPARE(shown, listed);
+    // The selector and the caps show what the files hold.
+    QCOMPARE(selectorItems(page), listed);
+    QCOMPARE(page.m_onboardPage->getKeyButtonMap().value(57)->getShowText(), capBefore);
 }
 
 void TestOnboardFiles::layersBroughtInStep_data()
@@ -516,6 +576,141 @@ void TestOnboardFiles::fn1KeyToldAfterItsWrite()
     page.m_onboardLayouts->setFn1Key();
     QCOMPARE(noticeText(page), QString("Set FN1 key successful"));
     QCOMPARE(page.m_onboardPage->getKeyButtonMap().value(57)->getShowText(), QString("FN1"));
+}
+
+void TestOnboardFiles::repairToldOnceOnDisk_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<bool>("writeFails");
+    for (const char *file : {kFileNames[0], kFileNames[2]}) {
+        QTest::addRow("%s gone", file) << file << false;
+        QTest::addRow("%s gone, the write fails", file) << file << true;
+    }
+}
+
+// What the load made again is told once it is on disk; where it could not
+// be written the user hears only of the failure (the window's notice for
+// failed saves), never "made again".
+void TestOnboardFiles::repairToldOnceOnDisk()
+{
+    QFETCH(QString, removed);
+    QFETCH(bool, writeFails);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    page.m_onboardConfigs->onProfileCreateNew();
+    const QString folder = QFileInfo(page.m_onboardFilePaths[0]).path();
+    page.onCurIndexChangedSelMode(0);
+    QVERIFY(QFile::remove(folder + "/" + removed));
+    QByteArray before[3];
+    for (int n = 0; n < 3; ++n)
+        before[n] = readWholeFile(page.m_onboardFilePaths[n]);
+    QStringList told;
+    QStringList onDiskWhenTold;
+    connect(&page, &DDevicePage::sigTellUser, this, [&](const QString &text) {
+        told << text;
+        onDiskWhenTold << (QFileInfo::exists(folder + "/" + removed) ? "there" : "missing");
+    });
+    DSaveOutcome::failed(); // nothing unclaimed from before
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (writeFails)
+            limit = std::make_unique<FileSizeLimit>(64);
+        page.onCurIndexChangedSelMode(1);
+    }
+    if (writeFails) {
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('|')));
+        QVERIFY(DSaveOutcome::failed());
+        for (int n = 0; n < 3; ++n)
+            QVERIFY2(readWholeFile(page.m_onboardFilePaths[n]) == before[n], kFileNames[n]);
+        return;
+    }
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(onDiskWhenTold, QStringList{"there"});
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(folder + "/" + removed)), qPrintable(told.first()));
+    QStringList configs;
+    QCOMPARE(checkInStep(folder, &configs), QString());
+    QCOMPARE(configs, QStringList({"1", "2"}));
+}
+
+void TestOnboardFiles::missingConfigurationFileListedAgain_data()
+{
+    QTest::addColumn<QByteArray>("extra"); // a layer element added to the Default layer by hand
+    QTest::addColumn<bool>("keptAside");
+    QTest::newRow("layers holding 1, 2, 3") << QByteArray() << false;
+    QTest::newRow("and an element without a usable index")
+        << QByteArray("<config index=\"x\" name=\"Odd\"><macro /></config>") << true;
+}
+
+// The configuration file gone beside layers that hold configurations 1, 2
+// and 3: the next on-board load lists the three again with the keys the
+// layers hold, keeps the layers' bytes where anything must go, and says so.
+void TestOnboardFiles::missingConfigurationFileListedAgain()
+{
+    QFETCH(QByteArray, extra);
+    QFETCH(bool, keptAside);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    page.m_onboardConfigs->onProfileCreateNew();
+    page.m_onboardConfigs->onProfileCreateNew();
+    const QString folder = QFileInfo(page.m_onboardFilePaths[0]).path();
+    for (int layer : {1, 2})
+        QVERIFY(m_xml.AddKeyItem(page.m_onboardFilePaths[layer].toStdString(), "3", "30", "1", "0", "1", "1", "-20"));
+    page.onCurIndexChangedSelMode(0);
+    if (!extra.isEmpty()) {
+        QByteArray layer = readWholeFile(page.m_onboardFilePaths[1]);
+        layer.replace("</Parameters>", extra + "\n</Parameters>");
+        QVERIFY(writeWholeFile(page.m_onboardFilePaths[1], layer));
+    }
+    const QByteArray defaultLayer = readWholeFile(page.m_onboardFilePaths[1]);
+    QStringList keys[2];
+    for (int layer : {0, 1})
+        keys[layer] = itemsOf(m_xml, page.m_onboardFilePaths[layer + 1], 3);
+    QVERIFY(keys[0].contains("30 0 -20"));
+    QVERIFY(QFile::remove(page.m_onboardFilePaths[0]));
+    QSignalSpy toldUser(&page, &DDevicePage::sigTellUser);
+
+    page.onCurIndexChangedSelMode(1);
+    QStringList configs;
+    QCOMPARE(checkInStep(folder, &configs), QString());
+    QCOMPARE(configs, QStringList({"1", "2", "3"}));
+    QCOMPARE(selectorItems(page), QStringList({"NewConfig1", "NewConfig2", "NewConfig3"}));
+    for (int layer : {0, 1})
+        QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[layer + 1], 3), keys[layer]);
+    const QStringList aside = QDir(folder).entryList({QString(kFileNames[1]) + ".bad-*"}, QDir::Files);
+    QCOMPARE(aside.size(), keptAside ? 1 : 0);
+    if (keptAside)
+        QVERIFY(readWholeFile(folder + "/" + aside.first()) == defaultLayer);
+    QCOMPARE(toldUser.size(), 1);
+    const QString text = toldUser.first().first().toString();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(page.m_onboardFilePaths[0])) && text.contains("1, 2, 3"),
+             qPrintable(text));
+    QCOMPARE(text.contains(aside.value(0, "<none>")), keptAside);
+}
+
+// Create New right after a cut save left a layer with a configuration the
+// configuration file does not name (no mode switch in between to bring
+// the layers in step): the new configuration takes an index no file holds,
+// not the orphan's, whose keys it would take over.
+void TestOnboardFiles::newIndexSkipsALayersOrphan()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    for (int layer : {1, 2}) {
+        const std::string path = page.m_onboardFilePaths[layer].toStdString();
+        QVERIFY(m_xml.AddConfigNode(path, "2", "Profile2", "", "", 0));
+        QVERIFY(m_xml.AddKeyItem(path, "2", "30", "1", "0", "1", "1", "-20"));
+    }
+    page.m_onboardConfigs->onProfileCreateNew();
+    QCOMPARE(page.m_onboardConfigIndex, 3);
+    QStringList indices;
+    QVERIFY(indicesOf(page.m_onboardFilePaths[0], &indices));
+    QCOMPARE(indices, QStringList({"1", "3"}));
+    for (int layer : {1, 2}) {
+        QVERIFY(indicesOf(page.m_onboardFilePaths[layer], &indices));
+        QCOMPARE(indices.removeDuplicates(), 0);
+        QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[layer], 2), QStringList({"30 0 -20"}));
+        QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[layer], 3), QStringList({"-10 0 -10"}));
+    }
 }
 
 int main(int argc, char **argv)

@@ -315,7 +315,16 @@ void TestSettings::autoStartFollowsTheEntry_data()
     QTest::addColumn<QString>("deep");
     const QString deep = "a/config/folder/with/a/name/long/enough/to/take/several/lines/of/the/notice/kept/until/"
                          "closed/when/its/path/is/told/in/full";
-    QTest::newRow("turned on, a file where the folder goes")
+    // Every stored setting with every state of the entry: the box shows
+    // the entry, as the setting does from then on.
+    QTest::newRow("stored on, entry there") << "folder" << true << true << true << false << "" << "";
+    QTest::newRow("stored on, entry gone") << "folder" << true << false << false << true << "" << "";
+    QTest::newRow("stored on, a file where the folder goes")
+        << "file" << true << false << false << false
+        << "Could not turn on starting with the system: <entry> could not be written" << "";
+    QTest::newRow("stored off, an entry there") << "folder" << false << true << true << false << "" << "";
+    QTest::newRow("stored off, no entry") << "folder" << false << false << false << true << "" << "";
+    QTest::newRow("stored off, a file where the folder goes")
         << "file" << false << false << false << false
         << "Could not turn on starting with the system: <entry> could not be written" << "";
     QTest::newRow("turned off, the folder read-only")
@@ -327,9 +336,6 @@ void TestSettings::autoStartFollowsTheEntry_data()
     QTest::newRow("turned off, the folder read-only, deep in the home")
         << "read-only" << true << true << true << true
         << "Could not turn off starting with the system: <entry> could not be removed" << deep;
-    QTest::newRow("stored on, the entry gone") << "folder" << true << false << false << true << "" << "";
-    QTest::newRow("stored off, an entry there") << "folder" << false << true << false << true << "" << "";
-    QTest::newRow("turned off") << "folder" << true << true << true << false << "" << "";
 }
 
 // The box and the stored setting say whether the entry that starts the
@@ -352,7 +358,12 @@ void TestSettings::autoStartFollowsTheEntry()
     SystemTray::setInstance(&desktop);
     AutoStartEntry entry(QCoreApplication::applicationName());
     const QString autostart = QFileInfo(entry.filePath()).path();
-    QFile::remove(autostart); // a row before may have failed with it there
+    // What the row puts in place goes with it, passed or failed.
+    auto cleanUp = qScopeGuard([&] {
+        QFile::remove(autostart);
+        QDir(autostart).removeRecursively();
+    });
+    QFile::remove(autostart);
     QVERIFY(QDir(autostart).removeRecursively());
     QVERIFY(QDir().mkpath(QFileInfo(autostart).path()));
     if (folder == "file")
@@ -368,6 +379,8 @@ void TestSettings::autoStartFollowsTheEntry()
     const QSize sizeAtOpen = dialog->size();
     auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
     QCOMPARE(box->isChecked(), boxAtOpen);
+    QCOMPARE(box->isChecked(), entry.exists());
+    QCOMPARE(stored("AutoStart/isAutoStart").toString(), QString(boxAtOpen ? "true" : "false"));
     {
         std::unique_ptr<ReadOnlyFolder> readOnly;
         if (folder == "read-only")
@@ -392,9 +405,6 @@ void TestSettings::autoStartFollowsTheEntry()
         QCOMPARE(dialog->size(), sizeAtOpen);
     }
     delete dialog;
-    if (folder == "file")
-        QVERIFY(QFile::remove(autostart));
-    entry.remove();
 }
 
 void TestSettings::autoStartEntryFollowsHomeRules_data()

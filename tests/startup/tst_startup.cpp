@@ -5,8 +5,12 @@
 #include "platform/CrashHandler.h"
 #include "platform/FakeSystemTray.h"
 #include "startup/childrunner.h"
+#include "config/LogCollectClass.h"
+#include "config/iniSettingsFormat.h"
+#include "fileSizeLimit.h"
 #include "fileWriteCounter.h"
 #include "fileWriteWatch.h"
+#include "signalMask.h"
 #include "testFile.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/homePage/DLoginWidget.h"
@@ -25,6 +29,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <memory>
+#include <pthread.h>
 #include <thread>
 #include <unistd.h>
 
@@ -45,6 +50,10 @@ int runApplicationChild(int argc, char **argv)
         tray = std::make_unique<FakeSystemTray>(args.contains("--tray"));
         SystemTray::setInstance(tray.get());
     }
+    std::unique_ptr<FileSizeLimit> limit;
+    const QStringList limits = args.filter(QRegularExpression("^--file-size-limit="));
+    if (!limits.isEmpty())
+        limit = std::make_unique<FileSizeLimit>(limits.first().section('=', 1).toULongLong());
     DAppllication app(QStringLiteral("BRAXOLT1.0.0.0-test"), argc, argv);
     DMainWidget *window = app.getMainWidget();
     QSettings s(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()), QSettings::IniFormat);
@@ -68,6 +77,20 @@ int runApplicationChild(int argc, char **argv)
 int runCrashChild(const char *dumpDir)
 {
     CrashHandler::install(QString::fromLocal8Bit(dumpDir));
+    std::raise(SIGSEGV);
+    return 0;
+}
+
+// A crash in a process that ignores SIGPIPE (as a library may set it) and
+// blocks a signal on its thread: the notice it starts must inherit neither.
+int runCrashNoticeChild(const char *dumpDir, const char *noticeProgram)
+{
+    CrashHandler::install(QString::fromLocal8Bit(dumpDir), QString::fromLocal8Bit(noticeProgram));
+    std::signal(SIGPIPE, SIG_IGN);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    ::pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
     std::raise(SIGSEGV);
     return 0;
 }
@@ -107,6 +130,11 @@ private slots:
     void languageWrittenBack();
     void firstStartWritesSettingsOnce_data();
     void firstStartWritesSettingsOnce();
+    void handEditedSettingsKeptOrSetAside_data();
+    void handEditedSettingsKeptOrSetAside();
+    void autoStartSettingFollowsTheEntry_data();
+    void autoStartSettingFollowsTheEntry();
+    void fullDiskAtFirstStartIsToldWhere();
     void unchangedStartWritesNothing_data();
     void unchangedStartWritesNothing();
     void autoUpHidesWindow_data();
@@ -119,9 +147,12 @@ private slots:
     void loginGate();
     void crashWritesOneDump();
     void crashWhileAllocatorIsLocked();
+    void crashNoticeGetsDefaultSignals();
 
 private:
     QString runChild(PrivateHome &home, const QStringList &args, const QString &locale = "C");
+    // The child's settings folder in home.
+    static QString userConfigDir(const PrivateHome &home) { return home.data.path() + "/test_startup/UserConfig"; }
 };
 
 QString TestStartup::runChild(PrivateHome &home, const QStringList &args, const QString &locale)
@@ -209,7 +240,7 @@ void TestStartup::languageWrittenBack()
     QFETCH(QString, written);
     PrivateHome home;
     if (!stored.isEmpty()) {
-        const QString dir = home.data.path() + "/test_startup/UserConfig";
+        const QString dir = userConfigDir(home);
         QDir().mkpath(dir);
         QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
         s.setValue("Language/selectLanguageIndex", stored);
@@ -236,7 +267,7 @@ void TestStartup::firstStartWritesSettingsOnce()
 {
     QFETCH(QString, found);
     PrivateHome home;
-    const QString dir = home.data.path() + "/test_startup/UserConfig";
+    const QString dir = userConfigDir(home);
     const QString path = dir + "/ZandroConfig.ini";
     QVERIFY(QDir().mkpath(dir));
     QByteArray junk(3000, '\0');
@@ -267,7 +298,9 @@ void TestStartup::firstStartWritesSettingsOnce()
     QVERIFY(s.contains("oldVersion/VersionInfo"));
     QCOMPARE(s.value("MinimizeToTray/isMinimizeToTray").toString(), QString("true"));
     QCOMPARE(s.value("CloseToTray/isCloseToTray").toString(), QString("true"));
-    const bool entryMade = found != "no autostart folder";
+    // A file that was set aside was no first start's: autostart is left
+    // as the entry is (none here).
+    const bool entryMade = found == "nothing";
     QCOMPARE(s.value("AutoStart/isAutoStart").toString(), QString(entryMade ? "true" : "false"));
     QCOMPARE(QFileInfo::exists(entry), entryMade);
 
@@ -281,6 +314,139 @@ void TestStartup::firstStartWritesSettingsOnce()
         QCOMPARE(told, QStringList{"told=Could not turn on starting with the system: " + entry + " could not be written"});
     } else {
         QVERIFY2(told.isEmpty(), qPrintable(told.join('|')));
+    }
+}
+
+void TestStartup::handEditedSettingsKeptOrSetAside_data()
+{
+    // A settings file as a person may leave it after editing it by hand:
+    // text is read whatever lines it holds (those that are no setting are
+    // skipped and logged); only what is not text is set aside.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("logged"); // a skipped line's log text
+    QTest::addColumn<QString>("name");   // Mine/name as read back after the start
+    const QByteArray mine = "[AutoStart]\nisAutoStart=false\n\n[Theme]\nselectThemeIndex=1\n";
+    QTest::newRow("a stray line") << mine + "selectThemeIndex 2\n" << true
+                                  << "line 6 is no setting, skipped: selectThemeIndex 2" << QString();
+    QTest::newRow("a key without =") << QByteArray("lonelykey\n") + mine << true
+                                     << "line 1 is no setting, skipped: lonelykey" << QString();
+    QTest::newRow("an unclosed [group") << QByteArray("[Theme\nselectThemeIndex=1\n[AutoStart]\nisAutoStart=false\n")
+                                        << true << "line 1 opens a group it does not close: [Theme" << QString();
+    QTest::newRow("unknown keys") << mine + "[Mine]\ncolour=blue\nname=kept\n" << true << QString() << "kept";
+    QTest::newRow("UTF-8") << mine + "[Mine]\nname=Zo\xC3\xAB \xE4\xB8\xAD\xE6\x96\x87\n" << true << QString()
+                           << QString::fromUtf8("Zoë 中文");
+    QTest::newRow("Latin-1") << mine + "[Mine]\nname=Zo\xEB\n" << true << QString() << QString::fromUtf8("Zoë");
+    QTest::newRow("CRLF") << QByteArray(mine).replace("\n", "\r\n") << true << QString() << QString();
+    QTest::newRow("BOM") << "\xEF\xBB\xBF" + mine << true << QString() << QString();
+    QTest::newRow("NUL bytes") << mine + QByteArray(16, '\0') << false << QString() << QString();
+    QByteArray binary(2000, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 151 + 7) % 256);
+    QTest::newRow("a binary file") << binary << false << QString() << QString();
+    QTest::newRow("over the size limit") << mine + QByteArray("[Pad]\n") + QByteArray("k=vvvvvvvvvvvv\n").repeated(80000)
+                                         << false << QString() << QString();
+}
+
+// One start over a hand-edited settings file: where it is text, the user's
+// choices (autostart off, the Light theme) come through it and no login
+// entry is made; where it is not, it is set aside and the start is not
+// taken for a first one: autostart is not turned on.
+void TestStartup::handEditedSettingsKeptOrSetAside()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, kept);
+    QFETCH(QString, logged);
+    QFETCH(QString, name);
+    PrivateHome home;
+    const QString dir = userConfigDir(home);
+    const QString path = dir + "/ZandroConfig.ini";
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(writeWholeFile(path, text));
+    const QString entry = home.config.path() + "/autostart/test_startup.desktop";
+
+    const QString out = runChild(home, {"--app-child", "--tray", "--told"}, "en_US.UTF-8");
+    QVERIFY2(out.startsWith("visible=1 "), qPrintable(out));
+    QVERIFY2(!QFileInfo::exists(entry), "a login entry was made");
+    const QSettings s(path, QSettings::IniFormat);
+    QCOMPARE(s.value("AutoStart/isAutoStart").toString(), QString("false"));
+    const QStringList aside = QDir(dir).entryList({"ZandroConfig.ini.bad-*"}, QDir::Files);
+    const QStringList told = out.split('\n').filter(QRegularExpression("^told="));
+    if (!kept) {
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(readWholeFile(dir + "/" + aside.first()) == text);
+        QCOMPARE(told, QStringList{"told=" + DSaveOutcome::setAsideText(path, dir + "/" + aside.first())});
+        return;
+    }
+    QVERIFY2(aside.isEmpty(), qPrintable(aside.join(',')));
+    QVERIFY2(told.isEmpty(), qPrintable(told.join('|')));
+    QCOMPARE(s.value("Theme/selectThemeIndex").toString(), QString("1"));
+    if (!name.isEmpty())
+        QCOMPARE(QSettings(path, iniSettingsFormat::format()).value("Mine/name").toString(), name);
+    if (!logged.isEmpty()) {
+        const QString log = home.data.path() + "/test_startup/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
+        QVERIFY2(readWholeFile(log).contains(logged.toUtf8()), qPrintable(log));
+    }
+}
+
+void TestStartup::autoStartSettingFollowsTheEntry_data()
+{
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<bool>("entry");
+    QTest::newRow("on, entry there") << true << true;
+    QTest::newRow("on, entry gone") << true << false;
+    QTest::newRow("off, entry there") << false << true;
+    QTest::newRow("off, no entry") << false << false;
+}
+
+// A start after the first: the entry on disk is what starts the program at
+// login, and the setting is brought in line with it (one write, only when
+// they disagree); the entry is neither made nor removed.
+void TestStartup::autoStartSettingFollowsTheEntry()
+{
+    QFETCH(bool, setting);
+    QFETCH(bool, entry);
+    PrivateHome home;
+    const QString dir = userConfigDir(home);
+    const QString path = dir + "/ZandroConfig.ini";
+    const QString entryPath = home.config.path() + "/autostart/test_startup.desktop";
+    QVERIFY(runChild(home, {"--app-child", "--tray"}, "en_US.UTF-8").startsWith("visible="));
+    QVERIFY(QFileInfo::exists(entryPath));
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setValue("AutoStart/isAutoStart", setting);
+    }
+    if (!entry)
+        QVERIFY(QFile::remove(entryPath));
+    const QByteArray entryBytes = readWholeFile(entryPath);
+
+    FileWriteCounter counter({home.data.path(), home.config.path()});
+    QVERIFY(counter.isValid());
+    QVERIFY(runChild(home, {"--app-child", "--tray"}, "en_US.UTF-8").startsWith("visible="));
+    const QMap<QString, int> writes = counter.take();
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("AutoStart/isAutoStart").toString(),
+             QString(entry ? "true" : "false"));
+    QCOMPARE(FileWriteCounter::of(writes, path), setting == entry ? 0 : 1);
+    QCOMPARE(FileWriteCounter::of(writes, entryPath), 0);
+    QCOMPARE(QFileInfo::exists(entryPath), entry);
+    QCOMPARE(readWholeFile(entryPath), entryBytes);
+}
+
+// A first start on a full disk (a file-size limit stands for it) tells the
+// user in the notice that stays which files could not be saved, where and
+// why, not in a toast that is gone in a second.
+void TestStartup::fullDiskAtFirstStartIsToldWhere()
+{
+    PrivateHome home;
+    const QString dir = userConfigDir(home);
+    const QString out = runChild(home, {"--app-child", "--tray", "--told", "--file-size-limit=40"}, "en_US.UTF-8");
+    QVERIFY2(out.startsWith("visible=1 "), qPrintable(out));
+    const QStringList told = out.split('\n').filter(QRegularExpression("^told="));
+    for (const QString &file : {QStringLiteral("zandroMacro.xml"), QStringLiteral("ZandroConfig.ini")}) {
+        const QString start = "told=" + file + " could not be saved in " + dir + ": ";
+        const QStringList lines = told.filter(start);
+        QVERIFY2(lines.size() == 1 && lines.first().startsWith(start) && lines.first().size() > start.size(),
+                 qPrintable(told.join('|')));
     }
 }
 
@@ -305,7 +471,7 @@ void TestStartup::unchangedStartWritesNothing()
     QFETCH(QString, locale);
     QFETCH(QStringList, args);
     PrivateHome home;
-    const QString dir = home.data.path() + "/test_startup/UserConfig";
+    const QString dir = userConfigDir(home);
     const QString path = dir + "/ZandroConfig.ini";
     QVERIFY(runChild(home, QStringList{"--app-child"} + args, firstLocale).startsWith("visible="));
     const QByteArray before = fileStamp(path);
@@ -345,10 +511,13 @@ void TestStartup::autoUpHidesWindow()
     QFETCH(bool, visible);
     PrivateHome home;
     if (!autoStart.isEmpty()) {
-        const QString dir = home.data.path() + "/test_startup/UserConfig";
+        const QString dir = userConfigDir(home);
         QDir().mkpath(dir);
         QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
         s.setValue("AutoStart/isAutoStart", autoStart == "true");
+        // On is the entry the desktop starts the program by.
+        if (autoStart == "true")
+            QVERIFY(QDir().mkpath(home.config.path() + "/autostart") && writeWholeFile(home.config.path() + "/autostart/test_startup.desktop", "[Desktop Entry]\n"));
     }
     QStringList args = {"--app-child", tray ? "--tray" : "--no-tray"};
     if (autoUp)
@@ -380,7 +549,7 @@ void TestStartup::titleBarButtons()
     QFETCH(QString, button);
     QFETCH(QString, after);
     PrivateHome home;
-    const QString dir = home.data.path() + "/test_startup/UserConfig";
+    const QString dir = userConfigDir(home);
     QDir().mkpath(dir);
     {
         QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
@@ -515,6 +684,26 @@ void TestStartup::crashWhileAllocatorIsLocked()
     QTRY_VERIFY(QFile::exists(marker));
 }
 
+// The notice is started from the signal handler, where the crashing signal
+// is blocked: like every program the utility starts, it gets every signal
+// at its default and none blocked.
+void TestStartup::crashNoticeGetsDefaultSignals()
+{
+    PrivateHome home;
+    const QString dumpDir = home.data.path() + "/app/dump";
+    const QString notice = home.data.path() + "/notice";
+    const QString status = home.data.path() + "/notice-status";
+    QVERIFY(SignalMask::writeReporter(notice, home.data.path() + "/notice-arguments", status));
+    QProcess child;
+    child.setProcessEnvironment(home.environment());
+    child.start(QCoreApplication::applicationFilePath(), {"--crash-notice-child", dumpDir, notice});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QTRY_VERIFY(readWholeFile(status).endsWith("end\n"));
+    const QString fault = SignalMask::notDefault(readWholeFile(status));
+    QVERIFY2(fault.isEmpty(), qPrintable("the crash notice has " + fault));
+}
+
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--app-child") == 0)
@@ -523,6 +712,8 @@ int main(int argc, char **argv)
         return runCrashChild(argv[2]);
     if (argc > 3 && std::strcmp(argv[1], "--locked-crash-child") == 0)
         return runLockedCrashChild(argv[2], argv[3]);
+    if (argc > 3 && std::strcmp(argv[1], "--crash-notice-child") == 0)
+        return runCrashNoticeChild(argv[2], argv[3]);
     QApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);

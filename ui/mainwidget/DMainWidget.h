@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/mainwidget/DStoredFiles.h"
+
 #include <QPoint>
 #include <QPointer>
 #include <QThread>
@@ -125,7 +127,7 @@ private:
     void runNoticedChange();
     void stopMacroRecording();
     void readDeviceLists();
-    void writeFirstRunSettings();
+    void writeFirstRunSettings(const DStoredFiles::Tell &tell);
     void quitNow();
     void stopDeviceThreads();
     bool readUserSetting(const char *key) const;

@@ -1,40 +1,66 @@
 #include "ui/mainwidget/DStoredFiles.h"
 
 #include "config/DDataManager.h"
-#include "config/iniSettingsFormat.h"
-#include "config/xmlStoredFile.h"
-#include "widgets/DSaveOutcome.h"
+#include "config/xmlSaveWatch.h"
 
 #include <QDebug>
 
-bool DStoredFiles::needsDefaults(const QString &path, const std::function<void(const QString &)> &tell)
+bool DStoredFiles::isUnusable(xmlStoredFile::State state)
 {
-    return check(path, tell) != xmlStoredFile::State::Usable;
+    return state == xmlStoredFile::State::SetAside || state == xmlStoredFile::State::Unusable;
 }
 
-xmlStoredFile::State DStoredFiles::check(const QString &path, const std::function<void(const QString &)> &tell)
+xmlStoredFile::State DStoredFiles::makeUsable(const QString &path, const std::function<void()> &writeDefaults,
+                                              const Tell &tell)
 {
-    const xmlStoredFile::Check file = xmlStoredFile::check(path);
-    if (file.state == xmlStoredFile::State::SetAside || file.state == xmlStoredFile::State::Unusable)
-        report(path, file, tell);
+    const xmlStoredFile::Check file = check(path);
+    if (file.state == xmlStoredFile::State::Usable)
+        return file.state;
+    xmlSaveWatch watch;
+    writeDefaults();
+    const bool restored = !watch.failed();
+    if (isUnusable(file.state)) {
+        // This text says how the write went: the general failure notice
+        // would only repeat it.
+        watch.claim();
+        tellSetAside(path, file, restored, {}, tell);
+    }
     return file.state;
 }
 
-void DStoredFiles::report(const QString &path, const xmlStoredFile::Check &file,
-                          const std::function<void(const QString &)> &tell)
+xmlStoredFile::Check DStoredFiles::check(const QString &path)
 {
-    const bool setAside = file.state == xmlStoredFile::State::SetAside;
-    const QString line = setAside ? QStringLiteral("Stored file %1 is %2: set aside as %3, defaults written")
-                                        .arg(path, file.reason, file.asidePath)
-                                  : QStringLiteral("Stored file %1 is %2 and could not be set aside").arg(path, file.reason);
-    qWarning().noquote() << line;
-    DDataManager::getInstance()->writeLog(line);
-    if (tell)
-        tell(DSaveOutcome::setAsideText(path, setAside ? file.asidePath : QString()));
+    const xmlStoredFile::Check file = xmlStoredFile::check(path);
+    if (isUnusable(file.state))
+        log(path, file);
+    return file;
 }
 
-void DStoredFiles::reportSettingsSetAside(const std::function<void(const QString &)> &tell)
+void DStoredFiles::log(const QString &path, const xmlStoredFile::Check &file)
 {
-    for (const iniSettingsFormat::SetAside &file : iniSettingsFormat::takeSetAside())
-        report(file.path, file.check, tell);
+    const QString line = file.state == xmlStoredFile::State::SetAside
+                             ? QStringLiteral("Stored file %1 is %2: set aside as %3").arg(path, file.reason, file.asidePath)
+                             : QStringLiteral("Stored file %1 is %2 and could not be set aside").arg(path, file.reason);
+    qWarning().noquote() << line;
+    DDataManager::getInstance()->writeLog(line);
+}
+
+void DStoredFiles::tellSetAside(const QString &path, const xmlStoredFile::Check &file, bool restored,
+                                const QList<DSaveOutcome::KeptFile> &companions, const Tell &tell)
+{
+    const bool setAside = file.state == xmlStoredFile::State::SetAside;
+    DDataManager::getInstance()->writeLog(restored ? QStringLiteral("Defaults written in place of %1").arg(path)
+                                                   : QStringLiteral("Defaults could not be written in place of %1").arg(path));
+    if (tell)
+        tell(DSaveOutcome::setAsideText(path, setAside ? file.asidePath : QString(), restored, companions));
+}
+
+QList<iniSettingsFormat::SetAside> DStoredFiles::takeSettingsSetAside()
+{
+    for (const QString &line : iniSettingsFormat::takeSkippedLines())
+        DDataManager::getInstance()->writeLog(line);
+    const QList<iniSettingsFormat::SetAside> found = iniSettingsFormat::takeSetAside();
+    for (const iniSettingsFormat::SetAside &file : found)
+        log(file.path, file.check);
+    return found;
 }

@@ -1,30 +1,45 @@
 #pragma once
 
+#include "config/iniSettingsFormat.h"
 #include "config/xmlStoredFile.h"
+#include "widgets/DSaveOutcome.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 // The program's own files (macro file, profiles, on-board files, the
-// settings file) checked before it relies on them.
+// settings file) checked before it relies on them. A file that is there but
+// cannot be used is set aside beside itself (its bytes kept) and written to
+// the log; the user is told once its defaults are written, or could not
+// be: never of a repair that is not on disk yet.
 class DStoredFiles
 {
 public:
-    // True when path holds no usable file, so that the caller writes its
-    // defaults there. A file that is there but cannot be used is set aside
-    // beside itself (its bytes kept), written to the log, and tell (when
-    // given) is called once with the text for the user, which names the
-    // file's folder and the copy.
-    static bool needsDefaults(const QString &path, const std::function<void(const QString &text)> &tell);
-    // The same, saying what was found.
-    static xmlStoredFile::State check(const QString &path, const std::function<void(const QString &text)> &tell);
-    // Logs a file found unusable (set aside or not) and calls tell with the
-    // text for the user.
-    static void report(const QString &path, const xmlStoredFile::Check &file,
-                       const std::function<void(const QString &text)> &tell);
-    // Reports each settings file set aside since the last call: it is set
-    // aside by whichever settings object reads it first, before anything
-    // could tell the user.
-    static void reportSettingsSetAside(const std::function<void(const QString &text)> &tell);
+    using Tell = std::function<void(const QString &text)>;
+
+    // Where path holds no usable file, calls writeDefaults to put the
+    // defaults there, then tells (when given) of a file that had to be set
+    // aside: with the copy's name, and whether the defaults went in its
+    // place. The state found.
+    static xmlStoredFile::State makeUsable(const QString &path, const std::function<void()> &writeDefaults,
+                                           const Tell &tell);
+    // What path holds; a file that cannot be used is set aside and logged,
+    // not told.
+    static xmlStoredFile::Check check(const QString &path);
+    // Tells of a file check() found unusable, after its defaults were
+    // written (restored) or could not be, with the files set aside with it.
+    static void tellSetAside(const QString &path, const xmlStoredFile::Check &file, bool restored,
+                             const QList<DSaveOutcome::KeptFile> &companions, const Tell &tell);
+    // The settings files set aside (and the lines of them skipped) since
+    // the last call, logged; the set-aside ones are given back for telling
+    // once the settings are written again.
+    static QList<iniSettingsFormat::SetAside> takeSettingsSetAside();
+
+    // A file that is there but cannot be used, set aside or not.
+    static bool isUnusable(xmlStoredFile::State state);
+
+private:
+    static void log(const QString &path, const xmlStoredFile::Check &file);
 };

@@ -1,7 +1,10 @@
 #include "ui/settings/DAutoStartSetting.h"
 
+#include "config/iniSettingsFormat.h"
 #include "platform/AutoStartEntry.h"
 #include "widgets/DSaveOutcome.h"
+
+#include <QDebug>
 
 
 DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)
@@ -25,7 +28,20 @@ DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)
     return outcome;
 }
 
-bool DAutoStartSetting::isOn(bool setting)
+QString DAutoStartSetting::entryPath()
 {
-    return setting && AutoStartEntry(QCoreApplication::applicationName()).exists();
+    return AutoStartEntry(QCoreApplication::applicationName()).filePath();
+}
+
+bool DAutoStartSetting::isOn()
+{
+    return AutoStartEntry(QCoreApplication::applicationName()).exists();
+}
+
+bool DAutoStartSetting::bringInLine(QSettings &settings)
+{
+    const bool on = isOn();
+    if (iniSettingsFormat::setIfChanged(settings, QStringLiteral("AutoStart/isAutoStart"), on))
+        qDebug().noquote() << "Auto start setting brought in line with its entry:" << on;
+    return on;
 }

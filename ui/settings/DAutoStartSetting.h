@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QString>
 
 // Starting with the system: the desktop's autostart entry of the program
@@ -18,9 +19,15 @@ public:
         QString failure;  // for the user; empty when the entry is as asked
     };
 
+    // Where the entry is (empty without a home folder).
+    static QString entryPath();
     // Writes the entry (on) or removes it (off).
     static Outcome apply(bool on);
-    // On when the setting says so and the entry is there to start the
-    // program.
-    static bool isOn(bool setting);
+    // On when the entry is there to start the program, whatever the
+    // setting says (an entry put back by hand, or a crash between writing
+    // the entry and the setting, starts the program all the same).
+    static bool isOn();
+    // Sets AutoStart/isAutoStart to what the entry does, where it says
+    // otherwise (nothing is written when they agree). Gives isOn().
+    static bool bringInLine(QSettings &settings);
 };

@@ -117,10 +117,13 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     {
         QSettings settings(m_strConfigPath, iniSettingsFormat::format());
-        m_autoStart->setChecked(DAutoStartSetting::isOn(readBool(settings, QStringLiteral("AutoStart/isAutoStart"))));
         m_minimize->setChecked(readBool(settings, QStringLiteral("MinimizeToTray/isMinimizeToTray")));
         m_closeToTray->setChecked(readBool(settings, QStringLiteral("CloseToTray/isCloseToTray")));
     }
+    // The box shows what the entry does; the setting follows it where the
+    // two came apart while the program ran (written only then).
+    m_autoStart->setChecked(DAutoStartSetting::isOn());
+    writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), m_autoStart->isChecked());
     m_stack->setCurrentWidget(m_pageSettings);
     m_general->setChecked(true);
 

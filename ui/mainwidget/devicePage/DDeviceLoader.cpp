@@ -155,9 +155,9 @@ void DDeviceLoader::onInitLoadHid(const QString &strHidName, int connectFrom)
     m_page.m_profileFilePath = DDeviceConnections::profileFilePathOf(strHidName, m_page.m_currentDeviceSnInfo);
     // A profile that cannot be used is set aside and replaced, not kept: with
     // it every change would be lost while the page reports it saved.
-    if (DStoredFiles::needsDefaults(m_page.m_profileFilePath,
-                                    [this](const QString &text) { emit m_page.sigTellUser(text); }))
-        m_page.writeDefaultProfile(kind);
+    DStoredFiles::makeUsable(
+        m_page.m_profileFilePath, [this, kind] { m_page.writeDefaultProfile(kind); },
+        [this](const QString &text) { emit m_page.sigTellUser(text); });
     m_page.m_profileIndex = m_page.m_xml ? m_page.m_xml->GetProfileIndex(m_page.storePath()) : 1;
     if (m_page.m_currentLink) {
         // The serial may have come after the link was made: the link answers

@@ -19,6 +19,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
 #include "ui/mainwidget/devicePage/profiles/onboardExplainDia.h"
 #include "ui_DDevicePage.h"
 #include "widgets/ArrowWidget.h"
@@ -35,6 +36,8 @@
 #include <QTemporaryDir>
 
 #include <tinyxml.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,60 +102,175 @@ void DOnboardConfigs::buildPaths()
     m_page.m_onboardFilePaths[Fn1LayerFile] = folder + QStringLiteral("/OnboardFN1ProFile.xml");
 }
 
-bool DOnboardConfigs::needsDefaultFiles()
+void DOnboardConfigs::makeFilesUsable()
 {
-    std::function<void(const QString &)> tell = [this](const QString &text) { tellUntilSeen(text); };
-    bool damaged = false;
-    bool configMissing = false;
+    if (!m_page.m_xml)
+        return;
+    xmlStoredFile::Check checks[3];
+    int firstDamaged = -1;
     for (int file : {ConfigFile, DefaultLayerFile, Fn1LayerFile}) {
-        const xmlStoredFile::State state = DStoredFiles::check(filePath(file), tell);
-        if (state == xmlStoredFile::State::SetAside || state == xmlStoredFile::State::Unusable) {
-            damaged = true;
-            tell = nullptr;
-        }
-        configMissing = configMissing || (file == ConfigFile && state != xmlStoredFile::State::Usable);
+        checks[file] = DStoredFiles::check(filePath(file));
+        if (firstDamaged < 0 && DStoredFiles::isUnusable(checks[file].state))
+            firstDamaged = file;
     }
+    if (firstDamaged < 0) {
+        // A first switch; or a configuration file gone beside layers that
+        // still hold configurations, which bringLayersInStep lists again.
+        if (checks[ConfigFile].state != xmlStoredFile::State::Usable && layerIndices().isEmpty())
+            writeFreshFiles();
+        return;
+    }
+    // The three belong together (one element per configuration in each):
+    // a damaged one takes the others aside with it, and the user is told
+    // of every file set aside once the new ones are written.
+    QList<DSaveOutcome::KeptFile> companions;
     for (int file : {ConfigFile, DefaultLayerFile, Fn1LayerFile}) {
-        QString aside;
-        if (damaged && QFileInfo::exists(filePath(file)) && xmlStoredFile::setAside(filePath(file), &aside))
+        if (file == firstDamaged)
+            continue;
+        QString aside = checks[file].asidePath;
+        if (checks[file].state == xmlStoredFile::State::Usable && xmlStoredFile::setAside(filePath(file), &aside))
             qWarning().noquote() << "Set aside with a damaged companion:" << filePath(file) << "as" << aside;
+        if (!aside.isEmpty())
+            companions << DSaveOutcome::KeptFile{filePath(file), aside};
     }
-    return damaged || configMissing;
+    xmlSaveWatch watch;
+    writeFreshFiles();
+    const bool restored = !watch.failed();
+    watch.claim();
+    DStoredFiles::tellSetAside(filePath(firstDamaged), checks[firstDamaged], restored, companions,
+                               [this](const QString &text) { tellUntilSeen(text); });
+}
+
+void DOnboardConfigs::writeFreshFiles()
+{
+    // Made in memory and written once each.
+    const xmlSaveBatchGroup batch = batchFiles();
+    for (int file : {ConfigFile, DefaultLayerFile, Fn1LayerFile})
+        m_page.m_xml->CreateXmlFile(storePath(file));
+    const bool notify = m_onboardNotify;
+    m_onboardNotify = false;
+    onProfileCreateNew();
+    m_page.m_onboardLayouts->applyOnboardFastLayout(DOnboardLayouts::QWERTY);
+    m_onboardNotify = notify;
+}
+
+QList<int> DOnboardConfigs::layerIndices() const
+{
+    QSet<int> found;
+    for (int file : {DefaultLayerFile, Fn1LayerFile}) {
+        if (!QFileInfo(filePath(file)).isFile())
+            continue;
+        for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(file))) {
+            const int index = ownIndex(node.first);
+            if (index > 0)
+                found.insert(index);
+        }
+    }
+    QList<int> sorted = found.values();
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+QStringList DOnboardConfigs::listConfigurationsAgain(const QList<int> &indices)
+{
+    // A layer element the new list cannot name (an index that is no
+    // number of ours, or one held twice) goes when the layers are brought
+    // in step: the layers are copied aside as they are first.
+    QStringList kept;
+    for (int file : {DefaultLayerFile, Fn1LayerFile}) {
+        if (!QFileInfo(filePath(file)).isFile())
+            continue;
+        QSet<int> seen;
+        bool drops = false;
+        for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(file))) {
+            const int index = ownIndex(node.first);
+            drops = drops || index <= 0 || seen.contains(index);
+            seen.insert(index);
+        }
+        const QString aside = xmlStoredFile::asideName(filePath(file));
+        if (drops && QFile::copy(filePath(file), aside))
+            kept << DSaveOutcome::pathText(QFileInfo(aside).fileName());
+    }
+    m_page.m_xml->CreateXmlFile(storePath(ConfigFile));
+    for (int index : indices) {
+        const QByteArray key = QByteArray::number(index);
+        m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(),
+                                   QStringLiteral("NewConfig%1").arg(index).toStdString());
+    }
+    m_page.m_xml->SetProfileIndex(storePath(ConfigFile), indices.value(0, 1));
+    return kept;
+}
+
+int DOnboardConfigs::ownIndex(const std::string &text)
+{
+    // A hand-edited index that is no number of ours ("01", "x", "-2")
+    // names no configuration.
+    bool number = false;
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    const int index = bytes.toInt(&number);
+    return number && index > 0 && QByteArray::number(index) == bytes ? index : 0;
 }
 
 void DOnboardConfigs::bringLayersInStep()
 {
-    if (!m_page.m_xml || !QFileInfo(filePath(ConfigFile)).isFile())
+    if (!m_page.m_xml)
         return;
-    std::vector<std::string> keys;
-    QList<QByteArray> configs;
-    for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(ConfigFile))) {
-        keys.push_back(node.first);
-        // A hand-edited index that is no number of ours gets no layer made
-        // for it; what the layers hold under it stays.
-        bool number = false;
-        const int index = QByteArray::fromStdString(node.first).toInt(&number);
-        if (number && index > 0 && QByteArray::number(index) == QByteArray::fromStdString(node.first))
-            configs << QByteArray::number(index);
-    }
-    // A configuration file emptied by hand says nothing about the layers.
-    if (keys.empty())
+    // The configuration file gone beside layers that hold configurations:
+    // they are listed again rather than dropped.
+    const QList<int> layerConfigs =
+        QFileInfo(filePath(ConfigFile)).isFile() ? QList<int>() : layerIndices();
+    if (!QFileInfo(filePath(ConfigFile)).isFile() && layerConfigs.isEmpty())
         return;
     QStringList remade;
-    const xmlSaveBatchGroup batch = batchFiles();
-    for (int file : {DefaultLayerFile, Fn1LayerFile}) {
-        const std::string path = storePath(file);
-        if (!QFileInfo(filePath(file)).exists()) {
-            m_page.m_xml->CreateXmlFile(path);
-            remade << DSaveOutcome::pathText(filePath(file));
+    QStringList keptLayers;
+    const xmlSaveWatch watch;
+    {
+        const xmlSaveBatchGroup batch = batchFiles();
+        if (!layerConfigs.isEmpty())
+            keptLayers = listConfigurationsAgain(layerConfigs);
+        std::vector<std::string> keys;
+        QList<QByteArray> configs;
+        for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(ConfigFile))) {
+            keys.push_back(node.first);
+            // What the layers hold under an index that is no number of
+            // ours stays; no layer is made for it.
+            if (const int index = ownIndex(node.first))
+                configs << QByteArray::number(index);
         }
-        m_page.m_xml->KeepNodes(path, keys);
-        for (const QByteArray &key : configs) {
-            if (m_page.m_xml->FindNode(path, key.constData()))
-                continue;
-            m_page.m_xml->AddConfigNode(path, key.constData(), ("Profile" + key).constData(), "", "", 0);
-            addDefaultItems(path, key.constData());
+        // A configuration file emptied by hand says nothing about the layers.
+        if (keys.empty())
+            return;
+        for (int file : {DefaultLayerFile, Fn1LayerFile}) {
+            const std::string path = storePath(file);
+            if (!QFileInfo(filePath(file)).exists()) {
+                m_page.m_xml->CreateXmlFile(path);
+                remade << DSaveOutcome::pathText(filePath(file));
+            }
+            m_page.m_xml->KeepNodes(path, keys);
+            for (const QByteArray &key : configs) {
+                if (m_page.m_xml->FindNode(path, key.constData()))
+                    continue;
+                m_page.m_xml->AddConfigNode(path, key.constData(), ("Profile" + key).constData(), "", "", 0);
+                addDefaultItems(path, key.constData());
+            }
         }
+    }
+    // Told once it is on disk; a write that failed is told as such, by the
+    // notice for failed saves.
+    if (watch.failed())
+        return;
+    if (!layerConfigs.isEmpty()) {
+        QStringList listed;
+        for (int index : layerConfigs)
+            listed << QString::number(index);
+        QString text = DDevicePage::tr("%1 was missing: the configurations %2 that the layers hold were listed again")
+                           .arg(DSaveOutcome::pathText(filePath(ConfigFile)), listed.join(QStringLiteral(", ")));
+        if (!keptLayers.isEmpty())
+            text += QLatin1Char(' ')
+                    + DDevicePage::tr("Entries the list cannot name were left out; the layers as they were are kept as %1.")
+                          .arg(keptLayers.join(QStringLiteral(", ")));
+        qWarning().noquote() << "On-board configuration file missing, listed again from the layers:" << listed;
+        tellUntilSeen(text);
     }
     for (const QString &file : remade) {
         qWarning().noquote() << "On-board layer file missing, made again from the defaults:" << file;
@@ -422,9 +540,16 @@ void DOnboardConfigs::onOnboardSave()
         toast(DDevicePage::tr("Config name already exists"));
         return;
     }
+    const xmlSaveWatch watch;
     if (m_page.m_xml) {
         const QByteArray key = QByteArray::number(index);
         m_page.m_xml->RenameNode(storePath(ConfigFile), key.constData(), name.toUtf8().toStdString());
+    }
+    // The selector follows the file: a name that did not reach it is not
+    // shown, and the rename page stays with the text for another try.
+    if (watch.failed()) {
+        toast(DSaveOutcome::text(QString()));
+        return;
     }
     m_onboardProfileIndexMap.remove(m_onboardProfileName);
     m_onboardProfileIndexMap.insert(name, index);

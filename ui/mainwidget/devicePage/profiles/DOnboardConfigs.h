@@ -5,7 +5,9 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <string>
@@ -40,18 +42,22 @@ public:
     // The profile or configuration index every key-function page edits.
     void giveKeyPagesIndex(int index);
 
-    // True when the files must be made anew: the configuration file is
-    // missing, or one of the three could not be used. They belong together
-    // (one element per configuration in each), so a damaged one takes the
-    // others aside with it; the user is told once.
-    bool needsDefaultFiles();
+    // Before on-board mode reads them: where no configuration file is
+    // there and the layers hold nothing (a first switch), the three files
+    // are made with one configuration. They belong together (one element
+    // per configuration in each), so a damaged one takes the others aside
+    // with it, all three are made anew, and the user is told of every file
+    // set aside once the new ones are written (or could not be).
+    void makeFilesUsable();
 
     // The layers name exactly the configurations the configuration file
     // names, once each: a layer file that is gone is made again, a
     // configuration a layer lacks gets its default keys there, and one that
     // only a layer holds goes (a save cut between its renames leaves
-    // either). The user is told when a layer file had to be made again.
-    // Nothing is written when the files agree.
+    // either). A configuration file that is gone while the layers hold
+    // configurations is made again listing them. The user is told of what
+    // was made again once it is written. Nothing is written when the files
+    // agree.
     void bringLayersInStep();
 
     // The order in which an action's files are put in place: a crash
@@ -98,6 +104,16 @@ private:
     void showFilesIfNotSaved(const xmlSaveWatch &watch);
     // The positive indices any of the three files uses.
     QSet<int> usedIndices() const;
+    // The configurations the layer files hold, ascending.
+    QList<int> layerIndices() const;
+    // The index text as a configuration index, 0 when it is none of ours.
+    static int ownIndex(const std::string &text);
+    // The three files, one configuration in them, in the QWERTY layout.
+    void writeFreshFiles();
+    // A configuration file naming these configurations; the layers copied
+    // aside where bringing them in step would drop an element. The copies'
+    // names.
+    QStringList listConfigurationsAgain(const QList<int> &indices);
 
     DDevicePage &m_page;
     QString m_onboardProfileName;

@@ -3,6 +3,8 @@
 #include "config/DDataManager.h"
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
+#include "config/xmlSaveBatchGroup.h"
+#include "config/xmlSaveWatch.h"
 #include "config/xmlInterface.h"
 #include "device/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -166,13 +168,19 @@ void DOnboardKeyEditor::onEmptyForKey()
     m_page.m_xml->GetKeyItem(path, key.constData(), code.constData(), &item);
     if (fixedTextRead(item.keyCode).toInt() == -1)
         return;
-    if (onboardKeyItems::isFn1Item(item)) {
-        m_page.m_xml->DeleteKeyItem(m_page.m_onboardConfigs->layerPath(0), key.constData(), code.constData());
-        m_page.m_xml->DeleteKeyItem(m_page.m_onboardConfigs->layerPath(1), key.constData(), code.constData());
-    } else {
-        m_page.m_xml->DeleteKeyItem(path, key.constData(), code.constData());
+    const xmlSaveWatch watch;
+    {
+        // The FN1 key leaves both layers in one write, or neither.
+        const xmlSaveBatchGroup batch = m_page.m_onboardConfigs->batchFiles();
+        if (onboardKeyItems::isFn1Item(item)) {
+            m_page.m_xml->DeleteKeyItem(m_page.m_onboardConfigs->layerPath(0), key.constData(), code.constData());
+            m_page.m_xml->DeleteKeyItem(m_page.m_onboardConfigs->layerPath(1), key.constData(), code.constData());
+        } else {
+            m_page.m_xml->DeleteKeyItem(path, key.constData(), code.constData());
+        }
     }
-    if (m_page.m_onboardPage) {
+    // The cap shows what the layer holds.
+    if (m_page.m_onboardPage && !watch.failed()) {
         if (SoftKeyboardButCustom *cap = m_page.m_onboardPage->getKeyButtonMap().value(m_page.m_onboardKeyDec))
             cap->setShowText(QString());
     }

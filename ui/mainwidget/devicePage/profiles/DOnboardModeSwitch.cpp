@@ -103,16 +103,7 @@ void DOnboardModeSwitch::intoOnboardMode()
 
     DOnboardConfigs *configs = m_page.m_onboardConfigs;
     configs->buildPaths();
-    if (m_page.m_xml && configs->needsDefaultFiles()) {
-        // Made in memory and written once each.
-        const xmlSaveBatchGroup batch = configs->batchFiles();
-        for (int file : {DOnboardConfigs::ConfigFile, DOnboardConfigs::DefaultLayerFile, DOnboardConfigs::Fn1LayerFile})
-            m_page.m_xml->CreateXmlFile(configs->storePath(file));
-        configs->setNotify(false);
-        configs->onProfileCreateNew();
-        m_page.m_onboardLayouts->applyOnboardFastLayout(DOnboardLayouts::QWERTY);
-        configs->setNotify(true);
-    }
+    configs->makeFilesUsable();
     configs->setNotify(true);
     configs->bringLayersInStep();
     configs->rebuildSelector();
