@@ -9,8 +9,9 @@
 
 // A save killed before its rename leaves its hidden temporary beside the
 // file, and the next start of the program removes it: for a file that
-// existed and for one whose first save it was, in the program's folder and
-// in a device's, before the page that edits the file is ever opened.
+// existed and for one whose first save it was, in the program's folder, in
+// the folder of a device that is plugged in and of one that is not (whose
+// page is never opened), and beside the autostart entry.
 class TestLeftoversEndToEnd : public QObject
 {
     Q_OBJECT
@@ -27,8 +28,10 @@ private slots:
 
 private:
     QTemporaryDir m_template;
-    // Under the template's data folder.
+    // Under the template's data folder: the folder of the device plugged
+    // in at every start, and of one that is not.
     QString m_deviceFolder;
+    QString m_unpluggedFolder;
 };
 
 int TestLeftoversEndToEnd::runHeldSave(const char *path)
@@ -74,19 +77,24 @@ void TestLeftoversEndToEnd::initTestCase()
     const QByteArray quit = first.quit();
     QVERIFY2(quit.isEmpty(), quit.constData());
     QVERIFY(copyFolder(first.home() + "/data", m_template.filePath("data")));
-    m_deviceFolder = "braxolt/UserConfig/VR43RGB/" + serial;
+    m_deviceFolder = "data/braxolt/UserConfig/VR43RGB/" + serial;
+    m_unpluggedFolder = "data/braxolt/UserConfig/VR43RGB/Z9y8X7w6V5u4T3s2R1q0P9o8N7m6L5k4";
+    QVERIFY(copyFolder(m_template.filePath(m_deviceFolder), m_template.filePath(m_unpluggedFolder)));
 }
 
 void TestLeftoversEndToEnd::deadWritersTemporaryGoneAfterOneStart_data()
 {
-    QTest::addColumn<QString>("file"); // under the data folder
+    QTest::addColumn<QString>("file"); // under the program's home
     QTest::addColumn<bool>("exists");  // else its first save was cut
     const QString device = m_deviceFolder;
     for (bool exists : {true, false}) {
         const char *which = exists ? "existing file" : "first save";
         QTest::addRow("profile, %s", which) << device + "/zandroProFile.xml" << exists;
         QTest::addRow("on-board file, %s", which) << device + "/OnboardFN1ProFile.xml" << exists;
-        QTest::addRow("macro file, %s", which) << "braxolt/UserConfig/zandroMacro.xml" << exists;
+        QTest::addRow("macro file, %s", which) << "data/braxolt/UserConfig/zandroMacro.xml" << exists;
+        QTest::addRow("profile of a device not plugged in, %s", which) << m_unpluggedFolder + "/zandroProFile.xml"
+                                                                      << exists;
+        QTest::addRow("autostart entry, %s", which) << "config/autostart/braxolt.desktop" << exists;
     }
 }
 
@@ -95,10 +103,11 @@ void TestLeftoversEndToEnd::deadWritersTemporaryGoneAfterOneStart()
     QFETCH(QString, file);
     QFETCH(bool, exists);
     E2eProgram program("keyboard:VR43RGB");
-    const QString data = program.home() + "/data";
-    QVERIFY(copyFolder(m_template.filePath("data"), data));
-    const QString path = data + "/" + file;
-    // An on-board file is there once the user has used on-board mode.
+    QVERIFY(copyFolder(m_template.filePath("data"), program.home() + "/data"));
+    const QString path = program.home() + "/" + file;
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    // An on-board file is there once the user has used on-board mode, the
+    // entry once the user chose to start with the system.
     if (exists && !QFileInfo::exists(path))
         QVERIFY(writeWholeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" />\n"));
     if (!exists)
