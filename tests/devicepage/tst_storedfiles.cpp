@@ -2,6 +2,7 @@
 // load finishes, the damaged bytes are kept aside, the defaults go in
 // their place, later changes reach the disk and the user is told.
 #include "damagedFiles.h"
+#include "fileSizeLimit.h"
 #include "devicepage/deviceLoadFixture.h"
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
 #include "ui_DDevicePage.h"
@@ -42,6 +43,8 @@ private slots:
     void damagedProfile_data();
     void damagedProfile();
     void damagedOnboardFile();
+    void damagedFileToldAfterItsDefaults_data();
+    void damagedFileToldAfterItsDefaults();
 };
 
 void TestStoredFiles::damagedProfile_data()
@@ -111,6 +114,59 @@ void TestStoredFiles::damagedOnboardFile()
                                                {fn1Layer, folder + "/" + damagedFiles::asideOf(fn1Layer).value(0)}}));
     for (const QString &file : {layer, config, fn1Layer})
         QVERIFY2(text.contains(damagedFiles::asideOf(file).value(0)), qPrintable(text));
+}
+
+void TestStoredFiles::damagedFileToldAfterItsDefaults_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("writeFails");
+    for (const char *file : {"profile", "on-board"}) {
+        QTest::addRow("%s, defaults written", file) << file << false;
+        QTest::addRow("%s, no room for the defaults", file) << file << true;
+    }
+}
+
+// The notice of a damaged file says the defaults were restored only once
+// they are on disk; where they could not be written it says so instead
+// (the copy is still named), and nothing else tells of that failure.
+void TestStoredFiles::damagedFileToldAfterItsDefaults()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, writeFails);
+    QString path = DDeviceConnections::profileFilePathOf("VR43RGB", kSerialA);
+    QString folder = QFileInfo(path).path();
+    if (file == "on-board") {
+        auto first = load("VR43RGB");
+        QTest::mouseClick(first->page.m_form->pushButton_OnboardMode, Qt::LeftButton);
+        path = folder + "/OnboardDefaultProFile.xml";
+        QVERIFY(QFile::remove(path));
+    }
+    damagedFiles::make(path, "truncated");
+    // The on-board files are read at the switch into on-board mode, the
+    // profile at the load.
+    std::unique_ptr<Loaded> loaded;
+    if (file == "on-board")
+        loaded = load("VR43RGB");
+    QStringList told;
+    DSaveOutcome::failed(); // nothing unclaimed from before
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (writeFails)
+            limit = std::make_unique<FileSizeLimit>(40);
+        if (loaded) {
+            QSignalSpy toldUser(&loaded->page, &DDevicePage::sigTellUser);
+            QTest::mouseClick(loaded->page.m_form->pushButton_OnboardMode, Qt::LeftButton);
+            for (const QList<QVariant> &signal : toldUser)
+                told << signal.first().toString();
+        } else {
+            loaded = load("VR43RGB");
+            told = loaded->told;
+        }
+    }
+    const QString aside = folder + "/" + damagedFiles::asideOf(path).value(0);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(DSaveOutcome::setAsideText(path, aside, !writeFails)), qPrintable(told.first()));
+    QVERIFY(!DSaveOutcome::failed());
 }
 
 QTEST_MAIN(TestStoredFiles)
