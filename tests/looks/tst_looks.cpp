@@ -58,6 +58,8 @@ private slots:
     void upgradeValuesBesideTheirCaptions();
     void upgradeWarningStaysInItsStrip_data();
     void upgradeWarningStaysInItsStrip();
+    void profileListTitleIsWhole_data();
+    void profileListTitleIsWhole();
     void panelsMirrorRightToLeft_data();
     void panelsMirrorRightToLeft();
 
@@ -73,6 +75,10 @@ private:
     static int drawnHandleCentre(QWidget *window, QSlider *slider);
     // Where a label draws its one-line text, in the window's coordinates.
     static QRect textPlace(QLabel *label, QWidget *window);
+    // The named captions of a narrow bar each shown whole (smaller, or on
+    // two lines, where they must be), and every caption of the bar within
+    // its room.
+    static void expectWholeIn(QWidget *bar, const QStringList &names);
     QTemporaryDir m_home;
 };
 
@@ -547,6 +553,28 @@ QRect TestLooks::textPlace(QLabel *label, QWidget *window)
     return QRect(label->mapTo(window, inLabel.topLeft()), inLabel.size());
 }
 
+void TestLooks::expectWholeIn(QWidget *bar, const QStringList &names)
+{
+    QVERIFY(bar && bar->isVisible());
+    for (const QString &name : names) {
+        QWidget *captioned = bar->findChild<QWidget *>(name);
+        QVERIFY2(captioned && captioned->isVisible(), qPrintable(name));
+        auto *label = qobject_cast<QLabel *>(captioned);
+        auto *button = qobject_cast<QAbstractButton *>(captioned);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        auto *elide = captioned->findChild<CaptionElide *>();
+        const QString shown = elide ? elide->shownCaption() : text;
+        // Drawn smaller, a caption leaves out the spaces at its ends.
+        const QString onOneLine = QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QVERIFY2(onOneLine == text || onOneLine == text.trimmed(),
+                 qPrintable(QString("%1 shows \"%2\" for \"%3\"").arg(name, shown, text)));
+        if (elide)
+            QVERIFY(elide->shownScale() >= CaptionElide::kSmallest);
+    }
+    const QList<CaptionClip> clips = CaptionRoom::check(bar);
+    QVERIFY2(clips.isEmpty(), qPrintable(clips.value(0).path + ": " + clips.value(0).why));
+}
+
 void TestLooks::reportRatesStandUnderTheirStops_data()
 {
     directions();
@@ -627,18 +655,8 @@ void TestLooks::lightingTabsShowWholeNames()
         QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
         QVERIFY(tour.selectDevice(0));
         QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
-        for (const char *name : {"pushButton_KeyboardLed", "pushButton_SideLed"}) {
-            auto *tab = tour.find<QPushButton>(QLatin1String(name));
-            QVERIFY(tab && tab->isVisible());
-            auto *elide = tab->findChild<CaptionElide *>();
-            const QString shown = elide ? elide->shownCaption() : tab->text();
-            QVERIFY2(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')) == tab->text(),
-                     qPrintable(QString("%1 shows \"%2\" for \"%3\"").arg(name, shown, tab->text())));
-            if (elide)
-                QVERIFY(elide->shownScale() >= CaptionElide::kSmallest);
-        }
-        const QList<CaptionClip> clips = CaptionRoom::check(tour.find(QStringLiteral("frame_19")));
-        QVERIFY2(clips.isEmpty(), qPrintable(clips.value(0).path + ": " + clips.value(0).why));
+        expectWholeIn(tour.page()->findChild<QWidget *>(QStringLiteral("frame_19")),
+                      {"pushButton_KeyboardLed", "pushButton_SideLed"});
     });
 }
 
@@ -749,6 +767,27 @@ void TestLooks::upgradeWarningStaysInItsStrip()
                                 .arg(leftmost).arg(rightmost).arg(strip->width())));
         dialog->close();
         PageTour::settle();
+    });
+}
+
+void TestLooks::profileListTitleIsWhole_data()
+{
+    lightingTabsShowWholeNames_data();
+}
+
+// The profile list's title stands whole in its narrow bar beside the
+// list's buttons in every language, smaller where it must be. In Arabic
+// it was cut to its first word and a half.
+void TestLooks::profileListTitleIsWhole()
+{
+    inRowLanguage([&](PageTour &tour, bool) {
+        QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
+        QVERIFY(tour.selectDevice(0));
+        auto *profile = tour.find<QLabel>(QStringLiteral("label_currentProfileName"));
+        QVERIFY(profile && profile->isVisible());
+        QTest::mouseClick(profile, Qt::LeftButton, {}, QPoint(5, 5));
+        PageTour::settle();
+        expectWholeIn(tour.page()->findChild<QWidget *>(QStringLiteral("frame_27")), {"label_MacroGroup"});
     });
 }
 
