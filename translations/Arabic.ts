@@ -111,6 +111,10 @@
         <source>Right Click</source>
         <translation>النقر الأيمن</translation>
     </message>
+    <message>
+        <source>MS</source>
+        <translation>مللي ثانية</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

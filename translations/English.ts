@@ -111,6 +111,10 @@
         <source>Right Click</source>
         <translation>Right Click</translation>
     </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -111,6 +111,10 @@
         <source>Right Click</source>
         <translation>右クリック</translation>
     </message>
+    <message>
+        <source>MS</source>
+        <translation>ミリ秒</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -111,6 +111,10 @@
         <source>Right Click</source>
         <translation>오른쪽 클릭</translation>
     </message>
+    <message>
+        <source>MS</source>
+        <translation>ms</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -111,6 +111,10 @@
         <source>Right Click</source>
         <translation>Clique direito</translation>
     </message>
+    <message>
+        <source>MS</source>
+        <translation>ms</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -111,6 +111,10 @@
         <source>Right Click</source>
         <translation>Правый клик</translation>
     </message>
+    <message>
+        <source>MS</source>
+        <translation>мс</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

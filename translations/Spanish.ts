@@ -111,6 +111,10 @@
         <source>Right Click</source>
         <translation>Clic derecho</translation>
     </message>
+    <message>
+        <source>MS</source>
+        <translation>ms</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -111,6 +111,10 @@
         <source>Right Click</source>
         <translation>右鍵</translation>
     </message>
+    <message>
+        <source>MS</source>
+        <translation>毫秒</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -47,7 +47,7 @@ CaptionElide *CaptionElide::attach(QWidget *captioned)
     return new CaptionElide(captioned);
 }
 
-CaptionElide *CaptionElide::attachShrinking(QPushButton *captioned)
+CaptionElide *CaptionElide::attachShrinking(QWidget *captioned)
 {
     CaptionElide *elide = attach(captioned);
     if (elide)
@@ -70,10 +70,16 @@ QString CaptionElide::text() const
     return QString();
 }
 
+QRect CaptionElide::labelTextRect(const QLabel *label)
+{
+    const int margin = label->margin();
+    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
 int CaptionElide::room() const
 {
     if (auto *label = qobject_cast<QLabel *>(m_widget))
-        return label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+        return labelTextRect(label).width() - qMax(0, label->indent());
     if (auto *push = qobject_cast<QPushButton *>(m_widget)) {
         const QStyleOptionButton opt = buttonOption(push, push->text());
         int width = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).width();
@@ -86,6 +92,8 @@ int CaptionElide::room() const
 
 int CaptionElide::roomHeight() const
 {
+    if (auto *label = qobject_cast<QLabel *>(m_widget))
+        return labelTextRect(label).height();
     if (auto *push = qobject_cast<QPushButton *>(m_widget)) {
         const QStyleOptionButton opt = buttonOption(push, push->text());
         return push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).height();
@@ -166,9 +174,27 @@ void CaptionElide::showWholeCaptionInTip(bool cut)
 
 // Draws the button as its style does, with the caption smaller: the
 // style's own text colour and font for the button's state, scaled about
-// the centre of its contents.
+// the centre of its contents. A label's caption is scaled about the point
+// of its place that its alignment holds still.
 void CaptionElide::paintShrunk(const QString &lines, qreal scale)
 {
+    if (auto *label = qobject_cast<QLabel *>(m_widget)) {
+        QPainter painter(label);
+        QStyleOption opt;
+        opt.initFrom(label);
+        label->style()->drawPrimitive(QStyle::PE_Widget, &opt, &painter, label);
+        const QRectF r = labelTextRect(label);
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        const qreal x = (align & Qt::AlignRight) ? r.right() : (align & Qt::AlignHCenter) ? r.center().x() : r.left();
+        const qreal y = (align & Qt::AlignTop) ? r.top() : (align & Qt::AlignBottom) ? r.bottom() : r.center().y();
+        painter.translate(x, y);
+        painter.scale(scale, scale);
+        painter.translate(-x, -y);
+        const QRectF grown(QPointF(x - (x - r.left()) / scale, y - (y - r.top()) / scale), r.size() / scale);
+        label->style()->drawItemText(&painter, grown.toAlignedRect(), int(align), label->palette(), label->isEnabled(),
+                                     lines, label->foregroundRole());
+        return;
+    }
     auto *push = qobject_cast<QPushButton *>(m_widget);
     QStylePainter painter(push);
     const QStyleOptionButton bevel = buttonOption(push, QString());
@@ -195,8 +221,7 @@ void CaptionElide::paintCut(const QString &shown)
         QStyleOption opt;
         opt.initFrom(label);
         label->style()->drawPrimitive(QStyle::PE_Widget, &opt, &painter, label);
-        const QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                       -label->margin());
+        const QRect r = labelTextRect(label);
         const int align = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
         label->style()->drawItemText(&painter, r, align, label->palette(), label->isEnabled(), shown,
                                      label->foregroundRole());

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-class QPushButton;
+class QLabel;
 class QWidget;
 
 // Keeps a one-line caption (a label's or a push button's text) readable
@@ -15,11 +15,12 @@ class QWidget;
 // later shows the caption whole again. The object lives as the widget's
 // child and watches its painting.
 //
-// A push button may be let shrink its caption first: where the caption
-// would be cut, it is drawn smaller, on one line or broken onto two at a
-// space, whichever lets it stay larger, down to kSmallest of its size;
-// only a caption that does not fit even so is cut short. Two captions side
-// by side that share their first word stay told apart.
+// A push button or a label may be let shrink its caption first: where the
+// caption would be cut, it is drawn smaller, on one line or broken onto
+// two at a space, whichever lets it stay larger, down to kSmallest of its
+// size; only a caption that does not fit even so is cut short. Two
+// captions side by side that share their first word stay told apart. A
+// label's caption shrinks towards the side its alignment holds it to.
 class CaptionElide : public QObject
 {
     Q_OBJECT
@@ -27,8 +28,9 @@ public:
     // Watches a label (without a frame) or a push button; other widgets are
     // left alone.
     static CaptionElide *attach(QWidget *captioned);
-    // The same, for a push button that shrinks its caption before cutting it.
-    static CaptionElide *attachShrinking(QPushButton *captioned);
+    // The same, for a push button or a label that shrinks its caption
+    // before cutting it.
+    static CaptionElide *attachShrinking(QWidget *captioned);
 
     // The caption as drawn now: whole (with a line break where it is drawn
     // on two lines), or cut short with "…".
@@ -52,6 +54,8 @@ private:
     void paintShrunk(const QString &lines, qreal scale);
     void showWholeCaptionInTip(bool cut);
     void paintCut(const QString &shown);
+    // Where a label's text goes: inside its contents, clear of its margin.
+    static QRect labelTextRect(const QLabel *label);
 
     QPointer<QWidget> m_widget;
     bool m_tipIsOurs = false;

@@ -1,7 +1,9 @@
 #include "widgets/LayoutMirror.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QStyle>
 #include <QWidget>
 
 LayoutMirror::LayoutMirror(QWidget *owner)
@@ -10,19 +12,35 @@ LayoutMirror::LayoutMirror(QWidget *owner)
     owner->installEventFilter(this);
 }
 
+LayoutMirror *LayoutMirror::of(QWidget *owner)
+{
+    auto *mirror = owner->findChild<LayoutMirror *>(QString(), Qt::FindDirectChildrenOnly);
+    return mirror ? mirror : new LayoutMirror(owner);
+}
+
 void LayoutMirror::keep(QLayout *layout)
 {
     QWidget *owner = layout ? layout->parentWidget() : nullptr;
     if (!owner)
         return;
-    auto *mirror = owner->findChild<LayoutMirror *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!mirror)
-        mirror = new LayoutMirror(owner);
+    LayoutMirror *mirror = of(owner);
     for (const Kept &kept : qAsConst(mirror->m_kept)) {
         if (kept.layout == layout)
             return;
     }
     mirror->m_kept.append({layout, layout->contentsMargins()});
+    mirror->refresh();
+}
+
+void LayoutMirror::keepAlignment(QLabel *label)
+{
+    if (!label)
+        return;
+    LayoutMirror *mirror = of(label);
+    if (!mirror->m_keepsAlignment) {
+        mirror->m_keepsAlignment = true;
+        mirror->m_leftToRightAlignment = label->alignment();
+    }
     mirror->refresh();
 }
 
@@ -40,6 +58,10 @@ void LayoutMirror::refresh()
             continue;
         const QMargins m = kept.leftToRight;
         kept.layout->setContentsMargins(rtl ? QMargins(m.right(), m.top(), m.left(), m.bottom()) : m);
+    }
+    if (auto *label = qobject_cast<QLabel *>(m_owner.data()); label && m_keepsAlignment) {
+        // Absolute, so that the text's own direction turns it no further.
+        label->setAlignment(QStyle::visualAlignment(label->layoutDirection(), m_leftToRightAlignment));
     }
 }
 

@@ -40,24 +40,28 @@ void TextMoveWidget::updatePos()
     if (mouseHoverStop && hovered)
         return;
 
-    const int textWidth = fontMetrics().horizontalAdvance(text);
+    // Measured in the label's own font: its style sheet may draw the text
+    // larger or bolder than the strip's font, and a text measured short
+    // ran past the strip's far edge.
+    const int textWidth = label->fontMetrics().horizontalAdvance(text);
     const int stripWidth = width();
 
     switch (moveStyle) {
-    case MoveStyleBounce:
-        if (textWidth > stripWidth) {
-            if (textX >= overswing)
-                movingRight = false;
-            else if (textX <= stripWidth - textWidth - overswing)
-                movingRight = true;
-        } else {
-            if (textX + textWidth > stripWidth)
-                movingRight = false;
-            else if (textX <= 0)
-                movingRight = true;
-        }
-        textX += movingRight ? step : -step;
+    case MoveStyleBounce: {
+        // The ends of the swing: a text that fits stays whole inside the
+        // strip; a wider one swings past each end by the overswing.
+        const bool fits = textWidth <= stripWidth;
+        const int leftEnd = fits ? 0 : stripWidth - textWidth - overswing;
+        const int rightEnd = fits ? stripWidth - textWidth : overswing;
+        if (textX >= rightEnd)
+            movingRight = false;
+        else if (textX <= leftEnd)
+            movingRight = true;
+        // A step stops at the end it reaches rather than pass it; one that
+        // starts beyond an end (the strip grew narrower) moves on by a step.
+        textX = movingRight ? qMin(textX + step, qMax(textX, rightEnd)) : qMax(textX - step, qMin(textX, leftEnd));
         break;
+    }
     case MoveStyleLeftToRight:
         if (textX > stripWidth)
             textX = -textWidth;

@@ -343,7 +343,11 @@ private:
                 const QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                                -label->margin());
                 const int indent = qMax(0, label->indent());
-                judge(clips, label, top, text, label->font(), r.width() - indent, r.height(), label->wordWrap());
+                // A caption drawn smaller is judged at its own size in the
+                // room grown by as much, as a button's is.
+                const qreal scale = elide ? elide->shownScale() : 1;
+                judge(clips, label, top, text, label->font(), qRound((r.width() - indent) / scale),
+                      qRound(r.height() / scale), label->wordWrap());
             }
         } else if (auto *custom = qobject_cast<CustomButton *>(w)) {
             const QRect r = custom->captionRect();

@@ -3,12 +3,14 @@
 #include "config/themeColorInfo.h"
 #include "captionRoom.h"
 #include "customLightView.h"
+#include "drawnInk.h"
 #include "pageTour.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/devicePage/lightEdit/SVColorArea.h"
 #include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "widgets/CaptionElide.h"
+#include "widgets/TextMoveWidget.h"
 #include "ui/mainwidget/devicePage/customLight/DCustomLightListItem.h"
 #include "ui/mainwidget/homePage/DHomeDeviceListItem.h"
 
@@ -22,6 +24,7 @@
 #include <QWheelEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 // What a user sees of the window beyond its captions: pop-up lists in the
@@ -51,18 +54,31 @@ private slots:
     void lightingTabsShowWholeNames();
     void upgradeRowKeepsOffTheEdges_data();
     void upgradeRowKeepsOffTheEdges();
+    void upgradeValuesBesideTheirCaptions_data();
+    void upgradeValuesBesideTheirCaptions();
+    void upgradeWarningStaysInItsStrip_data();
+    void upgradeWarningStaysInItsStrip();
+    void profileListTitleIsWhole_data();
+    void profileListTitleIsWhole();
     void panelsMirrorRightToLeft_data();
     void panelsMirrorRightToLeft();
 
 private:
     void useTheme(int theme);
     static void directions();
+    // The window in the row's language (its "language" column) and the
+    // first theme, handed to look; the language is English again after.
+    void inRowLanguage(const std::function<void(PageTour &tour, bool rightToLeft)> &look);
     // Opens the page that shows the named slider and gives it.
     static QSlider *openSlider(PageTour &tour, const QString &slider);
     // Where the handle is drawn, found in the pixels: its centre, doubled.
     static int drawnHandleCentre(QWidget *window, QSlider *slider);
     // Where a label draws its one-line text, in the window's coordinates.
     static QRect textPlace(QLabel *label, QWidget *window);
+    // The named captions of a narrow bar each shown whole (smaller, or on
+    // two lines, where they must be), and every caption of the bar within
+    // its room.
+    static void expectWholeIn(QWidget *bar, const QStringList &names);
     QTemporaryDir m_home;
 };
 
@@ -412,6 +428,20 @@ void TestLooks::settingsDialogInEachDirection()
     QVERIFY(linguist.loadLanguage(QtLinguist::English));
 }
 
+void TestLooks::inRowLanguage(const std::function<void(PageTour &, bool)> &look)
+{
+    QFETCH(int, language);
+    useTheme(0);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    {
+        PageTour tour;
+        QVERIFY(tour.start());
+        look(tour, language == QtLinguist::Arabic);
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+}
+
 void TestLooks::directions()
 {
     QTest::addColumn<int>("language");
@@ -493,17 +523,7 @@ int TestLooks::drawnHandleCentre(QWidget *window, QSlider *slider)
     // background: the one run of other colours in it.
     QList<int> centres;
     for (int y = 0; y < drawn.height(); ++y) {
-        QHash<QRgb, int> counts;
-        for (int x = 0; x < drawn.width(); ++x)
-            ++counts[drawn.pixel(x, y)];
-        QRgb background = 0;
-        int most = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > most) {
-                most = it.value();
-                background = it.key();
-            }
-        }
+        const QRgb background = mostCommonColour(drawn, QRect(0, y, drawn.width(), 1));
         int first = -1;
         int last = -1;
         int runs = 0;
@@ -533,6 +553,28 @@ QRect TestLooks::textPlace(QLabel *label, QWidget *window)
     return QRect(label->mapTo(window, inLabel.topLeft()), inLabel.size());
 }
 
+void TestLooks::expectWholeIn(QWidget *bar, const QStringList &names)
+{
+    QVERIFY(bar && bar->isVisible());
+    for (const QString &name : names) {
+        QWidget *captioned = bar->findChild<QWidget *>(name);
+        QVERIFY2(captioned && captioned->isVisible(), qPrintable(name));
+        auto *label = qobject_cast<QLabel *>(captioned);
+        auto *button = qobject_cast<QAbstractButton *>(captioned);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        auto *elide = captioned->findChild<CaptionElide *>();
+        const QString shown = elide ? elide->shownCaption() : text;
+        // Drawn smaller, a caption leaves out the spaces at its ends.
+        const QString onOneLine = QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QVERIFY2(onOneLine == text || onOneLine == text.trimmed(),
+                 qPrintable(QString("%1 shows \"%2\" for \"%3\"").arg(name, shown, text)));
+        if (elide)
+            QVERIFY(elide->shownScale() >= CaptionElide::kSmallest);
+    }
+    const QList<CaptionClip> clips = CaptionRoom::check(bar);
+    QVERIFY2(clips.isEmpty(), qPrintable(clips.value(0).path + ": " + clips.value(0).why));
+}
+
 void TestLooks::reportRatesStandUnderTheirStops_data()
 {
     directions();
@@ -541,13 +583,7 @@ void TestLooks::reportRatesStandUnderTheirStops_data()
 // Each report rate stands centred under the handle's place at that rate.
 void TestLooks::reportRatesStandUnderTheirStops()
 {
-    QFETCH(int, language);
-    useTheme(0);
-    QtLinguist linguist;
-    QVERIFY(linguist.loadLanguage(language));
-    {
-        PageTour tour;
-        QVERIFY(tour.start());
+    inRowLanguage([&](PageTour &tour, bool) {
         QSlider *slider = openSlider(tour, QStringLiteral("report rate"));
         QVERIFY(slider && slider->isVisible());
         QWidget *window = tour.window.get();
@@ -569,8 +605,7 @@ void TestLooks::reportRatesStandUnderTheirStops()
             const QRect view(slider->parentWidget()->mapTo(window, QPoint()), slider->parentWidget()->size());
             QVERIFY2(view.contains(text), qPrintable(label->text()));
         }
-    }
-    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    });
 }
 
 void TestLooks::dpiCaptionsClearOfTheColourArea_data()
@@ -582,13 +617,7 @@ void TestLooks::dpiCaptionsClearOfTheColourArea_data()
 // area, not under it, and inside the view.
 void TestLooks::dpiCaptionsClearOfTheColourArea()
 {
-    QFETCH(int, language);
-    useTheme(0);
-    QtLinguist linguist;
-    QVERIFY(linguist.loadLanguage(language));
-    {
-        PageTour tour;
-        QVERIFY(tour.start());
+    inRowLanguage([&](PageTour &tour, bool) {
         QVERIFY(openSlider(tour, QStringLiteral("DPI")));
         QWidget *window = tour.window.get();
         auto *view = window->findChild<DmouseConfigView *>();
@@ -606,8 +635,7 @@ void TestLooks::dpiCaptionsClearOfTheColourArea()
                                     .arg(label->text()).arg(text.left()).arg(text.right())
                                     .arg(wheel.left()).arg(wheel.right())));
         }
-    }
-    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    });
 }
 
 void TestLooks::lightingTabsShowWholeNames_data()
@@ -623,30 +651,13 @@ void TestLooks::lightingTabsShowWholeNames_data()
 // the same. Each shows its whole name, smaller where it must be.
 void TestLooks::lightingTabsShowWholeNames()
 {
-    QFETCH(int, language);
-    useTheme(0);
-    QtLinguist linguist;
-    QVERIFY(linguist.loadLanguage(language));
-    {
-        PageTour tour;
-        QVERIFY(tour.start());
+    inRowLanguage([&](PageTour &tour, bool) {
         QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
         QVERIFY(tour.selectDevice(0));
         QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
-        for (const char *name : {"pushButton_KeyboardLed", "pushButton_SideLed"}) {
-            auto *tab = tour.find<QPushButton>(QLatin1String(name));
-            QVERIFY(tab && tab->isVisible());
-            auto *elide = tab->findChild<CaptionElide *>();
-            const QString shown = elide ? elide->shownCaption() : tab->text();
-            QVERIFY2(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')) == tab->text(),
-                     qPrintable(QString("%1 shows \"%2\" for \"%3\"").arg(name, shown, tab->text())));
-            if (elide)
-                QVERIFY(elide->shownScale() >= CaptionElide::kSmallest);
-        }
-        const QList<CaptionClip> clips = CaptionRoom::check(tour.find(QStringLiteral("frame_19")));
-        QVERIFY2(clips.isEmpty(), qPrintable(clips.value(0).path + ": " + clips.value(0).why));
-    }
-    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        expectWholeIn(tour.page()->findChild<QWidget *>(QStringLiteral("frame_19")),
+                      {"pushButton_KeyboardLed", "pushButton_SideLed"});
+    });
 }
 
 void TestLooks::upgradeRowKeepsOffTheEdges_data()
@@ -658,13 +669,7 @@ void TestLooks::upgradeRowKeepsOffTheEdges_data()
 // title does, whichever side they stand on.
 void TestLooks::upgradeRowKeepsOffTheEdges()
 {
-    QFETCH(int, language);
-    useTheme(0);
-    QtLinguist linguist;
-    QVERIFY(linguist.loadLanguage(language));
-    {
-        PageTour tour;
-        QVERIFY(tour.start());
+    inRowLanguage([&](PageTour &tour, bool) {
         DUpdateFirmwareDia *dialog = tour.openUpgrade();
         QVERIFY(dialog);
         auto *row = dialog->findChild<UpdateFirmwareInfoItem *>();
@@ -680,8 +685,110 @@ void TestLooks::upgradeRowKeepsOffTheEdges()
         }
         dialog->close();
         PageTour::settle();
-    }
-    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    });
+}
+
+void TestLooks::upgradeValuesBesideTheirCaptions_data()
+{
+    directions();
+}
+
+// Each value of an upgrade row stands beside its own caption: right of it
+// left to right, left of it right to left, whichever way the value itself
+// reads (a version reads left to right in every language). Found in the
+// drawn pixels: right to left the versions stood 95 px from their own
+// captions and 7 px from the next ones.
+void TestLooks::upgradeValuesBesideTheirCaptions()
+{
+    inRowLanguage([&](PageTour &tour, bool rtl) {
+        DUpdateFirmwareDia *dialog = tour.openUpgrade();
+        QVERIFY(dialog);
+        auto *row = dialog->findChild<UpdateFirmwareInfoItem *>();
+        QVERIFY(row && row->isVisible());
+        QCOMPARE(row->isRightToLeft(), rtl);
+        const QImage drawn = dialog->grab().toImage();
+        // The layout sets a caption 2 px from its value; the letters' own
+        // sides add a few.
+        const int beside = 8;
+        const char *const pairs[][2] = {{"label", "label_HidLikeName"}, {"label_2", "label_OldVer"}, {"label_5", "label_NewVer"}};
+        for (const auto &pair : pairs) {
+            auto *caption = row->findChild<QLabel *>(QLatin1String(pair[0]));
+            auto *value = row->findChild<QLabel *>(QLatin1String(pair[1]));
+            QVERIFY(caption && caption->isVisible() && value && value->isVisible());
+            const QPair<int, int> captionInk = inkColumns(drawn, QRect(caption->mapTo(dialog, QPoint()), caption->size()));
+            const QPair<int, int> valueInk = inkColumns(drawn, QRect(value->mapTo(dialog, QPoint()), value->size()));
+            QVERIFY2(captionInk.first >= 0 && valueInk.first >= 0, pair[1]);
+            const int gap = rtl ? captionInk.first - valueInk.second - 1 : valueInk.first - captionInk.second - 1;
+            QVERIFY2(gap >= 0 && gap <= beside,
+                     qPrintable(QString("\"%1\" drawn at %2..%3, its caption \"%4\" at %5..%6: %7 px apart")
+                                    .arg(value->text()).arg(valueInk.first).arg(valueInk.second)
+                                    .arg(caption->text()).arg(captionInk.first).arg(captionInk.second).arg(gap)));
+        }
+        dialog->close();
+        PageTour::settle();
+    });
+}
+
+void TestLooks::upgradeWarningStaysInItsStrip_data()
+{
+    directions();
+}
+
+// The warning under the upgrade rows swings to and fro inside its strip,
+// every letter of it in view all the way, measured in the font it is
+// drawn in. It was measured in the strip's plainer font and ran past the
+// strip's right edge: in Arabic its first word was cut at each turn.
+void TestLooks::upgradeWarningStaysInItsStrip()
+{
+    inRowLanguage([&](PageTour &tour, bool) {
+        DUpdateFirmwareDia *dialog = tour.openUpgrade();
+        QVERIFY(dialog);
+        auto *strip = dialog->findChild<TextMoveWidget *>(QStringLiteral("widget_Tip"));
+        QVERIFY(strip && strip->isVisible());
+        // The test takes the steps itself.
+        strip->findChild<QTimer *>()->stop();
+        auto *text = strip->findChild<QLabel *>();
+        QVERIFY(text && text->text() == strip->getText());
+        const int width = text->fontMetrics().horizontalAdvance(text->text());
+        QVERIFY2(width <= strip->width(),
+                 qPrintable(QString("the warning is %1 px wide, its strip %2").arg(width).arg(strip->width())));
+        int leftmost = strip->width();
+        int rightmost = 0;
+        // Across and back, twice over.
+        for (int step = 0; step < 2 * strip->width(); ++step) {
+            strip->updatePos();
+            leftmost = qMin(leftmost, text->x());
+            rightmost = qMax(rightmost, text->x() + width);
+        }
+        // Inside, and from end to end within a step.
+        QVERIFY2(leftmost >= 0 && rightmost <= strip->width() && leftmost <= strip->getStep()
+                     && rightmost >= strip->width() - strip->getStep(),
+                 qPrintable(QString("drawn from %1 to %2 over a sweep of a strip %3 wide")
+                                .arg(leftmost).arg(rightmost).arg(strip->width())));
+        dialog->close();
+        PageTour::settle();
+    });
+}
+
+void TestLooks::profileListTitleIsWhole_data()
+{
+    lightingTabsShowWholeNames_data();
+}
+
+// The profile list's title stands whole in its narrow bar beside the
+// list's buttons in every language, smaller where it must be. In Arabic
+// it was cut to its first word and a half.
+void TestLooks::profileListTitleIsWhole()
+{
+    inRowLanguage([&](PageTour &tour, bool) {
+        QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
+        QVERIFY(tour.selectDevice(0));
+        auto *profile = tour.find<QLabel>(QStringLiteral("label_currentProfileName"));
+        QVERIFY(profile && profile->isVisible());
+        QTest::mouseClick(profile, Qt::LeftButton, {}, QPoint(5, 5));
+        PageTour::settle();
+        expectWholeIn(tour.page()->findChild<QWidget *>(QStringLiteral("frame_27")), {"label_MacroGroup"});
+    });
 }
 
 void TestLooks::panelsMirrorRightToLeft_data()

@@ -1,5 +1,7 @@
+#include "drawnInk.h"
 #include "macroTestFixture.h"
 
+#include "app/QtLinguist.h"
 #include "config/DDataManager.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
@@ -7,6 +9,7 @@
 #include "widgets/ArrowWidget.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +34,10 @@ private slots:
     void eventRowShowsEvent();
     void eventRowLooks();
     void eventRowDeleteButtonFollowsPointer();
+    void eventRowMirrors_data();
+    void eventRowMirrors();
+    void delayUnitAsThePropertyField_data();
+    void delayUnitAsThePropertyField();
 
     void renameWritesName();
     void renameEmptyKeepsFile();
@@ -249,6 +256,119 @@ void TestMacroForm::eventRowDeleteButtonFollowsPointer()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&row, &leave);
     QVERIFY(button->isHidden());
+}
+
+void TestMacroForm::eventRowMirrors_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("turnedWhileShown");
+    QTest::newRow("left to right") << Qt::LeftToRight << false;
+    QTest::newRow("right to left") << Qt::RightToLeft << false;
+    QTest::newRow("turned right to left while shown") << Qt::RightToLeft << true;
+}
+
+// An event row right to left is its left-to-right self mirrored, as drawn:
+// the column line stands between the delay and the event's icons, and
+// the key's name beside its arrow (a name reads left to right and kept to
+// the far side of its place, 214 px from the arrow).
+void TestMacroForm::eventRowMirrors()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, turnedWhileShown);
+    QWidget host;
+    if (!turnedWhileShown)
+        host.setLayoutDirection(direction);
+    auto *layout = new QHBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *row = new DCatchKeyAndMouseItem("0123456789abcdef", &host);
+    layout->addWidget(row);
+    row->setEventInfo(120, "key", 4, "A", "down");
+    host.resize(520, 46);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    if (turnedWhileShown) {
+        host.setLayoutDirection(direction);
+        QApplication::processEvents();
+    }
+    const bool rtl = direction == Qt::RightToLeft;
+    QCOMPARE(row->isRightToLeft(), rtl);
+    const QImage drawn = row->grab().toImage();
+    const auto placed = [row](const char *name) {
+        auto *w = row->findChild<QWidget *>(QLatin1String(name));
+        return QRect(w->mapTo(row, QPoint()), w->size());
+    };
+
+    const QRect delay = placed("frame_2");
+    const QRect event = placed("frame_3");
+    QCOMPARE(delay.center().x() > event.center().x(), rtl);
+    QStringList faults;
+    const int y = delay.center().y();
+    const QColor line = themeColorInfo::colourOf(theme.MacroBorderColor);
+    const int facing = rtl ? delay.left() : delay.right();
+    const int away = rtl ? delay.right() : delay.left();
+    if (drawn.pixelColor(facing, y) != line)
+        faults << QString("no line at %1, the delay's side facing the event (%2 there)")
+                      .arg(facing).arg(drawn.pixelColor(facing, y).name());
+    if (drawn.pixelColor(away, y) == line)
+        faults << QString("a line at %1, the row's edge").arg(away);
+
+    const QRect arrow = placed("pushButton_EventStatus");
+    const QRect name = placed("label_CatchEventExplain");
+    const auto [first, last] = inkColumns(drawn, name);
+    QVERIFY2(first >= 0, "the key's name is drawn");
+    const int gap = rtl ? arrow.left() - last - 1 : first - arrow.right() - 1;
+    // The layout's spacing of 10 px and the letter's own side.
+    if (gap < 0 || gap > 14)
+        faults << QString("\"A\" drawn at %1..%2, its arrow at %3..%4: %5 px apart")
+                      .arg(first).arg(last).arg(arrow.left()).arg(arrow.right()).arg(gap);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+void TestMacroForm::delayUnitAsThePropertyField_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("rowFirst"); // the row was made before the language was loaded
+    const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+    for (int i = 0; i < languages.keyCount(); ++i)
+        QTest::newRow(languages.key(i)) << languages.value(i) << false;
+    QTest::newRow("Arabic, loaded over a shown row") << int(QtLinguist::Arabic) << true;
+}
+
+// A row's delay and the list's total read in the unit the property
+// field's delay reads in, in every language, whole in the delay's cell;
+// a row already shown takes a newly loaded language's unit. "MS" was
+// left untranslated.
+void TestMacroForm::delayUnitAsThePropertyField()
+{
+    QFETCH(int, language);
+    QFETCH(bool, rowFirst);
+    QtLinguist linguist;
+    DMacroPage page;
+    std::unique_ptr<DCatchKeyAndMouseItem> row;
+    if (rowFirst) {
+        row = std::make_unique<DCatchKeyAndMouseItem>("0123456789abcdef");
+        row->setEventInfo(65535, "key", 4, "A", "down");
+        row->show();
+    }
+    QVERIFY(linguist.loadLanguage(language));
+    QApplication::processEvents();
+    page.retranslate();
+    if (!rowFirst) {
+        row = std::make_unique<DCatchKeyAndMouseItem>("0123456789abcdef");
+        row->setEventInfo(65535, "key", 4, "A", "down");
+    }
+    const QString unit = page.findChild<QLabel *>("label_8")->text();
+    QVERIFY(!unit.isEmpty());
+    auto *delay = row->findChild<QLabel *>("label_DelayTime");
+    QCOMPARE(delay->text(), "65535 " + unit);
+    QCOMPARE(page.findChild<QLabel *>("label_TotalTime")->text(), "0 " + unit);
+    delay->ensurePolished();
+    QVERIFY2(delay->fontMetrics().horizontalAdvance(delay->text()) <= delay->contentsRect().width(),
+             qPrintable(QString("\"%1\" is %2 px wide in a cell of %3")
+                            .arg(delay->text())
+                            .arg(delay->fontMetrics().horizontalAdvance(delay->text()))
+                            .arg(delay->contentsRect().width())));
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
 }
 
 namespace {

@@ -1,20 +1,24 @@
 #include "devicepage/deviceLoadFixture.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/profiles/onboardKeyboardKeyTool.h"
 #include "widgets/ArrowWidget.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QtTest>
 
 // The pop-ups of the on-board editor under a real X server, where crossing
 // events and clicks come from the server as when a person uses the mouse:
 // the explanation pop-up opens while the pointer rests on its "?" button and
 // goes when the pointer leaves, however the pointer came in; a key's tip
-// never takes a click meant for the buttons it covers.
+// never takes a click meant for the buttons it covers, and is the only
+// pop-up a key shows.
 class TestOnboardPopupsX11 : public QObject, protected DevicePageFixture
 {
     Q_OBJECT
@@ -30,6 +34,7 @@ private slots:
     void oneWindowWhilePointed_data();
     void oneWindowWhilePointed();
     void keyTipPassesClicks();
+    void cutCapShowsOnePopup();
 
 private:
     static QList<ArrowWidget *> shownPopups();
@@ -139,6 +144,48 @@ void TestOnboardPopupsX11::keyTipPassesClicks()
                                            "click", "1"}),
              0);
     QTRY_VERIFY(shownPopups().size() == 1 && shownPopups().first()->size() == QSize(200, 180));
+}
+
+// The pointer rests on a key whose caption is cut short (the right GUI
+// key's "Win/Command"), longer than a tool tip waits: the page's tip shows
+// the whole caption, and it is the only window that opens. The cap's own
+// tool tip opened under the key as well.
+void TestOnboardPopupsX11::cutCapShowsOnePopup()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs under an X server");
+    auto loaded = load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    page.move(0, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // Tool tips show over the active window.
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QTest::mouseClick(page.findChild<QPushButton *>("pushButton_OnboardMode"), Qt::LeftButton);
+    auto *keys = page.findChild<DOnboardPage *>();
+    QVERIFY(keys);
+    QTest::qWait(300);
+    SoftKeyboardButCustom *cap = keys->getKeyButtonMap().value(231);
+    QVERIFY(cap && cap->isVisible());
+    QVERIFY2(cap->text().endsWith(QChar(0x2026)), qPrintable(cap->text()));
+    const QString whole = cap->toolTip();
+    QVERIFY(!whole.isEmpty());
+
+    const QPoint centre = cap->mapToGlobal(cap->rect().center());
+    QCursor::setPos(centre + QPoint(0, 40));
+    QTest::qWait(100);
+    glide(centre + QPoint(0, 40), centre);
+    QTRY_COMPARE(shownPopups().size(), 1);
+    const int toolTipWait = cap->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, cap);
+    QTest::qWait(toolTipWait + 1000);
+    QStringList shown;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != &page && top->isVisible())
+            shown << QString::fromLatin1(top->metaObject()->className());
+    }
+    QVERIFY2(shown == QStringList{QStringLiteral("ArrowWidget")}, qPrintable(shown.join(", ")));
+    auto *tip = shownPopups().first()->findChild<onboardKeyboardKeyTool *>();
+    QVERIFY(tip);
+    QCOMPARE(tip->label()->text(), whole);
 }
 
 QTEST_MAIN(TestOnboardPopupsX11)

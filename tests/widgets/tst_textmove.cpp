@@ -15,6 +15,7 @@ private slots:
     void bounce_data();
     void bounce();
     void turnsWhenStripBecomesNarrower();
+    void bounceKeepsTheDrawnTextInside();
     void directionSurvivesSetText();
     void startPositionBySetText_data();
     void startPositionBySetText();
@@ -78,16 +79,20 @@ void TestTextMove::bounce_data()
     QTest::addColumn<int>("tickCount");
     QTest::addColumn<int>("x");
 
-    // Strip 140 wider than the text: right to 142 (x + text > strip), back to 0.
+    // Strip 140 wider than the text: right to 140 (the text's end on the
+    // strip's edge), never past it, back to 0.
     QTest::newRow("fits, first tick") << 140 << 1 << 2;
     QTest::newRow("fits, last fitting step") << 140 << 70 << 140;
-    QTest::newRow("fits, one step past the edge") << 140 << 71 << 142;
-    QTest::newRow("fits, turned left") << 140 << 72 << 140;
-    QTest::newRow("fits, back at 2") << 140 << 141 << 2;
-    QTest::newRow("fits, back at 0") << 140 << 142 << 0;
-    QTest::newRow("fits, turned right") << 140 << 143 << 2;
-    QTest::newRow("fits, second swing's edge") << 140 << 213 << 142;
-    QTest::newRow("fits, second turn") << 140 << 214 << 140;
+    QTest::newRow("fits, turns at the edge") << 140 << 71 << 138;
+    QTest::newRow("fits, moving left") << 140 << 72 << 136;
+    QTest::newRow("fits, back at 2") << 140 << 139 << 2;
+    QTest::newRow("fits, back at 0") << 140 << 140 << 0;
+    QTest::newRow("fits, turned right") << 140 << 141 << 2;
+    QTest::newRow("fits, second swing's edge") << 140 << 210 << 140;
+    QTest::newRow("fits, second turn") << 140 << 211 << 138;
+    // Strip 139 wider: the step that would pass the edge stops on it.
+    QTest::newRow("fits, odd room, stops on the edge") << 139 << 70 << 139;
+    QTest::newRow("fits, odd room, turned") << 139 << 71 << 137;
     // Text 100 wider than the strip: 10 before the first letter, 10 after the last.
     QTest::newRow("wider, reaches 10") << -100 << 5 << 10;
     QTest::newRow("wider, turned left") << -100 << 6 << 8;
@@ -95,10 +100,10 @@ void TestTextMove::bounce_data()
     QTest::newRow("wider, turned right") << -100 << 66 << -108;
     QTest::newRow("wider, back at 10") << -100 << 125 << 10;
     QTest::newRow("wider, turned left again") << -100 << 126 << 8;
-    // Exactly as wide: fits, so it turns as soon as it passes the right edge.
-    QTest::newRow("as wide, first step passes") << 0 << 1 << 2;
-    QTest::newRow("as wide, turns at once") << 0 << 2 << 0;
-    QTest::newRow("as wide, and back") << 0 << 3 << 2;
+    // Exactly as wide: fits, with no room to move, so it stays put.
+    QTest::newRow("as wide, first tick") << 0 << 1 << 0;
+    QTest::newRow("as wide, second tick") << 0 << 2 << 0;
+    QTest::newRow("as wide, third tick") << 0 << 3 << 0;
 }
 
 void TestTextMove::bounce()
@@ -126,6 +131,32 @@ void TestTextMove::turnsWhenStripBecomesNarrower()
     w.resize(textWidth(w) - 20, 30);
     w.updatePos();
     QCOMPARE(w.getTextX(), 48);
+}
+
+// The label draws the text in its own font, which a style sheet may make
+// bolder than the strip's: a text that fits in that font swings from end
+// to end of the strip and never past the right one (it ran past by the
+// difference, measured in the strip's font).
+void TestTextMove::bounceKeepsTheDrawnTextInside()
+{
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QLabel{font-weight: bold;}"));
+    auto *w = new TextMoveWidget(&window);
+    timer(*w)->stop();
+    w->setText("If the firmware is being upgraded, do not unplug the device!");
+    window.show();
+    const int drawn = label(*w)->fontMetrics().horizontalAdvance(w->getText());
+    QVERIFY(drawn > textWidth(*w));
+    w->resize(drawn + 31, 40);
+    int leftmost = w->width();
+    int rightmost = 0;
+    for (int tick = 0; tick < 100; ++tick) {
+        w->updatePos();
+        leftmost = qMin(leftmost, label(*w)->x());
+        rightmost = qMax(rightmost, label(*w)->x() + drawn);
+    }
+    QCOMPARE(leftmost, 0);
+    QCOMPARE(rightmost, w->width());
 }
 
 void TestTextMove::directionSurvivesSetText()

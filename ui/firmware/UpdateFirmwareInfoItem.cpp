@@ -3,6 +3,7 @@
 #include "config/DDataManager.h"
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
+#include "widgets/LayoutMirror.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,7 +20,9 @@ QLabel *caption(const QString &name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
+    // Against its value, in either direction.
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LayoutMirror::keepAlignment(label);
     // Translations run longer than the English captions: never cut them.
     label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     return label;
@@ -29,6 +32,10 @@ QLabel *value(const QString &name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
+    // Against its caption, in either direction: a version reads left to
+    // right and would otherwise keep to the left of a right-to-left row.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LayoutMirror::keepAlignment(label);
     return label;
 }
 

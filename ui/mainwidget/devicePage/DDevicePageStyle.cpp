@@ -240,11 +240,13 @@ void DDevicePageStyle::fitCaptions()
     for (QLayout *layout : {form->horizontalLayout_4, form->horizontalLayout_23})
         layout->invalidate();
     // The two lighting tabs share a narrow column, and some languages name
-    // both with the same first word: they are drawn smaller before cut.
-    for (QPushButton *tab : {form->pushButton_KeyboardLed, form->pushButton_SideLed})
-        CaptionElide::attachShrinking(tab);
+    // both with the same first word; the profile list's title shares its
+    // narrow bar with the list's buttons: they are drawn smaller before cut.
+    for (QWidget *caption : std::initializer_list<QWidget *>{form->pushButton_KeyboardLed, form->pushButton_SideLed,
+                                                             form->label_MacroGroup})
+        CaptionElide::attachShrinking(caption);
     for (QWidget *caption : std::initializer_list<QWidget *>{
-             form->label_MacroGroup, form->pushButton_Performance, form->pushButton_CustomList, form->pushButton_MousePerformance,
+             form->pushButton_Performance, form->pushButton_CustomList, form->pushButton_MousePerformance,
              form->pushButton_MouseDpiConfig, form->pushButton_SoftKeyboard, form->pushButton_AppMode,
              form->pushButton_OnboardMode, form->pushButton_Default, form->pushButton_FN1})
         CaptionElide::attach(caption);

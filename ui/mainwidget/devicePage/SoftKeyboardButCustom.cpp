@@ -228,6 +228,12 @@ void SoftKeyboardButCustom::applyOwnLook()
 
 bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
 {
+    // The on-board page shows a hovered cap's whole caption in its own
+    // bubble: a cut caption's tool tip would open a second pop-up under it.
+    // The tool tip keeps the whole caption all the same, as every cut
+    // caption's does.
+    if (m_mode == 1 && watched == this && event->type() == QEvent::ToolTip)
+        return true;
     if (m_mode == 1 && watched == this && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton)

@@ -1,13 +1,17 @@
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 
 #include "config/DDataManager.h"
+#include "ui/mainwidget/macroPage/DMacroRecorder.h"
+#include "widgets/LayoutMirror.h"
 #include "widgets/styleSheetColours.h"
 #include "ui_DCatchKeyAndMouseItem.h"
+
+#include <QEvent>
 
 const char *const DCatchKeyAndMouseItem::frameSheet =
     "QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}";
 const char *const DCatchKeyAndMouseItem::delayFrameSheet =
-    "QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background-color: rgb(%2);}";
+    "QFrame#frame_2{border: none; border-%3: 1px solid rgb(%1); background-color: rgb(%2);}";
 const char *const DCatchKeyAndMouseItem::labelSheet = "QLabel{color: rgb(%1); font: 75 10pt \"%2\";}";
 
 DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *parent)
@@ -28,12 +32,16 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     m_textColor = theme.MacroListItemTextColor;
     m_checkedTextColor = theme.TextCheckedColor;
     m_fontFamily = theme.TextFont;
+    // The delay and the event's name each stand against the column line
+    // and the icons, in either direction.
+    LayoutMirror::keepAlignment(ui->label_DelayTime);
+    LayoutMirror::keepAlignment(ui->label_CatchEventExplain);
     applyLook(m_normalBgColor, m_normalBgColor, m_textColor);
     // The delay cell stays see-through until the row's look first changes.
-    ui->frame_2->setStyleSheet(styleSheetColours::normalise(QString::fromLatin1(delayFrameSheet)
-                                   .arg(m_borderColor, QStringLiteral("0,0,0,1"))
-                                   .replace(QLatin1String("rgb(0,0,0,1)"), QLatin1String("transparent"))));
+    m_delayBackground.clear();
+    applyDelayFrame();
     ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{border: none;}"));
+    fitDelayCell();
 }
 
 DCatchKeyAndMouseItem::~DCatchKeyAndMouseItem()
@@ -77,10 +85,49 @@ void DCatchKeyAndMouseItem::setEventInfo(int delay, const QString &type, int key
     m_operateExplain = operateExplain;
 }
 
+QString DCatchKeyAndMouseItem::delayText(int delay)
+{
+    return QString::number(delay) + QLatin1Char(' ') + tr("MS");
+}
+
 void DCatchKeyAndMouseItem::setDelay(int delay)
 {
     m_delay = QString::number(delay);
-    ui->label_DelayTime->setText(m_delay + QStringLiteral(" MS"));
+    ui->label_DelayTime->setText(delayText(delay));
+}
+
+// Every row's delay cell is as wide as the longest delay a macro holds, in
+// the language's unit, so that the column line runs straight down the list.
+void DCatchKeyAndMouseItem::fitDelayCell()
+{
+    constexpr int formWidth = 75;
+    ui->label_DelayTime->ensurePolished();
+    const int longest = ui->label_DelayTime->fontMetrics().horizontalAdvance(delayText(DMacroRecorder::maxDelay));
+    ui->label_DelayTime->setFixedWidth(qMax(formWidth, longest));
+}
+
+// The line between the delay and the event stands on the delay cell's side
+// that faces the event: a style sheet's sides do not turn with the layout.
+void DCatchKeyAndMouseItem::applyDelayFrame()
+{
+    const bool clear = m_delayBackground.isEmpty();
+    QString sheet = QString::fromLatin1(delayFrameSheet)
+                        .arg(m_borderColor, clear ? QStringLiteral("0,0,0,1") : m_delayBackground,
+                             LayoutMirror::side(ui->frame_2, Qt::RightEdge));
+    if (clear)
+        sheet.replace(QLatin1String("rgb(0,0,0,1)"), QLatin1String("transparent"));
+    ui->frame_2->setStyleSheet(styleSheetColours::normalise(sheet));
+}
+
+void DCatchKeyAndMouseItem::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        applyDelayFrame();
+    } else if (event->type() == QEvent::LanguageChange && !m_delay.isEmpty()) {
+        setDelay(m_delay.toInt());
+        fitDelayCell();
+    }
+    QWidget::changeEvent(event);
 }
 
 void DCatchKeyAndMouseItem::setHighlight(bool on)
@@ -97,7 +144,8 @@ void DCatchKeyAndMouseItem::setSelected(bool on)
 void DCatchKeyAndMouseItem::applyLook(const QString &background, const QString &delayBackground, const QString &text)
 {
     ui->frame->setStyleSheet(styleSheetColours::normalise(QString::fromLatin1(frameSheet).arg(m_borderColor, background)));
-    ui->frame_2->setStyleSheet(styleSheetColours::normalise(QString::fromLatin1(delayFrameSheet).arg(m_borderColor, delayBackground)));
+    m_delayBackground = delayBackground;
+    applyDelayFrame();
     const QString labels = QString::fromLatin1(labelSheet).arg(text, m_fontFamily);
     ui->label_DelayTime->setStyleSheet(labels);
     ui->label_CatchEventExplain->setStyleSheet(labels);

@@ -16,6 +16,7 @@ class DCatchKeyAndMouseItem : public QWidget
 public:
     // %1 border colour, %2 background colour.
     static const char *const frameSheet;
+    // The same, and %3 the side of the line ("right" left to right).
     static const char *const delayFrameSheet;
     // %1 text colour, %2 font family.
     static const char *const labelSheet;
@@ -26,6 +27,8 @@ public:
     void setEventInfo(int delay, const QString &type, int keyCode, const QString &codeName,
                       const QString &operateExplain);
     void setDelay(int delay);
+    // A delay as a row shows it, in the language's unit.
+    static QString delayText(int delay);
     void setHighlight(bool on);
     void setSelected(bool on);
 
@@ -47,12 +50,15 @@ private slots:
     void on_pushButton_Delete_clicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void applyLook(const QString &background, const QString &delayBackground, const QString &text);
+    void applyDelayFrame();
+    void fitDelayCell();
 
     Ui::DCatchKeyAndMouseItem *ui;
     QString m_mark;
@@ -67,4 +73,6 @@ private:
     QString m_textColor;
     QString m_checkedTextColor;
     QString m_fontFamily;
+    // Empty while the delay cell is see-through.
+    QString m_delayBackground;
 };

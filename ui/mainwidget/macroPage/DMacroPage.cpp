@@ -108,7 +108,7 @@ void DMacroPage::showToast(const QString &text)
 
 void DMacroPage::showTotalDelay()
 {
-    ui->label_TotalTime->setText(QString::number(m_totalDelay) + QStringLiteral(" MS"));
+    ui->label_TotalTime->setText(DCatchKeyAndMouseItem::delayText(m_totalDelay));
 }
 
 QString DMacroPage::createEventMark()
@@ -362,6 +362,8 @@ void DMacroPage::retranslate()
 {
     ui->retranslateUi(this);
     initToolTipsAndChecks();
+    // The form's own text is a total of nothing.
+    showTotalDelay();
 }
 
 void DMacroPage::applyTheme()
