@@ -42,7 +42,7 @@ bool xmlSaveWatch::failed() const
     return failures.load() > m_start;
 }
 
-void xmlSaveWatch::claim()
+void xmlSaveWatch::claim() const
 {
     claimUpTo(failures.load());
 }

@@ -23,7 +23,7 @@ public:
     // A save failed since this watch was made.
     bool failed() const;
     // The failures so far are told to the user by the caller.
-    void claim();
+    void claim() const;
 
     // The saver calls this for every save that failed, with the system's
     // reason.

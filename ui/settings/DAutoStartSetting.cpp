@@ -5,6 +5,7 @@
 #include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
+#include <QSettings>
 
 
 DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)

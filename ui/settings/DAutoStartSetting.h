@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QString>
+
+class QSettings;
 
 // Starting with the system: the desktop's autostart entry of the program
 // and the setting AutoStart/isAutoStart. The entry is what starts the

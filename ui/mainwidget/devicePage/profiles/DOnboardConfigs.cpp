@@ -161,8 +161,7 @@ QList<int> DOnboardConfigs::layerIndices() const
         if (!QFileInfo(filePath(file)).isFile())
             continue;
         for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(file))) {
-            const int index = ownIndex(node.first);
-            if (index > 0)
+            if (const int index = ownIndex(node.first))
                 found.insert(index);
         }
     }
@@ -217,9 +216,9 @@ void DOnboardConfigs::bringLayersInStep()
         return;
     // The configuration file gone beside layers that hold configurations:
     // they are listed again rather than dropped.
-    const QList<int> layerConfigs =
-        QFileInfo(filePath(ConfigFile)).isFile() ? QList<int>() : layerIndices();
-    if (!QFileInfo(filePath(ConfigFile)).isFile() && layerConfigs.isEmpty())
+    const bool listThere = QFileInfo(filePath(ConfigFile)).isFile();
+    const QList<int> layerConfigs = listThere ? QList<int>() : layerIndices();
+    if (!listThere && layerConfigs.isEmpty())
         return;
     QStringList remade;
     QStringList keptLayers;
@@ -548,7 +547,8 @@ void DOnboardConfigs::onOnboardSave()
     // The selector follows the file: a name that did not reach it is not
     // shown, and the rename page stays with the text for another try.
     if (watch.failed()) {
-        toast(DSaveOutcome::text(QString()));
+        watch.claim();
+        toast(DSaveOutcome::failureText());
         return;
     }
     m_onboardProfileIndexMap.remove(m_onboardProfileName);
