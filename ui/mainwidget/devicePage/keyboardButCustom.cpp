@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 
 #include "ui/mainwidget/devicePage/capRepaintBatch.h"
+#include "ui/mainwidget/devicePage/keyLayoutReader.h"
 #include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 #include "ui/mainwidget/devicePage/ledPixel.h"
 
@@ -53,6 +54,11 @@ void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
 {
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
+}
+
+QString keyboardButCustom::caption() const
+{
+    return keyLayoutReader::keyName(m_keyDec, m_keyCharacter);
 }
 
 void keyboardButCustom::setRowColumn(int row, int column)

@@ -50,6 +50,11 @@ public:
     bool isSpecialEnter() const { return m_specialEnter; }
     int getNotchWidth() const { return m_notchWidth; }
     int getNotchHeight() const { return m_notchHeight; }
+    // Whether the cap shows its key's light (the light view, the custom
+    // light editor) rather than the marks of the key-assignment view.
+    bool showsLight() const { return m_customLightView || !m_keyView; }
+    // The caption printed on its key.
+    QString caption() const;
 
     // In the light view a plain cap lying on the keyboard's picture is drawn
     // by the picture frame beneath it, in the frame's own paint, so that an
