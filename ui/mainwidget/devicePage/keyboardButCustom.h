@@ -7,11 +7,15 @@
 #include <QVector>
 
 #include "ui/mainwidget/devicePage/ledTint.h"
+#include "ui/mainwidget/devicePage/litCaption.h"
 #include "ui/mainwidget/devicePage/litItem.h"
 
 // One key cap of the on-screen keyboard, laid over its key on the model's
 // picture. It paints its light colour, the marks of the key-assignment view
 // or the look of the custom-light editor; Enter may take the two-level shape.
+// Over a light it prints its key's caption again, in an ink that stands out
+// from that light: the picture's own caption would show only as a tint of
+// the light.
 class keyboardButCustom : public QToolButton, public litItem
 {
     Q_OBJECT
@@ -89,6 +93,7 @@ private:
     void buildLightEdge();
     const QImage *lightPicture();
     void forgetLightPicture();
+    void paintCaption(QPainter *painter, const QPoint &at);
     QWidget *frameBeneath() const;
     void syncPaintOwner();
     void requestRepaint();
@@ -130,4 +135,5 @@ private:
     bool m_lightEdgeBuilt = false;
     int m_lightShapeSerial = 0;
     bool m_byFrame = false;
+    litCaption m_caption;
 };
