@@ -457,6 +457,7 @@ void TestContrast::captionsStandOut()
     QVERIFY2(!walk.isEmpty(), "the window starts and is walked");
     QStringList faults;
     QStringList figures;
+    QStringList unread; // stops whose captions could not be read
     int read = 0;
     QSet<QString> seen;
     QSet<QString> watchedSeen;
@@ -468,6 +469,7 @@ void TestContrast::captionsStandOut()
         if (!ours)
             continue;
         if (!stop.look.unread.isEmpty()) {
+            unread << QStringLiteral("\"%1\": %2").arg(stop.name, stop.look.unread);
             faults << QStringLiteral("%1 | - | - | - | not read: %2").arg(stop.name, stop.look.unread);
             continue;
         }
@@ -510,6 +512,10 @@ void TestContrast::captionsStandOut()
                                    QLatin1String(pages().at(page).name));
     if (!figures.isEmpty())
         std::fprintf(stderr, "%s: captions watched:\n%s\n", qPrintable(where), qPrintable(figures.join('\n')));
+    if (!faults.isEmpty())
+        std::fprintf(stderr, "%s: %d captions hard to read:\nstop | widget | caption | colours | fault\n%s\n",
+                     qPrintable(where), int(faults.size()), qPrintable(faults.join('\n')));
+    QVERIFY2(unread.isEmpty(), qPrintable(QStringLiteral("stops not read: ") + unread.join(QStringLiteral("; "))));
     for (const QString &needed : pages().at(page).required) {
         const bool reached = std::any_of(walk.begin(), walk.end(), [&](const Stop &s) { return s.name == needed; });
         QVERIFY2(reached, qPrintable(QStringLiteral("the walk reaches \"%1\"").arg(needed)));
@@ -517,9 +523,6 @@ void TestContrast::captionsStandOut()
     for (const Watched &w : watched)
         QVERIFY2(watchedSeen.contains(w.name()), qPrintable(QStringLiteral("the walk reads the caption of %1").arg(w.name())));
     QVERIFY2(read > 0, "the page shows captions");
-    if (!faults.isEmpty())
-        std::fprintf(stderr, "%s: %d captions hard to read:\nstop | widget | caption | colours | fault\n%s\n",
-                     qPrintable(where), int(faults.size()), qPrintable(faults.join('\n')));
     QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 captions hard to read (table above)").arg(faults.size())));
 }
 
