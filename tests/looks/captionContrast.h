@@ -92,14 +92,15 @@ struct WindowReading
 // where the icons sit), so the pixels that differ are the text. Its ground
 // is the most common colour of the caption's box in the second picture; its
 // ink the pixel of the text that stands out most from that ground (the third
-// most, so that a stray pixel cannot speak for a caption). A thin stroke
-// that covers no pixel whole never reaches its colour, and the reading says
-// so: it is the contrast the user gets.
+// most, so that a stray pixel cannot speak for a caption; a mark of a few
+// pixels, a lone full stop, at its second). A thin stroke that covers no
+// pixel whole never reaches its colour, and the reading says so: it is the
+// contrast the user gets.
 //
-// The captions printed on the lit key caps of the keyboard's light view are
-// read in the same way from their part of the key, whose ground is the
-// key's light: they cannot be taken away, so the pixels that differ from
-// the ground are the text.
+// The captions printed on the lit key caps of the light view and the custom
+// light editor cannot be taken away: each is read on the pixels where the
+// keyboard picture prints it (keyCapCaption), against the most common
+// colour of the rest of its part of the key, the key's light.
 class CaptionContrast
 {
 public:
