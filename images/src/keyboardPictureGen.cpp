@@ -4,10 +4,10 @@
 //
 // keyboardPictureGen <layout file> <width> <height> <output png>
 
+#include "ui/mainwidget/devicePage/keyCapCaption.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,7 +30,7 @@ void drawBody(QPainter &painter, const QSize &size)
     painter.drawPath(body);
 }
 
-void drawKey(QPainter &painter, const keyInfoData &key, const QFont &font)
+void drawKey(QPainter &painter, const keyInfoData &key)
 {
     const QRectF outer(key.PosX, key.PosY, key.Width, key.Height);
     QPainterPath cap;
@@ -39,19 +39,12 @@ void drawKey(QPainter &painter, const keyInfoData &key, const QFont &font)
     QPainterPath face;
     face.addRoundedRect(outer.adjusted(2.5, 1.5, -2.5, -4.5), 3, 3);
     QLinearGradient shade(0, outer.top(), 0, outer.bottom());
-    shade.setColorAt(0, QColor(66, 69, 77));
-    shade.setColorAt(1, QColor(52, 54, 61));
+    shade.setColorAt(0, keyCapCaption::faceTop());
+    shade.setColorAt(1, keyCapCaption::faceBottom());
     painter.fillPath(face, shade);
 
-    const QString caption = keyLayoutReader::keyName(key.Dec, keyLayoutReader::printedCharacter(key));
-    // Long captions on narrow caps get a smaller type rather than being cut.
-    const QRectF textArea = outer.adjusted(3, 2, -3, -5);
-    QFont fitted = font;
-    while (fitted.pixelSize() > 6 && QFontMetricsF(fitted).horizontalAdvance(caption) > textArea.width())
-        fitted.setPixelSize(fitted.pixelSize() - 1);
-    painter.setFont(fitted);
-    painter.setPen(QColor(214, 216, 222));
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    keyCapCaption::draw(&painter, outer, keyLayoutReader::keyName(key.Dec, keyLayoutReader::printedCharacter(key)),
+                        keyCapCaption::pictureInk());
 }
 
 } // namespace
@@ -82,12 +75,10 @@ int main(int argc, char *argv[])
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     drawBody(painter, image.size());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(8);
     for (int row = 0; row < keyLayoutReader::matrixRows; ++row) {
         for (const keyInfoData &key : qAsConst(layout.keyRows[row])) {
             if (key.Width > 0 && key.Height > 0)
-                drawKey(painter, key, font);
+                drawKey(painter, key);
         }
     }
     painter.end();

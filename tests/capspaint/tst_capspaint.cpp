@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/capRepaintBatch.h"
+#include "ui/mainwidget/devicePage/keyCapCaption.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -115,6 +118,38 @@ void fillWithBackdrop(QWidget *window, const QSize &size)
     window->resize(size);
 }
 
+// Contrast as readers of a screen perceive it (relative luminance of sRGB).
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixels the caption of a key of that size covers, where the keyboard
+// picture prints it.
+QVector<QPoint> captionPixels(const QSize &size, const QString &caption)
+{
+    QImage strokes(size, QImage::Format_ARGB32_Premultiplied);
+    strokes.fill(Qt::transparent);
+    QPainter painter(&strokes);
+    keyCapCaption::draw(&painter, QRectF(QPointF(), QSizeF(size)), caption, Qt::white);
+    painter.end();
+    QVector<QPoint> pixels;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (qAlpha(strokes.pixel(x, y)))
+                pixels << QPoint(x, y);
+    return pixels;
+}
+
 } // namespace
 
 class tst_capspaint : public QObject
@@ -134,6 +169,8 @@ private slots:
     void keptCapsLookAsPaintedByThemselves();
     void sideSegmentsPaintedBeneath();
     void capsAddedAndRemovedOverPicture();
+    void litCaptionStandsOutOfItsLight_data();
+    void litCaptionStandsOutOfItsLight();
 };
 
 void tst_capspaint::litCapLooksAsDrawn_data()
@@ -365,21 +402,28 @@ void tst_capspaint::keptCapsLookAsPaintedByThemselves_data()
 {
     QTest::addColumn<QList<QColor>>("colors"); // given one after the other
     QTest::addColumn<bool>("overlapping");
+    QTest::addColumn<QString>("caption"); // printed over the light
     const QColor red(255, 0, 0);
     const QColor trail(20, 200, 90, 180);
-    QTest::newRow("opaque") << QList<QColor>{red} << false;
-    QTest::newRow("translucent") << QList<QColor>{trail} << false;
+    QTest::newRow("opaque") << QList<QColor>{red} << false << QString();
+    QTest::newRow("translucent") << QList<QColor>{trail} << false << QString();
     QTest::newRow("opaque, then translucent, then faint")
-        << QList<QColor>{red, trail, QColor(250, 250, 10, 37)} << false;
-    QTest::newRow("fading out") << QList<QColor>{QColor(0, 0, 255, 200), QColor(0, 0, 255, 0)} << false;
-    QTest::newRow("black, then white") << QList<QColor>{Qt::black, Qt::white} << false;
-    QTest::newRow("overlapping caps") << QList<QColor>{red, trail} << true;
+        << QList<QColor>{red, trail, QColor(250, 250, 10, 37)} << false << QString();
+    QTest::newRow("fading out") << QList<QColor>{QColor(0, 0, 255, 200), QColor(0, 0, 255, 0)} << false << QString();
+    QTest::newRow("black, then white") << QList<QColor>{Qt::black, Qt::white} << false << QString();
+    QTest::newRow("overlapping caps") << QList<QColor>{red, trail} << true << QString();
+    // The caption's ink turns as the light does.
+    QTest::newRow("captioned, black, then white, then faint")
+        << QList<QColor>{Qt::black, Qt::white, QColor(250, 250, 10, 37)} << false << QStringLiteral("F1");
+    QTest::newRow("captioned, on two lines") << QList<QColor>{trail, red} << false << QStringLiteral("Num Lock");
+    QTest::newRow("captioned, overlapping caps") << QList<QColor>{red, Qt::white} << true << QStringLiteral("Esc");
 }
 
 void tst_capspaint::keptCapsLookAsPaintedByThemselves()
 {
     QFETCH(QList<QColor>, colors);
     QFETCH(bool, overlapping);
+    QFETCH(QString, caption);
     QWidget window;
     fillWithBackdrop(&window, QSize(400, 100));
     (new keyboardPictureFrame(&window))->setGeometry(0, 0, 200, 100);
@@ -391,6 +435,10 @@ void tst_capspaint::keptCapsLookAsPaintedByThemselves()
         onPicture.last()->move(place.topLeft());
         beside << lightCap(&window, place.width(), place.height());
         beside.last()->move(place.topLeft() + QPoint(200, 0));
+        if (!caption.isEmpty()) {
+            onPicture.last()->setKeyInfo(58, caption);
+            beside.last()->setKeyInfo(58, caption);
+        }
     }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -490,6 +538,56 @@ void tst_capspaint::capsAddedAndRemovedOverPicture()
     QTRY_COMPARE(middleOf(place), backdrop);
     added->setLightColor(QColor(0, 0, 255));
     QTRY_COMPARE(middleOf(added->geometry()), QColor(0, 0, 255));
+}
+
+// A lit cap prints its key's caption over the light in an ink that stands
+// out from the light as it is shown over the key's face, whatever the
+// light: dark on light keys, light on dark ones, and turned as the light
+// changes. Read from the cap as painted: every pixel of the caption against
+// the face beside it.
+void tst_capspaint::litCaptionStandsOutOfItsLight_data()
+{
+    QTest::addColumn<QList<QColor>>("colors"); // given one after the other
+    QTest::newRow("unlit") << QList<QColor>{QColor(0, 0, 0, 0)};
+    QTest::newRow("white") << QList<QColor>{Qt::white};
+    QTest::newRow("yellow, trail alpha") << QList<QColor>{QColor(255, 255, 0, 180)};
+    QTest::newRow("dark blue") << QList<QColor>{QColor(0, 0, 160)};
+    QTest::newRow("red, trail alpha") << QList<QColor>{QColor(255, 0, 0, 180)};
+    // Either side of where black and white stand out alike.
+    QTest::newRow("grey a little lighter than the middle") << QList<QColor>{QColor(125, 125, 125)};
+    QTest::newRow("grey a little darker than the middle") << QList<QColor>{QColor(112, 112, 112)};
+    QTest::newRow("green, then dark blue, then white")
+        << QList<QColor>{QColor(20, 200, 90, 180), QColor(0, 0, 160), Qt::white};
+}
+
+void tst_capspaint::litCaptionStandsOutOfItsLight()
+{
+    QFETCH(QList<QColor>, colors);
+    const QSize size(34, 38);
+    const QString caption = QStringLiteral("F1");
+    const QVector<QPoint> strokes = captionPixels(size, caption);
+    QVERIFY(strokes.size() >= 10);
+    // The key's face as the picture shows it beneath the cap.
+    const QColor face = keyCapCaption::faceTop();
+    QWidget parent;
+    keyboardButCustom *cap = lightCap(&parent, size.width(), size.height());
+    cap->setKeyInfo(58, caption);
+    for (const QColor &color : colors) {
+        cap->setLightColor(color);
+        QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(face);
+        cap->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+        // The light beside the caption, inside the cap's rim.
+        const QRgb ground = painted.pixel(size.width() - 6, size.height() - 9);
+        QVERIFY(!strokes.contains(QPoint(size.width() - 6, size.height() - 9)));
+        double worst = 21;
+        for (const QPoint &p : strokes)
+            worst = std::min(worst, contrast(painted.pixel(p), ground));
+        QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1 on light %2: %3:1")
+                                              .arg(QColor(painted.pixel(strokes.first())).name(),
+                                                   color.name(QColor::HexArgb))
+                                              .arg(worst, 0, 'f', 2)));
+    }
 }
 
 QTEST_MAIN(tst_capspaint)

@@ -306,18 +306,18 @@ void tst_softkeyboard::capStatus_data()
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("style");
 
-    const QString text0 = QStringLiteral("color:#c3c3c3; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
-    const QString text1 = QStringLiteral("color:#f5f5f5; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
+    const QString text0 = QStringLiteral("color:#c3c3c3; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
+    const QString text1 = QStringLiteral("color:#f5f5f5; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
     QTest::newRow("0/0") << 0 << 0 << false << text0 + QStringLiteral("background-color:#4b4b4b;");
     QTest::newRow("0/1") << 0 << 1 << true
-                         << QStringLiteral("color:#FF3135; font: 75 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;background-color:#4b4b4b;");
+                         << QStringLiteral("color:#FF3135; font: bold 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;background-color:#4b4b4b;");
     QTest::newRow("0/2") << 0 << 2 << false << text0 + QStringLiteral("background-color:#2c74c1;");
     QTest::newRow("0/3") << 0 << 3 << false << text0 + QStringLiteral("background-color:#22ba20;");
     QTest::newRow("0/4") << 0 << 4 << false << text0 + QStringLiteral("background-color:#E81122;");
     QTest::newRow("0/5 changes nothing") << 0 << 5 << false << text0 + QStringLiteral("background-color:#4b4b4b;");
     QTest::newRow("1/0") << 1 << 0 << false << text1 + QStringLiteral("background-color:#1e1e1e;");
     QTest::newRow("1/1") << 1 << 1 << true
-                         << QStringLiteral("color:#FF3135; font: 75 8pt; border: 1px solid #FF3135; border-radius:3px;background-color:#1e1e1e;");
+                         << QStringLiteral("color:#FF3135; font: bold 8pt; border: 1px solid #FF3135; border-radius:3px;background-color:#1e1e1e;");
     QTest::newRow("1/2 changes nothing") << 1 << 2 << false << text1 + QStringLiteral("background-color:#1e1e1e;");
 }
 

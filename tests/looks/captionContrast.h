@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/mainwidget/devicePage/keyCapCaption.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightEdit/SliderToolArea.h"
 #include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,8 +69,8 @@ struct CaptionReading
     QString kind;     // class of the widget
     QString parent;   // path of the widget's parent
     QString text;
-    QColor ink;       // the text's own colour where a glyph covers a whole pixel
-    QColor ground;    // what is drawn at that pixel without the text
+    QColor ink;       // the pixel of the text that stands out most (the third most)
+    QColor ground;    // the most common colour of the caption's box without the text
     double ratio = 1; // ink against ground; 1 where no text could be seen
     bool large = false;
     bool usable = true; // a control the user can use (or plain text)
@@ -75,20 +78,35 @@ struct CaptionReading
     bool hidden = false; // drawn, but covered in the window by something else
 };
 
-// Reads the contrast of every caption in a window from its pixels: the
-// window is rendered as it is and again with every caption's text taken
-// away (nothing else changes, not even where the icons sit), so the pixels
-// that differ are the text, and the second picture holds what lies behind
-// each of them. The pixel of the text that stands out most from its own
-// background (the third most, so that a stray pixel cannot speak for a
-// caption) is the text's colour where a stroke covers a pixel whole;
-// anti-aliased edges only ever come between the two, so callers draw text
-// without antialiasing to have every stroke cover its pixels whole.
+// What one look at a window gave: its captions, or why they could not be
+// read. A look that reads nothing says so too.
+struct WindowReading
+{
+    QList<CaptionReading> readings;
+    QString unread; // empty when the window was read
+};
+
+// Reads the contrast of every caption in a window from its pixels, as the
+// user sees them: the window is rendered as it is, antialiased, and again
+// with every caption's text taken away (nothing else changes, not even
+// where the icons sit), so the pixels that differ are the text. Its ground
+// is the most common colour of the caption's box in the second picture; its
+// ink the pixel of the text that stands out most from that ground (the third
+// most, so that a stray pixel cannot speak for a caption; a mark of a few
+// pixels, a lone full stop, at its second). A thin stroke that covers no
+// pixel whole never reaches its colour, and the reading says so: it is the
+// contrast the user gets.
+//
+// The captions printed on the lit key caps of the light view and the custom
+// light editor cannot be taken away: each is read on the pixels where the
+// keyboard picture prints it (keyCapCaption), against the most common
+// colour of the rest of its part of the key, the key's light.
 class CaptionContrast
 {
 public:
-    static QList<CaptionReading> read(QWidget *top)
+    static WindowReading read(QWidget *top)
     {
+        WindowReading out;
         QList<Caption> captions;
         collect(top, top, captions);
         const QList<QRect> before = geometries(captions);
@@ -99,36 +117,43 @@ public:
         for (Caption &c : captions)
             c.blank();
         const QImage bare = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QList<QRect> blanked = geometries(captions);
         for (int i = captions.size() - 1; i >= 0; --i)
             captions[i].restore();
-        QList<CaptionReading> readings;
         // Taking a text away must not move anything: the pictures would then
         // differ in more than the text.
-        if (geometries(captions) != before || shown.size() != bare.size())
-            return readings;
+        if (shown.size() != bare.size()) {
+            out.unread = QStringLiteral("the window changed its size while its captions were away");
+            return out;
+        }
+        for (int i = 0; i < captions.size(); ++i) {
+            if (captions.at(i).widget && blanked.at(i) != before.at(i)) {
+                out.unread = QStringLiteral("%1 moved while its caption was away")
+                                 .arg(pathOf(captions.at(i).widget, top));
+                return out;
+            }
+        }
         for (Caption &c : captions) {
             if (!c.widget)
                 continue;
-            CaptionReading r;
-            r.path = pathOf(c.widget, top);
-            r.kind = QString::fromLatin1(c.widget->metaObject()->className());
-            r.parent = pathOf(c.widget->parentWidget(), top);
-            r.text = c.text;
-            r.large = Wcag::isLarge(c.font);
-            r.usable = c.widget->isEnabled();
-            measure(c.widget, top, shown, bare, r);
+            CaptionReading r = describeWidget(c.widget, top, c.text, c.font);
+            const QRegion box = placed(c.widget, c.widget->visibleRegion(), top);
+            measure(box, box, shown, &bare, r);
             // Nothing of the text in the window: either something lies over
             // it there, or its strokes are thinner than a pixel (a lone "-"
             // in a small size), or it is drawn in the colour behind it.
             // Alone, a text that is drawn at all shows.
             if (r.inkPixels == 0)
                 r.hidden = drawnAlone(c) || !inkOf(c.font, c.text);
-            readings << r;
+            out.readings << r;
         }
-        return readings;
+        readLitCaps(top, shown, out.readings);
+        if (out.readings.isEmpty())
+            out.unread = QStringLiteral("no caption was read");
+        return out;
     }
 
-    // Readings whose text could not be read apart (for the caller's report).
+    // A reading's colours and ratio, for the caller's report.
     static QString describe(const CaptionReading &r)
     {
         return QStringLiteral("%1 on %2 = %3:1").arg(r.ink.name(), r.ground.name()).arg(r.ratio, 0, 'f', 2);
@@ -368,44 +393,130 @@ private:
         return shown != bare;
     }
 
-    // The text is where the two pictures differ inside the widget's visible
-    // part. Its colour is taken at the third most contrasting pixel, so that
-    // a stray pixel cannot speak for a whole caption.
-    static void measure(QWidget *w, QWidget *top, const QImage &shown, const QImage &bare, CaptionReading &r)
+    static CaptionReading describeWidget(QWidget *w, QWidget *top, const QString &text, const QFont &font)
     {
-        struct Pick
-        {
-            double ratio;
-            QRgb ink;
-            QRgb ground;
-        };
-        Pick best[3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-        const QRect bounds = shown.rect();
-        for (const QRect &part : w->visibleRegion()) {
-            const QRect placed = QRect(w->mapTo(top, part.topLeft()), part.size()).intersected(bounds);
-            for (int y = placed.top(); y <= placed.bottom(); ++y) {
-                const QRgb *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
-                const QRgb *b = reinterpret_cast<const QRgb *>(bare.constScanLine(y));
-                for (int x = placed.left(); x <= placed.right(); ++x) {
-                    if (a[x] == b[x])
-                        continue;
-                    ++r.inkPixels;
-                    const double q = Wcag::ratio(QColor(a[x]), QColor(b[x]));
-                    if (q <= best[2].ratio)
-                        continue;
-                    best[2] = {q, a[x], b[x]};
-                    if (best[2].ratio > best[1].ratio)
-                        std::swap(best[2], best[1]);
-                    if (best[1].ratio > best[0].ratio)
-                        std::swap(best[1], best[0]);
+        CaptionReading r;
+        r.path = pathOf(w, top);
+        r.kind = QString::fromLatin1(w->metaObject()->className());
+        r.parent = pathOf(w->parentWidget(), top);
+        r.text = text;
+        r.large = Wcag::isLarge(font);
+        r.usable = w->isEnabled();
+        return r;
+    }
+
+    // A region of w in top's pixels.
+    static QRegion placed(QWidget *w, const QRegion &region, QWidget *top)
+    {
+        return region.translated(w->mapTo(top, QPoint()));
+    }
+
+    // The captions printed on the key caps that show their light: each in
+    // its part of the cap, where the cap lets it be seen, its strokes where
+    // the picture's caption of that key lies.
+    static void readLitCaps(QWidget *top, const QImage &shown, QList<CaptionReading> &out)
+    {
+        for (keyboardButCustom *cap : top->findChildren<keyboardButCustom *>()) {
+            if (!cap->isVisible() || !cap->showsLight() || cap->caption().trimmed().isEmpty())
+                continue;
+            const QString text = cap->caption();
+            const QRectF key(cap->rect());
+            const QRegion box = cap->visibleRegion() & keyCapCaption::area(key).toAlignedRect();
+            if (box.isEmpty())
+                continue;
+            CaptionReading r = describeWidget(cap, top, text, keyCapCaption::font(text, keyCapCaption::area(key).width()));
+            r.path += QStringLiteral(" ") + text;
+            measure(placed(cap, box, top), placed(cap, strokesOf(cap->size(), key, text) & box, top), shown, nullptr, r);
+            out << r;
+        }
+    }
+
+    // The pixels a key's printed caption covers.
+    static QRegion strokesOf(const QSize &size, const QRectF &key, const QString &text)
+    {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        keyCapCaption::draw(&painter, key, text, Qt::white);
+        painter.end();
+        QRegion strokes;
+        for (int y = 0; y < picture.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(line[x]))
+                    strokes += QRect(x, y, 1, 1);
+        }
+        return strokes;
+    }
+
+    // The most common colour of a region of a picture.
+    static QRgb commonest(const QImage &picture, const QRegion &where)
+    {
+        QHash<QRgb, int> counts;
+        QRgb best = 0;
+        int most = 0;
+        for (const QRect &part : where) {
+            const QRect inside = part.intersected(picture.rect());
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const int n = ++counts[line[x]];
+                    if (n > most) {
+                        most = n;
+                        best = line[x];
+                    }
                 }
             }
         }
-        if (r.inkPixels == 0)
+        return best;
+    }
+
+    // The text is where the two pictures differ among the pixels its strokes
+    // may cover (without a second picture: where the first differs from
+    // the ground); its ground the most common colour of its box.
+    static void measure(const QRegion &box, const QRegion &strokes, const QImage &shown, const QImage *bare,
+                        CaptionReading &r)
+    {
+        // Without a second picture the text's own pixels are left out: on a
+        // key face shaded row by row a caption can outnumber any one shade.
+        const QRgb ground = bare ? commonest(*bare, box) : commonest(shown, box - strokes);
+        const QColor groundColour(ground);
+        QHash<QRgb, double> ratios;
+        double best[3] = {0, 0, 0};
+        QRgb inks[3] = {0, 0, 0};
+        for (const QRect &part : strokes) {
+            const QRect inside = part.intersected(shown.rect());
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                const QRgb *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+                const QRgb *b = bare ? reinterpret_cast<const QRgb *>(bare->constScanLine(y)) : nullptr;
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    if (a[x] == (b ? b[x] : ground))
+                        continue;
+                    ++r.inkPixels;
+                    auto known = ratios.find(a[x]);
+                    if (known == ratios.end())
+                        known = ratios.insert(a[x], Wcag::ratio(QColor(a[x]), groundColour));
+                    double q = known.value();
+                    QRgb ink = a[x];
+                    for (int i = 0; i < 3; ++i) {
+                        if (q > best[i]) {
+                            std::swap(q, best[i]);
+                            std::swap(ink, inks[i]);
+                        }
+                    }
+                }
+            }
+        }
+        r.ground = groundColour;
+        if (r.inkPixels == 0) {
+            r.ink = groundColour;
             return;
-        const Pick &pick = r.inkPixels >= 3 ? best[2] : best[0];
-        r.ink = QColor(pick.ink);
-        r.ground = QColor(pick.ground);
-        r.ratio = pick.ratio;
+        }
+        // A stroke has at least three pixels at the contrast it is read at;
+        // a mark smaller than that (a lone full stop: two pixels and their
+        // edges) is read at its second.
+        const int pick = r.inkPixels >= 10 ? 2 : r.inkPixels >= 2 ? 1 : 0;
+        r.ink = QColor(inks[pick]);
+        r.ratio = best[pick];
     }
 };

@@ -6,6 +6,7 @@
 #include "tests/emulator/HidEmuDeviceNotifier.h"
 #include "ui/firmware/DFirmwareUpgrade.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -267,9 +268,16 @@ private:
     {
         if (DUpdateFirmwareDia *dialog = openUpgrade()) {
             visit(QStringLiteral("upgrade"), dialog);
-            dialog->setUpgradeProgress(100, 40);
-            settle();
-            visit(QStringLiteral("upgrade progress"), dialog);
+            // The row as an upgrade under way and then done shows it (the
+            // dialog passes on progress only to a row it is upgrading).
+            if (auto *row = dialog->findChild<UpdateFirmwareInfoItem *>()) {
+                row->setProgress(40);
+                settle();
+                visit(QStringLiteral("upgrade progress"), dialog);
+                row->showUpgradeSuccess();
+                settle();
+                visit(QStringLiteral("upgrade complete"), dialog);
+            }
             dialog->close();
             settle();
         }

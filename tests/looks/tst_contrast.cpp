@@ -1,3 +1,4 @@
+#include "app/QtLinguist.h"
 #include "config/DDataManager.h"
 #include "captionContrast.h"
 #include "pageTour.h"
@@ -24,11 +25,12 @@
 #include <map>
 
 // Every caption a user must read stands out from what is drawn behind it,
-// in every theme, on every page and dialog: 4.5:1, or 3:1 for large text
-// and for text on the device and profile bars, whose red is the brand's and
-// not ours to darken. A control the user cannot use is drawn less
-// prominent than those beside it they can. Colours are read from the
-// rendered window, whatever the style sheets say.
+// in every theme and both directions, on every page and dialog: 4.5:1, or
+// 3:1 for large text and for text on the device and profile bars, whose red
+// is the brand's and not ours to darken. A control the user cannot use is
+// drawn less prominent than those beside it they can. Colours are read from
+// the rendered, antialiased window as the user sees it, whatever the style
+// sheets say; a look at a window that reads nothing fails.
 class TestContrast : public QObject
 {
     Q_OBJECT
@@ -41,17 +43,32 @@ private:
     struct Stop
     {
         QString name;
-        QList<CaptionReading> readings;
+        WindowReading look;
     };
-    const QList<Stop> &walkOf(int theme);
+    const QList<Stop> &walkOf(int theme, bool rightToLeft);
 
     QTemporaryDir m_home;
-    std::map<int, QList<Stop>> m_walks;
+    QtLinguist m_linguist;
+    std::map<std::pair<int, bool>, QList<Stop>> m_walks;
 };
 
 namespace {
 
 const char *const kThemes[] = {"Dark", "Light", "Blue", "Pink", "Other"};
+
+// A caption the walk must read: by the end of its widget's path and, where
+// the path does not tell it apart, its text.
+struct Watched
+{
+    const char *pathEnd;
+    const char *text = nullptr;
+
+    bool matches(const CaptionReading &r) const
+    {
+        return r.path.endsWith(QLatin1String(pathEnd)) && (!text || r.text == QLatin1String(text));
+    }
+    QString name() const { return QLatin1String(pathEnd) + (text ? QStringLiteral(" \"%1\"").arg(QLatin1String(text)) : QString()); }
+};
 
 // The pages of the table, each a set of the tour's stops (by the start of
 // their names).
@@ -60,6 +77,9 @@ struct Page
     const char *name;
     QStringList stops;    // the starts of the stops' names
     QStringList required; // stops the walk must have reached
+    // Captions the walk must have read on the page, in either direction;
+    // their figures are printed.
+    QList<Watched> watched = {};
 };
 
 const QList<Page> &pages()
@@ -72,20 +92,36 @@ const QList<Page> &pages()
          {"keyboard key view", "keyboard key view, a key's bubble", "keyboard key function Disable",
           "keyboard key function CombinationKey, a key chosen",
           "keyboard tab CustomList with a key"}},
-        {"keyboard lighting", {"keyboard light"}, {"keyboard light view", "keyboard light save prompt"}},
-        {"profile list", {"keyboard profile"}, {"keyboard profile list", "keyboard profile list of two", "keyboard profile menu"}},
+        {"keyboard lighting",
+         {"keyboard light"},
+         {"keyboard light view", "keyboard light CustomLed", "keyboard light save prompt"},
+         {{"keyboardButCustom F1"}, {"keyboardButCustom Backspace"}}},
+        {"profile list",
+         {"keyboard profile"},
+         {"keyboard profile list", "keyboard profile list of two", "keyboard profile menu"},
+         {{"profileListItem/frame/label_ProfileName", "Profile1"}}},
         {"on-board view",
          {"keyboard on-board"},
          {"keyboard on-board view", "keyboard on-board view, a key chosen",
           "keyboard on-board view, a key's bubble", "keyboard on-board configurations menu", "keyboard on-board layouts menu",
-          "keyboard on-board explanation"}},
+          "keyboard on-board explanation"},
+         {{"DOnboardPage/SoftKeyboardButCustom", "Backspace"}}},
         {"mouse keys",
          {"mouse key view", "mouse key function", "mouse tab MousePerformance", "mouse tab SoftKeyboard"},
          {"mouse key view", "mouse tab MousePerformance"}},
-        {"mouse DPI", {"mouse tab MouseDpiConfig"}, {"mouse tab MouseDpiConfig"}},
+        {"mouse DPI",
+         {"mouse tab MouseDpiConfig"},
+         {"mouse tab MouseDpiConfig"},
+         {{"label_Sniper"}, {"frame_BottomXY/frame_BottomLeft/label"}}},
         {"mouse lighting", {"mouse light"}, {"mouse light view"}},
-        {"settings dialog", {"settings", "about", "firmware list"}, {"settings", "about", "firmware list"}},
-        {"firmware dialog", {"upgrade"}, {"upgrade", "upgrade progress"}},
+        {"settings dialog",
+         {"settings", "about", "firmware list"},
+         {"settings", "about", "firmware list"},
+         {{"page_Settings/frame_5/label"}, {"page_Settings/frame_7/label_3"}}},
+        {"firmware dialog",
+         {"upgrade"},
+         {"upgrade", "upgrade progress", "upgrade complete"},
+         {{"label_SuccessfulTip"}}},
     };
     return list;
 }
@@ -360,28 +396,27 @@ void TestContrast::initTestCase()
 {
     qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toLocal8Bit());
-    // The program's application font, drawn without antialiasing: the edges
-    // of a glyph are blends of text and background, and a thin stroke at a
-    // small size covers no pixel whole, so only then is every pixel of the
-    // text the colour it is painted in. Every font the widgets take from it
-    // (their style sheets', the painters') keeps that.
+    // The program's application font, as it sets it at its start.
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);
-    font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
     PageTour::settleMs() = 5;
 }
 
-// The window in one theme as a first start shows it, walked once; every
-// page of that theme reads its stops from the one walk.
-const QList<TestContrast::Stop> &TestContrast::walkOf(int theme)
+// The window in one theme and direction as a first start shows it, walked
+// once; every page of that theme and direction reads its stops from the one
+// walk.
+const QList<TestContrast::Stop> &TestContrast::walkOf(int theme, bool rightToLeft)
 {
-    auto found = m_walks.find(theme);
+    const auto which = std::make_pair(theme, rightToLeft);
+    auto found = m_walks.find(which);
     if (found != m_walks.end())
         return found->second;
     m_walks.clear();
-    QList<Stop> &stops = m_walks[theme];
+    QList<Stop> &stops = m_walks[which];
+    if (!m_linguist.loadLanguage(rightToLeft ? QtLinguist::Arabic : QtLinguist::English))
+        return stops;
     DDataManager *dm = DDataManager::getInstance();
     QSettings(DDataManager::settingsFilePath(dm->getUserConfigDir()), QSettings::IniFormat)
         .setValue("Theme/selectThemeIndex", theme);
@@ -401,34 +436,57 @@ const QList<TestContrast::Stop> &TestContrast::walkOf(int theme)
 void TestContrast::captionsStandOut_data()
 {
     QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<int>("page");
     for (int theme = 0; theme < 5; ++theme) {
-        for (int page = 0; page < pages().size(); ++page)
-            QTest::addRow("%s, %s", kThemes[theme], pages().at(page).name) << theme << page;
+        for (bool rightToLeft : {false, true}) {
+            for (int page = 0; page < pages().size(); ++page)
+                QTest::addRow("%s, %s, %s", kThemes[theme], rightToLeft ? "right to left" : "left to right",
+                              pages().at(page).name)
+                    << theme << rightToLeft << page;
+        }
     }
 }
 
 void TestContrast::captionsStandOut()
 {
     QFETCH(int, theme);
+    QFETCH(bool, rightToLeft);
     QFETCH(int, page);
-    const QList<Stop> &walk = walkOf(theme);
+    const QList<Stop> &walk = walkOf(theme, rightToLeft);
     QVERIFY2(!walk.isEmpty(), "the window starts and is walked");
     QStringList faults;
+    QStringList figures;
+    QStringList unread; // stops whose captions could not be read
     int read = 0;
     QSet<QString> seen;
+    QSet<QString> watchedSeen;
+    const QList<Watched> &watched = pages().at(page).watched;
     for (const Stop &stop : walk) {
         bool ours = false;
         for (const QString &start : pages().at(page).stops)
             ours = ours || stop.name.startsWith(start);
         if (!ours)
             continue;
-        for (const CaptionReading &r : stop.readings) {
+        if (!stop.look.unread.isEmpty()) {
+            unread << QStringLiteral("\"%1\": %2").arg(stop.name, stop.look.unread);
+            faults << QStringLiteral("%1 | - | - | - | not read: %2").arg(stop.name, stop.look.unread);
+            continue;
+        }
+        for (const CaptionReading &r : stop.look.readings) {
             if (!r.usable || r.hidden)
                 continue;
             ++read;
-            // The same caption on later stops is one fault.
-            const QString key = r.path + '\x1f' + r.text + '\x1f' + r.ink.name() + r.ground.name();
+            for (const Watched &w : watched) {
+                if (w.matches(r) && !watchedSeen.contains(w.name())) {
+                    watchedSeen.insert(w.name());
+                    figures << row(stop.name, r, QStringLiteral("needs %1:1").arg(neededFor(r), 0, 'f', 1));
+                }
+            }
+            // The same caption on later stops is one fault; a key's caption
+            // over the changing light, whatever the light.
+            const bool lit = r.kind == QLatin1String("keyboardButCustom");
+            const QString key = r.path + '\x1f' + r.text + (lit ? QString() : '\x1f' + r.ink.name() + r.ground.name());
             if (seen.contains(key))
                 continue;
             const double needed = neededFor(r);
@@ -439,7 +497,7 @@ void TestContrast::captionsStandOut()
                                                : QStringLiteral("below %1:1").arg(needed, 0, 'f', 1));
             }
         }
-        for (const QString &fault : dimnessFaults(stop.name, stop.readings)) {
+        for (const QString &fault : dimnessFaults(stop.name, stop.look.readings)) {
             // The same control on later stops is one fault.
             const QString key = fault.section(QStringLiteral(" | "), 1, 2);
             if (!seen.contains(key)) {
@@ -448,14 +506,23 @@ void TestContrast::captionsStandOut()
             }
         }
     }
+    const QString where = QStringLiteral("%1, %2, %3")
+                              .arg(QLatin1String(kThemes[theme]),
+                                   rightToLeft ? QStringLiteral("right to left") : QStringLiteral("left to right"),
+                                   QLatin1String(pages().at(page).name));
+    if (!figures.isEmpty())
+        std::fprintf(stderr, "%s: captions watched:\n%s\n", qPrintable(where), qPrintable(figures.join('\n')));
+    if (!faults.isEmpty())
+        std::fprintf(stderr, "%s: %d captions hard to read:\nstop | widget | caption | colours | fault\n%s\n",
+                     qPrintable(where), int(faults.size()), qPrintable(faults.join('\n')));
+    QVERIFY2(unread.isEmpty(), qPrintable(QStringLiteral("stops not read: ") + unread.join(QStringLiteral("; "))));
     for (const QString &needed : pages().at(page).required) {
         const bool reached = std::any_of(walk.begin(), walk.end(), [&](const Stop &s) { return s.name == needed; });
         QVERIFY2(reached, qPrintable(QStringLiteral("the walk reaches \"%1\"").arg(needed)));
     }
+    for (const Watched &w : watched)
+        QVERIFY2(watchedSeen.contains(w.name()), qPrintable(QStringLiteral("the walk reads the caption of %1").arg(w.name())));
     QVERIFY2(read > 0, "the page shows captions");
-    if (!faults.isEmpty())
-        std::fprintf(stderr, "%s, %s: %d captions hard to read:\nstop | widget | caption | colours | fault\n%s\n",
-                     kThemes[theme], pages().at(page).name, int(faults.size()), qPrintable(faults.join('\n')));
     QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 captions hard to read (table above)").arg(faults.size())));
 }
 

@@ -220,7 +220,7 @@ void TestMacroForm::eventRowLooks()
                            row.findChild<QLabel *>("label_CatchEventExplain")->styleSheet()};
     };
     auto expected = [this](const QString &bg, const QString &delayBg, const QString &text) {
-        const QString label = QStringLiteral("QLabel{color: rgb(%1); font: 75 10pt \"%2\";}").arg(text, theme.TextFont);
+        const QString label = QStringLiteral("QLabel{color: rgb(%1); font: normal 10pt \"%2\";}").arg(text, theme.TextFont);
         return QStringList{
             QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}")
                 .arg(theme.MacroBorderColor, bg),
@@ -520,7 +520,7 @@ void TestMacroForm::rowLooks()
                                                  " QFrame#frame_5:hover{background-color: rgb(%2);}")
                                       .arg(theme.MacroBorderColor, theme.MacroListItemHoverColor));
     QCOMPARE(row.findChild<QLabel *>("label_MacroName")->styleSheet(),
-             QStringLiteral("QLabel#label_MacroName{color: rgb(%1); font: 75 10pt \"%2\";}")
+             QStringLiteral("QLabel#label_MacroName{color: rgb(%1); font: normal 10pt \"%2\";}")
                  .arg(theme.MacroListItemTextColor, theme.TextFont));
     row.setSelected(true);
     QCOMPARE(frame->styleSheet(), QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"

@@ -178,14 +178,14 @@ void UpdateFirmwareInfoItem::applyTheme()
     const themeColorInfo t = dm->getThemeColor();
     const QString font = t.TextFont;
     m_frameBg->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Bg{border:none; border-bottom:2px solid rgb(%1);}"
-                                            "QLabel{color: rgb(%2); font-weight:75; font-size:12pt; font-family:'%3';}")
+                                            "QLabel{color: rgb(%2); font-weight:normal; font-size:12pt; font-family:'%3';}")
                                  .arg(t.UpgradeItemBorderColor, t.TextCheckedColor, font)));
     m_progressBar->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QProgressBar{background-color: rgb(%1); border:none; border-radius:6px;}"
                                                 "QProgressBar::chunk{background-color: rgb(%2); border-radius:6px;}")
                                      .arg(t.UpgradeProgressBarTopColor, t.UpgradeProgressBarBottomColor)));
     m_updateButton->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QPushButton{border-radius:8px; border:1px solid rgb(%1); background-color: rgb(%2);"
-                       " color: rgb(%3); font-weight:75; font-size:10pt; font-family:'%4';}"
+                       " color: rgb(%3); font-weight:normal; font-size:10pt; font-family:'%4';}"
                        "QPushButton:hover{background-color: rgba(%5,130); border:1px solid rgb(%6);}"
                        "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border:1px solid rgb(%6);}")
             .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.TextDefaultColor, font, t.DeviceControlHoverColor,

@@ -209,9 +209,9 @@ void SoftKeyboardButCustom::setShowText(const QString &text)
 void SoftKeyboardButCustom::setThemeColor(const QString &textColor, const QString &selectColor,
                                           const QString &backgroundColor)
 {
-    m_selectedTextStyle0 = QStringLiteral("color:rgb(%1); font: 75 8pt; border-bottom: 1px solid rgb(%1); border-radius:3px;").arg(selectColor);
-    m_selectedTextStyle1 = QStringLiteral("color:rgb(%1); font: 75 8pt; border: 1px solid rgb(%1); border-radius:3px;").arg(selectColor);
-    m_textStyle0 = QStringLiteral("color:rgb(%1); font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;").arg(textColor);
+    m_selectedTextStyle0 = QStringLiteral("color:rgb(%1); font: bold 8pt; border-bottom: 1px solid rgb(%1); border-radius:3px;").arg(selectColor);
+    m_selectedTextStyle1 = QStringLiteral("color:rgb(%1); font: bold 8pt; border: 1px solid rgb(%1); border-radius:3px;").arg(selectColor);
+    m_textStyle0 = QStringLiteral("color:rgb(%1); font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;").arg(textColor);
     m_textStyle1 = m_textStyle0;
     m_backgroundStyle0 = QStringLiteral("background-color:rgb(%1);").arg(backgroundColor);
     m_backgroundStyle1 = m_backgroundStyle0;

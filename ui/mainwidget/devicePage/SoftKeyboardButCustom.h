@@ -55,10 +55,13 @@ private:
     QString m_fitRule;
     bool m_hoverRestyle = true;
     bool m_selectedOnboard = false;
-    QString m_selectedTextStyle0 = QStringLiteral("color:#FF3135; font: 75 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;");
-    QString m_selectedTextStyle1 = QStringLiteral("color:#FF3135; font: 75 8pt; border: 1px solid #FF3135; border-radius:3px;");
-    QString m_textStyle0 = QStringLiteral("color:#c3c3c3; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
-    QString m_textStyle1 = QStringLiteral("color:#f5f5f5; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
+    // Bold, as the fitting measures the captions: a lone "." or "-" of a
+    // regular 8 pt stroke covers no pixel whole and shows only a blend of
+    // its colour with the cap's.
+    QString m_selectedTextStyle0 = QStringLiteral("color:#FF3135; font: bold 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;");
+    QString m_selectedTextStyle1 = QStringLiteral("color:#FF3135; font: bold 8pt; border: 1px solid #FF3135; border-radius:3px;");
+    QString m_textStyle0 = QStringLiteral("color:#c3c3c3; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
+    QString m_textStyle1 = QStringLiteral("color:#f5f5f5; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;");
     QString m_backgroundStyle0 = QStringLiteral("background-color:#4b4b4b;");
     QString m_backgroundStyle1 = QStringLiteral("background-color:#1e1e1e;");
 };

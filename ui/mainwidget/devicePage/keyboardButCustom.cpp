@@ -1,6 +1,8 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 
 #include "ui/mainwidget/devicePage/capRepaintBatch.h"
+#include "ui/mainwidget/devicePage/keyCapCaption.h"
+#include "ui/mainwidget/devicePage/keyLayoutReader.h"
 #include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 #include "ui/mainwidget/devicePage/ledPixel.h"
 
@@ -53,6 +55,12 @@ void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
 {
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
+    forgetLightPicture();
+}
+
+QString keyboardButCustom::caption() const
+{
+    return keyLayoutReader::keyName(m_keyDec, m_keyCharacter);
 }
 
 void keyboardButCustom::setRowColumn(int row, int column)
@@ -187,6 +195,7 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
             const bool marked = m_selected || m_hovered;
             drawKey(&painter, QColor(0, 0, 0, 0), marked ? m_highlight : QColor(0, 0, 0, 0));
         }
+        paintCaption(&painter, QPoint());
         return;
     }
     if (m_keyView) {
@@ -211,14 +220,28 @@ void keyboardButCustom::paintLit(QPainter *painter, const QPoint &at)
 {
     if (const QImage *picture = lightPicture()) {
         painter->drawImage(at, *picture);
+    } else {
+        painter->save();
+        painter->translate(at);
+        painter->setClipRect(rect(), Qt::IntersectClip);
+        painter->setRenderHint(QPainter::Antialiasing);
+        drawKey(painter, m_lightColor, m_lightColor);
+        painter->restore();
+    }
+    paintCaption(painter, at);
+}
+
+// The caption's picture where the light's picture is kept (one device pixel
+// per pixel), so that a cap the frame composes looks as one painting itself.
+void keyboardButCustom::paintCaption(QPainter *painter, const QPoint &at)
+{
+    if (devicePixelRatioF() == 1.0) {
+        const QImage &picture = m_caption.picture(caption(), size(), m_lightColor);
+        if (!picture.isNull())
+            painter->drawImage(at, picture);
         return;
     }
-    painter->save();
-    painter->translate(at);
-    painter->setClipRect(rect(), Qt::IntersectClip);
-    painter->setRenderHint(QPainter::Antialiasing);
-    drawKey(painter, m_lightColor, m_lightColor);
-    painter->restore();
+    keyCapCaption::draw(painter, QRectF(at, QSizeF(size())), caption(), keyCapCaption::inkOn(m_lightColor));
 }
 
 bool keyboardButCustom::event(QEvent *event)
@@ -334,11 +357,16 @@ bool keyboardButCustom::composeLit(QImage *target, const QImage &under, const QP
     if (!hasLightShape())
         return false;
     buildLightEdge();
-    return m_lightEdge.composeAt(qPremultiply(m_lightColor.rgba()), m_width, m_height, target, under, at);
+    if (!m_lightEdge.composeAt(qPremultiply(m_lightColor.rgba()), m_width, m_height, target, under, at))
+        return false;
+    m_caption.picture(caption(), size(), m_lightColor);
+    m_caption.layOver(target, at);
+    return true;
 }
 
 void keyboardButCustom::forgetLightPicture()
 {
+    m_caption.clear();
     m_lightEdge.clear();
     m_lightEdgeBuilt = false;
     ++m_lightShapeSerial;

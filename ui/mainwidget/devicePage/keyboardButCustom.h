@@ -7,11 +7,15 @@
 #include <QVector>
 
 #include "ui/mainwidget/devicePage/ledTint.h"
+#include "ui/mainwidget/devicePage/litCaption.h"
 #include "ui/mainwidget/devicePage/litItem.h"
 
 // One key cap of the on-screen keyboard, laid over its key on the model's
 // picture. It paints its light colour, the marks of the key-assignment view
 // or the look of the custom-light editor; Enter may take the two-level shape.
+// Over a light it prints its key's caption again, in an ink that stands out
+// from that light: the picture's own caption would show only as a tint of
+// the light.
 class keyboardButCustom : public QToolButton, public litItem
 {
     Q_OBJECT
@@ -50,6 +54,11 @@ public:
     bool isSpecialEnter() const { return m_specialEnter; }
     int getNotchWidth() const { return m_notchWidth; }
     int getNotchHeight() const { return m_notchHeight; }
+    // Whether the cap shows its key's light (the light view, the custom
+    // light editor) rather than the marks of the key-assignment view.
+    bool showsLight() const { return m_customLightView || !m_keyView; }
+    // The caption printed on its key.
+    QString caption() const;
 
     // In the light view a plain cap lying on the keyboard's picture is drawn
     // by the picture frame beneath it, in the frame's own paint, so that an
@@ -84,6 +93,7 @@ private:
     void buildLightEdge();
     const QImage *lightPicture();
     void forgetLightPicture();
+    void paintCaption(QPainter *painter, const QPoint &at);
     QWidget *frameBeneath() const;
     void syncPaintOwner();
     void requestRepaint();
@@ -125,4 +135,5 @@ private:
     bool m_lightEdgeBuilt = false;
     int m_lightShapeSerial = 0;
     bool m_byFrame = false;
+    litCaption m_caption;
 };

@@ -84,7 +84,10 @@ DDpiConfigListItem::DDpiConfigListItem(int levelType, QWidget *parent)
 
 QString DDpiConfigListItem::fontRule(const QString &family)
 {
-    return QString("font-family:'%1';font-size:8pt;font-weight:75;").arg(family);
+    // A style sheet reads a weight on the CSS scale: the 75 that meant bold
+    // in QFont's falls below the thinnest face there, whose strokes at this
+    // size never show their colour. Regular keeps the same widths.
+    return QString("font-family:'%1';font-size:8pt;font-weight:normal;").arg(family);
 }
 
 void DDpiConfigListItem::buildForm()

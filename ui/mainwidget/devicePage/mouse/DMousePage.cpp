@@ -258,7 +258,7 @@ void DMousePage::resetAllButtonText()
 void DMousePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    const QString font = QString("font-family:'%1';font-size:10pt;font-weight:75;").arg(theme.TextFont);
+    const QString font = QString("font-family:'%1';font-size:10pt;font-weight:normal;").arg(theme.TextFont);
     setStyleSheet(styleSheetColours::normalise(QString("QPushButton{color:rgb(%1);%2background-color:transparent;border:none;}"
                           "QPushButton:hover{border-radius:4px;border:1px solid rgb(%3);background-color:rgb(%4);}"
                           "QPushButton:pressed,QPushButton:checked{color:rgb(%3);}"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// The caption printed on a key of the keyboard pictures: where on its key it
+// lies and in which type. The picture generator prints it on every key, and
+// a key cap that shows a light prints it again over the light, on the same
+// pixels, in an ink that stands out from that light.
+class keyCapCaption
+{
+public:
+    // The part of a key of this outline that its caption takes.
+    static QRectF area(const QRectF &key);
+    // The caption's type: 8 px in whole pixels, smaller for a long caption
+    // on a narrow key (down to 6 px) rather than cut.
+    static QFont font(const QString &caption, qreal width);
+    static void draw(QPainter *painter, const QRectF &key, const QString &caption, const QColor &ink);
+
+    // The key face of the pictures, from its top to its bottom.
+    static QColor faceTop() { return QColor(66, 69, 77); }
+    static QColor faceBottom() { return QColor(52, 54, 61); }
+    // The printed caption of the pictures, light on the dark face.
+    static QColor pictureInk() { return QColor(214, 216, 222); }
+    // Black or white, whichever stands out more from a key face that shows
+    // this colour (a light, alpha included, over the picture's face).
+    static QColor inkOn(const QColor &light);
+};
