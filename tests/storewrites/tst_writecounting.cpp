@@ -212,7 +212,8 @@ void TestWriteCounting::lateWriteCountsAgainstItsAction()
     windows.measure(QStringLiteral("late"), [&] { writer(folder.path(), &timers); }, ActionWrites::Changes, 1000);
     windows.measure(QStringLiteral("next"), [] {}, ActionWrites::ChangesNothing, 100);
     const QStringList rows = table(windows.rows());
-    QCOMPARE(rows, QStringList({"late | file | 1 | changed", "next | - | 0 | same"}));
+    QVERIFY2(rows == QStringList({"late | file | 1 | changed", "next | - | 0 | same"}),
+        qPrintable("rows:\n" + rows.join('\n')));
     QCOMPARE(windows.faults(), QStringList());
 }
 
@@ -246,7 +247,8 @@ void TestWriteCounting::stepsAreCounted()
         ActionWrites::Changes, 100);
     windows.arrange(QStringLiteral("arranged"), [&] { step(folder.path(), nullptr); });
     windows.measure(QStringLiteral("after"), [] {}, ActionWrites::ChangesNothing, 100);
-    QCOMPARE(table(windows.rows()), rows);
+    const QStringList counted = table(windows.rows());
+    QVERIFY2(counted == rows, qPrintable("rows:\n" + counted.join('\n')));
     QCOMPARE(windows.faults(), faults);
 }
 
