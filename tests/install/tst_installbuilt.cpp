@@ -21,19 +21,22 @@ private:
     struct Run
     {
         int exitCode = -1;
+        QByteArray errors;
         QByteArray out;
+        // What went wrong first, then how the output ended.
+        QByteArray told() const { return errors + "\n...\n" + out.right(1500); }
     };
     // Waits as long as it takes: the build compiles the whole program, and
     // the test's time limit is the one that counts.
     static Run cmake(const QStringList &args)
     {
         QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(BRAXOLT_TEST_CMAKE, args);
         Run r;
         if (p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit)
             r.exitCode = p.exitCode();
-        r.out = p.readAll();
+        r.errors = p.readAllStandardError();
+        r.out = p.readAllStandardOutput();
         return r;
     }
     static QStringList filesBelow(const QString &root)
@@ -58,7 +61,7 @@ void TestInstallBuilt::initTestCase()
     qputenv("CCACHE_NOHASHDIR", "1");
     const Run configured = cmake(
         {"-C", BRAXOLT_TEST_INITIAL_CACHE, "-S", BRAXOLT_TEST_SOURCE_DIR, "-B", build(), "-G", "Ninja"});
-    QVERIFY2(configured.exitCode == 0, configured.out.right(3000).constData());
+    QVERIFY2(configured.exitCode == 0, configured.told().constData());
 }
 
 void TestInstallBuilt::installsWhatWasBuilt_data()
@@ -76,7 +79,7 @@ void TestInstallBuilt::installsWhatWasBuilt()
     QFETCH(QStringList, targets);
     QFETCH(bool, page);
     const Run built = cmake(QStringList{"--build", build(), "--target"} + targets);
-    QVERIFY2(built.exitCode == 0, built.out.right(3000).constData());
+    QVERIFY2(built.exitCode == 0, built.told().constData());
     const QString builtPage = build() + "/dist/braxolt.1.gz";
     QCOMPARE(QFileInfo::exists(builtPage), page);
 
@@ -84,7 +87,7 @@ void TestInstallBuilt::installsWhatWasBuilt()
     QVERIFY(scratch.isValid());
     const QString prefix = scratch.path() + "/prefix";
     const Run installed = cmake({"--install", build(), "--prefix", prefix});
-    QVERIFY2(installed.exitCode == 0, installed.out.right(1500).constData());
+    QVERIFY2(installed.exitCode == 0, installed.told().constData());
     const QFileInfo program(prefix + "/bin/braxolt");
     QVERIFY(program.isFile() && program.isExecutable());
     QVERIFY(QFileInfo(prefix + "/share/braxolt/translation/English.qm").isFile());
@@ -95,7 +98,7 @@ void TestInstallBuilt::installsWhatWasBuilt()
 
     // And it comes off again, leaving no list of it behind.
     const Run removed = cmake({"-D", "PREFIX=" + prefix, "-P", build() + "/uninstall.cmake"});
-    QVERIFY2(removed.exitCode == 0, removed.out.constData());
+    QVERIFY2(removed.exitCode == 0, removed.told().constData());
     QCOMPARE(filesBelow(prefix), QStringList());
     QCOMPARE(QDir(build() + "/install-lists").entryList(QDir::Files), QStringList());
 }
