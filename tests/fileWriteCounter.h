@@ -166,6 +166,7 @@ private:
                 count(path);
         }
         if (event.mask & (IN_MOVED_FROM | IN_DELETE)) {
+            // No close of that name is to come.
             m_modified.remove(path);
             // A file made and then renamed away or removed was a temporary
             // under some other writer's own name (QSaveFile's

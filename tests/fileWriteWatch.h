@@ -61,9 +61,11 @@ public:
                 return;
             }
             const QString name = event.len ? QFile::decodeName(event.name) : QString();
-            const char *what = (event.mask & IN_MOVED_TO) ? " moved in"
-                : (event.mask & IN_CREATE)                   ? " created"
-                                                             : " closed";
+            const char *what = " closed";
+            if (event.mask & IN_MOVED_TO)
+                what = " moved in";
+            else if (event.mask & IN_CREATE)
+                what = " created";
             m_seen << name + QLatin1String(what);
         });
         return m_seen;
