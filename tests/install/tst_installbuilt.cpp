@@ -78,7 +78,8 @@ void TestInstallBuilt::installsWhatWasBuilt()
 {
     QFETCH(QStringList, targets);
     QFETCH(bool, page);
-    const Run built = cmake(QStringList{"--build", build(), "--target"} + targets);
+    const Run built = cmake(QStringList{"--build", build(), "--parallel", BRAXOLT_TEST_BUILD_JOBS, "--target"}
+                            + targets);
     QVERIFY2(built.exitCode == 0, built.told().constData());
     const QString builtPage = build() + "/dist/braxolt.1.gz";
     QCOMPARE(QFileInfo::exists(builtPage), page);
