@@ -56,6 +56,21 @@ public:
         return file.open(QIODevice::Append) && file.write(lines) == lines.size();
     }
     QString scriptPath() const { return m_home.path() + "/devices.script"; }
+    // The program's sanitizer reports go to its debug stream, where quit()
+    // reads them, in place of the files of a sanitizer build's tests
+    // (log_path): for a program that cannot write files, whose report file
+    // would stay empty. A pipe knows no file-size limit. The sanitizers take
+    // the last log_path they read, in any of their three variables; call
+    // before starting it.
+    void reportSanitizersToOutput()
+    {
+        QProcessEnvironment env = process.processEnvironment();
+        for (const char *variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            const QString options = env.value(variable);
+            env.insert(variable, options + (options.isEmpty() ? "" : ":") + "log_path=stderr");
+        }
+        process.setProcessEnvironment(env);
+    }
 
     // Starts it and waits until the main window is built; false on failure.
     bool start(const QStringList &arguments = {})

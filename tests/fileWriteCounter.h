@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inotifyEvents.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,8 +15,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -29,7 +31,9 @@
 // unnamed temporaries and lock files are not files of the user and are not
 // counted. Events are read whenever the event loop runs, so a folder made
 // later is watched from the first turn of the loop after its making; what
-// is already in it then counts as written once.
+// is already in it then counts as written once. Events the kernel dropped
+// (its queue full, the loop not run for long) make every count from then on
+// unknown, never a smaller one.
 class FileWriteCounter
 {
 public:
@@ -54,22 +58,35 @@ public:
 
     bool isValid() const { return m_fd >= 0; }
 
-    // Writes since the last call, by absolute path.
-    QMap<QString, int> take()
+    // Writes since the last call, by absolute path; none at all once the
+    // kernel dropped events: the writes it did not tell of are unknown.
+    std::optional<QMap<QString, int>> take()
     {
         drain();
         QMap<QString, int> counts;
         counts.swap(m_counts);
         m_made.clear();
+        if (m_lost)
+            return std::nullopt;
         return counts;
     }
 
-    // How many writes were seen since the counter started, the last take
-    // included: a caller waiting for writes to stop watches it grow.
-    qint64 seen()
+    // How many events of the watched folders were seen since the counter
+    // started, whether they count as writes or not (a temporary filled, a
+    // file written in place, a folder made): a caller waiting for the
+    // writing to stop watches it grow.
+    qint64 activity()
     {
         drain();
-        return m_seen;
+        return m_activity;
+    }
+
+    // Whether a file of the user is open with changes not yet closed (it
+    // counts when it is closed).
+    bool writing()
+    {
+        drain();
+        return !m_lost && !m_modified.isEmpty();
     }
 
     // A path's count in a result of take, also when it was not written.
@@ -111,23 +128,15 @@ private:
 
     void drain()
     {
-        alignas(struct inotify_event) char buffer[64 * 1024];
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return;
-            for (ssize_t at = 0; at + ssize_t(sizeof(struct inotify_event)) <= n;) {
-                const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
-                note(*event);
-                at += ssize_t(sizeof(struct inotify_event)) + event->len;
-            }
-        }
+        if (m_fd >= 0)
+            readInotifyEvents(m_fd, [this](const struct inotify_event &event) { note(event); });
     }
 
     void note(const struct inotify_event &event)
     {
+        ++m_activity;
+        if (event.mask & IN_Q_OVERFLOW)
+            m_lost = true;
         if (event.len == 0 || !m_folders.contains(event.wd))
             return;
         const QString name = QFile::decodeName(QByteArray(event.name));
@@ -157,6 +166,8 @@ private:
                 count(path);
         }
         if (event.mask & (IN_MOVED_FROM | IN_DELETE)) {
+            // No close of that name is to come.
+            m_modified.remove(path);
             // A file made and then renamed away or removed was a temporary
             // under some other writer's own name (QSaveFile's
             // "<file>.XXXXXX"); any other file was the user's, and is gone.
@@ -167,15 +178,12 @@ private:
         }
     }
 
-    void count(const QString &path)
-    {
-        ++m_counts[path];
-        ++m_seen;
-    }
+    void count(const QString &path) { ++m_counts[path]; }
 
     int m_fd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    qint64 m_seen = 0;
+    qint64 m_activity = 0;
+    bool m_lost = false;
     QMap<int, QString> m_folders;
     QMap<QString, int> m_counts;
     QSet<QString> m_modified;

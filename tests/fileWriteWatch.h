@@ -1,11 +1,12 @@
 #pragma once
 
+#include "inotifyEvents.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
-#include <cerrno>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,26 +49,28 @@ public:
     bool isValid() const { return m_fd >= 0; }
 
     // Every event so far, as "<name> closed", "<name> moved in" or
-    // "<name> created".
+    // "<name> created"; where the kernel dropped events, kLost in their
+    // place, so that no list compares equal to what was expected.
     QStringList written()
     {
-        alignas(inotify_event) char buffer[8192];
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= n;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-                const QString name = event->len ? QFile::decodeName(event->name) : QString();
-                const char *what = (event->mask & IN_MOVED_TO) ? " moved in" : (event->mask & IN_CREATE) ? " created" : " closed";
-                m_seen << name + QLatin1String(what);
-                at += ssize_t(sizeof(inotify_event)) + event->len;
+        if (m_fd < 0)
+            return m_seen;
+        readInotifyEvents(m_fd, [this](const inotify_event &event) {
+            if (event.mask & IN_Q_OVERFLOW) {
+                m_seen << QLatin1String(kLost);
+                return;
             }
-        }
+            const QString name = event.len ? QFile::decodeName(event.name) : QString();
+            const char *what = " closed";
+            if (event.mask & IN_MOVED_TO)
+                what = " moved in";
+            else if (event.mask & IN_CREATE)
+                what = " created";
+            m_seen << name + QLatin1String(what);
+        });
         return m_seen;
     }
+    static constexpr const char *kLost = "(events lost: the kernel's event queue overflowed)";
 
 private:
     int m_fd;

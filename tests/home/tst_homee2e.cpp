@@ -66,8 +66,10 @@ void TestHomeEndToEnd::cardsWithoutRoomToWrite()
     QVERIFY2(!prlimit.isEmpty(), "prlimit not found (util-linux, on every Debian system)");
     E2eProgram e2e("keyboard:VR43RGB,mouse:MQ70", prlimit);
     // The limit stops every file from growing, the emulated devices' report
-    // log too: it goes into the debug stream, a pipe, instead.
+    // log and a sanitizer's report too: they go into the debug stream, a
+    // pipe, instead, and a leak is named in the failure.
     e2e.setEnvironment("HIDEMU_LOG", "/dev/stderr");
+    e2e.reportSanitizersToOutput();
     QVERIFY(e2e.launch({"--fsize=0", E2eProgram::bin("braxolt")}));
     const QString window = e2e.window();
     QVERIFY(!window.isEmpty());

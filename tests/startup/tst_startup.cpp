@@ -283,13 +283,14 @@ void TestStartup::firstStartWritesSettingsOnce()
     QVERIFY(counter.isValid());
     const QString out = runChild(home, {"--app-child", "--tray", "--told"}, "en_US.UTF-8");
     QVERIFY2(out.startsWith("visible=1 language=3 "), qPrintable(out));
-    const QMap<QString, int> writes = counter.take();
+    const std::optional<QMap<QString, int>> writes = counter.take();
+    QVERIFY2(writes, "the kernel's event queue overflowed: the writes are not all counted");
     QStringList seen;
-    for (auto it = writes.cbegin(); it != writes.cend(); ++it)
+    for (auto it = writes->cbegin(); it != writes->cend(); ++it)
         seen << QString("%1 x%2").arg(it.key()).arg(it.value());
     // The counter counts the junk's move aside as a change of the file too.
     const int expected = found == "junk" ? 2 : 1;
-    QVERIFY2(FileWriteCounter::of(writes, path) == expected, qPrintable(seen.join(", ")));
+    QVERIFY2(FileWriteCounter::of(*writes, path) == expected, qPrintable(seen.join(", ")));
 
     QSettings s(path, QSettings::IniFormat);
     QCOMPARE(s.value("Language/selectLanguageIndex").toString(), QString("3"));

@@ -46,7 +46,7 @@ void runKeyActions(StoreWriteBench &bench)
         StoreWriteBench::click(page.findChild<DMacroCmdPage *>(), "pushButton_OK");
     });
     // A second profile for the switch to go to.
-    bench.arrange([&] { StoreWriteBench::click(&page, "pushButton_Add"); });
+    bench.arrange(QStringLiteral("second profile added"), [&] { StoreWriteBench::click(&page, "pushButton_Add"); });
     bench.measure(QStringLiteral("key assignment OK, profile switch"), [&] {
         pickKey(page, 6, "C", 10);
         auto *target = page.findChild<DChangProfilePage *>();
@@ -72,7 +72,7 @@ void runKeyActions(StoreWriteBench &bench)
 void runLightActions(StoreWriteBench &bench)
 {
     DDevicePage &page = bench.page();
-    bench.arrange([&] {
+    bench.arrange(QStringLiteral("lighting shown"), [&] {
         StoreWriteBench::click(&page, "pushButton_Led");
         StoreWriteBench::settle(200);
     });
@@ -90,7 +90,7 @@ void runLightActions(StoreWriteBench &bench)
         QStringLiteral("colour swatch add"), [&] { QMetaObject::invokeMethod(editor, "onAddColor", Q_ARG(int, 0)); });
     bench.measure(QStringLiteral("colour swatch delete"),
         [&] { QMetaObject::invokeMethod(editor, "onDeleteColor", Q_ARG(int, 0)); });
-    bench.arrange([&] { StoreWriteBench::click(&page, "pushButton_SideLed"); });
+    bench.arrange(QStringLiteral("side light shown"), [&] { StoreWriteBench::click(&page, "pushButton_SideLed"); });
     bench.measure(
         QStringLiteral("side light effect click"), [&] { StoreWriteBench::click(&page, "toolButton_SideBreath"); });
     bench.measure(QStringLiteral("side light OK"), [&] { StoreWriteBench::click(editor, "pushButton_OK"); });
@@ -105,7 +105,7 @@ void runLightActions(StoreWriteBench &bench)
 void runCustomLayoutActions(StoreWriteBench &bench)
 {
     DDevicePage &page = bench.page();
-    bench.arrange([&] {
+    bench.arrange(QStringLiteral("custom layouts shown"), [&] {
         StoreWriteBench::click(&page, "pushButton_Led");
         StoreWriteBench::click(&page, "toolButton_CustomLed");
         StoreWriteBench::settle(200);

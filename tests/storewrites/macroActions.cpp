@@ -57,7 +57,7 @@ void runMacroActions(StoreWriteBench &bench)
         = [&] { bench.window().findChild<QAbstractButton *>(QStringLiteral("pushButton_Macro"))->click(); };
     showMacroPage();
     bench.measure(QStringLiteral("macro add"), [&] { StoreWriteBench::click(&page, "pushButton_Add"); });
-    bench.arrange([&] {
+    bench.arrange(QStringLiteral("a key bound to the macro"), [&] {
         bindKeyToMacro(bench);
         showMacroPage();
         StoreWriteBench::press(macroRow(page, QStringLiteral("Macro1")));

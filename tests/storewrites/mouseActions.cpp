@@ -64,7 +64,7 @@ void runRateAndButtonActions(StoreWriteBench &bench)
 void runMouseLightActions(StoreWriteBench &bench)
 {
     DDevicePage &page = bench.page();
-    bench.arrange([&] {
+    bench.arrange(QStringLiteral("mouse lighting shown"), [&] {
         StoreWriteBench::click(&page, "pushButton_Led");
         StoreWriteBench::settle(200);
     });

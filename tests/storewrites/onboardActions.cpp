@@ -114,5 +114,5 @@ void runOnboardActions(StoreWriteBench &bench)
         bench.dialogs().answerYesNo(true);
         StoreWriteBench::click(&page, "toolButton_RestoreFactorySettings");
     });
-    bench.arrange([&] { StoreWriteBench::click(&page, "pushButton_AppMode"); });
+    bench.arrange(QStringLiteral("app mode again"), [&] { StoreWriteBench::click(&page, "pushButton_AppMode"); });
 }

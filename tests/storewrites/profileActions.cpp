@@ -81,7 +81,11 @@ void runPanelActions(StoreWriteBench &bench, const QString &device)
         name("profile OK, nothing changed"), [&] { click(page, "pushButton_OK"); }, StoreWriteBench::ChangesNothing);
 
     const QString program = bench.outsideFolder() + QStringLiteral("/game");
-    bench.arrange([&] { QFile(program).open(QIODevice::WriteOnly); });
+    // Made once, for the keyboard: the mouse's turn finds it.
+    bench.arrange(name("program to link made"), [&] {
+        if (!QFile::exists(program))
+            QFile(program).open(QIODevice::WriteOnly);
+    });
     bench.measure(name("linked program"), [&] {
         bench.dialogs().answerPath(program);
         click(page, "pushButton_selectAppPath");
@@ -114,7 +118,8 @@ void runPanelActions(StoreWriteBench &bench, const QString &device)
     bench.measure(
         name("profile switch to current"), [&] { chooseRow(page, QStringLiteral("4")); },
         StoreWriteBench::ChangesNothing);
-    bench.arrange([&] { QFile::remove(bench.outsideFolder() + QStringLiteral("/Renamed.xml")); });
+    bench.arrange(
+        name("export removed"), [&] { QFile::remove(bench.outsideFolder() + QStringLiteral("/Renamed.xml")); });
 }
 
 } // namespace

@@ -48,7 +48,8 @@ void runSettingsActions(StoreWriteBench &bench)
         StoreWriteBench::Changes, 600);
     // The first start switched it on; on a desktop without an autostart
     // folder the folder is made with the entry.
-    bench.arrange([] { QDir(StoreWriteBench::configFolder() + QStringLiteral("/autostart")).removeRecursively(); });
+    bench.arrange(QStringLiteral("autostart folder removed"),
+        [] { QDir(StoreWriteBench::configFolder() + QStringLiteral("/autostart")).removeRecursively(); });
     bench.measure(QStringLiteral("auto start switched off, no entry"), [&] { clickBox(dialog, "checkBox_AutoStart"); });
     bench.measure(QStringLiteral("auto start switched on, no folder"), [&] { clickBox(dialog, "checkBox_AutoStart"); });
     bench.measure(QStringLiteral("auto start switched off"), [&] { clickBox(dialog, "checkBox_AutoStart"); });

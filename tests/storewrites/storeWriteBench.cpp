@@ -12,14 +12,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMouseEvent>
-#include <QSet>
-
-#include <algorithm>
 
 namespace {
 
@@ -79,7 +74,7 @@ StoreWriteBench::StoreWriteBench()
     while (clock.elapsed() < 15000 && page().getDeviceItems().size() < 2)
         settle(50);
     settle(300);
-    m_counter = std::make_unique<FileWriteCounter>(roots());
+    m_writes = std::make_unique<ActionWrites>(roots(), [this](const QString &path) { return shortName(path); });
 }
 
 StoreWriteBench::~StoreWriteBench()
@@ -91,7 +86,7 @@ StoreWriteBench::~StoreWriteBench()
 
 bool StoreWriteBench::ready(QString *why) const
 {
-    if (!m_counter || !m_counter->isValid()) {
+    if (!m_writes || !m_writes->isValid()) {
         *why = QStringLiteral("no file watch");
         return false;
     }
@@ -147,17 +142,16 @@ bool StoreWriteBench::showMouse()
 
 bool StoreWriteBench::showDevice(HidEmuDevice *device)
 {
-    closeAction();
-    const QString path = HidEmuBackend::pathOf(device);
-    emit m_window->homePage()->sigHomePage(path);
     const QString serial = QString::fromLatin1(device->serial());
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000 && !page().getProfileFilePath().contains(serial))
-        settle(20);
-    settle(400);
-    // What the load itself wrote is no user action's.
-    m_counter->take();
+    // A step of its own: what the load writes is no user action's.
+    m_writes->arrange(QStringLiteral("device page of ") + device->model() + QStringLiteral(" shown"), [&] {
+        emit m_window->homePage()->sigHomePage(HidEmuBackend::pathOf(device));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000 && !page().getProfileFilePath().contains(serial))
+            settle(20);
+        settle(400);
+    });
     return found(page().getProfileFilePath().contains(serial), QStringLiteral("the device page of ") + serial);
 }
 
@@ -166,23 +160,6 @@ bool StoreWriteBench::found(bool present, const QString &what)
     if (!present)
         m_notFound << what;
     return present;
-}
-
-QMap<QString, QByteArray> StoreWriteBench::snapshot() const
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &root : roots()) {
-        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = QDir::cleanPath(it.next());
-            if (FileWriteCounter::isScratchName(QFileInfo(path).fileName()))
-                continue;
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                files.insert(path, file.readAll());
-        }
-    }
-    return files;
 }
 
 QString StoreWriteBench::shortName(const QString &path) const
@@ -204,127 +181,30 @@ QString StoreWriteBench::shortName(const QString &path) const
 
 void StoreWriteBench::measure(const QString &action, const std::function<void()> &act, Expect expect, int settleMs)
 {
-    if (m_open) {
-        closeAction();
-    } else {
-        // What came since the start or a device's load is no action's.
-        waitForQuiet();
-        m_counter->take();
-    }
-    m_open = OpenAction{action, expect == Changes, snapshot()};
-    act();
-    settle(settleMs);
+    m_writes->measure(action, act, expect, settleMs);
 }
 
-void StoreWriteBench::arrange(const std::function<void()> &change)
+void StoreWriteBench::arrange(const QString &step, const std::function<void()> &change)
 {
-    closeAction();
-    change();
-    waitForQuiet();
-    m_counter->take();
-}
-
-void StoreWriteBench::waitForQuiet()
-{
-    // A quiet spell of kQuietMs without a write, however long the writes
-    // go on (up to kLongestMs).
-    constexpr int kQuietMs = 200;
-    constexpr int kLongestMs = 5000;
-    QElapsedTimer quiet;
-    QElapsedTimer waited;
-    quiet.start();
-    waited.start();
-    qint64 seen = m_counter->seen();
-    while (quiet.elapsed() < kQuietMs && waited.elapsed() < kLongestMs) {
-        settle(20);
-        const qint64 now = m_counter->seen();
-        if (now != seen) {
-            seen = now;
-            quiet.restart();
-        }
-    }
-}
-
-void StoreWriteBench::closeAction()
-{
-    if (!m_open)
-        return;
-    // What comes before the writes stop is the action's.
-    waitForQuiet();
-    const QMap<QString, int> writes = m_counter->take();
-    const QMap<QString, QByteArray> after = snapshot();
-    const OpenAction open = *m_open;
-    m_open.reset();
-    const QMap<QString, QByteArray> &before = open.before;
-
-    QStringList files = writes.keys();
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (before.value(it.key()) != it.value() || !before.contains(it.key()))
-            files << it.key();
-    }
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (!after.contains(it.key()))
-            files << it.key();
-    }
-    files.removeDuplicates();
-    std::sort(files.begin(), files.end());
-    if (files.isEmpty())
-        m_rows.append({open.action, open.expectChange, QString(), 0, false});
-    for (const QString &file : files) {
-        const bool changed = before.value(file) != after.value(file) || before.contains(file) != after.contains(file);
-        m_rows.append({open.action, open.expectChange, shortName(file), FileWriteCounter::of(writes, file), changed});
-    }
+    m_writes->arrange(step, change);
 }
 
 const QList<StoreWriteRow> &StoreWriteBench::rows()
 {
-    closeAction();
-    return m_rows;
+    return m_writes->rows();
 }
 
 QStringList StoreWriteBench::faults()
 {
-    closeAction();
     QStringList lines;
     for (const QString &what : qAsConst(m_notFound))
         lines << QStringLiteral("%1 not found: the actions that need it were not made").arg(what);
-    QSet<QString> changing;
-    for (const StoreWriteRow &row : m_rows) {
-        if (row.changed)
-            changing.insert(row.action);
-    }
-    for (const StoreWriteRow &row : m_rows) {
-        if (row.expectChange && !changing.contains(row.action)) {
-            lines << QStringLiteral("%1: changed no file").arg(row.action);
-            changing.insert(row.action);
-        }
-        // The file changed, so something wrote it: the counter missed it.
-        if (row.changed && row.writes == 0)
-            lines << QStringLiteral("%1: %2 changed, but the counter saw no write of it").arg(row.action, row.file);
-        if (row.writes > 1 || (row.writes > 0 && !row.changed))
-            lines << QStringLiteral("%1: %2 written %3 times%4")
-                         .arg(row.action, row.file)
-                         .arg(row.writes)
-                         .arg(row.changed ? QString() : QStringLiteral(" with nothing changed"));
-    }
-    return lines;
+    return lines + m_writes->faults();
 }
 
 void StoreWriteBench::printTable(std::FILE *out)
 {
-    closeAction();
-    std::fprintf(out, "%-40s %-44s %6s  %s\n", "action", "file", "writes", "changed");
-    QString last;
-    for (const StoreWriteRow &row : m_rows) {
-        const QString action = row.action == last ? QString() : row.action;
-        last = row.action;
-        if (row.file.isEmpty()) {
-            std::fprintf(out, "%-40s %-44s %6d  %s\n", qPrintable(action), "(no file)", 0, "-");
-            continue;
-        }
-        std::fprintf(out, "%-40s %-44s %6d  %s\n", qPrintable(action), qPrintable(row.file), row.writes,
-            row.changed ? "yes" : "no");
-    }
+    m_writes->printTable(out);
 }
 
 void StoreWriteBench::click(QWidget *area, const char *name)
@@ -345,8 +225,5 @@ void StoreWriteBench::press(QWidget *widget)
 
 void StoreWriteBench::settle(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ActionWrites::settle(ms);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "fileWriteCounter.h"
+#include "storewrites/actionWrites.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "widgets/ScriptedDialogProvider.h"
 
-#include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,7 +12,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class DDevicePage;
 class DMainWidget;
@@ -23,21 +20,11 @@ class DMacroPage;
 class HidEmuDevice;
 class QWidget;
 
-// What one user action did to one file.
-struct StoreWriteRow
-{
-    QString action;
-    bool expectChange = true; // the action is meant to store something
-    QString file; // relative to the folder it lies in ("UserConfig/..." for the data folder)
-    int writes = 0; // renames onto it, closes after writing and removals, as the file system saw them
-    bool changed = false;
-};
-
 // The real main window over an emulated keyboard and mouse, with folders of
 // its own, in which user actions are made one after another. Each action is
 // measured by the files themselves: how often the file system saw each file
-// written, and whether its bytes changed. An action may write a file it
-// changes once and a file it leaves as it was not at all.
+// written, and whether its bytes changed (ActionWrites). An action may
+// write a file it changes once and a file it leaves as it was not at all.
 class StoreWriteBench
 {
 public:
@@ -72,14 +59,17 @@ public:
     // what it did to every file. An action meant to store something that
     // changed no file is a fault too: the bench did not make it. The action
     // is closed when the next one starts (or a device is shown, or the rows
-    // are read), once no write has come for a while: a write that comes
-    // late is the action's all the same.
-    enum Expect { Changes, ChangesNothing };
+    // are read), once the files have been quiet for settleMs: a write that
+    // comes late is the action's all the same.
+    using Expect = ActionWrites::Expect;
+    static constexpr Expect Changes = ActionWrites::Changes;
+    static constexpr Expect ChangesNothing = ActionWrites::ChangesNothing;
     void measure(const QString &action, const std::function<void()> &act, Expect expect = Changes, int settleMs = 300);
-    // Steps between two measured actions that set the scene for the next
+    // A step between two measured actions that sets the scene for the next
     // (the bench's own files, the user's desktop, steps of the program not
-    // measured here): what they write is counted against no action.
-    void arrange(const std::function<void()> &change);
+    // measured here), named in the rows: what it writes is counted as its
+    // own, held to the rule of an action that stores nothing.
+    void arrange(const QString &step, const std::function<void()> &change);
 
     // False, noted as a fault, when what a part's actions need is not
     // there: actions left unmade would pass unseen.
@@ -98,17 +88,7 @@ public:
     static void press(QWidget *widget);
 
 private:
-    // The action measured last, until its writes are all in.
-    struct OpenAction
-    {
-        QString action;
-        bool expectChange = true;
-        QMap<QString, QByteArray> before;
-    };
-    void closeAction();
-    void waitForQuiet();
     bool showDevice(HidEmuDevice *device);
-    QMap<QString, QByteArray> snapshot() const;
     QString shortName(const QString &path) const;
     QStringList roots() const;
 
@@ -118,10 +98,8 @@ private:
     HidEmuDevice *m_mouse = nullptr;
     ScriptedDialogProvider m_dialogs;
     std::unique_ptr<DMainWidget> m_window;
-    std::unique_ptr<FileWriteCounter> m_counter;
-    QList<StoreWriteRow> m_rows;
+    std::unique_ptr<ActionWrites> m_writes;
     QStringList m_notFound;
-    std::optional<OpenAction> m_open;
 };
 
 // The actions of each part of the program, each measured on the bench.
