@@ -424,11 +424,12 @@ void TestStartup::autoStartSettingFollowsTheEntry()
     FileWriteCounter counter({home.data.path(), home.config.path()});
     QVERIFY(counter.isValid());
     QVERIFY(runChild(home, {"--app-child", "--tray"}, "en_US.UTF-8").startsWith("visible="));
-    const QMap<QString, int> writes = counter.take();
+    const std::optional<QMap<QString, int>> writes = counter.take();
+    QVERIFY2(writes, "the kernel's event queue overflowed: the writes are not all counted");
     QCOMPARE(QSettings(path, QSettings::IniFormat).value("AutoStart/isAutoStart").toString(),
              QString(entry ? "true" : "false"));
-    QCOMPARE(FileWriteCounter::of(writes, path), setting == entry ? 0 : 1);
-    QCOMPARE(FileWriteCounter::of(writes, entryPath), 0);
+    QCOMPARE(FileWriteCounter::of(*writes, path), setting == entry ? 0 : 1);
+    QCOMPARE(FileWriteCounter::of(*writes, entryPath), 0);
     QCOMPARE(QFileInfo::exists(entryPath), entry);
     QCOMPARE(readWholeFile(entryPath), entryBytes);
 }
