@@ -1,7 +1,6 @@
 #include "ui/mainwidget/DMainWidget.h"
 
 #include "config/iniSettingsFormat.h"
-#include "config/startSettings.h"
 #include "widgets/CbLastingNotice.h"
 #include "widgets/styleSheetColours.h"
 #include "ui_DMainWidget.h"
@@ -9,8 +8,6 @@
 #include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
-#include "config/xmlSaveLeftovers.h"
-#include "config/xmlSaveWatch.h"
 #include "device/MainHidInterFace.h"
 #include "device/bootloaderIds.h"
 #include "device/hidFirstEnumeration.h"
@@ -21,7 +18,6 @@
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
 #include "ui/firmware/DFirmwareUpgrade.h"
-#include "ui/settings/DAutoStartSetting.h"
 #include "ui/settings/DSettingsDia.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/homePage/DHomePage.h"
@@ -29,8 +25,8 @@
 #include "ui/mainwidget/hookKeyRelay.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
+#include "ui/mainwidget/DStartFiles.h"
 #include "ui/mainwidget/DStoredFiles.h"
-#include "widgets/DSaveOutcome.h"
 #include "widgets/KeyboardFocus.h"
 
 #include <QAction>
@@ -41,7 +37,6 @@
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -124,29 +119,15 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(QStringLiteral(":/images/zandroLogo.png")));
     setWindowIcon(QIcon(QStringLiteral(":/images/zandroLogo.png")));
 
-    // What saves cut short by a crash or a power cut left behind goes
-    // before anything is read: in every device's folder, plugged in or not,
-    // and beside the autostart entry.
-    xmlSaveLeftovers::removeStaleBelow(dm->getAppDataDir());
-    xmlSaveLeftovers::removeStaleOnce(DAutoStartSetting::entryPath());
+    // What saves cut short left behind goes before anything is read.
+    DStartFiles::clearLeftovers(dm->getAppDataDir());
 
     // 6: the macro file and the store every page shares.
     m_macroFilePath = (dm->getUserConfigDir() + QStringLiteral("/zandroMacro.xml")).toLocal8Bit();
     m_xmlInterface = new xmlInterface(this);
     m_saveFailureNotice = new DSaveFailureNotice(this);
     const DStoredFiles::Tell tellUntilSeen = [this](const QString &text) { m_saveFailureNotice->tellUntilSeen(text); };
-    {
-        // A file that cannot be written at the start (a full disk) is told
-        // where and why in the notice that stays, not by a passing toast.
-        xmlSaveWatch macroFileWrite;
-        const QString macroFile = QString::fromLocal8Bit(m_macroFilePath);
-        DStoredFiles::makeUsable(
-            macroFile, [this] { m_xmlInterface->CreateXmlFile(m_macroFilePath.toStdString()); }, tellUntilSeen);
-        if (macroFileWrite.failed() && xmlSaveWatch::hasUnclaimed()) {
-            macroFileWrite.claim();
-            tellUntilSeen(DSaveOutcome::notSavedText(macroFile, xmlSaveWatch::lastReason()));
-        }
-    }
+    DStartFiles::makeMacroFile(*m_xmlInterface, QString::fromLocal8Bit(m_macroFilePath), tellUntilSeen);
 
     // 7-8: device model list and supported-device list.
     readDeviceLists();
@@ -154,7 +135,7 @@ DMainWidget::DMainWidget(QWidget *parent, DeviceStart deviceStart)
     // 9-11: first-run settings, tray, device notifications.
     m_userConfigIniPath = DDataManager::settingsFilePath(dm->getUserConfigDir());
     m_userSettings = new QSettings(m_userConfigIniPath, iniSettingsFormat::format(), this);
-    writeFirstRunSettings(tellUntilSeen);
+    DStartFiles::writeFirstRunSettings(*m_userSettings, m_userConfigIniPath, tellUntilSeen);
     createTrayIcon();
     registerDeviceNotify();
     // The window's own theme before the pages go in: the same sheets set on
@@ -314,50 +295,6 @@ void DMainWidget::readDeviceLists()
         dm->setSupportList(QList<hidSupportInfo>(rows.begin(), rows.end()));
     }
     qDebug().noquote() << "---------------------------- *** Get supportHid Over *** --------------------------------";
-}
-
-// The one save of what a start writes into the settings: the language and
-// the data manager's values have waited for it.
-void DMainWidget::writeFirstRunSettings(const DStoredFiles::Tell &tell)
-{
-    // A settings file that was no settings text is set aside by the first
-    // reader, long before there was a window to tell of it; it is told
-    // once the settings are written again.
-    const QList<iniSettingsFormat::SetAside> setAside = DStoredFiles::takeSettingsSetAside();
-    // The first start finds no settings file, and none set aside: a file
-    // the user edited down, or one that had to be set aside, says the
-    // program ran here before.
-    const bool firstStart = setAside.isEmpty() && !QFileInfo::exists(m_userConfigIniPath);
-    startSettings::moveInto(*m_userSettings);
-    const QString autoStartKey = QStringLiteral("AutoStart/isAutoStart");
-    if (firstStart) {
-        // On only when the entry that starts the program is there.
-        const DAutoStartSetting::Outcome entry = DAutoStartSetting::apply(true);
-        m_userSettings->setValue(autoStartKey, entry.on);
-        if (!entry.failure.isEmpty()) {
-            qWarning().noquote() << entry.failure;
-            DDataManager::getInstance()->writeLog(entry.failure);
-            tell(entry.failure);
-        }
-    } else {
-        // Not the first start, whatever became of the file: the entry on
-        // disk is what starts the program, and the setting says so.
-        DAutoStartSetting::bringInLine(*m_userSettings);
-    }
-    if (!m_userSettings->contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
-        m_userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
-    if (!m_userSettings->contains(QStringLiteral("CloseToTray/isCloseToTray")))
-        m_userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
-    m_userSettings->sync();
-    const bool written = m_userSettings->status() == QSettings::NoError;
-    for (const iniSettingsFormat::SetAside &file : setAside)
-        DStoredFiles::tellSetAside(file.path, file.check, written, {}, tell);
-    if (!written) {
-        const QString text = DSaveOutcome::notSavedText(m_userConfigIniPath, iniSettingsFormat::lastWriteError());
-        qWarning().noquote() << text;
-        DDataManager::getInstance()->writeLog(text);
-        tell(text);
-    }
 }
 
 void DMainWidget::createPages()

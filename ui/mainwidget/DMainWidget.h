@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/mainwidget/DStoredFiles.h"
-
 #include <QPoint>
 #include <QPointer>
 #include <QThread>
@@ -127,7 +125,6 @@ private:
     void runNoticedChange();
     void stopMacroRecording();
     void readDeviceLists();
-    void writeFirstRunSettings(const DStoredFiles::Tell &tell);
     void quitNow();
     void stopDeviceThreads();
     bool readUserSetting(const char *key) const;

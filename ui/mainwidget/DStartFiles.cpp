@@ -1,0 +1,75 @@
+#include "ui/mainwidget/DStartFiles.h"
+
+#include "config/DDataManager.h"
+#include "config/iniSettingsFormat.h"
+#include "config/startSettings.h"
+#include "config/xmlInterface.h"
+#include "config/xmlSaveLeftovers.h"
+#include "config/xmlSaveWatch.h"
+#include "ui/settings/DAutoStartSetting.h"
+#include "widgets/DSaveOutcome.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+void logAndTell(const QString &text, const DStoredFiles::Tell &tell)
+{
+    qWarning().noquote() << text;
+    DDataManager::getInstance()->writeLog(text);
+    tell(text);
+}
+
+} // namespace
+
+void DStartFiles::clearLeftovers(const QString &dataFolder)
+{
+    xmlSaveLeftovers::removeStaleBelow(dataFolder);
+    xmlSaveLeftovers::removeStaleOnce(DAutoStartSetting::entryPath());
+}
+
+void DStartFiles::makeMacroFile(xmlInterface &store, const QString &path, const DStoredFiles::Tell &tell)
+{
+    const xmlSaveWatch write;
+    DStoredFiles::makeUsable(path, [&store, &path] { store.CreateXmlFile(path.toLocal8Bit().toStdString()); }, tell);
+    // A damaged file's failure is told with it already.
+    if (write.failed() && xmlSaveWatch::hasUnclaimed()) {
+        write.claim();
+        logAndTell(DSaveOutcome::notSavedText(path, xmlSaveWatch::lastReason()), tell);
+    }
+}
+
+void DStartFiles::writeFirstRunSettings(QSettings &settings, const QString &path, const DStoredFiles::Tell &tell)
+{
+    // A settings file that was no settings text is set aside by the first
+    // reader, long before there was a window to tell of it; it is told
+    // once the settings are written again.
+    const QList<iniSettingsFormat::SetAside> setAside = DStoredFiles::takeSettingsSetAside();
+    // A file the user edited down, or one that had to be set aside, says
+    // the program ran here before.
+    const bool firstStart = setAside.isEmpty() && !QFileInfo::exists(path);
+    startSettings::moveInto(settings);
+    if (firstStart) {
+        // On only when the entry that starts the program is there.
+        const DAutoStartSetting::Outcome entry = DAutoStartSetting::apply(true);
+        settings.setValue(QStringLiteral("AutoStart/isAutoStart"), entry.on);
+        if (!entry.failure.isEmpty())
+            logAndTell(entry.failure, tell);
+    } else {
+        // The entry on disk is what starts the program, and the setting
+        // says so.
+        DAutoStartSetting::bringInLine(settings);
+    }
+    for (const char *key : {"MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
+        if (!settings.contains(QLatin1String(key)))
+            settings.setValue(QLatin1String(key), true);
+    }
+    settings.sync();
+    const bool written = settings.status() == QSettings::NoError;
+    for (const iniSettingsFormat::SetAside &file : setAside)
+        DStoredFiles::tellSetAside(file.path, file.check, written, {}, tell);
+    if (!written)
+        logAndTell(DSaveOutcome::notSavedText(path, iniSettingsFormat::lastWriteError()), tell);
+}
