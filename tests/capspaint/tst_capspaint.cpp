@@ -3,6 +3,7 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPictureFrame.h"
 #include "ui/mainwidget/devicePage/lightEdit/sideLightButtonCustom.h"
+#include "wcagContrast.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -116,21 +117,6 @@ void fillWithBackdrop(QWidget *window, const QSize &size)
     palette.setColor(QPalette::Window, backdrop);
     window->setPalette(palette);
     window->resize(size);
-}
-
-// Contrast as readers of a screen perceive it (relative luminance of sRGB).
-double contrast(QRgb a, QRgb b)
-{
-    const auto luminance = [](QRgb c) {
-        const auto channel = [](int v) {
-            const double x = v / 255.0;
-            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The pixels the caption of a key of that size covers, where the keyboard
@@ -582,7 +568,7 @@ void tst_capspaint::litCaptionStandsOutOfItsLight()
         QVERIFY(!strokes.contains(QPoint(size.width() - 6, size.height() - 9)));
         double worst = 21;
         for (const QPoint &p : strokes)
-            worst = std::min(worst, contrast(painted.pixel(p), ground));
+            worst = std::min(worst, Wcag::ratio(QColor(painted.pixel(p)), QColor(ground)));
         QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1 on light %2: %3:1")
                                               .arg(QColor(painted.pixel(strokes.first())).name(),
                                                    color.name(QColor::HexArgb))
