@@ -51,8 +51,9 @@ void DSaveFailureNotice::tellUntilSeen(const QString &text)
 
 void DSaveFailureNotice::checkUnclaimed()
 {
-    if (DSaveOutcome::failed())
-        tell(DSaveOutcome::failureText());
+    const QString failure = DSaveOutcome::text(QString());
+    if (!failure.isEmpty())
+        tell(failure);
 }
 
 bool DSaveFailureNotice::eventFilter(QObject *watched, QEvent *event)
