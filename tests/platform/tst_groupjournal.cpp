@@ -402,7 +402,9 @@ void TestGroupJournal::journalFinishedOrLeft_data()
 {
     QTest::addColumn<QStringList>("before");  // beside the three old files: "dev/<name>=<bytes>", "-><link target>"
     QTest::addColumn<QString>("writer");      // the real writer run first on the three files: "kill N", "fail <file>"
-    QTest::addColumn<QStringList>("special"); // "older <entry>", "0400 <entry>", "locked <entry>"
+    // "older <entry>", "0400 <entry>", "locked <entry>"; "inside else":
+    // the link's end is the data folder that holds dev.
+    QTest::addColumn<QStringList>("special");
     QTest::addColumn<QString>("failing");     // a file whose renames fail in the first start
     QTest::addColumn<QStringList>("after");   // the changes the first start makes
     QTest::addColumn<QStringList>("later");   // those a second start has made, when it runs
@@ -493,6 +495,13 @@ void TestGroupJournal::journalFinishedOrLeft_data()
         << QStringList{"dev/zandroOnboardProFile.xml->{else}/mine.xml", "else/mine.xml=oldC"} << "kill 1" << none << ""
         << QStringList{"else/mine.xml=newC", "dev/OnboardDefaultProFile.xml=newD", "dev/OnboardFN1ProFile.xml=newF"}
         << none << finished;
+    // The link's end in a folder the start clears too, before the device
+    // folder: the temporary there is the group's.
+    QTest::newRow("first file a link into the data folder, writer killed at its first rename")
+        << QStringList{"dev/zandroOnboardProFile.xml->{else}/mine.xml", "else/mine.xml=oldC"} << "kill 1"
+        << QStringList{"inside else"} << ""
+        << QStringList{"else/mine.xml=newC", "dev/OnboardDefaultProFile.xml=newD", "dev/OnboardFN1ProFile.xml=newF"}
+        << none << finished;
     QTest::newRow("writer killed at its second rename")
         << none << "kill 2" << none << "" << kAllNew << none << finished;
 
@@ -563,6 +572,8 @@ void TestGroupJournal::journalFinishedOrLeft()
     QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
     QTemporaryDir root;
     Layout layout{data.filePath("dev"), root.filePath("out"), root.filePath("else"), root.path()};
+    if (special.removeAll("inside else") > 0)
+        layout.elsewhere = data.path();
     for (const QString &folder : {layout.dev, layout.out, layout.elsewhere})
         QVERIFY(QDir().mkpath(folder));
     // The three old files, and in the folder outside what a journal could
