@@ -619,10 +619,10 @@ void TestGroupJournal::journalFinishedOrLeft()
     // Started in the folder that holds out: a path relative to the working
     // folder would lead there.
     QCOMPARE(child({"--sweep", data.path()}, environment, root.path(), &log), QString());
-    QVERIFY2(log.contains(logged.toUtf8()), log.constData());
     const QStringList problems = differences(start, after, layout);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ") + "\n" + log));
     QCOMPARE(stateOf(layout.out), outBefore);
+    QVERIFY2(log.contains(logged.toUtf8()), log.constData());
     if (later.isEmpty())
         return;
     QCOMPARE(child({"--sweep", data.path()}, {}, root.path(), &log), QString());
