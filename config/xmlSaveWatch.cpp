@@ -78,9 +78,11 @@ void xmlSaveWatch::recordUnfinished(const QStringList &paths, const QString &rea
     recordLocked(paths.value(0), reason);
 }
 
-QStringList xmlSaveWatch::lastUnfinished()
+QStringList xmlSaveWatch::lastUnfinished(unsigned long long *number)
 {
     QMutexLocker locker(&listenerMutex);
+    if (number)
+        *number = failures.load();
     return lastUnfinishedFiles();
 }
 

@@ -37,8 +37,9 @@ public:
     // space left on device"); empty when none was given.
     static QString lastReason();
     // The files the last failure left unfinished, when it was such a
-    // group's; else empty.
-    static QStringList lastUnfinished();
+    // group's; else empty. number (when given) gets the failure's number,
+    // which tells one such failure from the next.
+    static QStringList lastUnfinished(unsigned long long *number = nullptr);
 
     // Failures that no watch has claimed yet; claimAll marks them told.
     static bool hasUnclaimed();

@@ -2033,6 +2033,10 @@
         <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
         <translation>حُفظ جزء من التغيير فقط: تعذّر استبدال %1 في %2 (%3). سيحاول البرنامج مرة أخرى عند تشغيله التالي.</translation>
     </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>حُفظ جزء من التغيير فقط</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

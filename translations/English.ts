@@ -2033,6 +2033,10 @@
         <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
         <translation>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</translation>
     </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>Only part of the change was saved</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -2033,6 +2033,10 @@
         <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
         <translation>変更の一部だけが保存されました: %2 の %1 を置き換えられませんでした (%3)。次回の起動時にもう一度試みます。</translation>
     </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>変更の一部だけが保存されました</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

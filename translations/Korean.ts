@@ -2033,6 +2033,10 @@
         <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
         <translation>변경 내용의 일부만 저장되었습니다: %2의 %1을(를) 바꿀 수 없습니다(%3). 다음에 프로그램을 시작할 때 다시 시도합니다.</translation>
     </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>변경 내용의 일부만 저장되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

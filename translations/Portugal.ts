@@ -2033,6 +2033,10 @@
         <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
         <translation>Só parte da alteração foi guardada: não foi possível substituir %1 em %2 (%3). O programa tenta de novo no próximo arranque.</translation>
     </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>Só parte da alteração foi guardada</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -2033,6 +2033,10 @@
         <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
         <translation>Сохранена только часть изменения: не удалось заменить %1 в %2 (%3). Программа повторит попытку при следующем запуске.</translation>
     </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>Сохранена только часть изменения</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

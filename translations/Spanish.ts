@@ -2033,6 +2033,10 @@
         <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
         <translation>Solo se guardó parte del cambio: no se pudo reemplazar %1 en %2 (%3). El programa lo intentará de nuevo la próxima vez que se inicie.</translation>
     </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>Solo se guardó parte del cambio</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

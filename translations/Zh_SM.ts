@@ -2033,6 +2033,10 @@
         <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
         <translation>更改仅保存了一部分：无法替换 %2 中的 %1（%3）。程序将在下次启动时重试。</translation>
     </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>更改仅保存了一部分</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

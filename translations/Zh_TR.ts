@@ -2033,6 +2033,10 @@
         <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
         <translation>變更僅儲存了一部分：無法取代 %2 中的 %1（%3）。程式將在下次啟動時重試。</translation>
     </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>變更僅儲存了一部分</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

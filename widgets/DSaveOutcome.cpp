@@ -19,9 +19,10 @@ QString DSaveOutcome::text(const QString &success, const QString &failure)
     if (!failed())
         return success;
     // Part of the change is on disk: "could not save" would not be true.
-    const QStringList unfinished = xmlSaveWatch::lastUnfinished();
-    if (!unfinished.isEmpty())
-        return unfinishedText(unfinished, xmlSaveWatch::lastReason());
+    // The files and what comes of them are told in a lasting notice
+    // (DSaveFailureNotice); a toast holds one short line.
+    if (!xmlSaveWatch::lastUnfinished().isEmpty())
+        return partlySavedText();
     return failure.isEmpty() ? failureText() : failure;
 }
 

@@ -21,6 +21,7 @@ public:
     static bool failed();
 
     static QString failureText() { return tr("Could not save the change"); }
+    static QString partlySavedText() { return tr("Only part of the change was saved"); }
     // A group of files saved in part: paths are those left as they were,
     // whose new content waits for the next start, for the system's reason.
     static QString unfinishedText(const QStringList &paths, const QString &reason);

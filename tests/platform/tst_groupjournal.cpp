@@ -12,6 +12,8 @@
 #include "config/xmlSaveWatch.h"
 #include "platform/AtomicFileWriter.h"
 #include "testFile.h"
+#include "ui/mainwidget/DSaveFailureNotice.h"
+#include "widgets/CbLastingNotice.h"
 #include "widgets/DSaveOutcome.h"
 
 #include <QProcess>
@@ -710,15 +712,20 @@ void TestGroupJournal::storeSavedInPart()
     };
     QVERIFY(xmlSaveBatch::commit({{files[0], document("c1")}, {files[1], document("d1")}, {files[2], document("f1")}}));
     DSaveOutcome::failed(); // nothing unclaimed from before
+    QWidget window;
+    DSaveFailureNotice notice(&window);
 
     g_failRenameTo = kDefault;
     QVERIFY(!xmlSaveBatch::commit({{files[0], document("c2")}, {files[1], document("d2")}, {files[2], document("f2")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
     QCOMPARE(QStringList({holds(0), holds(1), holds(2)}), QStringList({"c2", "d1", "f1"}));
-    const QString told = DSaveOutcome::text("Saved");
-    QCOMPARE(told, DSaveOutcome::unfinishedText({files[1], files[2]}, QString::fromLocal8Bit(std::strerror(EIO))));
-    QVERIFY2(told.contains(QString("%1, %2 in %3").arg(kDefault, kFn1, QDir::toNativeSeparators(data.path()))),
-             qPrintable(told));
+    // The action's toast says so in a line; a notice that stays names the
+    // files that wait.
+    QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::partlySavedText());
+    const QString waiting = DSaveOutcome::unfinishedText({files[1], files[2]}, QString::fromLocal8Bit(std::strerror(EIO)));
+    QVERIFY2(waiting.contains(QString("%1, %2 in %3").arg(kDefault, kFn1, QDir::toNativeSeparators(data.path()))),
+             qPrintable(waiting));
+    QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList{waiting});
     QCOMPARE(QDir(data.path()).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden).size(), 3);
 
     // Failing still: nothing of the later save is made, and that is what
@@ -726,6 +733,8 @@ void TestGroupJournal::storeSavedInPart()
     QVERIFY(!xmlSaveBatch::commit({{files[2], document("f3")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
     QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::failureText());
+    QCoreApplication::processEvents();
+    QCOMPARE(notice.lastingNotice()->texts(), QStringList{waiting});
 
     g_failRenameTo.clear();
     QVERIFY(xmlSaveBatch::commit({{files[2], document("f3")}}));
