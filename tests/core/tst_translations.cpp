@@ -67,7 +67,7 @@ QString placeholderList(const QMap<int, int> &counts)
 {
     QStringList list;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        list << QStringLiteral("%%1 x%2").arg(it.key()).arg(it.value());
+        list << QLatin1Char('%') + QString::number(it.key()) + QLatin1Char('x') + QString::number(it.value());
     return list.isEmpty() ? QStringLiteral("none") : list.join(QLatin1Char(' '));
 }
 
@@ -132,8 +132,9 @@ void TestTranslations::placeholdersAsInTheSource()
         const QMap<int, int> wanted = placeholders(it.key().second);
         const QMap<int, int> found = placeholders(it->translation);
         if (found != wanted)
-            wrong << QStringLiteral("%1: \"%2\" holds %3 where its source holds %4")
-                         .arg(it.key().first, it->translation, placeholderList(found), placeholderList(wanted));
+            wrong << QStringLiteral("%1: \"%2\" holds %3 where its source \"%4\" holds %5")
+                         .arg(it.key().first, it->translation, placeholderList(found), it.key().second,
+                              placeholderList(wanted));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 texts with other placeholders than their source: %2")
                                              .arg(wrong.size())

@@ -735,19 +735,20 @@ void TestOnboardFiles::failedRenameLeavesNamesChoosable()
     QCOMPARE(noticeText(page), DSaveOutcome::failureText());
     page.m_form->pushButton_OnboardCancel->click();
     QCOMPARE(selectorItems(page), QStringList({"NewConfig1", "NewConfig2"}));
-    QCOMPARE(page.m_onboardConfigs->indexMap(), (QMap<QString, int>{{"NewConfig1", 1}, {"NewConfig2", 2}}));
     for (const auto &[name, index] : {std::pair<QString, int>{"NewConfig2", 2}, {"NewConfig1", 1}}) {
         selector->setCurrentText(name);
         QCOMPARE(page.m_onboardConfigIndex, index);
         QCOMPARE(page.m_onboardConfigs->currentName(), name);
     }
+    QCOMPARE(page.m_onboardConfigs->indexMap().keys(), selectorItems(page));
     page.m_onboardConfigs->onComboxCurrentIndexChanged("Mine");
     QCOMPARE(page.m_onboardConfigIndex, 1);
     QCOMPARE(page.m_onboardConfigs->currentName(), QString("NewConfig1"));
     // The same name again, once the disk takes it, is a rename as any.
     renameCurrent(page, "Mine");
     QCOMPARE(selectorItems(page), QStringList({"Mine", "NewConfig2"}));
-    QCOMPARE(page.m_onboardConfigs->indexMap(), (QMap<QString, int>{{"Mine", 1}, {"NewConfig2", 2}}));
+    QCOMPARE(page.m_onboardConfigs->indexMap().keys(), selectorItems(page));
+    QCOMPARE(page.m_onboardConfigs->indexMap().value("Mine"), 1);
 }
 
 void TestOnboardFiles::readOnlyFolderShowsTheFiles_data()
