@@ -9,6 +9,7 @@
 #include "fileSizeLimit.h"
 #include "onboard/onboardTestSupport.h"
 #include "platform/AtomicFileWriter.h"
+#include "readOnlyFolder.h"
 #include "testFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
@@ -163,6 +164,9 @@ private slots:
     void missingConfigurationFileListedAgain_data();
     void missingConfigurationFileListedAgain();
     void newIndexSkipsALayersOrphan();
+    void failedRenameLeavesNamesChoosable();
+    void readOnlyFolderShowsTheFiles_data();
+    void readOnlyFolderShowsTheFiles();
 
 private:
     static QStringList selectorItems(const DDevicePage &page)
@@ -677,6 +681,8 @@ void TestOnboardFiles::missingConfigurationFileListedAgain_data()
     QTest::newRow("layers holding 1, 2, 3") << QByteArray() << false;
     QTest::newRow("and an element without a usable index")
         << QByteArray("<config index=\"x\" name=\"Odd\"><macro /></config>") << true;
+    QTest::newRow("and configuration 3 held twice")
+        << QByteArray("<config index=\"3\" name=\"Again\"><macro /></config>") << true;
 }
 
 // The configuration file gone beside layers that hold configurations 1, 2
@@ -749,6 +755,104 @@ void TestOnboardFiles::newIndexSkipsALayersOrphan()
         QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[layer], 2), QStringList({"30 0 -20"}));
         QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[layer], 3), QStringList({"-10 0 -10"}));
     }
+}
+
+// A rename whose write fails leaves every configuration chosen by the
+// name the selector shows, and none by the name that did not reach the
+// file.
+void TestOnboardFiles::failedRenameLeavesNamesChoosable()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    page.m_onboardConfigs->onProfileCreateNew();
+    QComboBox *selector = page.m_form->comboBox_OnboardProfile;
+    selector->setCurrentText("NewConfig1");
+    g_failSyncOf = kFileNames[0];
+    renameCurrent(page, "Mine");
+    g_failSyncOf.clear();
+    QCOMPARE(noticeText(page), DSaveOutcome::failureText());
+    page.m_form->pushButton_OnboardCancel->click();
+    QCOMPARE(selectorItems(page), QStringList({"NewConfig1", "NewConfig2"}));
+    for (const auto &[name, index] : {std::pair<QString, int>{"NewConfig2", 2}, {"NewConfig1", 1}}) {
+        selector->setCurrentText(name);
+        QCOMPARE(page.m_onboardConfigIndex, index);
+        QCOMPARE(page.m_onboardConfigs->currentName(), name);
+    }
+    QCOMPARE(page.m_onboardConfigs->indexMap().keys(), selectorItems(page));
+    page.m_onboardConfigs->onComboxCurrentIndexChanged("Mine");
+    QCOMPARE(page.m_onboardConfigIndex, 1);
+    QCOMPARE(page.m_onboardConfigs->currentName(), QString("NewConfig1"));
+    // The same name again, once the disk takes it, is a rename as any.
+    renameCurrent(page, "Mine");
+    QCOMPARE(selectorItems(page), QStringList({"Mine", "NewConfig2"}));
+    QCOMPARE(page.m_onboardConfigs->indexMap().keys(), selectorItems(page));
+    QCOMPARE(page.m_onboardConfigs->indexMap().value("Mine"), 1);
+}
+
+void TestOnboardFiles::readOnlyFolderShowsTheFiles_data()
+{
+    // "change": made to the files before the folder turns read-only.
+    // Configuration 2 is current and Caps its FN1 key; configuration 1
+    // has the QWERTY keys of the first switch.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("as saved") << "" << "NewConfig2";
+    // The list cannot be made again: the configurations the layers hold
+    // are shown as it would name them.
+    QTest::newRow("configuration file gone") << "configuration file gone" << "NewConfig1";
+    QTest::newRow("the stored index names no configuration") << "profile index 7" << "NewConfig1";
+}
+
+// A device folder the user may read but not write (a home on a read-only
+// mount, a folder's rights changed), found so as the device is plugged in:
+// on-board mode shows the configurations and the keys the files hold, and
+// writes nothing.
+void TestOnboardFiles::readOnlyFolderShowsTheFiles()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, current);
+    QString folder;
+    {
+        auto loaded = load();
+        DDevicePage &page = loaded->page;
+        page.m_onboardConfigs->onProfileCreateNew();
+        page.m_onboardKeyDec = 57;
+        page.m_onboardKeyCharacter = "Caps";
+        page.m_onboardLayouts->setFn1Key();
+        QCOMPARE(noticeText(page), QString("Set FN1 key successful"));
+        page.onCurIndexChangedSelMode(0);
+        folder = QFileInfo(page.m_onboardFilePaths[0]).path();
+    }
+    if (change == "configuration file gone")
+        QVERIFY(QFile::remove(folder + "/" + kFileNames[0]));
+    else if (change == "profile index 7")
+        QVERIFY(m_xml.SetProfileIndex((folder + "/" + kFileNames[0]).toStdString(), 7));
+    QByteArray before[3];
+    for (int n = 0; n < 3; ++n)
+        before[n] = readWholeFile(folder + "/" + kFileNames[n]);
+    std::unique_ptr<LoadedPage> loaded;
+    {
+        ReadOnlyFolder readOnly(folder, QFileInfo(folder).path());
+        loaded = load();
+    }
+    DDevicePage &page = loaded->page;
+    QCOMPARE(QFileInfo(page.m_onboardFilePaths[0]).path(), folder);
+    QCOMPARE(selectorItems(page), QStringList({"NewConfig1", "NewConfig2"}));
+    QCOMPARE(page.m_form->comboBox_OnboardProfile->currentText(), current);
+    QCOMPARE(page.m_onboardConfigIndex, current == "NewConfig2" ? 2 : 1);
+    // The caps show the current configuration's keys: its FN1 key, or the
+    // QWERTY keys.
+    const auto caps = page.m_onboardPage->getKeyButtonMap();
+    QCOMPARE(caps.value(57)->getShowText() == "FN1", current == "NewConfig2");
+    QCOMPARE(caps.value(4)->getShowText().isEmpty(), current == "NewConfig2");
+    for (int n = 0; n < 3; ++n)
+        QVERIFY2(readWholeFile(folder + "/" + kFileNames[n]) == before[n], kFileNames[n]);
+    QCOMPARE(QDir(folder).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("\\.(tmp|bad)-")),
+             QStringList());
+    // Each configuration shown is chosen by its name.
+    page.m_form->comboBox_OnboardProfile->setCurrentText(current == "NewConfig2" ? "NewConfig1" : "NewConfig2");
+    QCOMPARE(page.m_onboardConfigIndex, current == "NewConfig2" ? 1 : 2);
+    QCOMPARE(caps.value(57)->getShowText() == "FN1", current != "NewConfig2");
 }
 
 int main(int argc, char **argv)
