@@ -566,7 +566,10 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
         ::unlink(path.constData());
         syncFolder(path);
     }
-    if (outcome == Outcome::Finished)
+    if (outcome == Outcome::Finished && steps.empty())
+        qDebug().noquote() << "Removed the journal of a group save whose renames were all made:"
+                           << QFile::decodeName(path);
+    else if (outcome == Outcome::Finished)
         qDebug().noquote() << "Finished the group save of the journal" << QFile::decodeName(path);
     ::close(fd);
     return outcome;

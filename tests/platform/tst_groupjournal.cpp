@@ -465,7 +465,7 @@ void TestGroupJournal::journalFinishedOrLeft_data()
                                                  pathsLine("{out}", ".OnboardFN1ProFile.xml.tmp-Out002",
                                                            "OnboardFN1ProFile.xml")},
                                                 kPathsHead)}
-        << "" << none << "" << QStringList{"-" + kJournal} << none << finished;
+        << "" << none << "" << QStringList{"-" + kJournal} << none << "whose renames were all made";
     QTest::newRow("a copy of the user's")
         << QStringList{kJournal + "=" + journal({pathsLine("{dev}", ".zandroProFile.xml.backup.tmp-Bbbb01",
                                                            "zandroProFile.xml.backup")},
