@@ -3,19 +3,29 @@
 #include "config/iniSettingsReader.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QLockFile>
 #include <QMap>
 #include <QMutex>
 #include <QPoint>
+#include <QRandomGenerator>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSize>
 #include <QStringList>
 #include <QVariant>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -229,6 +239,9 @@ bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
     return check.state == xmlStoredFile::State::SetAside;
 }
 
+// The last save's writer: whether QSettings got as far as running it, and
+// what it met.
+bool g_writerRan = false;
 QString g_writeError;
 
 bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
@@ -240,8 +253,52 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
     auto *file = qobject_cast<QFileDevice *>(&device);
     const bool written = device.write(text) == text.size() && (!file || file->flush());
     QMutexLocker lock(&g_setAsideLock);
+    g_writerRan = true;
     g_writeError = written ? QString() : device.errorString();
     return written;
+}
+
+// Why nothing can be written as path now, as the system says it, or an
+// empty text where a write goes through. QSettings gives up before the
+// writer runs where it cannot open path (a folder in its place) or make
+// its lock file beside it (a full disk): the same write beside it meets
+// the same reason. Written with the system's calls: Qt's file classes
+// report a write cut short by a full disk or a size limit as an unknown
+// error.
+QString whyNotWritable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+    }
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        const QByteArray probe = QFile::encodeName(QStringLiteral("%1/.%2.probe-%3")
+                                                       .arg(info.absolutePath(), info.fileName())
+                                                       .arg(QRandomGenerator::global()->generate(), 0, 36));
+        fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::unlink(probe.constData());
+        else if (errno != EEXIST)
+            return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (fd < 0)
+        return QString();
+    // A block, as the lock file takes one however short it is.
+    const QByteArray block(4096, '\n');
+    int code = 0;
+    for (qint64 done = 0; done < block.size() && code == 0;) {
+        const ssize_t n = ::write(fd, block.constData() + done, size_t(block.size() - done));
+        if (n >= 0)
+            done += n;
+        else if (errno != EINTR)
+            code = errno;
+    }
+    ::close(fd);
+    return code == 0 ? QString() : QString::fromLocal8Bit(std::strerror(code));
 }
 
 } // namespace
@@ -310,10 +367,60 @@ QList<iniSettingsFormat::SetAside> iniSettingsFormat::takeSetAside()
     return taken;
 }
 
-QString iniSettingsFormat::lastWriteError()
+bool iniSettingsFormat::save(QSettings &settings, QString *reason)
 {
-    QMutexLocker lock(&g_setAsideLock);
-    return g_writeError;
+    {
+        QMutexLocker lock(&g_setAsideLock);
+        g_writerRan = false;
+        g_writeError.clear();
+    }
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    if (reason) {
+        QMutexLocker lock(&g_setAsideLock);
+        const QString met = g_writerRan ? g_writeError : QString();
+        lock.unlock();
+        *reason = met.isEmpty() ? whyNotWritable(settings.fileName()) : met;
+    }
+    return false;
+}
+
+int iniSettingsFormat::removeCutSaves(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression shape(QLatin1Char('^') + QRegularExpression::escape(file.fileName())
+                                   + QStringLiteral("\\.[A-Za-z]{6}$"));
+    QFileInfoList found;
+    for (const QFileInfo &entry : QDir(file.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (shape.match(entry.fileName()).hasMatch())
+            found << entry;
+    }
+    if (found.isEmpty())
+        return 0;
+    // A killed save leaves its lock file too: without one, no save was cut
+    // here, and the name is one a user chose.
+    const QString lockPath = path + QStringLiteral(".lock");
+    const QFileInfo lockFile(lockPath);
+    if (!lockFile.isFile())
+        return 0;
+    const QDateTime saveBegan = lockFile.lastModified();
+    // Taken as a save takes it: only a lock whose writer is gone is free,
+    // and no save begins while it is held here.
+    // Never taken for a dead writer's by its age alone.
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return 0;
+    int removed = 0;
+    for (const QFileInfo &entry : qAsConst(found)) {
+        // What that save wrote, not a copy made before it.
+        if (entry.lastModified() < saveBegan || !QFile::remove(entry.filePath()))
+            continue;
+        ++removed;
+        qDebug().noquote() << "Removed the leftover of an interrupted settings save:" << entry.filePath();
+    }
+    return removed;
 }
 
 QStringList iniSettingsFormat::takeSkippedLines()

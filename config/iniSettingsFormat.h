@@ -68,10 +68,20 @@ public:
     // (each once in a run), as log lines.
     static QStringList takeSkippedLines();
 
-    // Why the last write of a settings file failed, as the system says it
-    // ("No space left on device"); empty after one that did not fail, or
-    // where the file could not even be made.
-    static QString lastWriteError();
+    // Saves settings (QSettings::sync). False when the save failed, and
+    // reason (when given) then says why as the system words it ("No space
+    // left on device"): what the writer met, or, where QSettings gave up
+    // before it ran (at its lock file, or at a folder in the file's place),
+    // what a write there meets; empty where nothing says.
+    static bool save(QSettings &settings, QString *reason = nullptr);
+
+    // Removes what a settings save killed at its rename left beside path:
+    // "<file>.XXXXXX" (six letters), Qt's name for the new file until it
+    // replaces the old one. Only while the lock file that save left is
+    // there and no writer holds it, and only what was written after that
+    // lock was taken: a user's "<file>.backup" of before stays. How many
+    // were removed.
+    static int removeCutSaves(const QString &path);
 
     static QByteArray toText(const QSettings::SettingsMap &map);
     // What Qt's INI format reads of text (iniSettingsReader); what it does

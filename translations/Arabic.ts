@@ -2029,6 +2029,10 @@
         <source>%1 could not be saved in %2: %3</source>
         <translation>تعذّر حفظ %1 في %2: %3</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>تعذّرت قراءة %1 في %2. حُفظ باسم %3 في المجلد نفسه، لكن تعذّرت كتابة الإعدادات الافتراضية هناك: %4.</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -2029,6 +2029,10 @@
         <source>%1 could not be saved in %2: %3</source>
         <translation>%1을(를) %2에 저장할 수 없습니다: %3</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>%2의 %1을(를) 읽을 수 없습니다. 같은 폴더에 %3(으)로 보관했지만 기본값을 쓸 수 없었습니다: %4.</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -2029,6 +2029,10 @@
         <source>%1 could not be saved in %2: %3</source>
         <translation>Não foi possível guardar %1 em %2: %3</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>Não foi possível ler %1 em %2. Ele foi guardado como %3 na mesma pasta, mas não foi possível gravar os padrões ali: %4.</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -2029,6 +2029,10 @@
         <source>%1 could not be saved in %2: %3</source>
         <translation>No se pudo guardar %1 en %2: %3</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>No se pudo leer %1 en %2. Se guardó como %3 en la misma carpeta, pero no se pudieron escribir allí los valores predeterminados: %4.</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -2029,6 +2029,10 @@
         <source>%1 could not be saved in %2: %3</source>
         <translation>无法将 %1 保存到 %2：%3</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>无法读取 %2 中的 %1。已在同一文件夹中另存为 %3，但无法在该处写入默认设置：%4。</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -14,6 +14,9 @@
 
 #include <tinyxml.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // A store file of ours holding at least one child of that name.
@@ -45,6 +48,8 @@ private slots:
     void damagedOnboardFile();
     void damagedFileToldAfterItsDefaults_data();
     void damagedFileToldAfterItsDefaults();
+    void firstLoadOnFullDiskToldWhere_data();
+    void firstLoadOnFullDiskToldWhere();
 };
 
 void TestStoredFiles::damagedProfile_data()
@@ -165,7 +170,36 @@ void TestStoredFiles::damagedFileToldAfterItsDefaults()
     }
     const QString aside = folder + "/" + damagedFiles::asideOf(path).value(0);
     QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().startsWith(DSaveOutcome::setAsideText(path, aside, !writeFails)), qPrintable(told.first()));
+    // A profile's notice gives the system's reason too.
+    const QString reason = writeFails && file == "profile" ? QString::fromLocal8Bit(std::strerror(EFBIG)) : QString();
+    QVERIFY2(told.first().startsWith(DSaveOutcome::setAsideText(path, aside, !writeFails, {}, reason)),
+             qPrintable(told.first()));
+    QVERIFY(!DSaveOutcome::failed());
+}
+
+void TestStoredFiles::firstLoadOnFullDiskToldWhere_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("keyboard") << "VR43RGB";
+    QTest::newRow("mouse") << "MQ70";
+}
+
+// A device's first load writes its profile. Where it cannot be written (a
+// file-size limit stands for a full disk) the notice that stays says so
+// once, with the file's folder and the system's reason; no passing "could
+// not save the change" for a change the user never made.
+void TestStoredFiles::firstLoadOnFullDiskToldWhere()
+{
+    QFETCH(QString, model);
+    const QString path = DDeviceConnections::profileFilePathOf(model, kSerialA);
+    DSaveOutcome::failed(); // nothing unclaimed from before
+    std::unique_ptr<Loaded> loaded;
+    {
+        FileSizeLimit limit(40);
+        loaded = load(model);
+    }
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(loaded->told, QStringList{DSaveOutcome::notSavedText(path, QString::fromLocal8Bit(std::strerror(EFBIG)))});
     QVERIFY(!DSaveOutcome::failed());
 }
 
