@@ -256,13 +256,15 @@ private:
     // keeps its blanks.
     bool readEscape()
     {
-        static const char simple[] = "a\ab\bf\fn\nr\rt\tv\v\"\"??''\\\\";
+        // C's escapes: the letter, and the character it stands for.
+        static const char simple[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},   {'r', '\r'},  {'t', '\t'},
+                                         {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
         if (++m_pos >= m_end)
             return false;
         const char e = m_text.at(m_pos++);
-        for (int i = 0; simple[i]; i += 2) {
-            if (simple[i] == e) {
-                m_current += QLatin1Char(simple[i + 1]);
+        for (const auto &escape : simple) {
+            if (escape[0] == e) {
+                m_current += QLatin1Char(escape[1]);
                 m_keepFrom = m_current.size();
                 return true;
             }

@@ -290,6 +290,7 @@ void TestIniSettings::readsAsQtReads_data()
     QTest::newRow("an empty value") << QByteArray("[A]\nb=\n") << "A/b" << QVariant("");
     QTest::newRow("a value of blanks") << QByteArray("[A]\nb=   \n") << "A/b" << QVariant("");
     QTest::newRow("quoted blanks") << QByteArray("[A]\nb=\"  \"\n") << "A/b" << QVariant("  ");
+    QTest::newRow("blanks before an escape") << QByteArray("[A]\nb=a \\q\n") << "A/b" << QVariant("a ");
     QTest::newRow("blanks after a quoted part") << QByteArray("[A]\nb=\"a\" b  \n") << "A/b" << QVariant("ab  ");
     QTest::newRow("a key set twice") << QByteArray("[A]\nb=1\nb=2\n") << "A/b" << QVariant("2");
     QTest::newRow("a group named twice") << QByteArray("[A]\nb=1\n[C]\nd=1\n[A]\nb=3\n") << "A/b" << QVariant("3");

@@ -4,6 +4,7 @@
 #include "damagedFiles.h"
 #include "fileSizeLimit.h"
 #include "devicepage/deviceLoadFixture.h"
+#include "platform/AtomicFileWriter.h"
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
 #include "ui_DDevicePage.h"
 #include "widgets/DSaveOutcome.h"
@@ -180,8 +181,11 @@ void TestStoredFiles::damagedFileToldAfterItsDefaults()
 void TestStoredFiles::firstLoadOnFullDiskToldWhere_data()
 {
     QTest::addColumn<QString>("model");
-    QTest::newRow("keyboard") << "VR43RGB";
-    QTest::newRow("mouse") << "MQ70";
+    QTest::addColumn<int>("error"); // a file-size limit's, or a full disk's
+    for (const char *model : {"VR43RGB", "MQ70"}) {
+        QTest::addRow("%s, file-size limit", model) << model << EFBIG;
+        QTest::addRow("%s, full disk", model) << model << ENOSPC;
+    }
 }
 
 // A device's first load writes its profile. Where it cannot be written (a
@@ -191,15 +195,20 @@ void TestStoredFiles::firstLoadOnFullDiskToldWhere_data()
 void TestStoredFiles::firstLoadOnFullDiskToldWhere()
 {
     QFETCH(QString, model);
+    QFETCH(int, error);
     const QString path = DDeviceConnections::profileFilePathOf(model, kSerialA);
     DSaveOutcome::failed(); // nothing unclaimed from before
     std::unique_ptr<Loaded> loaded;
-    {
+    if (error == EFBIG) {
         FileSizeLimit limit(40);
         loaded = load(model);
+    } else {
+        AtomicFileWriter::setFailAfterBytes(0);
+        loaded = load(model);
+        AtomicFileWriter::setFailAfterBytes(-1);
     }
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(loaded->told, QStringList{DSaveOutcome::notSavedText(path, QString::fromLocal8Bit(std::strerror(EFBIG)))});
+    QCOMPARE(loaded->told, QStringList{DSaveOutcome::notSavedText(path, QString::fromLocal8Bit(std::strerror(error)))});
     QVERIFY(!DSaveOutcome::failed());
 }
 
