@@ -15,6 +15,14 @@ namespace {
 
 std::atomic<quint64> writeCounter{0};
 
+QStringList pathsOf(const std::vector<AtomicFileWriter::File> &files, size_t from, size_t to)
+{
+    QStringList paths;
+    for (size_t n = from; n < to; ++n)
+        paths << files[n].path;
+    return paths;
+}
+
 } // namespace
 
 QByteArray xmlFileSaver::print(const TiXmlDocument &document)
@@ -43,9 +51,11 @@ bool xmlFileSaver::save(const TiXmlDocument &document, const QString &path)
     return saveGroup({{path, &document}});
 }
 
-bool xmlFileSaver::saveGroup(const std::vector<std::pair<QString, const TiXmlDocument *>> &documents)
+bool xmlFileSaver::saveGroup(const std::vector<std::pair<QString, const TiXmlDocument *>> &documents,
+                             QStringList *inPlace)
 {
     std::vector<AtomicFileWriter::File> files;
+    QStringList held;
     QString error;
     for (const auto &document : documents) {
         const QByteArray text = print(*document.second);
@@ -53,16 +63,35 @@ bool xmlFileSaver::saveGroup(const std::vector<std::pair<QString, const TiXmlDoc
             error = QStringLiteral("nothing to write");
             break;
         }
-        if (!AtomicFileWriter::holds(document.first, text))
+        if (AtomicFileWriter::holds(document.first, text))
+            held << document.first;
+        else
             files.push_back({document.first, text});
     }
+    int replaced = 0;
     if (error.isEmpty()) {
         writeCounter += files.size();
-        if (AtomicFileWriter::writeGroup(files, &error))
+        if (AtomicFileWriter::writeGroup(files, &error, &replaced)) {
+            if (inPlace)
+                *inPlace = held + pathsOf(files, 0, files.size());
             return true;
+        }
     }
-    for (const auto &document : documents)
-        reportUnsaved(document.first, error);
+    if (replaced == 0) {
+        for (const auto &document : documents)
+            reportUnsaved(document.first, error);
+        if (inPlace)
+            inPlace->clear();
+        return false;
+    }
+    // Part of the group is on disk; the rest waits beside its files for the
+    // writer's next save of them or the next start.
+    const QStringList waiting = pathsOf(files, size_t(replaced), files.size());
+    qWarning().noquote() << QStringLiteral("-------------- *** XML save cut short [%1]: %2 *** --------------")
+                                .arg(waiting.join(QStringLiteral(", ")), error);
+    xmlSaveWatch::recordUnfinished(waiting, error);
+    if (inPlace)
+        *inPlace = held + pathsOf(files, 0, size_t(replaced));
     return false;
 }
 

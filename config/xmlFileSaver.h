@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -23,8 +24,12 @@ public:
     // Saves several files that belong together: all of them or none
     // (AtomicFileWriter::writeGroup), renamed in the order given. Files
     // whose text is already on disk are left out. A failure is reported
-    // for every file of the group.
-    static bool saveGroup(const std::vector<std::pair<QString, const TiXmlDocument *>> &documents);
+    // for every file of the group; but when a rename failed after the
+    // first, only for the files whose new text waits beside them for the
+    // next start (xmlSaveWatch::recordUnfinished). inPlace (when given)
+    // gets the paths whose file now holds its document.
+    static bool saveGroup(const std::vector<std::pair<QString, const TiXmlDocument *>> &documents,
+                          QStringList *inPlace = nullptr);
 
     // The document as TinyXML saves it: declaration, one element per line,
     // four blanks of indentation per level.

@@ -294,6 +294,16 @@ xmlInterface::NodeList xmlInterface::SelectAllNodes(const std::string &path)
     return pairs;
 }
 
+std::vector<std::string> xmlInterface::NodeIndices(const std::string &path)
+{
+    std::vector<std::string> indices;
+    read(path, [&](const TiXmlElement *root) {
+        for (const TiXmlElement *node = root->FirstChildElement(); node; node = node->NextSiblingElement())
+            indices.push_back(cut(node->Attribute("index"), 64));
+    });
+    return indices;
+}
+
 bool xmlInterface::CopyElement(const std::string &destinationPath, const std::string &sourcePath, const char *key)
 {
     return copyConfig(sourcePath, destinationPath, key, [](TiXmlElement *, const TiXmlElement *) {});

@@ -67,6 +67,9 @@ public:
     // wins), in ascending numeric order of the index.
     void SelectAllNodes(const std::string &path, NodeList *out);
     NodeList SelectAllNodes(const std::string &path);
+    // The index text of every node in file order, repeats included (empty
+    // for a node without one): what SelectAllNodes and KeepNodes pass over.
+    std::vector<std::string> NodeIndices(const std::string &path);
     bool CopyElement(const std::string &destinationPath, const std::string &sourcePath, const char *key);
 
     // ---- macro file ----

@@ -78,9 +78,12 @@ bool xmlSaveBatch::commit(const std::vector<std::pair<QString, std::shared_ptr<T
         if (change.second)
             documents.emplace_back(change.first, change.second.get());
     }
-    const bool saved = xmlFileSaver::saveGroup(documents);
+    // The cache holds what the disk holds: a group cut by a failed rename
+    // has some files new and the rest as they were.
+    QStringList inPlace;
+    const bool saved = xmlFileSaver::saveGroup(documents, &inPlace);
     for (const auto &change : changes) {
-        if (saved && change.second)
+        if (change.second && inPlace.contains(change.first))
             xmlFileCache::remember(change.first, change.second);
         else
             xmlFileCache::forget(change.first);

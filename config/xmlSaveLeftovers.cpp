@@ -12,10 +12,14 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 QMutex seenMutex;
 QSet<QString> seen;
+// The temporaries that stay with a journal of a group save that stays.
+QSet<QString> waiting;
 
 // True the first time key is asked for in this process.
 bool firstTime(const QString &key)
@@ -27,33 +31,45 @@ bool firstTime(const QString &key)
     return true;
 }
 
-// The file name a save's temporary of that shape stands for, or empty.
-QString ownerOf(const QString &name)
+bool isWaiting(const QString &temporary)
 {
-    // ".<file>.tmp-XXXXXX": the prefix of an empty name is all but <file>.
-    const int ownerLength = name.size() - AtomicFileWriter::temporaryPrefix(QString()).size()
-                            - AtomicFileWriter::temporarySuffixLength;
-    if (ownerLength <= 0)
-        return QString();
-    const QString owner = name.mid(1, ownerLength);
-    return AtomicFileWriter::isTemporaryName(owner, name) ? owner : QString();
+    QMutexLocker locker(&seenMutex);
+    return waiting.contains(temporary);
+}
+
+// The files a group save may replace: the store's, in a device's folder
+// and in the settings folder. A journal that names any other is none of
+// the program's.
+const QStringList &storeFiles()
+{
+    static const QStringList names{QStringLiteral("zandroProFile.xml"), QStringLiteral("zandroOnboardProFile.xml"),
+                                   QStringLiteral("OnboardDefaultProFile.xml"), QStringLiteral("OnboardFN1ProFile.xml"),
+                                   QStringLiteral("zandroMacro.xml")};
+    return names;
+}
+
+// A group save cut between its renames is made whole before any leftover
+// goes: its temporaries are the new files of the group, not leftovers.
+// Groups are written only to the program's own folders.
+void finishGroupsIn(const QString &folder)
+{
+    QStringList kept;
+    AtomicFileWriter::finishCutGroups(folder, storeFiles(), &kept);
+    QMutexLocker locker(&seenMutex);
+    for (const QString &temporary : qAsConst(kept))
+        waiting.insert(temporary);
 }
 
 // Removes the dead writers' temporaries in folder: of every file, or of
 // the file named only when one is given.
 int removeIn(const QString &folder, const QString &only)
 {
-    // A group save cut between its renames is made whole first: its
-    // temporaries are the new files of the group, not leftovers. Groups
-    // are written only to the program's own folders.
-    if (only.isEmpty())
-        AtomicFileWriter::finishCutGroups(folder);
     const QString pattern = AtomicFileWriter::temporaryPrefix(only.isEmpty() ? QStringLiteral("*") : only) + '*';
     const QFileInfoList entries = QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     int removed = 0;
     for (const QFileInfo &entry : entries) {
-        const QString owner = ownerOf(entry.fileName());
-        if (owner.isEmpty() || (!only.isEmpty() && owner != only))
+        const QString owner = AtomicFileWriter::fileOfTemporary(entry.fileName());
+        if (owner.isEmpty() || (!only.isEmpty() && owner != only) || isWaiting(entry.filePath()))
             continue;
         const AtomicFileWriter::Leftover found = AtomicFileWriter::removeIfAbandoned(entry.filePath());
         bool gone = found == AtomicFileWriter::Leftover::Removed;
@@ -87,8 +103,12 @@ void sweep(const QString &path)
     if (firstTime(QStringLiteral("file:") + named.absoluteFilePath())) {
         const QString folder = QDir::cleanPath(named.absolutePath());
         const bool own = isOwnFolder(folder);
-        if (!own || firstTime(QStringLiteral("folder:") + folder))
-            removeIn(folder, own ? QString() : named.fileName());
+        if (own && firstTime(QStringLiteral("folder:") + folder)) {
+            finishGroupsIn(folder);
+            removeIn(folder, QString());
+        } else if (!own) {
+            removeIn(folder, named.fileName());
+        }
     }
     if (!named.isSymLink())
         return;
@@ -126,10 +146,15 @@ int xmlSaveLeftovers::removeStaleBelow(const QString &folder)
                        QDirIterator::Subdirectories);
     while (below.hasNext())
         folders << QDir::cleanPath(below.next());
+    folders.erase(std::remove_if(folders.begin(), folders.end(),
+                                 [](const QString &each) { return !firstTime(QStringLiteral("folder:") + each); }),
+                  folders.end());
+    // Every group first: a group's file may be a link into another of
+    // these folders, whose temporaries would otherwise go before it.
+    for (const QString &each : qAsConst(folders))
+        finishGroupsIn(each);
     int removed = 0;
-    for (const QString &each : qAsConst(folders)) {
-        if (firstTime(QStringLiteral("folder:") + each))
-            removed += removeIn(each, QString());
-    }
+    for (const QString &each : qAsConst(folders))
+        removed += removeIn(each, QString());
     return removed;
 }

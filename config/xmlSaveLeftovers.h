@@ -10,6 +10,12 @@
 // Nothing else is touched: the user's own copies ("<file>.backup",
 // "<file>.orig01", ...) stay, and so do temporaries of the old shape
 // "<file>.XXXXXX", which cannot be told from a name a user chose.
+//
+// A group save cut between its renames (AtomicFileWriter::writeGroup) is
+// finished first, in the program's own folders, from its journal: its
+// temporaries are the group's new files. Those of a journal that stays (a
+// rename that fails again, a journal that is none of the program's) stay
+// with it.
 class xmlSaveLeftovers
 {
 public:
@@ -25,7 +31,8 @@ public:
     static void removeStaleOnce(const QString &path);
 
     // The same in folder and every folder below it, at the start: the
-    // folder of a device that is not plugged in is cleared too. Folders
+    // folder of a device that is not plugged in is cleared too; the groups
+    // of every folder are finished before the first leftover goes. Folders
     // cleared here are not cleared again by removeStaleOnce. How many were
     // removed.
     static int removeStaleBelow(const QString &folder);

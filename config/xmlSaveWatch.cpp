@@ -23,6 +23,23 @@ QString &lastFailureReason()
     return reason;
 }
 
+QStringList &lastUnfinishedFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+// Under listenerMutex.
+void recordLocked(const QString &path, const QString &reason)
+{
+    // "write: No space left on device": the part after the step is the
+    // system's own word for it.
+    lastFailureReason() = reason.section(QStringLiteral(": "), -1);
+    ++failures;
+    if (listener())
+        listener()(path);
+}
+
 void claimUpTo(unsigned long long n)
 {
     unsigned long long seen = claimed.load();
@@ -50,12 +67,23 @@ void xmlSaveWatch::claim() const
 void xmlSaveWatch::record(const QString &path, const QString &reason)
 {
     QMutexLocker locker(&listenerMutex);
-    // "write: No space left on device": the part after the step is the
-    // system's own word for it.
-    lastFailureReason() = reason.section(QStringLiteral(": "), -1);
-    ++failures;
-    if (listener())
-        listener()(path);
+    lastUnfinishedFiles().clear();
+    recordLocked(path, reason);
+}
+
+void xmlSaveWatch::recordUnfinished(const QStringList &paths, const QString &reason)
+{
+    QMutexLocker locker(&listenerMutex);
+    lastUnfinishedFiles() = paths;
+    recordLocked(paths.value(0), reason);
+}
+
+QStringList xmlSaveWatch::lastUnfinished(unsigned long long *number)
+{
+    QMutexLocker locker(&listenerMutex);
+    if (number)
+        *number = failures.load();
+    return lastUnfinishedFiles();
 }
 
 QString xmlSaveWatch::lastReason()

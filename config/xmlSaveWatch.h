@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,9 +29,17 @@ public:
     // The saver calls this for every save that failed, with the system's
     // reason.
     static void record(const QString &path, const QString &reason = QString());
+    // A group save whose rename failed after its first: paths are the files
+    // it left as they were, their new text waiting beside them for the
+    // writer's next save of them or the next start.
+    static void recordUnfinished(const QStringList &paths, const QString &reason);
     // The reason of the last failure recorded, as the system words it ("No
     // space left on device"); empty when none was given.
     static QString lastReason();
+    // The files the last failure left unfinished, when it was such a
+    // group's; else empty. number (when given) gets the failure's number,
+    // which tells one such failure from the next.
+    static QStringList lastUnfinished(unsigned long long *number = nullptr);
 
     // Failures that no watch has claimed yet; claimAll marks them told.
     static bool hasUnclaimed();

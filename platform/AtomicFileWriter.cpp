@@ -1,16 +1,20 @@
 #include "platform/AtomicFileWriter.h"
 
+#include "platform/GroupJournal.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +105,11 @@ QByteArray folderOf(const QByteArray &target)
 {
     const int slash = target.lastIndexOf('/');
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
+QByteArray baseOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 void syncFolder(const QByteArray &target)
@@ -205,6 +214,7 @@ namespace {
 // still held through holder, waiting for its rename.
 struct Prepared
 {
+    QByteArray named; // as the caller names it
     QByteArray target;
     QByteArray temporary;
     int holder = -1;
@@ -224,6 +234,7 @@ bool prepare(const QString &path, const QByteArray &bytes, Prepared *prepared, Q
 {
     if (path.isEmpty())
         return fail(error, QStringLiteral("no file name"), EINVAL);
+    prepared->named = QFile::encodeName(path);
     prepared->target = QFile::encodeName(AtomicFileWriter::replacedPath(path));
 
     struct stat old{};
@@ -262,23 +273,20 @@ bool renameIntoPlace(Prepared &prepared, QString *error)
         hook(QFile::decodeName(prepared.temporary));
     if (::rename(prepared.temporary.constData(), prepared.target.constData()) != 0) {
         const int code = errno;
-        discard(prepared);
-        return fail(error, QStringLiteral("rename"), code);
+        return fail(error, QStringLiteral("rename ") + QFile::decodeName(baseOf(prepared.target)), code);
     }
     ::close(prepared.holder);
     prepared.holder = -1;
+    // Lasting before the next rename of a group: a power cut then keeps
+    // the order a kill keeps.
+    syncFolder(prepared.target);
     return true;
 }
 
-// A group's renames, recorded before the first is made: a crash between
-// two leaves the journal behind, and whoever finds it with its writer gone
-// makes the renames still to make (finishCutGroups), so that the group
-// ends whole. A line a rename, "<temporary> <target>" percent-encoded,
-// between a head and an end mark, so that a journal cut while it was
-// written (before any rename) is known for one.
-const QByteArray kJournalHead = "group of renames 1\n";
-const QByteArray kJournalEnd = "end\n";
-const QByteArray kJournalKind = "group-";
+// A group's renames, recorded before the first is made (GroupJournal): a
+// crash between two leaves the journal behind, and whoever finds it with
+// its writer gone makes the renames still to make (finishCutGroups), so
+// that the group ends whole.
 constexpr qint64 kMostJournalBytes = 64 * 1024;
 
 struct Journal
@@ -287,15 +295,18 @@ struct Journal
     int holder = -1;
 };
 
+// The journal lies beside the first file as the caller names it, beside a
+// link rather than at its end: in the folder where the start looks for
+// journals, whatever folder the link leads to.
 bool openJournal(const std::vector<Prepared> &files, Journal *journal, QString *error)
 {
-    QByteArray text = kJournalHead;
+    std::vector<GroupJournal::Entry> entries;
     for (const Prepared &file : files)
-        text += file.temporary.toPercentEncoding() + ' ' + file.target.toPercentEncoding() + '\n';
-    text += kJournalEnd;
+        entries.push_back({baseOf(file.temporary), baseOf(file.named)});
+    const QByteArray text = GroupJournal::text(entries);
     // Its lock, held until the last rename is made, tells the finisher that
     // the writer still lives.
-    const int fd = createNamed(temporaryPathPrefix(files.front().target) + kJournalKind, &journal->path);
+    const int fd = createNamed(temporaryPathPrefix(files.front().named) + GroupJournal::kind, &journal->path);
     if (fd < 0)
         return fail(error, QStringLiteral("create journal"), errno);
     journal->holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
@@ -324,93 +335,296 @@ void closeJournal(Journal &journal)
     journal.holder = -1;
 }
 
-// The renames a journal lists, each checked to be a temporary of this
-// writer's beside its file; empty when the journal is cut short or is
-// none of ours.
-std::vector<std::pair<QByteArray, QByteArray>> journalRenames(const QByteArray &text)
+// A group of this process whose rename failed after its first: its
+// journal and the temporaries still to rename, their locks held while the
+// process lives, so that no finisher takes them for a dead writer's. The
+// next save of one of its files makes these renames first: finished by the
+// next start instead, they would land over that newer content.
+struct Unfinished
 {
-    std::vector<std::pair<QByteArray, QByteArray>> renames;
-    if (!text.startsWith(kJournalHead) || !text.endsWith(kJournalEnd))
-        return {};
-    const QList<QByteArray> lines =
-        text.mid(kJournalHead.size(), text.size() - kJournalHead.size() - kJournalEnd.size()).split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> paths = line.split(' ');
-        if (paths.size() != 2)
-            return {};
-        const QByteArray temporary = QByteArray::fromPercentEncoding(paths.at(0));
-        const QByteArray target = QByteArray::fromPercentEncoding(paths.at(1));
-        const int slash = target.lastIndexOf('/');
-        if (slash < 0 || folderOf(temporary) != folderOf(target)
-            || !AtomicFileWriter::isTemporaryName(QFile::decodeName(target.mid(slash + 1)),
-                                                  QFile::decodeName(temporary.mid(slash + 1))))
-            return {};
-        renames.emplace_back(temporary, target);
+    Journal journal;
+    std::vector<Prepared> rest;
+};
+
+std::mutex unfinishedMutex;
+
+std::vector<Unfinished> &unfinished()
+{
+    static std::vector<Unfinished> groups;
+    return groups;
+}
+
+bool sharesAFile(const std::vector<Prepared> &a, const std::vector<Prepared> &b)
+{
+    for (const Prepared &one : a) {
+        for (const Prepared &other : b) {
+            if (one.target == other.target)
+                return true;
+        }
     }
-    return renames;
+    return false;
+}
+
+// Makes the renames this process still owes to any of the files of a save
+// about to be made; false, with error, when one fails again.
+bool finishUnfinished(const std::vector<Prepared> &save, QString *error)
+{
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    std::vector<Unfinished> &groups = unfinished();
+    for (auto group = groups.begin(); group != groups.end();) {
+        if (!sharesAFile(group->rest, save)) {
+            ++group;
+            continue;
+        }
+        while (!group->rest.empty()) {
+            if (!renameIntoPlace(group->rest.front(), error))
+                return false;
+            group->rest.erase(group->rest.begin());
+        }
+        qDebug().noquote() << "Finished the group save that was cut short by a failed rename:"
+                           << QFile::decodeName(group->journal.path);
+        closeJournal(group->journal);
+        group = groups.erase(group);
+    }
+    return true;
+}
+
+void keepUnfinished(Journal journal, std::vector<Prepared> rest, const QString &error)
+{
+    QStringList names;
+    for (const Prepared &file : rest)
+        names << QFile::decodeName(file.target);
+    qWarning().noquote() << QStringLiteral("A group save was cut short (%1): %2 wait beside their files, recorded in %3")
+                                .arg(error, names.join(QStringLiteral(", ")), QFile::decodeName(journal.path));
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    unfinished().push_back({std::move(journal), std::move(rest)});
+}
+
+// What became of a journal found with finishCutGroups.
+enum class Outcome {
+    Finished, // every rename made, the journal removed
+    Removed,  // cut before its first rename: removed, its temporaries are leftovers
+    Live,     // its writer still holds it, or nothing tells
+    Kept,     // a rename failed: kept, with its temporaries, for the next start
+    Refused,  // hostile, or the files are no longer where it says: left alone
+};
+
+void logRefused(const QByteArray &path, const QString &why)
+{
+    qWarning().noquote() << QStringLiteral("Left the journal of a group save alone, %1: %2")
+                                .arg(why, QFile::decodeName(path));
+}
+
+// A rename a journal still needs: paths.
+struct Step
+{
+    QByteArray temporary;
+    QByteArray target;
+};
+
+bool sameFolder(const QByteArray &a, const QByteArray &b)
+{
+    struct stat one{};
+    struct stat other{};
+    return ::stat(a.constData(), &one) == 0 && ::stat(b.constData(), &other) == 0 && one.st_dev == other.st_dev
+           && one.st_ino == other.st_ino;
+}
+
+bool exists(const QByteArray &path)
+{
+    struct stat st{};
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+// The renames of the entries still to make, resolved against folder, each
+// file as write() resolves it; empty why when they can be made.
+std::vector<Step> stepsOf(const GroupJournal::Reading &reading, const QByteArray &folder, QString *why)
+{
+    std::vector<Step> steps;
+    for (const GroupJournal::Entry &entry : reading.entries) {
+        const QString file = QFile::decodeName(entry.file);
+        // A file that is a link is replaced at the link's end, beside which
+        // write() put its temporary; the link stays.
+        const QByteArray end = QFile::encodeName(AtomicFileWriter::replacedPath(QFile::decodeName(folder + '/' + entry.file)));
+        struct stat st{};
+        if (::lstat(end.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            *why = QFile::decodeName(end) + QStringLiteral(" is not a regular file");
+            return {};
+        }
+        const QByteArray owner = QFile::encodeName(AtomicFileWriter::fileOfTemporary(QFile::decodeName(entry.temporary)));
+        if (owner != baseOf(end) && owner != entry.file) {
+            *why = QFile::decodeName(entry.temporary) + QStringLiteral(" is no temporary of ") + file;
+            return {};
+        }
+        // A temporary here that is not where the file's end is: the file
+        // was written before a link of the user's took its place. Renamed,
+        // it would put a regular file where the link is.
+        if ((owner != baseOf(end) || !sameFolder(folderOf(end), folder)) && exists(folder + '/' + entry.temporary)) {
+            *why = QStringLiteral("a link stands where ") + file + QStringLiteral(" was");
+            return {};
+        }
+        if (owner != baseOf(end))
+            continue;
+        const QByteArray temporary = folderOf(end) + '/' + entry.temporary;
+        if (::lstat(temporary.constData(), &st) != 0) {
+            // Renamed already.
+            if (errno == ENOENT)
+                continue;
+            *why = QFile::decodeName(temporary) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            return {};
+        }
+        if (!S_ISREG(st.st_mode)) {
+            *why = QFile::decodeName(temporary) + QStringLiteral(" is not a regular file");
+            return {};
+        }
+        steps.push_back({temporary, end});
+    }
+    return steps;
+}
+
+// Opens a journal to read and lock it. One written under a umask that takes
+// the write bits (0277 makes it 0400) opens for reading only; for writing
+// where it may, as an NFS client locks only such a descriptor.
+int openToFinish(const QByteArray &path)
+{
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const int fd = ::open(path.constData(), O_RDWR | flags);
+    if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS))
+        return fd;
+    return ::open(path.constData(), O_RDONLY | flags);
+}
+
+// The whole text of the journal open as fd, of size bytes.
+QByteArray readJournal(int fd, qint64 size)
+{
+    QByteArray text(int(size), '\0');
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, text.data() + done, size_t(size - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    text.truncate(int(done));
+    return text;
 }
 
 // Finishes the group of the journal at path when its writer is gone.
-bool finishGroup(const QByteArray &path)
+// waiting: gets the temporaries that stay with a journal that stays.
+Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringList *waiting)
 {
-    const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
+    const int fd = openToFinish(path);
+    if (fd < 0) {
+        qWarning().noquote() << QStringLiteral("The journal of a group save could not be opened (%1): %2")
+                                    .arg(QString::fromLocal8Bit(std::strerror(errno)), QFile::decodeName(path));
+        return Outcome::Live;
+    }
     struct stat st{};
-    const bool abandoned = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostJournalBytes
-                           && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && isNameOf(fd, path);
-    QByteArray text;
-    if (abandoned) {
-        text.resize(int(st.st_size));
-        ssize_t got;
-        do {
-            got = ::pread(fd, text.data(), size_t(text.size()), 0);
-        } while (got < 0 && errno == EINTR);
-        text.resize(got < 0 ? 0 : int(got));
-    }
-    if (!abandoned) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMostJournalBytes) {
         ::close(fd);
-        return false;
+        logRefused(path, QStringLiteral("not a journal of this program's"));
+        return Outcome::Refused;
     }
-    // A temporary already renamed is gone; the rest follow in their order.
-    for (const auto &rename : journalRenames(text)) {
-        struct stat temporary{};
-        if (::lstat(rename.first.constData(), &temporary) != 0 || !S_ISREG(temporary.st_mode))
-            continue;
-        if (::rename(rename.first.constData(), rename.second.constData()) == 0) {
-            syncFolder(rename.second);
-            qDebug().noquote() << "Finished the save cut short of" << QFile::decodeName(rename.second);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !isNameOf(fd, path)) {
+        // Its writer is still saving, or another start is finishing it.
+        ::close(fd);
+        qDebug().noquote() << "Left the journal of a group save to its writer:" << QFile::decodeName(path);
+        return Outcome::Live;
+    }
+    const QByteArray folder = folderOf(path);
+    const GroupJournal::Reading reading = GroupJournal::read(readJournal(fd, st.st_size), files);
+    QString why = reading.why;
+    const std::vector<Step> steps = stepsOf(reading, folder, &why);
+    Outcome outcome = Outcome::Finished;
+    if (reading.state == GroupJournal::State::CutShort) {
+        outcome = Outcome::Removed;
+        qDebug().noquote() << "Removed the journal of a group save cut before its first rename:"
+                           << QFile::decodeName(path);
+    } else if (!why.isEmpty()) {
+        outcome = Outcome::Refused;
+        logRefused(path, why);
+        for (const QByteArray &named : reading.named)
+            *waiting << QFile::decodeName(folder + '/' + named);
+    }
+    for (size_t n = 0; outcome == Outcome::Finished && n < steps.size(); ++n) {
+        if (::rename(steps[n].temporary.constData(), steps[n].target.constData()) != 0) {
+            outcome = Outcome::Kept;
+            qWarning().noquote() << QStringLiteral("A group save cut short could not be finished, %1 not renamed (%2); "
+                                                   "kept for the next start: %3")
+                                        .arg(QFile::decodeName(steps[n].target),
+                                             QString::fromLocal8Bit(std::strerror(errno)), QFile::decodeName(path));
+            for (size_t rest = n; rest < steps.size(); ++rest)
+                *waiting << QFile::decodeName(steps[rest].temporary);
+            break;
         }
+        syncFolder(steps[n].target);
+        qDebug().noquote() << "Finished the save cut short of" << QFile::decodeName(steps[n].target);
     }
-    ::unlink(path.constData());
-    syncFolder(path);
+    if (outcome == Outcome::Finished || outcome == Outcome::Removed) {
+        ::unlink(path.constData());
+        syncFolder(path);
+    }
+    if (outcome == Outcome::Finished)
+        qDebug().noquote() << "Finished the group save of the journal" << QFile::decodeName(path);
     ::close(fd);
-    return true;
+    return outcome;
+}
+
+struct Found
+{
+    QByteArray path;
+    struct timespec modified;
+};
+
+// The journals in folder, oldest first: two groups may name the same file,
+// and the later one's content must be the one that stays.
+std::vector<Found> journalsIn(const QString &folder)
+{
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({QStringLiteral(".*.tmp-") + QLatin1String(GroupJournal::kind) + QLatin1Char('*')},
+                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const int kindLength = int(std::strlen(GroupJournal::kind));
+    std::vector<Found> journals;
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        // ".<file>.tmp-group-XXXXXX": the file's temporary prefix, the kind,
+        // the random end.
+        const int kindAt = name.lastIndexOf(QLatin1String(".tmp-") + QLatin1String(GroupJournal::kind));
+        const QString file = kindAt > 1 ? name.mid(1, kindAt - 1) : QString();
+        const QString prefix = AtomicFileWriter::temporaryPrefix(file);
+        const int randomLength = name.size() - prefix.size() - kindLength;
+        if (file.isEmpty() || randomLength != AtomicFileWriter::temporarySuffixLength
+            || !AtomicFileWriter::isTemporaryName(file, prefix + name.right(randomLength)))
+            continue;
+        const QByteArray path = QFile::encodeName(entry.filePath());
+        struct stat st{};
+        if (::lstat(path.constData(), &st) == 0)
+            journals.push_back({path, st.st_mtim});
+    }
+    std::sort(journals.begin(), journals.end(), [](const Found &a, const Found &b) {
+        if (a.modified.tv_sec != b.modified.tv_sec)
+            return a.modified.tv_sec < b.modified.tv_sec;
+        if (a.modified.tv_nsec != b.modified.tv_nsec)
+            return a.modified.tv_nsec < b.modified.tv_nsec;
+        return a.path < b.path;
+    });
+    return journals;
 }
 
 } // namespace
 
-int AtomicFileWriter::finishCutGroups(const QString &folder)
+int AtomicFileWriter::finishCutGroups(const QString &folder, const QStringList &files, QStringList *waiting)
 {
-    const QFileInfoList journals = QDir(folder).entryInfoList(
-        {QStringLiteral(".*.tmp-") + QLatin1String(kJournalKind) + QLatin1Char('*')},
-        QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    QStringList kept;
     int finished = 0;
-    for (const QFileInfo &journal : journals) {
-        const QString name = journal.fileName();
-        // ".<file>.tmp-group-XXXXXX": the file's temporary prefix, the kind,
-        // the random end.
-        const int kindAt = name.lastIndexOf(QLatin1String(".tmp-") + QLatin1String(kJournalKind));
-        const QString file = kindAt > 1 ? name.mid(1, kindAt - 1) : QString();
-        const int randomLength = name.size() - temporaryPrefix(file).size() - kJournalKind.size();
-        if (file.isEmpty() || randomLength != temporarySuffixLength
-            || !isTemporaryName(file, temporaryPrefix(file) + name.right(randomLength)))
-            continue;
-        if (finishGroup(QFile::encodeName(journal.filePath())))
+    for (const Found &journal : journalsIn(folder)) {
+        if (finishGroup(journal.path, files, &kept) == Outcome::Finished)
             ++finished;
     }
+    if (waiting)
+        *waiting << kept;
     return finished;
 }
 
@@ -419,8 +633,21 @@ bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QStri
     return writeGroup({{path, bytes}}, error);
 }
 
-bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error)
+bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error, int *replaced)
 {
+    QString unnamed;
+    if (!error)
+        error = &unnamed;
+    if (replaced)
+        *replaced = 0;
+    if (files.empty())
+        return true;
+    // The journal names its files by their names alone, in its own folder.
+    const QByteArray folder = folderOf(QFile::encodeName(files.front().path));
+    for (const File &file : files) {
+        if (folderOf(QFile::encodeName(file.path)) != folder)
+            return fail(error, QStringLiteral("the files of a group lie in different folders"), EINVAL);
+    }
     std::vector<Prepared> prepared(files.size());
     for (size_t n = 0; n < files.size(); ++n) {
         if (!prepare(files[n].path, files[n].bytes, &prepared[n], error)) {
@@ -429,36 +656,50 @@ bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error
             return false;
         }
     }
-    // Every new content is on disk. Files that go together have their
-    // renames recorded first: a crash between two is then finished by the
-    // next start, and the group is whole either way.
+    // Every new content is on disk. A group this process left unfinished
+    // goes first: its content is older.
     Journal journal;
-    if (prepared.size() > 1 && !openJournal(prepared, &journal, error)) {
+    bool ok = finishUnfinished(prepared, error);
+    // Files that go together have their renames recorded first: a crash
+    // between two is then finished by the next start, and the group is
+    // whole either way.
+    ok = ok && (prepared.size() == 1 || openJournal(prepared, &journal, error));
+    size_t done = 0;
+    while (ok && done < prepared.size() && renameIntoPlace(prepared[done], error))
+        ++done;
+    if (replaced)
+        *replaced = int(done);
+    if (done == prepared.size()) {
+        if (journal.holder >= 0)
+            closeJournal(journal);
+        return true;
+    }
+    if (done == 0) {
         for (Prepared &file : prepared)
             discard(file);
+        if (journal.holder >= 0)
+            closeJournal(journal);
         return false;
     }
-    // From here on only renames, in the order given, each made lasting (its
-    // folder synced) before the next, so that a power cut keeps the order a
-    // kill keeps.
-    bool ok = true;
-    for (Prepared &file : prepared) {
-        if (!ok) {
-            discard(file);
-            continue;
-        }
-        ok = renameIntoPlace(file, error);
-        if (ok)
-            syncFolder(file.target);
-    }
-    if (journal.holder >= 0)
-        closeJournal(journal);
-    return ok;
+    // Some files are new already: the rest stay with the journal, to be
+    // renamed by this process's next save of them or by the next start.
+    keepUnfinished(std::move(journal), std::vector<Prepared>(prepared.begin() + long(done), prepared.end()), *error);
+    return false;
 }
 
 QString AtomicFileWriter::temporaryPrefix(const QString &fileName)
 {
     return QLatin1Char('.') + fileName + QStringLiteral(".tmp-");
+}
+
+QString AtomicFileWriter::fileOfTemporary(const QString &name)
+{
+    // The prefix of an empty name is all of ".<file>.tmp-" but <file>.
+    const int length = name.size() - temporaryPrefix(QString()).size() - temporarySuffixLength;
+    if (length <= 0)
+        return QString();
+    const QString file = name.mid(1, length);
+    return isTemporaryName(file, name) ? file : QString();
 }
 
 bool AtomicFileWriter::isTemporaryName(const QString &fileName, const QString &name)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -37,23 +38,35 @@ public:
         QString path;
         QByteArray bytes;
     };
-    // Replaces several files that belong together, each as write() does.
+    // Replaces several files that belong together, each as write() does;
+    // they lie in one folder (a file there may be a link to another).
     // Every temporary is written and synced before the first rename, so a
     // write that fails for any of them (a full disk, a quota, a file-size
     // limit) leaves all of them as they were. The renames are then recorded
-    // in a journal beside the first file (".<file>.tmp-group-XXXXXX", synced
-    // and locked by the writer, removed after the last rename) and follow
-    // in the order given, each made lasting before the next: a crash
-    // between two leaves the files named first new, the rest old, and the
-    // journal, from which finishCutGroups makes the rest. False, with
-    // error, when any file was not replaced.
-    static bool writeGroup(const std::vector<File> &files, QString *error = nullptr);
-    // Finishes the groups a crash cut between their renames, in folder:
-    // each journal whose writer is gone has its renames still to make made
-    // (a temporary already renamed is gone) and is removed. Run before the
-    // dead temporaries of the folder are cleared, which would take the
-    // group's. How many groups were finished.
-    static int finishCutGroups(const QString &folder);
+    // in a journal beside the first file as named, beside a link and not
+    // at its end (".<file>.tmp-group-XXXXXX", synced and locked by the
+    // writer, removed after the last rename), and follow in the order
+    // given, each made lasting before the next: a crash between two leaves
+    // the files named first new, the rest old, and the journal, from which
+    // finishCutGroups makes the rest. False, with error, when any file was
+    // not replaced; replaced (when given) gets how many were, from the
+    // first. A rename that fails after the first leaves the journal and
+    // the temporaries still to rename: this process makes those renames
+    // before its next save of one of these files (a save that fails when
+    // they fail again), else the next start does.
+    static bool writeGroup(const std::vector<File> &files, QString *error = nullptr, int *replaced = nullptr);
+    // Finishes the groups a crash or a failed rename cut between their
+    // renames, in folder, oldest first: each journal whose writer is gone
+    // has its renames still to make made (a temporary already renamed is
+    // gone) and is removed. A journal names files of its own folder, by
+    // their names alone, of those in files only; one that names anything
+    // else, or whose file is no longer the one it was written for (a link
+    // put in its place since), is left alone with its temporaries, and
+    // logged. So is one whose rename fails, to be tried again at the next
+    // start. Run before the dead temporaries of the folder are cleared,
+    // which would take the group's: waiting (when given) gets the
+    // temporaries that stay with a journal. How many groups were finished.
+    static int finishCutGroups(const QString &folder, const QStringList &files, QStringList *waiting = nullptr);
 
     // The file write(path) replaces, and beside which it puts its temporary:
     // the end of path's chain of symbolic links, else path.
@@ -77,6 +90,8 @@ public:
     static bool isTemporaryName(const QString &fileName, const QString &name);
     // The part of such a name before its random end: ".<fileName>.tmp-".
     static QString temporaryPrefix(const QString &fileName);
+    // The file name whose temporary name is, or empty when it is none.
+    static QString fileOfTemporary(const QString &name);
     static constexpr int temporarySuffixLength = 6;
 
     // Test seam: with n >= 0 every write stops after n bytes of the

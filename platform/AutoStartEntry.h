@@ -19,6 +19,12 @@ public:
     bool write(const QString &program, const QStringList &arguments);
     bool remove();
     bool exists() const;
+    // The entry is there and a desktop starts this program by it at login:
+    // not hidden (Hidden=true, what a desktop's startup tool writes when
+    // the user switches the program off there), not disabled
+    // (X-GNOME-Autostart-enabled=false), and its Exec, and its TryExec
+    // where it has one, name the program.
+    bool starts(const QString &program) const;
 
     // The Exec value for a program and its arguments.
     static QString execLine(const QString &program, const QStringList &arguments);

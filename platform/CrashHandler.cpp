@@ -137,8 +137,14 @@ void handler(int sig)
     // lock: a crash inside malloc would then hang here for good. A clone
     // that shares the memory and goes straight to execve touches no lock;
     // the parent waits only until the exec.
-    if (gNotice[0])
+    // Until the clone has reset its handlers, a signal that reached it
+    // would run this handler there, on this process's own memory.
+    if (gNotice[0]) {
+        sigset_t previous;
+        DefaultSignals::blockAll(&previous);
         ::clone(startNotice, gNoticeStack + sizeof(gNoticeStack), CLONE_VM | CLONE_VFORK | SIGCHLD, nullptr);
+        ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    }
 
     // The handler was installed with SA_RESETHAND: the default action ends
     // the process when the signal is raised again.

@@ -1,7 +1,5 @@
 #include "platform/DefaultSignals.h"
 
-#include <csignal>
-
 void DefaultSignals::restore()
 {
     struct sigaction standard{};
@@ -13,4 +11,11 @@ void DefaultSignals::restore()
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+void DefaultSignals::blockAll(sigset_t *previous)
+{
+    sigset_t all;
+    sigfillset(&all);
+    ::sigprocmask(SIG_SETMASK, &all, previous);
 }

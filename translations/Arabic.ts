@@ -2030,6 +2030,14 @@
         <translation>تعذّر حفظ %1 في %2: %3</translation>
     </message>
     <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
+        <translation>حُفظ جزء من التغيير فقط: تعذّر استبدال %1 في %2 (%3). سيحاول البرنامج مرة أخرى عند تشغيله التالي.</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>حُفظ جزء من التغيير فقط</translation>
+    </message>
+    <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>تعذّرت قراءة %1 في %2. حُفظ باسم %3 في المجلد نفسه، لكن تعذّرت كتابة الإعدادات الافتراضية هناك: %4.</translation>
     </message>

@@ -2030,6 +2030,14 @@
         <translation>%1 could not be saved in %2: %3</translation>
     </message>
     <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
+        <translation>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>Only part of the change was saved</translation>
+    </message>
+    <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</translation>
     </message>

@@ -2030,6 +2030,14 @@
         <translation>%1 を %2 に保存できませんでした: %3</translation>
     </message>
     <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
+        <translation>変更の一部だけが保存されました: %2 の %1 を置き換えられませんでした (%3)。次回の起動時にもう一度試みます。</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>変更の一部だけが保存されました</translation>
+    </message>
+    <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>%2 の %1 を読み取れませんでした。同じフォルダーに %3 として保管しましたが、既定値を書き込めませんでした: %4。</translation>
     </message>

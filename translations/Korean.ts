@@ -2030,6 +2030,14 @@
         <translation>%1을(를) %2에 저장할 수 없습니다: %3</translation>
     </message>
     <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
+        <translation>변경 내용의 일부만 저장되었습니다: %2의 %1을(를) 바꿀 수 없습니다(%3). 다음에 프로그램을 시작할 때 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>변경 내용의 일부만 저장되었습니다</translation>
+    </message>
+    <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>%2의 %1을(를) 읽을 수 없습니다. 같은 폴더에 %3(으)로 보관했지만 기본값을 쓸 수 없었습니다: %4.</translation>
     </message>

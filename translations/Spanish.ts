@@ -2030,6 +2030,14 @@
         <translation>No se pudo guardar %1 en %2: %3</translation>
     </message>
     <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
+        <translation>Solo se guardó parte del cambio: no se pudo reemplazar %1 en %2 (%3). El programa lo intentará de nuevo la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>Solo se guardó parte del cambio</translation>
+    </message>
+    <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>No se pudo leer %1 en %2. Se guardó como %3 en la misma carpeta, pero no se pudieron escribir allí los valores predeterminados: %4.</translation>
     </message>

@@ -2030,6 +2030,14 @@
         <translation>无法将 %1 保存到 %2：%3</translation>
     </message>
     <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
+        <translation>更改仅保存了一部分：无法替换 %2 中的 %1（%3）。程序将在下次启动时重试。</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>更改仅保存了一部分</translation>
+    </message>
+    <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>无法读取 %2 中的 %1。已在同一文件夹中另存为 %3，但无法在该处写入默认设置：%4。</translation>
     </message>

@@ -2030,6 +2030,14 @@
         <translation>無法將 %1 儲存到 %2：%3</translation>
     </message>
     <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
+        <translation>變更僅儲存了一部分：無法取代 %2 中的 %1（%3）。程式將在下次啟動時重試。</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved</source>
+        <translation>變更僅儲存了一部分</translation>
+    </message>
+    <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>無法讀取 %2 中的 %1。已在同一資料夾中另存為 %3，但無法在該處寫入預設設定：%4。</translation>
     </message>

@@ -18,7 +18,23 @@ QString DSaveOutcome::text(const QString &success, const QString &failure)
 {
     if (!failed())
         return success;
+    // Part of the change is on disk: "could not save" would not be true.
+    // The files and what comes of them are told in a lasting notice
+    // (DSaveFailureNotice); a toast holds one short line.
+    if (!xmlSaveWatch::lastUnfinished().isEmpty())
+        return partlySavedText();
     return failure.isEmpty() ? failureText() : failure;
+}
+
+QString DSaveOutcome::unfinishedText(const QStringList &paths, const QString &reason)
+{
+    QStringList names;
+    for (const QString &path : paths)
+        names << pathText(QFileInfo(path).fileName());
+    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    return tr("Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when "
+              "it next starts.")
+        .arg(names.join(QStringLiteral(", ")), pathText(QFileInfo(paths.value(0)).path()), why);
 }
 
 QString DSaveOutcome::setAsideText(const QString &path, const QString &asidePath, bool restored,

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The text a page shows when an action that stores something ends. A store
 // save that failed during the action (and that no one has told the user
@@ -13,12 +14,17 @@ class DSaveOutcome
 {
     Q_DECLARE_TR_FUNCTIONS(DSaveOutcome)
 public:
+    // A group saved in part is told so, whatever the action's own text.
     static QString text(const QString &success, const QString &failure = QString());
 
     // True, and the failure counts as told, when a save failed.
     static bool failed();
 
     static QString failureText() { return tr("Could not save the change"); }
+    static QString partlySavedText() { return tr("Only part of the change was saved"); }
+    // A group of files saved in part: paths are those left as they were,
+    // whose new content waits for the next start, for the system's reason.
+    static QString unfinishedText(const QStringList &paths, const QString &reason);
     // A file set aside with another that could not be used, as it and its
     // copy.
     struct KeptFile

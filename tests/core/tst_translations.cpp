@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -48,6 +49,28 @@ bool readCatalogue(const QString &path, QMap<QPair<QString, QString>, Entry> *en
     return !xml.hasError();
 }
 
+// How often each placeholder %1 to %99 (or its localised form %L1) stands
+// in a text, by number: what QString::arg fills in.
+QMap<int, int> placeholders(const QString &text)
+{
+    QMap<int, int> counts;
+    static const QRegularExpression placeholder(QStringLiteral("%L?([0-9]{1,2})"));
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const int number = it.next().captured(1).toInt();
+        if (number > 0)
+            ++counts[number];
+    }
+    return counts;
+}
+
+QString placeholderList(const QMap<int, int> &counts)
+{
+    QStringList list;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        list << QLatin1Char('%') + QString::number(it.key()) + QLatin1Char('x') + QString::number(it.value());
+    return list.isEmpty() ? QStringLiteral("none") : list.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -57,6 +80,8 @@ private slots:
     void initTestCase();
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void placeholdersAsInTheSource_data();
+    void placeholdersAsInTheSource();
 
 private:
     QTemporaryDir m_work;
@@ -85,6 +110,35 @@ void TestTranslations::everyTextTranslated_data()
     const QDir folder(QStringLiteral(BRAXOLT_SOURCE_DIR "/translations"));
     for (const QString &name : folder.entryList({"*.ts"}, QDir::Files))
         QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+void TestTranslations::placeholdersAsInTheSource_data()
+{
+    everyTextTranslated_data();
+}
+
+// A translation that drops a placeholder loses what arg() fills in (the
+// path of a file that could not be saved); one that adds or doubles one
+// shows the next argument in its place, or a bare "%2".
+void TestTranslations::placeholdersAsInTheSource()
+{
+    QFETCH(QString, catalogue);
+    QMap<QPair<QString, QString>, Entry> entries;
+    QVERIFY(readCatalogue(catalogue, &entries));
+    QStringList wrong;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (it->translation.isEmpty())
+            continue;
+        const QMap<int, int> wanted = placeholders(it.key().second);
+        const QMap<int, int> found = placeholders(it->translation);
+        if (found != wanted)
+            wrong << QStringLiteral("%1: \"%2\" holds %3 where its source \"%4\" holds %5")
+                         .arg(it.key().first, it->translation, placeholderList(found), it.key().second,
+                              placeholderList(wanted));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 texts with other placeholders than their source: %2")
+                                             .arg(wrong.size())
+                                             .arg(wrong.join(" | "))));
 }
 
 void TestTranslations::everyTextTranslated()

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/DKeyFunctionController.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
@@ -690,7 +691,7 @@ void TestKeyFunction::captions()
 }
 
 // Setting a key in one layer drops the other layer's item that makes it
-// the FN1 key, unless the new item is the FN1 key itself.
+// the FN1 key, in the same save, unless the new item is the FN1 key itself.
 void TestKeyFunction::onboardFn1KeptInOneLayer()
 {
     auto loaded = load("VR43RGB");
@@ -700,17 +701,25 @@ void TestKeyFunction::onboardFn1KeptInOneLayer()
     for (const QString &layer : layers)
         QVERIFY(QFile::copy(page.getProfileFilePath(), layer));
     page.m_onboardStatus = 1;
+    page.m_onboardConfigIndex = 1;
     page.m_onboardFilePaths[1] = layers[0];
     page.m_onboardFilePaths[2] = layers[1];
+    page.m_onboardKeyEditor->createKeyView();
     m_xml.AddKeyItem(layers[1].toStdString(), "1", "57", "Caps", "0", "1", "1", "-20");
     m_xml.AddKeyItem(layers[0].toStdString(), "1", "57", "Caps", "0", "1", "1", "-20");
-    page.onShoudUpdateKeyboard(57);
+    // The remap page on the Default layer, as a click on the key sets it up.
+    DChangeKeyPage *remap = page.m_changeKeyPage;
+    remap->setDeviceAndStore(page.getCurrentHid(), &m_xml);
+    remap->setKeyInfo(57, "Caps");
+    remap->setXmlFiles(QString(), layers[0]);
+    remap->setProfileIndex(1);
+    remap->setOnboardMode(1);
+    remap->setKeyNameMap(page.m_keyNameMap);
+    remap->setTargetKey(-20);
     QVERIFY(m_xml.KeyItemExists(layers[1].toStdString(), "1", "57"));
-    m_xml.DeleteKeyItem(layers[0].toStdString(), "1", "57");
-    m_xml.AddKeyItem(layers[0].toStdString(), "1", "57", "Caps", "3", "1", "1", "2");
-    page.onShoudUpdateKeyboard(57);
+    remap->setTargetKey(4);
     QVERIFY(!m_xml.KeyItemExists(layers[1].toStdString(), "1", "57"));
-    QCOMPARE(fixedTextRead(page.m_curKeyInfo.Value), QString("2"));
+    QCOMPARE(fixedTextRead(page.m_curKeyInfo.Value), QString("4"));
 }
 
 QTEST_MAIN(TestKeyFunction)

@@ -9,9 +9,13 @@
 #include "fileSizeLimit.h"
 #include "onboard/onboardTestSupport.h"
 #include "platform/AtomicFileWriter.h"
+#include "readOnlyFolder.h"
 #include "testFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/KeyFunctionMenu.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
@@ -21,6 +25,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -159,6 +164,9 @@ private slots:
     void missingConfigurationFileListedAgain_data();
     void missingConfigurationFileListedAgain();
     void newIndexSkipsALayersOrphan();
+    void failedRenameLeavesNamesChoosable();
+    void readOnlyFolderShowsTheFiles_data();
+    void readOnlyFolderShowsTheFiles();
 
 private:
     static QStringList selectorItems(const DDevicePage &page)
@@ -176,9 +184,34 @@ private:
         page.m_form->lineEdit_OnboardModifyProfileName->setText(name);
         page.m_form->pushButton_OnboardSave->click();
     }
+    // As the user picks the FN1 key (Caps) on the FN1 layer, the left
+    // panel open on the page the on-board editor starts with (Default) or
+    // on the remap page ("left empty", "left remap"); then what saves.
+    static void pickOnLeftPanel(DDevicePage &page, const QString &action)
+    {
+        page.m_onboardLayer = 1;
+        page.m_onboardKeyEditor->resetOnboardKeyView();
+        page.m_keyPageKind = 10;
+        QTest::mouseClick(page.m_onboardPage->getKeyButtonMap().value(57), Qt::LeftButton);
+        if (action == "left remap")
+            page.onCurIndexChanged_Key(KeyMenuRemapKey);
+    }
+    static void saveOnLeftPanel(DDevicePage &page, const QString &action)
+    {
+        if (action == "left remap")
+            page.m_changeKeyPage->setTargetKey(4);
+        else
+            page.m_resetDefaultPage->findChild<QPushButton *>("pushButton_OK")->click();
+    }
     // A child in home; its output, or empty when it did not end normally.
     QByteArray child(const QString &home, const QString &action, const QString &kill = QString(), bool *killed = nullptr);
     QString onboardFolder(const QString &home) const;
+    // The files each action of the kill table starts from.
+    QMap<QString, QString> startFolders() const
+    {
+        return {{"switch", m_fresh}, {"create", m_one},       {"delete", m_two},
+                {"empty", m_fn1},    {"left empty", m_fn1}, {"left remap", m_fn1}};
+    }
     std::unique_ptr<LoadedPage> load();
 
     QTemporaryDir m_templates;
@@ -221,9 +254,12 @@ int TestOnboardFiles::runChild(const QString &action, Kind kind, int killAt)
         std::fflush(stdout);
         return 0;
     }
-    // "empty": the FN1 key (Caps) emptied on the FN1 layer.
+    // "empty": the FN1 key (Caps) emptied on the FN1 layer by its menu;
+    // "left …": changed there from the left panel.
     page.m_onboardLayer = 1;
     page.m_onboardKeyDec = 57;
+    if (action.startsWith(QLatin1String("left ")))
+        pickOnLeftPanel(page, action);
     g_killKind = kind;
     g_killAt = killAt;
     g_armed = true;
@@ -235,6 +271,8 @@ int TestOnboardFiles::runChild(const QString &action, Kind kind, int killAt)
         page.m_onboardConfigs->onProfileDelete();
     else if (action == QLatin1String("empty"))
         page.m_onboardKeyEditor->onEmptyForKey();
+    else if (action.startsWith(QLatin1String("left ")))
+        saveOnLeftPanel(page, action);
     g_armed = false;
     std::printf("renames %d syncs %d\n", g_renames, g_syncs);
     std::fflush(stdout);
@@ -302,7 +340,7 @@ void TestOnboardFiles::initTestCase()
 
     // Each action run to its end, counted: the table kills it at each of
     // its renames and syncs.
-    const QMap<QString, QString> starts{{"switch", m_fresh}, {"create", m_one}, {"delete", m_two}, {"empty", m_fn1}};
+    const QMap<QString, QString> starts = startFolders();
     for (auto start = starts.begin(); start != starts.end(); ++start) {
         QTemporaryDir home;
         QVERIFY(copyFolder(start.value(), home.path()));
@@ -311,7 +349,7 @@ void TestOnboardFiles::initTestCase()
         m_counts[start.key()] = {words.at(1).toInt(), words.at(3).toInt()};
         // The files that change (the three, or the two layers for the FN1
         // key), each written once.
-        const int changed = start.key() == "empty" ? 2 : 3;
+        const int changed = start.key() == "empty" || start.key().startsWith("left ") ? 2 : 3;
         QVERIFY2(m_counts[start.key()].first == changed, qPrintable(start.key() + " renames " + words.at(1)));
     }
 }
@@ -336,10 +374,9 @@ void TestOnboardFiles::killedGroupSave_data()
     // The configurations either before or after the action.
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
-    const QMap<QString, QPair<QStringList, QStringList>> outcomes{{"switch", {{"1"}, {"1"}}},
-                                                                  {"create", {{"1"}, {"1", "2"}}},
-                                                                  {"delete", {{"1", "2"}, {"1"}}},
-                                                                  {"empty", {{"1"}, {"1"}}}};
+    const QMap<QString, QPair<QStringList, QStringList>> outcomes{
+        {"switch", {{"1"}, {"1"}}}, {"create", {{"1"}, {"1", "2"}}},     {"delete", {{"1", "2"}, {"1"}}},
+        {"empty", {{"1"}, {"1"}}},  {"left empty", {{"1"}, {"1"}}}, {"left remap", {{"1"}, {"1"}}}};
     for (auto action = m_counts.begin(); action != m_counts.end(); ++action) {
         const auto outcome = outcomes.value(action.key());
         for (int n = 1; n <= action.value().first; ++n)
@@ -358,8 +395,7 @@ void TestOnboardFiles::killedGroupSave()
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
     QTemporaryDir home;
-    const QMap<QString, QString> starts{{"switch", m_fresh}, {"create", m_one}, {"delete", m_two}, {"empty", m_fn1}};
-    const QString start = starts.value(action);
+    const QString start = startFolders().value(action);
     QVERIFY(copyFolder(start, home.path()));
     bool killed = false;
     child(home.path(), action, kill, &killed);
@@ -379,7 +415,7 @@ void TestOnboardFiles::killedGroupSave()
     QCOMPARE(QString(created.at(1)), QString());
     QCOMPARE(QString(created.at(2)).split(',').size(), configs.size() + 1);
     // The FN1 key is in both layers or in neither.
-    if (action == "empty") {
+    if (action == "empty" || action.startsWith("left ")) {
         const bool inDefault = itemsOf(m_xml, onboardFolder(home.path()) + "/" + kFileNames[1], 1).contains("57 0 -20");
         const bool inFn1 = itemsOf(m_xml, onboardFolder(home.path()) + "/" + kFileNames[2], 1).contains("57 0 -20");
         QVERIFY2(inDefault == inFn1, inDefault ? "FN1 key left in the Default layer alone" : "FN1 key left in the FN1 layer alone");
@@ -404,7 +440,8 @@ void TestOnboardFiles::failedWriteChangesNoFile_data()
     // The file whose write fails; "limit": a file-size limit with room for
     // the small configuration file and not for the layers.
     QTest::addColumn<QString>("failing");
-    for (const char *action : {"create", "delete", "restore", "fast layout", "FN1 key", "empty FN1", "rename"}) {
+    for (const char *action :
+         {"create", "delete", "restore", "fast layout", "FN1 key", "empty FN1", "left empty FN1", "left remap FN1", "rename"}) {
         for (const char *file : kFileNames) {
             // Only create and delete change the configuration file; a fast
             // layout on the FN1 layer changes that layer alone.
@@ -439,8 +476,11 @@ void TestOnboardFiles::failedWriteChangesNoFile()
     }
     page.m_onboardLayer = 1;
     page.m_onboardKeyEditor->resetOnboardKeyView();
-    page.m_onboardKeyDec = action == "empty FN1" ? 57 : 58;
-    page.m_onboardKeyCharacter = action == "empty FN1" ? "Caps" : "F1";
+    const bool onFn1Key = action.endsWith("FN1");
+    page.m_onboardKeyDec = onFn1Key ? 57 : 58;
+    page.m_onboardKeyCharacter = onFn1Key ? "Caps" : "F1";
+    if (action.startsWith("left "))
+        pickOnLeftPanel(page, action.chopped(4));
     const QString capBefore = page.m_onboardPage->getKeyButtonMap().value(57)->getShowText();
     QVERIFY(!capBefore.isEmpty());
     QByteArray before[3];
@@ -466,6 +506,8 @@ void TestOnboardFiles::failedWriteChangesNoFile()
             page.m_onboardLayouts->applyOnboardFastLayout(DOnboardLayouts::Dvorak);
         else if (action == "empty FN1")
             page.m_onboardKeyEditor->onEmptyForKey();
+        else if (action.startsWith("left "))
+            saveOnLeftPanel(page, action.chopped(4));
         else if (action == "rename")
             renameCurrent(page, "Mine");
         else
@@ -639,6 +681,8 @@ void TestOnboardFiles::missingConfigurationFileListedAgain_data()
     QTest::newRow("layers holding 1, 2, 3") << QByteArray() << false;
     QTest::newRow("and an element without a usable index")
         << QByteArray("<config index=\"x\" name=\"Odd\"><macro /></config>") << true;
+    QTest::newRow("and configuration 3 held twice")
+        << QByteArray("<config index=\"3\" name=\"Again\"><macro /></config>") << true;
 }
 
 // The configuration file gone beside layers that hold configurations 1, 2
@@ -711,6 +755,104 @@ void TestOnboardFiles::newIndexSkipsALayersOrphan()
         QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[layer], 2), QStringList({"30 0 -20"}));
         QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[layer], 3), QStringList({"-10 0 -10"}));
     }
+}
+
+// A rename whose write fails leaves every configuration chosen by the
+// name the selector shows, and none by the name that did not reach the
+// file.
+void TestOnboardFiles::failedRenameLeavesNamesChoosable()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    page.m_onboardConfigs->onProfileCreateNew();
+    QComboBox *selector = page.m_form->comboBox_OnboardProfile;
+    selector->setCurrentText("NewConfig1");
+    g_failSyncOf = kFileNames[0];
+    renameCurrent(page, "Mine");
+    g_failSyncOf.clear();
+    QCOMPARE(noticeText(page), DSaveOutcome::failureText());
+    page.m_form->pushButton_OnboardCancel->click();
+    QCOMPARE(selectorItems(page), QStringList({"NewConfig1", "NewConfig2"}));
+    for (const auto &[name, index] : {std::pair<QString, int>{"NewConfig2", 2}, {"NewConfig1", 1}}) {
+        selector->setCurrentText(name);
+        QCOMPARE(page.m_onboardConfigIndex, index);
+        QCOMPARE(page.m_onboardConfigs->currentName(), name);
+    }
+    QCOMPARE(page.m_onboardConfigs->indexMap().keys(), selectorItems(page));
+    page.m_onboardConfigs->onComboxCurrentIndexChanged("Mine");
+    QCOMPARE(page.m_onboardConfigIndex, 1);
+    QCOMPARE(page.m_onboardConfigs->currentName(), QString("NewConfig1"));
+    // The same name again, once the disk takes it, is a rename as any.
+    renameCurrent(page, "Mine");
+    QCOMPARE(selectorItems(page), QStringList({"Mine", "NewConfig2"}));
+    QCOMPARE(page.m_onboardConfigs->indexMap().keys(), selectorItems(page));
+    QCOMPARE(page.m_onboardConfigs->indexMap().value("Mine"), 1);
+}
+
+void TestOnboardFiles::readOnlyFolderShowsTheFiles_data()
+{
+    // "change": made to the files before the folder turns read-only.
+    // Configuration 2 is current and Caps its FN1 key; configuration 1
+    // has the QWERTY keys of the first switch.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("as saved") << "" << "NewConfig2";
+    // The list cannot be made again: the configurations the layers hold
+    // are shown as it would name them.
+    QTest::newRow("configuration file gone") << "configuration file gone" << "NewConfig1";
+    QTest::newRow("the stored index names no configuration") << "profile index 7" << "NewConfig1";
+}
+
+// A device folder the user may read but not write (a home on a read-only
+// mount, a folder's rights changed), found so as the device is plugged in:
+// on-board mode shows the configurations and the keys the files hold, and
+// writes nothing.
+void TestOnboardFiles::readOnlyFolderShowsTheFiles()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, current);
+    QString folder;
+    {
+        auto loaded = load();
+        DDevicePage &page = loaded->page;
+        page.m_onboardConfigs->onProfileCreateNew();
+        page.m_onboardKeyDec = 57;
+        page.m_onboardKeyCharacter = "Caps";
+        page.m_onboardLayouts->setFn1Key();
+        QCOMPARE(noticeText(page), QString("Set FN1 key successful"));
+        page.onCurIndexChangedSelMode(0);
+        folder = QFileInfo(page.m_onboardFilePaths[0]).path();
+    }
+    if (change == "configuration file gone")
+        QVERIFY(QFile::remove(folder + "/" + kFileNames[0]));
+    else if (change == "profile index 7")
+        QVERIFY(m_xml.SetProfileIndex((folder + "/" + kFileNames[0]).toStdString(), 7));
+    QByteArray before[3];
+    for (int n = 0; n < 3; ++n)
+        before[n] = readWholeFile(folder + "/" + kFileNames[n]);
+    std::unique_ptr<LoadedPage> loaded;
+    {
+        ReadOnlyFolder readOnly(folder, QFileInfo(folder).path());
+        loaded = load();
+    }
+    DDevicePage &page = loaded->page;
+    QCOMPARE(QFileInfo(page.m_onboardFilePaths[0]).path(), folder);
+    QCOMPARE(selectorItems(page), QStringList({"NewConfig1", "NewConfig2"}));
+    QCOMPARE(page.m_form->comboBox_OnboardProfile->currentText(), current);
+    QCOMPARE(page.m_onboardConfigIndex, current == "NewConfig2" ? 2 : 1);
+    // The caps show the current configuration's keys: its FN1 key, or the
+    // QWERTY keys.
+    const auto caps = page.m_onboardPage->getKeyButtonMap();
+    QCOMPARE(caps.value(57)->getShowText() == "FN1", current == "NewConfig2");
+    QCOMPARE(caps.value(4)->getShowText().isEmpty(), current == "NewConfig2");
+    for (int n = 0; n < 3; ++n)
+        QVERIFY2(readWholeFile(folder + "/" + kFileNames[n]) == before[n], kFileNames[n]);
+    QCOMPARE(QDir(folder).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("\\.(tmp|bad)-")),
+             QStringList());
+    // Each configuration shown is chosen by its name.
+    page.m_form->comboBox_OnboardProfile->setCurrentText(current == "NewConfig2" ? "NewConfig1" : "NewConfig2");
+    QCOMPARE(page.m_onboardConfigIndex, current == "NewConfig2" ? 1 : 2);
+    QCOMPARE(caps.value(57)->getShowText() == "FN1", current != "NewConfig2");
 }
 
 int main(int argc, char **argv)

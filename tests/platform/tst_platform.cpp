@@ -4,6 +4,7 @@
 #include "platform/HomeFolder.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/UdevDeviceNotifier.h"
+#include "autoStartEntryText.h"
 #include "fileWriteWatch.h"
 #include "testFile.h"
 
@@ -51,6 +52,8 @@ private slots:
     void autoStartFile();
     void autoStartFileIsValid_data();
     void autoStartFileIsValid();
+    void autoStartEntryStarts_data();
+    void autoStartEntryStarts();
     void canonicalPath_data();
     void canonicalPath();
     void singleInstanceGuard();
@@ -241,6 +244,58 @@ void TestPlatform::autoStartFileIsValid()
     QVERIFY(validate.waitForFinished(20000));
     const QByteArray out = validate.readAll();
     QVERIFY2(validate.exitCode() == 0 && out.trimmed().isEmpty(), out.constData());
+}
+
+void TestPlatform::autoStartEntryStarts_data()
+{
+    // The entry the program writes for "program", with "line" put in (in
+    // place of the line of its key, or at the end); "<sh>" stands for the
+    // shell's path on PATH.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("as written") << "/usr/bin/braxolt" << QByteArray() << true;
+    QTest::newRow("as written, blank, dollar, quote, backslash")
+        << "/opt/my apps/a$b\"c\\d/braxolt" << QByteArray() << true;
+    QTest::newRow("as written, percent") << "/opt/100%/braxolt" << QByteArray() << true;
+    QTest::newRow("as written, line break, tab, return") << "/opt/a\nb\tc\rd/braxolt" << QByteArray() << true;
+    QTest::newRow("hidden") << "/usr/bin/braxolt" << QByteArray("Hidden=true") << false;
+    QTest::newRow("hidden, as 1") << "/usr/bin/braxolt" << QByteArray("Hidden=1") << false;
+    QTest::newRow("not hidden") << "/usr/bin/braxolt" << QByteArray("Hidden=false") << true;
+    QTest::newRow("disabled") << "/usr/bin/braxolt" << QByteArray("X-GNOME-Autostart-enabled=false") << false;
+    QTest::newRow("disabled, as 0") << "/usr/bin/braxolt" << QByteArray("X-GNOME-Autostart-enabled=0") << false;
+    QTest::newRow("hidden in another group")
+        << "/usr/bin/braxolt" << QByteArray("[Desktop Action quit]\nHidden=true") << true;
+    QTest::newRow("Exec another program") << "/usr/bin/braxolt" << QByteArray("Exec=/usr/bin/other --AutoUp") << false;
+    QTest::newRow("Exec the program with a longer name")
+        << "/usr/bin/braxolt" << QByteArray("Exec=/usr/bin/braxolt2 --AutoUp") << false;
+    QTest::newRow("Exec quoted, no arguments") << "/usr/bin/braxolt" << QByteArray("Exec=\"/usr/bin/braxolt\"") << true;
+    QTest::newRow("Exec's quote unclosed")
+        << "/opt/my apps/braxolt" << QByteArray("Exec=\"/opt/my apps/braxolt --AutoUp") << false;
+    QTest::newRow("Exec empty") << "/usr/bin/braxolt" << QByteArray("Exec=") << false;
+    QTest::newRow("Exec by name, found on PATH") << "<sh>" << QByteArray("Exec=sh --AutoUp") << true;
+    QTest::newRow("TryExec another program") << "/usr/bin/braxolt" << QByteArray("TryExec=/usr/bin/other") << false;
+    QTest::newRow("TryExec empty") << "/usr/bin/braxolt" << QByteArray("TryExec=") << false;
+}
+
+// Whether a desktop starts the program by the entry at login: what the
+// settings dialog's box and the stored setting show.
+void TestPlatform::autoStartEntryStarts()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, line);
+    QFETCH(bool, starts);
+    if (program == "<sh>")
+        program = QStandardPaths::findExecutable("sh");
+    QVERIFY(!program.isEmpty());
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    AutoStartEntry entry("braxolt");
+    QVERIFY(!entry.starts(program));
+    QVERIFY(entry.write(program, {"--AutoUp"}));
+    if (!line.isEmpty())
+        QVERIFY(writeWholeFile(entry.filePath(), withEntryLine(readWholeFile(entry.filePath()), line)));
+    QCOMPARE(entry.starts(program), starts);
 }
 
 void TestPlatform::canonicalPath_data()

@@ -1,6 +1,7 @@
 #include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "device/HidBackend.h"
+#include "autoStartEntryText.h"
 #include "platform/AutoStartEntry.h"
 #include "platform/FakeSystemTray.h"
 #include "tests/emulator/HidEmuBackend.h"
@@ -306,6 +307,9 @@ void TestSettings::autoStartFollowsTheEntry_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("storedOn");
     QTest::addColumn<bool>("entryThere");
+    // A line put into the entry the program wrote, as a desktop's startup
+    // tool or the user changes it; empty for the entry as written.
+    QTest::addColumn<QByteArray>("entryLine");
     QTest::addColumn<bool>("boxAtOpen");
     QTest::addColumn<bool>("boxAfterClick");
     QTest::addColumn<QString>("told");
@@ -317,24 +321,34 @@ void TestSettings::autoStartFollowsTheEntry_data()
                          "closed/when/its/path/is/told/in/full";
     // Every stored setting with every state of the entry: the box shows
     // the entry, as the setting does from then on.
-    QTest::newRow("stored on, entry there") << "folder" << true << true << true << false << "" << "";
-    QTest::newRow("stored on, entry gone") << "folder" << true << false << false << true << "" << "";
+    QTest::newRow("stored on, entry there") << "folder" << true << true << QByteArray() << true << false << "" << "";
+    QTest::newRow("stored on, entry gone") << "folder" << true << false << QByteArray() << false << true << "" << "";
     QTest::newRow("stored on, a file where the folder goes")
-        << "file" << true << false << false << false
+        << "file" << true << false << QByteArray() << false << false
         << "Could not turn on starting with the system: <entry> could not be written" << "";
-    QTest::newRow("stored off, an entry there") << "folder" << false << true << true << false << "" << "";
-    QTest::newRow("stored off, no entry") << "folder" << false << false << false << true << "" << "";
+    QTest::newRow("stored off, an entry there") << "folder" << false << true << QByteArray() << true << false << "" << "";
+    QTest::newRow("stored off, no entry") << "folder" << false << false << QByteArray() << false << true << "" << "";
     QTest::newRow("stored off, a file where the folder goes")
-        << "file" << false << false << false << false
+        << "file" << false << false << QByteArray() << false << false
         << "Could not turn on starting with the system: <entry> could not be written" << "";
+    // An entry the desktop does not start the program by is off: the
+    // box and the setting say so, and a click writes one it starts by.
+    QTest::newRow("stored on, the entry hidden")
+        << "folder" << true << true << QByteArray("Hidden=true") << false << true << "" << "";
+    QTest::newRow("stored on, the entry disabled")
+        << "folder" << true << true << QByteArray("X-GNOME-Autostart-enabled=false") << false << true << "" << "";
+    QTest::newRow("stored on, the entry starts another program")
+        << "folder" << true << true << QByteArray("Exec=/opt/another/program --AutoUp") << false << true << "" << "";
+    QTest::newRow("stored on, the entry tries another program")
+        << "folder" << true << true << QByteArray("TryExec=/opt/another/program") << false << true << "" << "";
     QTest::newRow("turned off, the folder read-only")
-        << "read-only" << true << true << true << true
+        << "read-only" << true << true << QByteArray() << true << true
         << "Could not turn off starting with the system: <entry> could not be removed" << "";
     QTest::newRow("turned on, a file where the folder goes, deep in the home")
-        << "file" << false << false << false << false
+        << "file" << false << false << QByteArray() << false << false
         << "Could not turn on starting with the system: <entry> could not be written" << deep;
     QTest::newRow("turned off, the folder read-only, deep in the home")
-        << "read-only" << true << true << true << true
+        << "read-only" << true << true << QByteArray() << true << true
         << "Could not turn off starting with the system: <entry> could not be removed" << deep;
 }
 
@@ -346,6 +360,7 @@ void TestSettings::autoStartFollowsTheEntry()
     QFETCH(QString, folder);
     QFETCH(bool, storedOn);
     QFETCH(bool, entryThere);
+    QFETCH(QByteArray, entryLine);
     QFETCH(bool, boxAtOpen);
     QFETCH(bool, boxAfterClick);
     QFETCH(QString, told);
@@ -370,6 +385,8 @@ void TestSettings::autoStartFollowsTheEntry()
         QVERIFY(writeWholeFile(autostart, "a file where the folder goes\n"));
     if (entryThere)
         QVERIFY(entry.write(QCoreApplication::applicationFilePath(), {"--AutoUp"}));
+    if (!entryLine.isEmpty())
+        QVERIFY(writeWholeFile(entry.filePath(), withEntryLine(readWholeFile(entry.filePath()), entryLine)));
     store("AutoStart/isAutoStart", storedOn);
     auto *dialog = new DSettingsDia(m_parent);
     // Shown, as the user sees it, so that a notice is placed among its
@@ -379,7 +396,7 @@ void TestSettings::autoStartFollowsTheEntry()
     const QSize sizeAtOpen = dialog->size();
     auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
     QCOMPARE(box->isChecked(), boxAtOpen);
-    QCOMPARE(box->isChecked(), entry.exists());
+    QCOMPARE(box->isChecked(), entry.exists() && entryLine.isEmpty());
     QCOMPARE(stored("AutoStart/isAutoStart").toString(), QString(boxAtOpen ? "true" : "false"));
     {
         std::unique_ptr<ReadOnlyFolder> readOnly;
@@ -389,6 +406,10 @@ void TestSettings::autoStartFollowsTheEntry()
     }
     QCOMPARE(box->isChecked(), boxAfterClick);
     QCOMPARE(entry.exists(), boxAfterClick);
+    if (boxAfterClick && folder != "read-only") {
+        const QString fault = startFault(readWholeFile(entry.filePath()), QCoreApplication::applicationFilePath());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
     QCOMPARE(stored("AutoStart/isAutoStart").toString(), QString(boxAfterClick ? "true" : "false"));
     if (told.isEmpty()) {
         QVERIFY(dialog->lastingNotice()->texts().isEmpty());

@@ -1,6 +1,7 @@
 #include "app/DAppllication.h"
 #include "config/DDataManager.h"
 #include "app/QtLinguist.h"
+#include "autoStartEntryText.h"
 #include "e2eProgram.h"
 #include "platform/CrashHandler.h"
 #include "platform/FakeSystemTray.h"
@@ -481,10 +482,18 @@ void TestStartup::autoStartSettingFollowsTheEntry_data()
 {
     QTest::addColumn<bool>("setting");
     QTest::addColumn<bool>("entry");
-    QTest::newRow("on, entry there") << true << true;
-    QTest::newRow("on, entry gone") << true << false;
-    QTest::newRow("off, entry there") << false << true;
-    QTest::newRow("off, no entry") << false << false;
+    // A line put into the entry, as a desktop's startup tool or the user
+    // changes it: the desktop then does not start the program by it.
+    QTest::addColumn<QByteArray>("entryLine");
+    QTest::newRow("on, entry there") << true << true << QByteArray();
+    QTest::newRow("on, entry gone") << true << false << QByteArray();
+    QTest::newRow("off, entry there") << false << true << QByteArray();
+    QTest::newRow("off, no entry") << false << false << QByteArray();
+    QTest::newRow("on, entry hidden") << true << true << QByteArray("Hidden=true");
+    QTest::newRow("on, entry disabled") << true << true << QByteArray("X-GNOME-Autostart-enabled=false");
+    QTest::newRow("on, entry starts another program") << true << true << QByteArray("Exec=/opt/another/program --AutoUp");
+    QTest::newRow("on, entry tries another program") << true << true << QByteArray("TryExec=/opt/another/program");
+    QTest::newRow("off, entry hidden") << false << true << QByteArray("Hidden=true");
 }
 
 // A start after the first: the entry on disk is what starts the program at
@@ -494,6 +503,8 @@ void TestStartup::autoStartSettingFollowsTheEntry()
 {
     QFETCH(bool, setting);
     QFETCH(bool, entry);
+    QFETCH(QByteArray, entryLine);
+    const bool starts = entry && entryLine.isEmpty();
     PrivateHome home;
     const QString dir = userConfigDir(home);
     const QString path = dir + "/ZandroConfig.ini";
@@ -506,6 +517,8 @@ void TestStartup::autoStartSettingFollowsTheEntry()
     }
     if (!entry)
         QVERIFY(QFile::remove(entryPath));
+    if (!entryLine.isEmpty())
+        QVERIFY(writeWholeFile(entryPath, withEntryLine(readWholeFile(entryPath), entryLine)));
     const QByteArray entryBytes = readWholeFile(entryPath);
 
     FileWriteCounter counter({home.data.path(), home.config.path()});
@@ -514,8 +527,8 @@ void TestStartup::autoStartSettingFollowsTheEntry()
     const std::optional<QMap<QString, int>> writes = counter.take();
     QVERIFY2(writes, "the kernel's event queue overflowed: the writes are not all counted");
     QCOMPARE(QSettings(path, QSettings::IniFormat).value("AutoStart/isAutoStart").toString(),
-             QString(entry ? "true" : "false"));
-    QCOMPARE(FileWriteCounter::of(*writes, path), setting == entry ? 0 : 1);
+             QString(starts ? "true" : "false"));
+    QCOMPARE(FileWriteCounter::of(*writes, path), setting == starts ? 0 : 1);
     QCOMPARE(FileWriteCounter::of(*writes, entryPath), 0);
     QCOMPARE(QFileInfo::exists(entryPath), entry);
     QCOMPARE(readWholeFile(entryPath), entryBytes);
@@ -706,8 +719,12 @@ void TestStartup::autoUpHidesWindow()
         QSettings s(dir + "/ZandroConfig.ini", QSettings::IniFormat);
         s.setValue("AutoStart/isAutoStart", autoStart == "true");
         // On is the entry the desktop starts the program by.
+        const QByteArray entry = "[Desktop Entry]\nExec="
+                                 + AutoStartEntry::execLine(QCoreApplication::applicationFilePath(), {"--AutoUp"}).toUtf8()
+                                 + "\n";
         if (autoStart == "true")
-            QVERIFY(QDir().mkpath(home.config.path() + "/autostart") && writeWholeFile(home.config.path() + "/autostart/test_startup.desktop", "[Desktop Entry]\n"));
+            QVERIFY(QDir().mkpath(home.config.path() + "/autostart")
+                    && writeWholeFile(home.config.path() + "/autostart/test_startup.desktop", entry));
     }
     QStringList args = {"--app-child", tray ? "--tray" : "--no-tray"};
     if (autoUp)

@@ -22,8 +22,10 @@ DSaveFailureNotice::DSaveFailureNotice(QWidget *window)
         QMetaObject::invokeMethod(
             self.data(),
             [self] {
-                if (self)
-                    self->checkUnclaimed();
+                if (!self)
+                    return;
+                self->tellUnfinished();
+                self->checkUnclaimed();
             },
             Qt::QueuedConnection);
     });
@@ -51,8 +53,21 @@ void DSaveFailureNotice::tellUntilSeen(const QString &text)
 
 void DSaveFailureNotice::checkUnclaimed()
 {
-    if (DSaveOutcome::failed())
-        tell(DSaveOutcome::failureText());
+    const QString failure = DSaveOutcome::text(QString());
+    if (!failure.isEmpty())
+        tell(failure);
+}
+
+void DSaveFailureNotice::tellUnfinished()
+{
+    // Which files wait for the next start, whatever the action's toast
+    // said: more than a toast's line holds.
+    unsigned long long number = 0;
+    const QStringList files = xmlSaveWatch::lastUnfinished(&number);
+    if (files.isEmpty() || number == m_unfinishedTold)
+        return;
+    m_unfinishedTold = number;
+    tellUntilSeen(DSaveOutcome::unfinishedText(files, xmlSaveWatch::lastReason()));
 }
 
 bool DSaveFailureNotice::eventFilter(QObject *watched, QEvent *event)

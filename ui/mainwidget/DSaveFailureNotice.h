@@ -12,8 +12,9 @@ class QWidget;
 // makes in passing): once the event that caused it has been handled, so
 // that an action's own failure text comes first. Also carries notices that
 // must wait until the window is shown, and the notices the user must not
-// miss (a file of theirs set aside, a setting that could not take effect),
-// which stay until the user closes them.
+// miss (a file of theirs set aside, a setting that could not take effect,
+// the files a group save left as they were), which stay until the user
+// closes them.
 class DSaveFailureNotice : public QObject
 {
     Q_OBJECT
@@ -35,9 +36,12 @@ protected:
 
 private:
     void checkUnclaimed();
+    void tellUnfinished();
 
     QWidget *m_window;
     CbNotice *m_notice;
     CbLastingNotice *m_lasting;
     QString m_waiting;
+    // The number of the last group saved in part that was told.
+    unsigned long long m_unfinishedTold = 0;
 };

@@ -17,9 +17,9 @@ DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)
         outcome.on = on;
         return outcome;
     }
-    // An entry of before that could not be replaced still starts the
+    // An entry of before that could not be replaced may still start the
     // program.
-    outcome.on = entry.exists();
+    outcome.on = entry.starts(QCoreApplication::applicationFilePath());
     if (!on)
         outcome.failure = tr("Could not turn off starting with the system: %1 could not be removed").arg(path);
     else if (path.isEmpty())
@@ -36,7 +36,7 @@ QString DAutoStartSetting::entryPath()
 
 bool DAutoStartSetting::isOn()
 {
-    return AutoStartEntry(QCoreApplication::applicationName()).exists();
+    return AutoStartEntry(QCoreApplication::applicationName()).starts(QCoreApplication::applicationFilePath());
 }
 
 bool DAutoStartSetting::bringInLine(QSettings &settings)

@@ -26,7 +26,9 @@ public:
     static Outcome apply(bool on);
     // On when the entry is there to start the program, whatever the
     // setting says (an entry put back by hand, or a crash between writing
-    // the entry and the setting, starts the program all the same).
+    // the entry and the setting, starts the program all the same); off
+    // when the desktop would not start this program by it (hidden or
+    // disabled in its startup tool, or naming another program).
     static bool isOn();
     // Sets AutoStart/isAutoStart to what the entry does, where it says
     // otherwise (nothing is written when they agree). Gives isOn().

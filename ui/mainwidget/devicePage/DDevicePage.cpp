@@ -34,6 +34,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/KeyFunctionMenu.h"
 #include "lighting/lightDealMain.h"
 #include "lighting/mouseLightDealMain.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
@@ -117,6 +118,13 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_keyboardProfileLoader = new DKeyboardProfileLoader(*this);
     m_onboardConfigs = new DOnboardConfigs(*this);
     m_onboardKeyEditor = new DOnboardKeyEditor(*this);
+    // A key page's save in on-board mode writes both layers together.
+    for (int id = KeyMenuDefault; id <= KeyMenuSwitchProfile; ++id) {
+        m_keyFunctions->pageOfMenuId(id)->setSaveScope(
+            [this](const DKeyFunctionPageBase &page, const std::function<void()> &edit) {
+                return m_onboardKeyEditor->saveKeyEdit(page, edit);
+            });
+    }
     m_onboardLayouts = new DOnboardLayouts(*this);
     m_onboardModeSwitch = new DOnboardModeSwitch(*this);
     m_onboardDownload = new DOnboardDownload(*this);

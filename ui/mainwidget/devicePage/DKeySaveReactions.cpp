@@ -158,32 +158,20 @@ void DKeySaveReactions::onKeyboardAlreadyLoad(int keyDec)
     }
 }
 
-// The caption of the key on the on-board layout, and the FN1 key kept in
-// one layer only: a key that becomes something else in this layer stops
-// being the FN1 key in the other.
+// The caption of the key on the on-board layout, as the layer shown holds
+// it once the save is over: a save that failed leaves the caption it had.
 void DKeySaveReactions::updateOnboardCaption(int keyDec)
 {
-    if (!m_page.m_xml)
+    if (!m_page.m_xml || !m_page.m_onboardPage)
         return;
-    // The two layer files, never the file of the configuration list.
-    const int layer = m_page.m_onboardLayer == 1 ? 1 : 0;
-    const std::string current = m_page.m_onboardConfigs->layerPath(layer);
-    const std::string other = m_page.m_onboardConfigs->layerPath(1 - layer);
-    const QByteArray profile = QByteArray::number(m_page.m_onboardConfigIndex);
-    const QByteArray key = QByteArray::number(keyDec);
-    customKeyInfo here = noItem();
-    customKeyInfo there = noItem();
-    m_page.m_xml->GetKeyItem(current, profile.constData(), key.constData(), &here);
-    m_page.m_xml->GetKeyItem(other, profile.constData(), key.constData(), &there);
-    const bool otherIsFn1 = hasItem(there) && fixedTextRead(there.Value).trimmed() == QLatin1String("-20");
-    const bool hereIsFn1 = hasItem(here) && fixedTextRead(here.Value).trimmed() == QLatin1String("-20");
-    const QString caption = hasItem(here) ? m_page.m_onboardKeyEditor->functionText(here) : QString();
-    if (m_page.m_onboardPage) {
-        if (SoftKeyboardButCustom *cap = m_page.m_onboardPage->getKeyButtonMap().value(keyDec))
-            cap->setShowText(caption);
-    }
-    if (otherIsFn1 && !hereIsFn1)
-        m_page.m_xml->DeleteKeyItem(other, profile.constData(), key.constData());
+    SoftKeyboardButCustom *cap = m_page.m_onboardPage->getKeyButtonMap().value(keyDec);
+    if (!cap)
+        return;
+    customKeyInfo item = noItem();
+    m_page.m_xml->GetKeyItem(m_page.m_onboardConfigs->layerPath(m_page.m_onboardLayer),
+                             QByteArray::number(m_page.m_onboardConfigIndex).constData(),
+                             QByteArray::number(keyDec).constData(), &item);
+    cap->setShowText(hasItem(item) ? m_page.m_onboardKeyEditor->functionText(item) : QString());
 }
 
 void DKeySaveReactions::onSoftKeyboardClickedKeyReset()

@@ -80,9 +80,14 @@ void DKeyFunctionPageBase::saveKeyItem(int operateType, const QString &value, in
 {
     if (!m_xml)
         return;
-    {
+    saveAndAnnounce([&] { replaceKeyItem(operateType, value, repeatNum, mode); });
+}
+
+void DKeyFunctionPageBase::saveAndAnnounce(const std::function<void()> &edit)
+{
+    if (!m_saveScope || !m_saveScope(*this, edit)) {
         xmlSaveBatch batch(profilePath());
-        replaceKeyItem(operateType, value, repeatNum, mode);
+        edit();
     }
     announceKeySaved();
 }

@@ -3,8 +3,10 @@
 #include "config/customKeyInfo.h"
 
 #include <QString>
-#include <string>
 #include <QWidget>
+
+#include <functional>
+#include <string>
 
 class MainHidInterFace;
 class xmlInterface;
@@ -45,6 +47,14 @@ public:
     QString getProfileXmlPath() const { return m_profileXmlPath; }
     int getOnboardMode() const { return m_onboardMode; }
 
+    // How a save of the key's item reaches the disk. The scope makes the
+    // edit and writes what it changed, in one go; it returns false when it
+    // leaves the save to the page, which then writes its own file once. The
+    // on-board editor widens a save to both layers of a configuration, so
+    // that what must change in the other layer changes in the same write.
+    using SaveScope = std::function<bool(const DKeyFunctionPageBase &page, const std::function<void()> &edit)>;
+    void setSaveScope(SaveScope scope) { m_saveScope = std::move(scope); }
+
     // The sheet of the OK and Cancel buttons that every key page shares;
     // other push buttons of a form take it with their own corner radius.
     static QString buttonFrameSheet(int cornerRadius = 8);
@@ -69,11 +79,13 @@ protected:
     // profile, and announces it: sigShoudUpdateKeyboard, then
     // sigCustomKeyInfoSaveSuccessful.
     void saveKeyItem(int operateType, const QString &value, int repeatNum = 1, int mode = 1);
-    // The two halves of saveKeyItem, for a page that stores more with the
-    // key's item: the replacement (within the caller's xmlSaveBatch on the
-    // profile), and the announcement once the batch has been written.
+    // For a page that stores more with the key's item: edit made and
+    // written as one save (the page's file, or the scope's files), then
+    // announced as saveKeyItem does; the announcement comes once the
+    // write is over, so what it shows follows the disk.
+    void saveAndAnnounce(const std::function<void()> &edit);
+    // The key's item replaced by one of this kind; within saveAndAnnounce.
     void replaceKeyItem(int operateType, const QString &value, int repeatNum, int mode);
-    void announceKeySaved();
     // The profile text and store path every store call gets.
     QByteArray profileText() const { return QByteArray::number(m_profileIndex); }
     std::string profilePath() const { return m_profileXmlPath.toLocal8Bit().toStdString(); }
@@ -106,4 +118,9 @@ protected:
     QString m_profileXmlPath;
     int m_profileIndex = 1;
     int m_onboardMode = 0;
+
+private:
+    void announceKeySaved();
+
+    SaveScope m_saveScope;
 };

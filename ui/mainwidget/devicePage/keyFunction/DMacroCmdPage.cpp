@@ -5,7 +5,6 @@
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
-#include "config/xmlSaveBatch.h"
 #include "device/KeyOperateType.h"
 #include "widgets/WrapRadioButton.h"
 
@@ -280,13 +279,11 @@ void DMacroCmdPage::saveKeyFunction(int repeatNum, int mode, int macroIndex)
     if (mode != 2)
         repeatNum = 1;
     m_macroIndex = macroIndex;
-    {
-        // The profile's copy of the macro and the key's item, in one write.
-        xmlSaveBatch batch(profilePath());
+    // The profile's copy of the macro and the key's item, in one write.
+    saveAndAnnounce([&] {
         bindMacroToProfile(macroIndex);
         replaceKeyItem(OperateMacro, QString::number(macroIndex), repeatNum, mode);
-    }
-    announceKeySaved();
+    });
 }
 
 void DMacroCmdPage::bindMacroToProfile(int macroIndex)

@@ -2,7 +2,6 @@
 
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
-#include "config/xmlSaveBatch.h"
 #include "device/KeyOperateType.h"
 
 #include <QDebug>
@@ -29,12 +28,8 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
     qDebug().noquote() << "--------------- keyDefault -----------------";
     if (m_keyDec == -1)
         return;
-    {
-        // The key's item and a macro copy no other key plays go in one write.
-        xmlSaveBatch batch(profilePath());
-        removeKeyItem();
-    }
-    announceKeySaved();
+    // The key's item and a macro copy no other key plays go in one write.
+    saveAndAnnounce([this] { removeKeyItem(); });
 }
 
 void DResetDefaultPage::removeKeyItem()

@@ -179,10 +179,12 @@ QStringList DOnboardConfigs::listConfigurationsAgain(const QList<int> &indices)
     for (int file : {DefaultLayerFile, Fn1LayerFile}) {
         if (!QFileInfo(filePath(file)).isFile())
             continue;
+        // Every element as the file holds it: the node list the store gives
+        // names an index once, however often the file carries it.
         QSet<int> seen;
         bool drops = false;
-        for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(file))) {
-            const int index = ownIndex(node.first);
+        for (const std::string &text : m_page.m_xml->NodeIndices(storePath(file))) {
+            const int index = ownIndex(text);
             drops = drops || index <= 0 || seen.contains(index);
             seen.insert(index);
         }
@@ -193,11 +195,15 @@ QStringList DOnboardConfigs::listConfigurationsAgain(const QList<int> &indices)
     m_page.m_xml->CreateXmlFile(storePath(ConfigFile));
     for (int index : indices) {
         const QByteArray key = QByteArray::number(index);
-        m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(),
-                                   QStringLiteral("NewConfig%1").arg(index).toStdString());
+        m_page.m_xml->AddMacroNode(storePath(ConfigFile), key.constData(), listedName(index).toStdString());
     }
     m_page.m_xml->SetProfileIndex(storePath(ConfigFile), indices.value(0, 1));
     return kept;
+}
+
+QString DOnboardConfigs::listedName(int index)
+{
+    return QStringLiteral("NewConfig%1").arg(index);
 }
 
 int DOnboardConfigs::ownIndex(const std::string &text)
@@ -604,8 +610,17 @@ void DOnboardConfigs::rebuildSelector()
         m_onboardProfileIndexMap.clear();
         if (!m_page.m_xml)
             return;
+        xmlInterface::NodeList nodes = m_page.m_xml->SelectAllNodes(storePath(ConfigFile));
+        // A configuration file that could not be made again (a folder the
+        // user may not write): the configurations the layers hold are shown
+        // as the list would name them, the first current.
+        if (!QFileInfo(filePath(ConfigFile)).isFile()) {
+            for (int index : layerIndices())
+                nodes.emplace_back(std::to_string(index), listedName(index).toStdString());
+        }
+        const int stored = m_page.m_xml->GetProfileIndex(storePath(ConfigFile));
         QMap<int, QString> names;
-        for (const auto &node : m_page.m_xml->SelectAllNodes(storePath(ConfigFile))) {
+        for (const auto &node : nodes) {
             const QString indexText = QString::fromStdString(node.first);
             const QString name = QString::fromUtf8(node.second.c_str());
             qDebug().noquote() << "------------------------ *** index:" << indexText << "  name:" << name;
@@ -616,7 +631,10 @@ void DOnboardConfigs::rebuildSelector()
             m_onboardProfileIndexMap.insert(name, indexText.toInt());
             names.insert(indexText.toInt(), name);
         }
-        current = names.value(m_page.m_xml->GetProfileIndex(storePath(ConfigFile)));
+        // A stored index that names no configuration (edited by hand) makes
+        // the first one current, so that the keys shown are some
+        // configuration's.
+        current = names.value(stored, names.isEmpty() ? QString() : names.first());
         combo->setCurrentText(current);
     }
     onComboxCurrentIndexChanged(current);

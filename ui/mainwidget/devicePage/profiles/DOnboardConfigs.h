@@ -108,6 +108,8 @@ private:
     QList<int> layerIndices() const;
     // The index text as a configuration index, 0 when it is none of ours.
     static int ownIndex(const std::string &text);
+    // The name a configuration gets where the list names it anew.
+    static QString listedName(int index);
     // The three files, one configuration in them, in the QWERTY layout.
     void writeFreshFiles();
     // A configuration file naming these configurations; the layers copied

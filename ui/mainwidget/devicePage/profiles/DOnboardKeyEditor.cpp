@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
 #include "ui/mainwidget/devicePage/keyFunction/DKeyCombinationPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMouseKeyPage.h"
@@ -58,6 +59,33 @@ QString DOnboardKeyEditor::functionText(const customKeyInfo &item) const
     case OperateMouse: return m_page.getMouseFunctionText();
     default: return QString();
     }
+}
+
+bool DOnboardKeyEditor::saveKeyEdit(const DKeyFunctionPageBase &page, const std::function<void()> &edit)
+{
+    if (m_page.m_onboardStatus != 1 || !m_page.m_xml)
+        return false;
+    // The layer is the page's file, which a layer button may have left
+    // behind the one shown.
+    const std::string file = page.getProfileXmlPath().toLocal8Bit().toStdString();
+    const DOnboardConfigs &configs = *m_page.m_onboardConfigs;
+    const int layer = file == configs.layerPath(0) ? 0 : file == configs.layerPath(1) ? 1 : -1;
+    if (layer < 0 || page.getKeyDec() == -1)
+        return false;
+    const QByteArray config = QByteArray::number(page.getProfileIndex());
+    const QByteArray code = QByteArray::number(page.getKeyDec());
+    const auto item = [&](int inLayer) {
+        customKeyInfo read;
+        fixedTextCopy(read.keyCode, "-1");
+        m_page.m_xml->GetKeyItem(configs.layerPath(inLayer), config.constData(), code.constData(), &read);
+        return read;
+    };
+    const xmlSaveBatchGroup batch = configs.batchFiles();
+    edit();
+    const customKeyInfo there = item(1 - layer);
+    if (onboardKeyItems::isFn1Item(there) && !onboardKeyItems::isFn1Item(item(layer)))
+        m_page.m_xml->DeleteKeyItem(configs.layerPath(1 - layer), config.constData(), code.constData());
+    return true;
 }
 
 void DOnboardKeyEditor::createKeyView()

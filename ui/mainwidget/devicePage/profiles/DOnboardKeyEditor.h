@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class DDevicePage;
+class DKeyFunctionPageBase;
 struct customKeyInfo;
 
 // Editing the keys of the current on-board configuration, layer by layer:
@@ -24,6 +27,12 @@ public:
     // The text a cap shows for an item of a layer file. The page's caption
     // builders read m_curKeyInfo, so the item becomes the page's current one.
     QString functionText(const customKeyInfo &item) const;
+    // The save scope of the key pages (DKeyFunctionPageBase::SaveScope):
+    // a page that edits a layer of the current configuration writes both
+    // layers together, and a key that stops being the FN1 key in that
+    // layer stops being it in the other in the same write. False for a
+    // page that edits any other file.
+    bool saveKeyEdit(const DKeyFunctionPageBase &page, const std::function<void()> &edit);
 
 public slots:
     void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);

@@ -1,0 +1,762 @@
+// The on-board files of a keyboard are saved as a group: every temporary is
+// written, then a journal of the renames beside the first file, then the
+// renames. A start finds the journals a cut left and finishes their groups
+// before it clears the dead temporaries. A journal only ever names files of
+// its own folder that the program keeps; whatever else it names is left
+// alone, and nothing outside its folder (but the end of a link the program
+// itself writes through) is ever touched.
+#include "config/DDataManager.h"
+#include "config/xmlFileCache.h"
+#include "config/xmlSaveBatch.h"
+#include "config/xmlSaveLeftovers.h"
+#include "config/xmlSaveWatch.h"
+#include "platform/AtomicFileWriter.h"
+#include "testFile.h"
+#include "ui/mainwidget/DSaveFailureNotice.h"
+#include "widgets/CbLastingNotice.h"
+#include "widgets/DSaveOutcome.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <tinyxml.h>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// Renames and syncs made through the C library come to this test's own
+// definitions: traced while g_trace is set, a rename to a file of the name
+// g_failRenameTo fails as a failing disk makes it fail, and the rename
+// numbered g_killAtRename is never made: the process is killed in its place.
+QStringList *g_trace = nullptr;
+// The folder whose journals the trace shows at the first rename.
+QString g_journalFolder;
+QByteArray g_failRenameTo;
+int g_killAtRename = 0;
+int g_renames = 0;
+
+QByteArray baseName(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// A temporary's or a journal's name with its random end as "XXXXXX".
+QString withoutRandom(QString name)
+{
+    return name.replace(QRegularExpression(QStringLiteral("\\.tmp-(group-)?[0-9A-Za-z]{6}")),
+                        QStringLiteral(".tmp-\\1XXXXXX"));
+}
+
+// The journals in folder, their texts in name order.
+QStringList journalsIn(const QString &folder)
+{
+    QStringList texts;
+    for (const QString &name : QDir(folder).entryList({"*.tmp-group-*"}, QDir::Files | QDir::Hidden, QDir::Name))
+        texts << withoutRandom(QString::fromUtf8(readWholeFile(folder + "/" + name)));
+    return texts;
+}
+
+// What a sync is of: "temporary <file>", "journal <folder>", "folder
+// <folder>"; folders by their last part.
+QString syncedThing(int fd)
+{
+    char name[4096];
+    const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), name, sizeof name);
+    const QString path = n > 0 ? QFile::decodeName(QByteArray(name, int(n))) : QString();
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "folder " + info.fileName();
+    if (path.contains(".tmp-group-"))
+        return "journal " + QFileInfo(info.path()).fileName();
+    return "temporary " + info.fileName().mid(1, info.fileName().lastIndexOf(".tmp-") - 1);
+}
+
+} // namespace
+
+extern "C" int rename(const char *from, const char *to)
+{
+    if (g_trace) {
+        *g_trace << "rename " + withoutRandom(QFile::decodeName(baseName(from))) + " " + QFile::decodeName(baseName(to));
+        // The journal as the renames find it.
+        if (g_renames == 0)
+            *g_trace << journalsIn(g_journalFolder);
+    }
+    if (++g_renames == g_killAtRename)
+        ::raise(SIGKILL);
+    if (!g_failRenameTo.isEmpty() && baseName(to) == g_failRenameTo) {
+        errno = EIO;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to)
+{
+    if (!g_failRenameTo.isEmpty() && baseName(to) == g_failRenameTo) {
+        errno = EIO;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat, fromFolder, from, toFolder, to));
+}
+
+extern "C" int fsync(int fd)
+{
+    if (g_trace)
+        *g_trace << "sync " + syncedThing(fd);
+    return int(::syscall(SYS_fsync, fd));
+}
+
+namespace {
+
+const char *const kConfig = "zandroOnboardProFile.xml";
+const char *const kDefault = "OnboardDefaultProFile.xml";
+const char *const kFn1 = "OnboardFN1ProFile.xml";
+
+// The folders of a case: the device folder in the data folder, and two
+// folders outside it: one the program has no business in, and one a link
+// of the user's leads to.
+struct Layout
+{
+    QString dev;
+    QString out;
+    QString elsewhere;
+    QString root; // holds out and elsewhere
+};
+
+QString expand(QString text, const Layout &layout)
+{
+    return text.replace("{dev}", layout.dev)
+        .replace("{out}", layout.out)
+        .replace("{else}", layout.elsewhere)
+        .replace("{up}", QDir(layout.dev).relativeFilePath(layout.root));
+}
+
+QString folderFor(const QString &prefix, const Layout &layout)
+{
+    return prefix == "dev" ? layout.dev : prefix == "out" ? layout.out : layout.elsewhere;
+}
+
+// An entry of a folder as the table writes it: "=<bytes>" for a file,
+// "-><target>" for a link.
+QString describe(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st{};
+    if (::lstat(name.constData(), &st) != 0)
+        return QString();
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        const ssize_t n = ::readlink(name.constData(), target, sizeof target);
+        return "->" + QFile::decodeName(QByteArray(target, int(qMax<ssize_t>(n, 0))));
+    }
+    return "=" + QString::fromUtf8(readWholeFile(path));
+}
+
+// Every entry of folder, hidden ones too, by name.
+QMap<QString, QString> stateOf(const QString &folder)
+{
+    QMap<QString, QString> state;
+    for (const QString &name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        state.insert(name, describe(folder + "/" + name));
+    return state;
+}
+
+// "dev/<name>=<bytes>" or "dev/<name>-><target>": path and what it is.
+QPair<QString, QString> splitEntry(const QString &entry)
+{
+    const int equals = entry.indexOf('=');
+    const int arrow = entry.indexOf("->");
+    const int at = arrow >= 0 && (equals < 0 || arrow < equals) ? arrow : equals;
+    if (at < 0)
+        return {entry, QString()};
+    return {entry.left(at), entry.mid(at)};
+}
+
+// Lays the entries out; false when one cannot be made.
+bool lay(const QStringList &entries, const Layout &layout)
+{
+    for (const QString &entry : entries) {
+        const QPair<QString, QString> split = splitEntry(entry);
+        const QString prefix = split.first.section('/', 0, 0);
+        const QString path = folderFor(prefix, layout) + "/" + split.first.section('/', 1);
+        const QString what = expand(split.second, layout);
+        const bool made = what.startsWith("->")
+                              ? ::symlink(QFile::encodeName(what.mid(2)).constData(), QFile::encodeName(path).constData()) == 0
+                              : writeWholeFile(path, what.mid(1).toUtf8());
+        if (!made)
+            return false;
+    }
+    return true;
+}
+
+// The differences between what dev and elsewhere hold and what they held
+// before with changes made: "dev/<name>=<bytes>" holds that now,
+// "-dev/<name>" is gone, a name with "*" stands for one new entry of that
+// shape (any bytes when none are given). Empty when there are none.
+QStringList differences(const QMap<QString, QMap<QString, QString>> &before, const QStringList &changes,
+                        const Layout &layout)
+{
+    QMap<QString, QMap<QString, QString>> expected = before;
+    QList<QPair<QString, QString>> shapes; // "dev/<pattern>", what
+    for (const QString &change : changes) {
+        const bool gone = change.startsWith('-');
+        const QPair<QString, QString> split = splitEntry(gone ? change.mid(1) : change);
+        const QString prefix = split.first.section('/', 0, 0);
+        const QString name = split.first.section('/', 1);
+        if (name.contains('*'))
+            shapes << qMakePair(split.first, expand(split.second, layout));
+        else if (gone)
+            expected[prefix].remove(name);
+        else
+            expected[prefix].insert(name, expand(split.second, layout));
+    }
+    QStringList problems;
+    for (const QString &prefix : {QStringLiteral("dev"), QStringLiteral("else")}) {
+        QMap<QString, QString> actual = stateOf(folderFor(prefix, layout));
+        for (auto entry = expected[prefix].cbegin(); entry != expected[prefix].cend(); ++entry) {
+            if (!actual.contains(entry.key()))
+                problems << QString("%1/%2 is missing").arg(prefix, entry.key());
+            else if (actual.value(entry.key()) != entry.value())
+                problems << QString("%1/%2 is %3, not %4").arg(prefix, entry.key(), actual.value(entry.key()), entry.value());
+            actual.remove(entry.key());
+        }
+        for (const auto &shape : qAsConst(shapes)) {
+            if (shape.first.section('/', 0, 0) != prefix)
+                continue;
+            const QRegularExpression pattern(
+                QRegularExpression::wildcardToRegularExpression(shape.first.section('/', 1)));
+            const QStringList matching = QStringList(actual.keys()).filter(pattern);
+            if (matching.size() != 1) {
+                problems << QString("%1 entries like %2").arg(matching.size()).arg(shape.first);
+                continue;
+            }
+            if (!shape.second.isEmpty() && actual.value(matching.first()) != shape.second)
+                problems << QString("%1/%2 is %3, not %4").arg(prefix, matching.first(), actual.value(matching.first()), shape.second);
+            actual.remove(matching.first());
+        }
+        for (auto extra = actual.cbegin(); extra != actual.cend(); ++extra)
+            problems << QString("%1/%2 is left (%3)").arg(prefix, extra.key(), extra.value());
+    }
+    return problems;
+}
+
+// Holds the lock a live writer holds, for the life of the object.
+class WriterLocks
+{
+public:
+    ~WriterLocks()
+    {
+        for (int fd : qAsConst(m_fds))
+            ::close(fd);
+    }
+    bool lock(const QString &path)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        m_fds << fd;
+        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    }
+
+private:
+    QList<int> m_fds;
+};
+
+// Takes from this process the power to read and write any file whatever
+// its permission bits, as a user's program does not have it.
+bool dropFileAccessOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        data[capability / 32].effective &= ~(1u << (capability % 32));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+const QByteArray kHead = "group of renames 2\n";
+const QByteArray kPathsHead = "group of renames 1\n";
+
+QString journal(const QStringList &lines, const QByteArray &head = kHead)
+{
+    return QString::fromUtf8(head) + lines.join('\n') + "\nend\n";
+}
+
+// A line of the previous release's journals: the temporary and its file
+// in folder.
+QString pathsLine(const QString &folder, const QString &temporary, const QString &file)
+{
+    return folder + "/" + temporary + " " + folder + "/" + file;
+}
+
+const QString kJournal = QStringLiteral("dev/.zandroOnboardProFile.xml.tmp-group-Jjjj01");
+const QString kConfigTemp = QStringLiteral(".zandroOnboardProFile.xml.tmp-Cccc01");
+const QString kDefaultTemp = QStringLiteral(".OnboardDefaultProFile.xml.tmp-Dddd01");
+const QString kFn1Temp = QStringLiteral(".OnboardFN1ProFile.xml.tmp-Ffff01");
+// The lines of a group of the three files.
+const QStringList kGroup{kConfigTemp + " zandroOnboardProFile.xml", kDefaultTemp + " OnboardDefaultProFile.xml",
+                         kFn1Temp + " OnboardFN1ProFile.xml"};
+// Cut after its first rename: the configuration file new, the layers'
+// new contents beside them.
+const QStringList kCutAfterFirst{"dev/zandroOnboardProFile.xml=newC", "dev/" + kDefaultTemp + "=newD",
+                                 "dev/" + kFn1Temp + "=newF"};
+const QStringList kAllNew{"dev/zandroOnboardProFile.xml=newC", "dev/OnboardDefaultProFile.xml=newD",
+                          "dev/OnboardFN1ProFile.xml=newF"};
+// Nothing of the group left but its files.
+const QStringList kNoneLeft{"-" + kJournal, "-dev/" + kConfigTemp, "-dev/" + kDefaultTemp, "-dev/" + kFn1Temp};
+
+} // namespace
+
+class TestGroupJournal : public QObject
+{
+    Q_OBJECT
+public:
+    static int runSweep(const QString &folder);
+    static int runWriter(const QString &folder, const QString &fault);
+
+private slots:
+    void init();
+    void cleanup();
+    void journalFinishedOrLeft_data();
+    void journalFinishedOrLeft();
+    void syncOrder_data();
+    void syncOrder();
+    void storeSavedInPart();
+
+private:
+    // This test program in another process; its log in log. Empty when it
+    // ended as expected (killed, when killed says so), else what it did.
+    static QString child(const QStringList &arguments, const QMap<QString, QString> &environment,
+                         const QString &folder, QByteArray *log = nullptr, bool killed = false);
+};
+
+int TestGroupJournal::runSweep(const QString &folder)
+{
+    // As a start of the program makes it.
+    g_failRenameTo = qgetenv("JOURNAL_FAIL_RENAME");
+    if (qEnvironmentVariableIsSet("JOURNAL_NO_OVERRIDE") && !dropFileAccessOverride())
+        return 2;
+    xmlSaveLeftovers::removeStaleBelow(folder);
+    return 0;
+}
+
+int TestGroupJournal::runWriter(const QString &folder, const QString &fault)
+{
+    if (fault.startsWith("kill "))
+        g_killAtRename = fault.mid(5).toInt();
+    else if (fault.startsWith("fail "))
+        g_failRenameTo = fault.mid(5).toUtf8();
+    int replaced = -1;
+    const bool written = AtomicFileWriter::writeGroup(
+        {{folder + "/" + kConfig, "newC"}, {folder + "/" + kDefault, "newD"}, {folder + "/" + kFn1, "newF"}}, nullptr,
+        &replaced);
+    return written ? 0 : 10 + replaced;
+}
+
+QString TestGroupJournal::child(const QStringList &arguments, const QMap<QString, QString> &environment,
+                                const QString &folder, QByteArray *log, bool killed)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (auto each = environment.cbegin(); each != environment.cend(); ++each)
+        env.insert(each.key(), each.value());
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return "did not end";
+    }
+    if (log)
+        *log = process.readAllStandardError();
+    if (killed)
+        return process.exitStatus() == QProcess::CrashExit ? QString() : "was not killed";
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString("ended with %1: %2").arg(process.exitCode()).arg(QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString();
+}
+
+void TestGroupJournal::init()
+{
+    g_failRenameTo.clear();
+    g_renames = 0;
+    xmlFileCache::clear();
+}
+
+void TestGroupJournal::cleanup()
+{
+    g_trace = nullptr;
+    g_failRenameTo.clear();
+}
+
+void TestGroupJournal::journalFinishedOrLeft_data()
+{
+    QTest::addColumn<QStringList>("before");  // beside the three old files: "dev/<name>=<bytes>", "-><link target>"
+    QTest::addColumn<QString>("writer");      // the real writer run first on the three files: "kill N", "fail <file>"
+    // "older <entry>", "0400 <entry>", "locked <entry>"; "inside else":
+    // the link's end is the data folder that holds dev.
+    QTest::addColumn<QStringList>("special");
+    QTest::addColumn<QString>("failing");     // a file whose renames fail in the first start
+    QTest::addColumn<QStringList>("after");   // the changes the first start makes
+    QTest::addColumn<QStringList>("later");   // those a second start has made, when it runs
+    QTest::addColumn<QString>("logged");
+
+    const QStringList none;
+    const QString whole = journal(kGroup);
+    const QString finished = "Finished the group save";
+    const QString refused = "Left the journal of a group save alone";
+    QTest::newRow("cut before the first rename")
+        << QStringList{kJournal + "=" + whole, "dev/" + kConfigTemp + "=newC", "dev/" + kDefaultTemp + "=newD",
+                       "dev/" + kFn1Temp + "=newF"}
+        << "" << none << "" << kAllNew + kNoneLeft << none << finished;
+    QTest::newRow("cut after the first rename") << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << none
+                                                << "" << kAllNew + kNoneLeft << none << finished;
+    QStringList paths;
+    for (const QString &line : kGroup)
+        paths << pathsLine("{dev}", line.section(' ', 0, 0), line.section(' ', 1));
+    QTest::newRow("previous release's journal")
+        << QStringList{kJournal + "=" + journal(paths, kPathsHead)} + kCutAfterFirst << "" << none << ""
+        << kAllNew + kNoneLeft << none << finished;
+    // The data folder was moved (or restored from a copy) between the cut
+    // and this start: the journal's paths name the old place.
+    paths.replaceInStrings("{dev}", "/home/before/.local/share/braxolt/UserConfig/VR43RGB/Q1w2E3r4T5y6U7i8O9p0A1s2D3f4G5h6");
+    QTest::newRow("data folder moved since")
+        << QStringList{kJournal + "=" + journal(paths, kPathsHead)} + kCutAfterFirst << "" << none << ""
+        << kAllNew + kNoneLeft << none << finished;
+
+    // Journals that name what is none of the group's: nothing of them is
+    // touched, the journal and the temporaries it names stay.
+    const QString outside = ".zandroProFile.xml.tmp-Out001 zandroProFile.xml";
+    QTest::newRow("a file of another folder")
+        << QStringList{kJournal + "=" + journal({kGroup.at(1), kGroup.at(2), "{out}/.zandroProFile.xml.tmp-Out001 "
+                                                                             "{out}/zandroProFile.xml"})}
+                  + kCutAfterFirst
+        << "" << none << "" << none << none << refused;
+    QTest::newRow("a folder above, by ..")
+        << QStringList{kJournal + "=" + journal({kGroup.at(1), kGroup.at(2), "{up}/out/" + outside.section(' ', 0, 0) + " {up}/out/"
+                                                                   + outside.section(' ', 1)})}
+                  + kCutAfterFirst
+        << "" << none << "" << none << none << refused;
+    QTest::newRow("previous release's journal, a folder above, by ..")
+        << QStringList{kJournal + "=" + journal({pathsLine("{dev}/{up}/out", ".zandroProFile.xml.tmp-Out001",
+                                                           "zandroProFile.xml")},
+                                                kPathsHead)}
+        << "" << none << "" << none << none << refused;
+    // Resolved against the working folder, this names out.
+    QTest::newRow("previous release's journal, a relative path")
+        << QStringList{kJournal + "=" + journal({"out/.zandroProFile.xml.tmp-Out001 out/zandroProFile.xml"}, kPathsHead)}
+        << "" << none << "" << none << none << refused;
+    // Its file names are the program's, but the folder is another's: read
+    // for the names alone, in the journal's own folder, where there are no
+    // such temporaries.
+    QTest::newRow("previous release's journal, another folder")
+        << QStringList{kJournal + "=" + journal({pathsLine("{out}", ".zandroProFile.xml.tmp-Out001", "zandroProFile.xml"),
+                                                 pathsLine("{out}", ".OnboardFN1ProFile.xml.tmp-Out002",
+                                                           "OnboardFN1ProFile.xml")},
+                                                kPathsHead)}
+        << "" << none << "" << QStringList{"-" + kJournal} << none << finished;
+    QTest::newRow("a copy of the user's")
+        << QStringList{kJournal + "=" + journal({pathsLine("{dev}", ".zandroProFile.xml.backup.tmp-Bbbb01",
+                                                           "zandroProFile.xml.backup")},
+                                                kPathsHead),
+                       "dev/zandroProFile.xml.backup=mine", "dev/.zandroProFile.xml.backup.tmp-Bbbb01=planted"}
+        << "" << none << "" << none << none << refused;
+    QTest::newRow("a temporary of another file")
+        << QStringList{kJournal + "=" + journal({kDefaultTemp + " OnboardFN1ProFile.xml"}), "dev/" + kDefaultTemp + "=newD"}
+        << "" << none << "" << none << none << refused;
+    // A link the user put where the FN1 layer was, after the cut: the
+    // layer's temporary is the file's own, not one beside the link's end.
+    QTest::newRow("a link of the user's where a file was")
+        << QStringList{kJournal + "=" + whole, "dev/OnboardFN1ProFile.xml->{out}/OnboardFN1ProFile.xml"} + kCutAfterFirst
+        << "" << none << "" << none << none << refused;
+
+    // The configuration file a link into another folder, as the program
+    // saves through it: its temporary lies at the link's end, the journal
+    // in the device folder.
+    QTest::newRow("first file a link")
+        << QStringList{"dev/zandroOnboardProFile.xml->{else}/mine.xml", "else/mine.xml=oldC",
+                       "else/.mine.xml.tmp-Mmmm01=newC", "dev/" + kDefaultTemp + "=newD", "dev/" + kFn1Temp + "=newF",
+                       kJournal + "=" + journal({".mine.xml.tmp-Mmmm01 zandroOnboardProFile.xml", kGroup.at(1), kGroup.at(2)})}
+        << "" << none << ""
+        << QStringList{"else/mine.xml=newC", "-else/.mine.xml.tmp-Mmmm01", "dev/OnboardDefaultProFile.xml=newD",
+                       "dev/OnboardFN1ProFile.xml=newF"}
+               + kNoneLeft
+        << none << finished;
+    QTest::newRow("first file a link, writer killed at its first rename")
+        << QStringList{"dev/zandroOnboardProFile.xml->{else}/mine.xml", "else/mine.xml=oldC"} << "kill 1" << none << ""
+        << QStringList{"else/mine.xml=newC", "dev/OnboardDefaultProFile.xml=newD", "dev/OnboardFN1ProFile.xml=newF"}
+        << none << finished;
+    // The link's end in a folder the start clears too, before the device
+    // folder: the temporary there is the group's.
+    QTest::newRow("first file a link into the data folder, writer killed at its first rename")
+        << QStringList{"dev/zandroOnboardProFile.xml->{else}/mine.xml", "else/mine.xml=oldC"} << "kill 1"
+        << QStringList{"inside else"} << ""
+        << QStringList{"else/mine.xml=newC", "dev/OnboardDefaultProFile.xml=newD", "dev/OnboardFN1ProFile.xml=newF"}
+        << none << finished;
+    QTest::newRow("writer killed at its second rename")
+        << none << "kill 2" << none << "" << kAllNew << none << finished;
+
+    // A rename that fails keeps the journal and what it still needs, for
+    // the next start.
+    const QStringList firstOnly{"dev/zandroOnboardProFile.xml=newC", "dev/.OnboardDefaultProFile.xml.tmp-*=newD",
+                                "dev/.OnboardFN1ProFile.xml.tmp-*=newF", "dev/.zandroOnboardProFile.xml.tmp-group-*"};
+    QTest::newRow("writer's second rename fails, and again at the start")
+        << none << "fail OnboardDefaultProFile.xml" << none << kDefault << firstOnly << kAllNew
+        << "kept for the next start";
+    QTest::newRow("a rename fails at the start") << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << none
+                                                 << kFn1
+                                                 << QStringList{"dev/zandroOnboardProFile.xml=newC",
+                                                                "dev/OnboardDefaultProFile.xml=newD",
+                                                                "-dev/" + kDefaultTemp}
+                                                 << kAllNew + kNoneLeft << "kept for the next start";
+
+    // Two groups of the same files: the later one's content stays,
+    // whichever journal's name comes first.
+    const QString older = "dev/.OnboardDefaultProFile.xml.tmp-group-Aaaa01";
+    const QString newer = "dev/.OnboardDefaultProFile.xml.tmp-group-Zzzz01";
+    for (bool olderFirst : {true, false}) {
+        const QString first = olderFirst ? "older" : "newer";
+        const QString second = olderFirst ? "newer" : "older";
+        QTest::addRow("two journals, the %s named first", qPrintable(first))
+            << QStringList{older + "=" + journal({".OnboardDefaultProFile.xml.tmp-Dddd0A OnboardDefaultProFile.xml",
+                                                  ".OnboardFN1ProFile.xml.tmp-Ffff0A OnboardFN1ProFile.xml"}),
+                           newer + "=" + journal({".OnboardDefaultProFile.xml.tmp-Dddd0Z OnboardDefaultProFile.xml",
+                                                  ".OnboardFN1ProFile.xml.tmp-Ffff0Z OnboardFN1ProFile.xml"}),
+                           "dev/.OnboardDefaultProFile.xml.tmp-Dddd0A=" + first + "D",
+                           "dev/.OnboardFN1ProFile.xml.tmp-Ffff0A=" + first + "F",
+                           "dev/.OnboardDefaultProFile.xml.tmp-Dddd0Z=" + second + "D",
+                           "dev/.OnboardFN1ProFile.xml.tmp-Ffff0Z=" + second + "F"}
+            << "" << QStringList{"older " + (olderFirst ? older : newer)} << ""
+            << QStringList{"dev/OnboardDefaultProFile.xml=newerD", "dev/OnboardFN1ProFile.xml=newerF", "-" + older,
+                           "-" + newer, "-dev/.OnboardDefaultProFile.xml.tmp-Dddd0A",
+                           "-dev/.OnboardFN1ProFile.xml.tmp-Ffff0A", "-dev/.OnboardDefaultProFile.xml.tmp-Dddd0Z",
+                           "-dev/.OnboardFN1ProFile.xml.tmp-Ffff0Z"}
+            << none << finished;
+    }
+
+    QTest::newRow("journal that allows reading only")
+        << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << QStringList{"0400 " + kJournal} << ""
+        << kAllNew + kNoneLeft << none << finished;
+    // Cut while the journal was written, before any rename: the group
+    // stays old, its temporaries are leftovers.
+    QTest::newRow("journal cut short")
+        << QStringList{kJournal + "=" + journal(kGroup).left(kHead.size() + kGroup.at(0).size() + 12),
+                       "dev/" + kConfigTemp + "=newC", "dev/" + kDefaultTemp + "=newD", "dev/" + kFn1Temp + "=newF"}
+        << "" << none << "" << kNoneLeft << none << "Removed the journal";
+    QTest::newRow("journal of a writer still saving")
+        << QStringList{kJournal + "=" + whole} + kCutAfterFirst << ""
+        << QStringList{"locked " + kJournal, "locked dev/" + kDefaultTemp, "locked dev/" + kFn1Temp} << "" << none
+        << none << "to its writer";
+}
+
+void TestGroupJournal::journalFinishedOrLeft()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, writer);
+    QFETCH(QStringList, special);
+    QFETCH(QString, failing);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, later);
+    QFETCH(QString, logged);
+
+    QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
+    QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
+    QTemporaryDir root;
+    Layout layout{data.filePath("dev"), root.filePath("out"), root.filePath("else"), root.path()};
+    if (special.removeAll("inside else") > 0)
+        layout.elsewhere = data.path();
+    for (const QString &folder : {layout.dev, layout.out, layout.elsewhere})
+        QVERIFY(QDir().mkpath(folder));
+    // The three old files, and in the folder outside what a journal could
+    // aim at: files of the program's names and temporaries for them.
+    QStringList entries{"dev/zandroOnboardProFile.xml=oldC", "dev/OnboardDefaultProFile.xml=oldD",
+                        "dev/OnboardFN1ProFile.xml=oldF", "out/zandroProFile.xml=outside",
+                        "out/.zandroProFile.xml.tmp-Out001=planted", "out/OnboardFN1ProFile.xml=outsideF",
+                        "out/.OnboardFN1ProFile.xml.tmp-Out002=plantedF"};
+    for (const QString &entry : before) {
+        const QString path = splitEntry(entry).first;
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&](const QString &each) { return splitEntry(each).first == path; }),
+                      entries.end());
+    }
+    QVERIFY(lay(entries + before, layout));
+    WriterLocks locks;
+    for (const QString &each : special) {
+        const QString path = folderFor(each.section(' ', 1).section('/', 0, 0), layout) + "/"
+                             + each.section(' ', 1).section('/', 1);
+        QFile file(path);
+        if (each.startsWith("older "))
+            QVERIFY(file.open(QIODevice::ReadOnly)
+                    && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        else if (each.startsWith("0400 "))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        else
+            QVERIFY(locks.lock(path));
+    }
+    const QMap<QString, QString> outBefore = stateOf(layout.out);
+    const QMap<QString, QMap<QString, QString>> start{{"dev", stateOf(layout.dev)}, {"else", stateOf(layout.elsewhere)}};
+    if (!writer.isEmpty()) {
+        const QString fault = child({"--write", layout.dev, writer}, {}, root.path(), nullptr, writer.startsWith("kill"));
+        // A writer whose rename failed says how many files it replaced.
+        QVERIFY2(fault.isEmpty() || (writer.startsWith("fail") && fault.startsWith("ended with 11")), qPrintable(fault));
+    }
+
+    QMap<QString, QString> environment;
+    if (!failing.isEmpty())
+        environment.insert("JOURNAL_FAIL_RENAME", failing);
+    if (!special.filter(QRegularExpression("^0400 ")).isEmpty())
+        environment.insert("JOURNAL_NO_OVERRIDE", "1");
+    QByteArray log;
+    // Started in the folder that holds out: a path relative to the working
+    // folder would lead there.
+    QCOMPARE(child({"--sweep", data.path()}, environment, root.path(), &log), QString());
+    const QStringList problems = differences(start, after, layout);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ") + "\n" + log));
+    QCOMPARE(stateOf(layout.out), outBefore);
+    QVERIFY2(log.contains(logged.toUtf8()), log.constData());
+    if (later.isEmpty())
+        return;
+    QCOMPARE(child({"--sweep", data.path()}, {}, root.path(), &log), QString());
+    const QStringList laterProblems = differences(start, later, layout);
+    QVERIFY2(laterProblems.isEmpty(), qPrintable("at the second start: " + laterProblems.join("; ") + "\n" + log));
+    QCOMPARE(stateOf(layout.out), outBefore);
+}
+
+void TestGroupJournal::syncOrder_data()
+{
+    QTest::addColumn<bool>("linked"); // the first file a link into another folder
+    QTest::addColumn<QStringList>("trace");
+    // The journal names the files and their temporaries, by name alone.
+    const QString journalText = "group of renames 2\n.%1.tmp-XXXXXX zandroOnboardProFile.xml\n"
+                                ".OnboardDefaultProFile.xml.tmp-XXXXXX OnboardDefaultProFile.xml\n"
+                                ".OnboardFN1ProFile.xml.tmp-XXXXXX OnboardFN1ProFile.xml\nend\n";
+    // Every new content on disk, then the journal and its name, then each
+    // rename made lasting before the next, then the journal's removal.
+    QTest::newRow("three files in one folder")
+        << false
+        << QStringList{"sync temporary zandroOnboardProFile.xml", "sync temporary OnboardDefaultProFile.xml",
+                       "sync temporary OnboardFN1ProFile.xml", "sync journal dev", "sync folder dev",
+                       "rename .zandroOnboardProFile.xml.tmp-XXXXXX zandroOnboardProFile.xml",
+                       journalText.arg(kConfig), "sync folder dev",
+                       "rename .OnboardDefaultProFile.xml.tmp-XXXXXX OnboardDefaultProFile.xml", "sync folder dev",
+                       "rename .OnboardFN1ProFile.xml.tmp-XXXXXX OnboardFN1ProFile.xml", "sync folder dev",
+                       "sync folder dev"};
+    // The journal beside the link, where the start looks for it.
+    QTest::newRow("first file a link into another folder")
+        << true
+        << QStringList{"sync temporary mine.xml", "sync temporary OnboardDefaultProFile.xml",
+                       "sync temporary OnboardFN1ProFile.xml", "sync journal dev", "sync folder dev",
+                       "rename .mine.xml.tmp-XXXXXX mine.xml", journalText.arg("mine.xml"), "sync folder else",
+                       "rename .OnboardDefaultProFile.xml.tmp-XXXXXX OnboardDefaultProFile.xml", "sync folder dev",
+                       "rename .OnboardFN1ProFile.xml.tmp-XXXXXX OnboardFN1ProFile.xml", "sync folder dev",
+                       "sync folder dev"};
+}
+
+void TestGroupJournal::syncOrder()
+{
+    QFETCH(bool, linked);
+    QFETCH(QStringList, trace);
+    QTemporaryDir root;
+    const QString dev = root.filePath("dev");
+    QVERIFY(QDir().mkpath(dev));
+    QVERIFY(QDir().mkpath(root.filePath("else")));
+    if (linked) {
+        QVERIFY(writeWholeFile(root.filePath("else/mine.xml"), "oldC"));
+        QCOMPARE(::symlink("../else/mine.xml", QFile::encodeName(dev + "/" + kConfig).constData()), 0);
+    }
+    QStringList seen;
+    g_journalFolder = dev;
+    g_trace = &seen;
+    QVERIFY(AtomicFileWriter::writeGroup(
+        {{dev + "/" + kConfig, "newC"}, {dev + "/" + kDefault, "newD"}, {dev + "/" + kFn1, "newF"}}));
+    g_trace = nullptr;
+    QCOMPARE(seen, trace);
+    QCOMPARE(readWholeFile(linked ? root.filePath("else/mine.xml") : dev + "/" + kConfig), QByteArray("newC"));
+    if (linked)
+        QVERIFY(QFileInfo(dev + "/" + kConfig).isSymLink());
+}
+
+// A group whose second rename fails: the user is told which files are
+// not new yet, the store reads what the disk holds, and the next save of
+// these files puts the older group's content in place before its own.
+void TestGroupJournal::storeSavedInPart()
+{
+    QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
+    QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
+    const QString files[3] = {data.filePath(kConfig), data.filePath(kDefault), data.filePath(kFn1)};
+    auto document = [](const char *value) {
+        auto made = std::make_shared<TiXmlDocument>();
+        QByteArray text = QByteArray("<?xml version=\"1.0\" ?>\n<Parameters v=\"") + value + "\" />\n";
+        made->Parse(text.constData());
+        return made;
+    };
+    auto holds = [&](int file) {
+        const std::shared_ptr<const TiXmlDocument> loaded = xmlFileCache::load(files[file]);
+        return loaded && loaded->RootElement() ? QString(loaded->RootElement()->Attribute("v")) : QString();
+    };
+    auto onDisk = [&](int file) {
+        const QRegularExpressionMatch match =
+            QRegularExpression("v=\"(\\w+)\"").match(QString::fromUtf8(readWholeFile(files[file])));
+        return match.captured(1);
+    };
+    QVERIFY(xmlSaveBatch::commit({{files[0], document("c1")}, {files[1], document("d1")}, {files[2], document("f1")}}));
+    DSaveOutcome::failed(); // nothing unclaimed from before
+    QWidget window;
+    DSaveFailureNotice notice(&window);
+
+    g_failRenameTo = kDefault;
+    QVERIFY(!xmlSaveBatch::commit({{files[0], document("c2")}, {files[1], document("d2")}, {files[2], document("f2")}}));
+    QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
+    QCOMPARE(QStringList({holds(0), holds(1), holds(2)}), QStringList({"c2", "d1", "f1"}));
+    // The action's toast says so in a line; a notice that stays names the
+    // files that wait.
+    QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::partlySavedText());
+    const QString waiting = DSaveOutcome::unfinishedText({files[1], files[2]}, QString::fromLocal8Bit(std::strerror(EIO)));
+    QVERIFY2(waiting.contains(QString("%1, %2 in %3").arg(kDefault, kFn1, QDir::toNativeSeparators(data.path()))),
+             qPrintable(waiting));
+    QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList{waiting});
+    QCOMPARE(QDir(data.path()).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden).size(), 3);
+
+    // Failing still: nothing of the later save is made, and that is what
+    // the user hears.
+    QVERIFY(!xmlSaveBatch::commit({{files[2], document("f3")}}));
+    QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
+    QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::failureText());
+    QCoreApplication::processEvents();
+    QCOMPARE(notice.lastingNotice()->texts(), QStringList{waiting});
+
+    g_failRenameTo.clear();
+    QVERIFY(xmlSaveBatch::commit({{files[2], document("f3")}}));
+    QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d2", "f3"}));
+    QCOMPARE(QStringList({holds(0), holds(1), holds(2)}), QStringList({"c2", "d2", "f3"}));
+    QCOMPARE(DSaveOutcome::text("Saved"), QString("Saved"));
+    QCOMPARE(QDir(data.path()).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--sweep") == 0) {
+        QCoreApplication app(argc, argv);
+        return TestGroupJournal::runSweep(QFile::decodeName(argv[2]));
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
+        QCoreApplication app(argc, argv);
+        return TestGroupJournal::runWriter(QFile::decodeName(argv[2]), QString::fromUtf8(argv[3]));
+    }
+    QApplication app(argc, argv);
+    TestGroupJournal test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_groupjournal.moc"
