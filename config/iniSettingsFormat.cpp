@@ -1,21 +1,31 @@
 #include "config/iniSettingsFormat.h"
 
+#include "config/iniSettingsReader.h"
+
 #include <QDataStream>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QLockFile>
 #include <QMap>
 #include <QMutex>
 #include <QPoint>
+#include <QRandomGenerator>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSize>
 #include <QStringList>
-#include <QTextCodec>
 #include <QVariant>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,33 +51,6 @@ QByteArray escapedKey(const QString &key)
             out += "%U";
             for (int shift = 12; shift >= 0; shift -= 4)
                 out += hexDigits[(u >> shift) & 0xF];
-        }
-    }
-    return out;
-}
-
-QString unescapedKey(const QByteArray &text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (c == '\\') {
-            out += QLatin1Char('/');
-        } else if (c == '%') {
-            // %XX, or %UXXXX for a character past Latin-1.
-            const bool wide = i + 1 < text.size() && text.at(i + 1) == 'U';
-            const int from = i + (wide ? 2 : 1);
-            const QByteArray digits = text.mid(from, wide ? 4 : 2);
-            bool ok = false;
-            const ushort u = digits.toUShort(&ok, 16);
-            if (ok && digits.size() == (wide ? 4 : 2)) {
-                out += QChar(u);
-                i = from + digits.size() - 1;
-            } else {
-                out += QLatin1Char(c);
-            }
-        } else {
-            out += QChar::fromLatin1(c);
         }
     }
     return out;
@@ -173,54 +156,6 @@ QString variantToString(const QVariant &value)
     }
 }
 
-// "a b c" of "@Name(a b c)": the arguments after the name's prefixLength
-// characters, parted by single blanks as Qt parts them.
-QStringList notationArguments(const QString &text, int prefixLength)
-{
-    return text.mid(prefixLength, text.size() - prefixLength - 1).split(QLatin1Char(' '));
-}
-
-// The way back, as Qt's INI reader takes a text: a typed value where the
-// text is one of the notations above, else the text ("@@" for "@").
-QVariant stringToVariant(const QString &text)
-{
-    if (!text.startsWith(QLatin1Char('@')))
-        return text;
-    if (text.endsWith(QLatin1Char(')'))) {
-        if (text.startsWith(QLatin1String("@ByteArray(")))
-            return text.mid(11, text.size() - 12).toLatin1();
-        if (text.startsWith(QLatin1String("@String(")))
-            return text.mid(8, text.size() - 9);
-        const bool dateTime = text.startsWith(QLatin1String("@DateTime("));
-        if (dateTime || text.startsWith(QLatin1String("@Variant("))) {
-            QByteArray bytes = text.mid(dateTime ? 10 : 9).toLatin1();
-            QDataStream stream(&bytes, QIODevice::ReadOnly);
-            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
-            QVariant result;
-            stream >> result;
-            return result;
-        }
-        if (text.startsWith(QLatin1String("@Rect("))) {
-            const QStringList a = notationArguments(text, 6);
-            if (a.size() == 4)
-                return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
-        } else if (text.startsWith(QLatin1String("@Size("))) {
-            const QStringList a = notationArguments(text, 6);
-            if (a.size() == 2)
-                return QSize(a.at(0).toInt(), a.at(1).toInt());
-        } else if (text.startsWith(QLatin1String("@Point("))) {
-            const QStringList a = notationArguments(text, 7);
-            if (a.size() == 2)
-                return QPoint(a.at(0).toInt(), a.at(1).toInt());
-        } else if (text == QLatin1String("@Invalid()")) {
-            return QVariant();
-        }
-    }
-    if (text.startsWith(QLatin1String("@@")))
-        return text.mid(1);
-    return text;
-}
-
 QByteArray valueText(const QVariant &value)
 {
     // A list of texts, and a list of values of any length but one, is
@@ -236,110 +171,11 @@ QByteArray valueText(const QVariant &value)
                 out += ", ";
             out += escapedText(variantToString(item));
         }
-        // A list of one text is that text, as Qt writes it: Qt reads "a,"
-        // (which files of before hold, and which is still read as one
-        // text) as two texts, the second empty.
+        // A list of one text is that text, as Qt writes it ("a," reads
+        // back as two texts, the second empty).
         return out;
     }
     return escapedText(variantToString(value));
-}
-
-// The items of a list read back: texts, unless one of them is a typed
-// value, when the whole list is one of values, as Qt reads it.
-QVariant listToVariant(const QStringList &items)
-{
-    QStringList texts = items;
-    for (QString &text : texts) {
-        if (!text.startsWith(QLatin1Char('@')))
-            continue;
-        if (text.startsWith(QLatin1String("@@"))) {
-            text.remove(0, 1);
-            continue;
-        }
-        QVariantList values;
-        for (const QString &item : items)
-            values.append(stringToVariant(item));
-        return values;
-    }
-    return texts;
-}
-
-// A value typed by hand in an editor that saves Latin-1 ("\xE9" for "é")
-// is no UTF-8: read as UTF-8 it would come back, and be written back, as
-// replacement characters. Bytes that are not UTF-8 are taken as Latin-1.
-QString decodedText(const QByteArray &bytes)
-{
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0 ? text : QString::fromLatin1(bytes);
-}
-
-// One value as Qt reads it: a text, or a list of texts where unquoted
-// commas part it; backslash escapes with any number of hex or octal digits.
-QVariant parsedValue(const QByteArray &raw)
-{
-    const QString text = decodedText(raw.trimmed());
-    if (text == QLatin1String("@Invalid()"))
-        return QVariant();
-    QStringList items;
-    QString current;
-    bool inQuotes = false;
-    bool sawComma = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('"')) {
-            inQuotes = !inQuotes;
-        } else if (c == QLatin1Char('\\') && i + 1 < text.size()) {
-            const ushort e = text.at(++i).unicode();
-            const char *simple = "a\ab\bf\fn\nr\rt\tv\v";
-            const char *found = e < 0x80 ? std::strchr(simple, char(e)) : nullptr;
-            if (found && (found - simple) % 2 == 0 && e != 0) {
-                current += QLatin1Char(found[1]);
-            } else if (e == 'x' || (e >= '0' && e <= '7')) {
-                const bool hex = e == 'x';
-                uint value = hex ? 0 : e - '0';
-                while (i + 1 < text.size()) {
-                    const ushort d = text.at(i + 1).unicode();
-                    if (hex && isHexDigit(d))
-                        value = value * 16 + QString(QChar(d)).toUInt(nullptr, 16);
-                    else if (!hex && d >= '0' && d <= '7')
-                        value = value * 8 + (d - '0');
-                    else
-                        break;
-                    ++i;
-                }
-                current += QChar(ushort(value));
-            } else {
-                current += QChar(e);
-            }
-        } else if (c == QLatin1Char(',') && !inQuotes) {
-            items << current.trimmed();
-            current.clear();
-            sawComma = true;
-        } else {
-            current += c;
-        }
-    }
-    if (!sawComma)
-        return stringToVariant(current);
-    if (!current.trimmed().isEmpty())
-        items << current.trimmed();
-    return listToVariant(items);
-}
-
-bool endsContinued(const QByteArray &line)
-{
-    int backslashes = 0;
-    while (backslashes < line.size() && line.at(line.size() - 1 - backslashes) == '\\')
-        ++backslashes;
-    return backslashes % 2 == 1;
-}
-
-// A line of the file as a log line shows it: cut short, as typed.
-QString shown(const QByteArray &line)
-{
-    const int kMost = 80;
-    return decodedText(line.left(kMost)) + (line.size() > kMost ? QStringLiteral("...") : QString());
 }
 
 QMutex g_setAsideLock;
@@ -374,8 +210,6 @@ void noteSkipped(const QString &path, const QStringList &lines)
     }
 }
 
-const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
-
 bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
 {
     map.clear();
@@ -405,6 +239,9 @@ bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
     return check.state == xmlStoredFile::State::SetAside;
 }
 
+// The last save's writer: whether QSettings got as far as running it, and
+// what it met.
+bool g_writerRan = false;
 QString g_writeError;
 
 bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
@@ -416,8 +253,52 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
     auto *file = qobject_cast<QFileDevice *>(&device);
     const bool written = device.write(text) == text.size() && (!file || file->flush());
     QMutexLocker lock(&g_setAsideLock);
+    g_writerRan = true;
     g_writeError = written ? QString() : device.errorString();
     return written;
+}
+
+// Why nothing can be written as path now, as the system says it, or an
+// empty text where a write goes through. QSettings gives up before the
+// writer runs where it cannot open path (a folder in its place) or make
+// its lock file beside it (a full disk): the same write beside it meets
+// the same reason. Written with the system's calls: Qt's file classes
+// report a write cut short by a full disk or a size limit as an unknown
+// error.
+QString whyNotWritable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+    }
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        const QByteArray probe = QFile::encodeName(QStringLiteral("%1/.%2.probe-%3")
+                                                       .arg(info.absolutePath(), info.fileName())
+                                                       .arg(QRandomGenerator::global()->generate(), 0, 36));
+        fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::unlink(probe.constData());
+        else if (errno != EEXIST)
+            return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (fd < 0)
+        return QString();
+    // A block, as the lock file takes one however short it is.
+    const QByteArray block(4096, '\n');
+    int code = 0;
+    for (qint64 done = 0; done < block.size() && code == 0;) {
+        const ssize_t n = ::write(fd, block.constData() + done, size_t(block.size() - done));
+        if (n >= 0)
+            done += n;
+        else if (errno != EINTR)
+            code = errno;
+    }
+    ::close(fd);
+    return code == 0 ? QString() : QString::fromLocal8Bit(std::strerror(code));
 }
 
 } // namespace
@@ -486,10 +367,60 @@ QList<iniSettingsFormat::SetAside> iniSettingsFormat::takeSetAside()
     return taken;
 }
 
-QString iniSettingsFormat::lastWriteError()
+bool iniSettingsFormat::save(QSettings &settings, QString *reason)
 {
-    QMutexLocker lock(&g_setAsideLock);
-    return g_writeError;
+    {
+        QMutexLocker lock(&g_setAsideLock);
+        g_writerRan = false;
+        g_writeError.clear();
+    }
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    if (reason) {
+        QMutexLocker lock(&g_setAsideLock);
+        const QString met = g_writerRan ? g_writeError : QString();
+        lock.unlock();
+        *reason = met.isEmpty() ? whyNotWritable(settings.fileName()) : met;
+    }
+    return false;
+}
+
+int iniSettingsFormat::removeCutSaves(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression shape(QLatin1Char('^') + QRegularExpression::escape(file.fileName())
+                                   + QStringLiteral("\\.[A-Za-z]{6}$"));
+    QFileInfoList found;
+    for (const QFileInfo &entry : QDir(file.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (shape.match(entry.fileName()).hasMatch())
+            found << entry;
+    }
+    if (found.isEmpty())
+        return 0;
+    // A killed save leaves its lock file too: without one, no save was cut
+    // here, and the name is one a user chose.
+    const QString lockPath = path + QStringLiteral(".lock");
+    const QFileInfo lockFile(lockPath);
+    if (!lockFile.isFile())
+        return 0;
+    const QDateTime saveBegan = lockFile.lastModified();
+    // Taken as a save takes it: only a lock whose writer is gone is free,
+    // and no save begins while it is held here.
+    // Never taken for a dead writer's by its age alone.
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return 0;
+    int removed = 0;
+    for (const QFileInfo &entry : qAsConst(found)) {
+        // What that save wrote, not a copy made before it.
+        if (entry.lastModified() < saveBegan || !QFile::remove(entry.filePath()))
+            continue;
+        ++removed;
+        qDebug().noquote() << "Removed the leftover of an interrupted settings save:" << entry.filePath();
+    }
+    return removed;
 }
 
 QStringList iniSettingsFormat::takeSkippedLines()
@@ -502,44 +433,5 @@ QStringList iniSettingsFormat::takeSkippedLines()
 
 QSettings::SettingsMap iniSettingsFormat::fromText(const QByteArray &text, QStringList *skipped)
 {
-    QSettings::SettingsMap map;
-    QString group;
-    // A byte order mark, as an editor may put before the first group.
-    const QByteArray body = text.startsWith(kByteOrderMark) ? text.mid(kByteOrderMark.size()) : text;
-    const QList<QByteArray> raw = body.split('\n');
-    for (int n = 0; n < raw.size(); ++n) {
-        const int number = n + 1;
-        QByteArray line = raw.at(n).trimmed();
-        // A backslash at the end carries the line on to the next.
-        while (endsContinued(line) && n + 1 < raw.size()) {
-            line.chop(1);
-            line += raw.at(++n).trimmed();
-        }
-        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[')) {
-            // Up to the first "]"; a group left open takes the rest of the
-            // line, as Qt reads it, so its keys stay apart from the group
-            // before.
-            const int close = line.indexOf(']');
-            if (close < 0 && skipped)
-                skipped->append(QStringLiteral("line %1 opens a group it does not close: %2").arg(number).arg(shown(line)));
-            group = unescapedKey(line.mid(1, close < 0 ? -1 : close - 1).trimmed());
-            if (group.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
-                group.clear();
-            else if (group.compare(QLatin1String("%General"), Qt::CaseInsensitive) == 0)
-                group.remove(0, 1);
-            continue;
-        }
-        const int equals = line.indexOf('=');
-        if (equals <= 0) {
-            // A typo ("selectThemeIndex 2") costs that line, not the file.
-            if (skipped)
-                skipped->append(QStringLiteral("line %1 is no setting, skipped: %2").arg(number).arg(shown(line)));
-            continue;
-        }
-        const QString key = unescapedKey(line.left(equals).trimmed());
-        map.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, parsedValue(line.mid(equals + 1)));
-    }
-    return map;
+    return iniSettingsReader::read(text, skipped);
 }

@@ -21,9 +21,11 @@
 // every byte and the flush; a save that fails leaves the old file as it
 // was and QSettings reports QSettings::AccessError.
 //
-// A settings file is text a person may edit: a line that is no setting (a
-// typo such as "selectThemeIndex 2", a stray word) is skipped and logged,
-// and the rest is read. Only a file that is not text at all (binary data,
+// A settings file is text a person may edit: it is read key for key as
+// Qt's INI format reads the same bytes (iniSettingsReader, which says
+// where values that are not UTF-8 differ), comments after values and old
+// line ends included; what Qt would not read either (a typo such as
+// "selectThemeIndex 2", a stray word) is skipped and logged. Only a file that is not text at all (binary data,
 // a file of zeros a crash left behind, one past the size limit) is not
 // read as settings: its junk would come back as groups of escaped bytes
 // and be written again with every save. It is set aside beside itself, as
@@ -66,13 +68,23 @@ public:
     // (each once in a run), as log lines.
     static QStringList takeSkippedLines();
 
-    // Why the last write of a settings file failed, as the system says it
-    // ("No space left on device"); empty after one that did not fail, or
-    // where the file could not even be made.
-    static QString lastWriteError();
+    // Saves settings (QSettings::sync). False when the save failed, and
+    // reason (when given) then says why as the system words it ("No space
+    // left on device"): what the writer met, or, where QSettings gave up
+    // before it ran (at its lock file, or at a folder in the file's place),
+    // what a write there meets; empty where nothing says.
+    static bool save(QSettings &settings, QString *reason = nullptr);
+
+    // Removes what a settings save killed at its rename left beside path:
+    // "<file>.XXXXXX" (six letters), Qt's name for the new file until it
+    // replaces the old one. Only while the lock file that save left is
+    // there and no writer holds it, and only what was written after that
+    // lock was taken: a user's "<file>.backup" of before stays. How many
+    // were removed.
+    static int removeCutSaves(const QString &path);
 
     static QByteArray toText(const QSettings::SettingsMap &map);
-    // Lines that are no "key=value", "[group]", comment or blank line are
-    // skipped and, when skipped is given, said there.
+    // What Qt's INI format reads of text (iniSettingsReader); what it does
+    // not read is said in skipped, when given.
     static QSettings::SettingsMap fromText(const QByteArray &text, QStringList *skipped = nullptr);
 };

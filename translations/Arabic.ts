@@ -2037,6 +2037,10 @@
         <source>Only part of the change was saved</source>
         <translation>حُفظ جزء من التغيير فقط</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>تعذّرت قراءة %1 في %2. حُفظ باسم %3 في المجلد نفسه، لكن تعذّرت كتابة الإعدادات الافتراضية هناك: %4.</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -2037,6 +2037,10 @@
         <source>Only part of the change was saved</source>
         <translation>変更の一部だけが保存されました</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>%2 の %1 を読み取れませんでした。同じフォルダーに %3 として保管しましたが、既定値を書き込めませんでした: %4。</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

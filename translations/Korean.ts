@@ -2037,6 +2037,10 @@
         <source>Only part of the change was saved</source>
         <translation>변경 내용의 일부만 저장되었습니다</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>%2의 %1을(를) 읽을 수 없습니다. 같은 폴더에 %3(으)로 보관했지만 기본값을 쓸 수 없었습니다: %4.</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

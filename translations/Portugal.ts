@@ -2037,6 +2037,10 @@
         <source>Only part of the change was saved</source>
         <translation>Só parte da alteração foi guardada</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>Não foi possível ler %1 em %2. Ele foi guardado como %3 na mesma pasta, mas não foi possível gravar os padrões ali: %4.</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -2037,6 +2037,10 @@
         <source>Only part of the change was saved</source>
         <translation>Сохранена только часть изменения</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>Не удалось прочитать %1 в %2. Файл сохранён как %3 в той же папке, но записать туда значения по умолчанию не удалось: %4.</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

@@ -2037,6 +2037,10 @@
         <source>Only part of the change was saved</source>
         <translation>Solo se guardó parte del cambio</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>No se pudo leer %1 en %2. Se guardó como %3 en la misma carpeta, pero no se pudieron escribir allí los valores predeterminados: %4.</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

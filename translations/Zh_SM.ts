@@ -2037,6 +2037,10 @@
         <source>Only part of the change was saved</source>
         <translation>更改仅保存了一部分</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>无法读取 %2 中的 %1。已在同一文件夹中另存为 %3，但无法在该处写入默认设置：%4。</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

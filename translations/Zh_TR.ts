@@ -2037,6 +2037,10 @@
         <source>Only part of the change was saved</source>
         <translation>變更僅儲存了一部分</translation>
     </message>
+    <message>
+        <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
+        <translation>無法讀取 %2 中的 %1。已在同一資料夾中另存為 %3，但無法在該處寫入預設設定：%4。</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsDia</name>

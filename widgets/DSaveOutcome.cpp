@@ -38,18 +38,26 @@ QString DSaveOutcome::unfinishedText(const QStringList &paths, const QString &re
 }
 
 QString DSaveOutcome::setAsideText(const QString &path, const QString &asidePath, bool restored,
-                                  const QList<KeptFile> &companions)
+                                  const QList<KeptFile> &companions, const QString &reason)
 {
     const QFileInfo file(path);
     const QString folder = pathText(file.path());
     if (asidePath.isEmpty())
         return tr("%1 in %2 could not be read, nor set aside: the defaults are used").arg(pathText(file.fileName()), folder);
-    QString text =
-        restored
-            ? tr("%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.")
-            : tr("%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be "
-                 "written there.");
-    text = text.arg(pathText(file.fileName()), folder, pathText(QFileInfo(asidePath).fileName()));
+    const QString name = pathText(file.fileName());
+    const QString aside = pathText(QFileInfo(asidePath).fileName());
+    QString text;
+    if (restored)
+        text = tr("%1 in %2 could not be read. It was kept as %3 in the same folder, and the defaults were restored.")
+                   .arg(name, folder, aside);
+    else if (reason.isEmpty())
+        text = tr("%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be "
+                  "written there.")
+                   .arg(name, folder, aside);
+    else
+        text = tr("%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be "
+                  "written there: %4.")
+                   .arg(name, folder, aside, reason);
     for (const KeptFile &companion : companions)
         text += QLatin1Char(' ')
                 + tr("%1, which belongs with it, was kept as %2.")

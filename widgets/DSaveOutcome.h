@@ -36,10 +36,11 @@ public:
     // folder (every device's profile has the same name): set aside beside
     // itself as asidePath, or, when that is empty, left where it was.
     // restored: the defaults were written in its place (said only once
-    // they are). companions: the files that belong with it and were set
-    // aside with it, each named.
+    // they are); where they were not, reason gives the system's reason
+    // when there is one. companions: the files that belong with it and
+    // were set aside with it, each named.
     static QString setAsideText(const QString &path, const QString &asidePath, bool restored = true,
-                                const QList<KeptFile> &companions = {});
+                                const QList<KeptFile> &companions = {}, const QString &reason = QString());
     // A file of the program's that could not be written, with its folder
     // and the system's reason (empty when there is none to give).
     static QString notSavedText(const QString &path, const QString &reason);

@@ -51,6 +51,86 @@ void compareRead(const QVariant &read, const QVariant &written)
     QCOMPARE(read, written);
 }
 
+// A value as a test message shows it: its type, and its text with every
+// character past printable ASCII as \uXXXX.
+QString shownValue(const QVariant &v)
+{
+    QString text;
+    if (v.userType() == QMetaType::QStringList) {
+        text = "[" + v.toStringList().join("|") + "]";
+    } else if (v.userType() == QMetaType::QVariantList) {
+        QStringList items;
+        for (const QVariant &item : v.toList())
+            items << shownValue(item);
+        text = "[" + items.join("|") + "]";
+    } else if (v.userType() == QMetaType::QByteArray) {
+        text = QString::fromLatin1(v.toByteArray());
+    } else {
+        text = v.toString();
+    }
+    QString out = QString(v.typeName() ? v.typeName() : "invalid") + " ";
+    for (const QChar c : text)
+        out += c.unicode() < 0x20 || c.unicode() > 0x7E ? QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0')) : QString(c);
+    return out;
+}
+
+// A character Qt's UTF-8 reading put for bytes that are no UTF-8 (a '?'
+// once made bytes again).
+bool holdsReplacement(const QVariant &v)
+{
+    if (v.userType() == QMetaType::QByteArray)
+        return v.toByteArray().contains('?');
+    if (v.userType() == QMetaType::QVariantList) {
+        for (const QVariant &item : v.toList()) {
+            if (holdsReplacement(item))
+                return true;
+        }
+        return false;
+    }
+    return shownValue(v).contains("\\ufffd");
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    return a.userType() == b.userType() && a == b;
+}
+
+// How the settings format reads bytes differently from Qt's INI format, or
+// an empty text where it reads the same keys and values. Qt reads with its
+// reader set to UTF-8; the one difference allowed is a value that is not
+// UTF-8, which Qt turns into replacement characters and the format reads
+// as Latin-1, as Qt does when set to Latin-1. Each reader has its own copy:
+// QSettings shares what it read of one path between readers.
+QString differenceFromQt(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const auto copy = [&](const char *name) {
+        const QString path = dir.filePath(name);
+        return writeWholeFile(path, bytes) ? path : QString();
+    };
+    QSettings qtUtf8(copy("qt-utf8.ini"), QSettings::IniFormat);
+    qtUtf8.setIniCodec("UTF-8");
+    QSettings qtLatin1(copy("qt-latin1.ini"), QSettings::IniFormat);
+    qtLatin1.setIniCodec("ISO-8859-1");
+    QSettings ours(copy("ours.ini"), iniSettingsFormat::format());
+    // Until every key is listed, Qt looks a key up in the group its name
+    // gives, and misses one that a '\' in its name put elsewhere.
+    const QStringList keys = qtUtf8.allKeys();
+    qtLatin1.allKeys();
+    if (ours.allKeys() != keys)
+        return QString("keys: Qt reads %1, the format %2").arg(shownValue(keys), shownValue(ours.allKeys()));
+    for (const QString &key : keys) {
+        const QVariant qt = qtUtf8.value(key);
+        const QVariant latin1 = qtLatin1.value(key);
+        const QVariant read = ours.value(key);
+        if (sameValue(read, qt) || (holdsReplacement(qt) && sameValue(read, latin1)))
+            continue;
+        return QString("%1: Qt reads %2 (%3 as Latin-1), the format %4")
+            .arg(key, shownValue(qt), shownValue(latin1), shownValue(read));
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestIniSettings : public QObject
@@ -59,6 +139,11 @@ class TestIniSettings : public QObject
 private slots:
     void bothWaysWithQt_data();
     void bothWaysWithQt();
+    void readsAsQtReads_data();
+    void readsAsQtReads();
+    void randomTextsReadAsQtReads();
+    void whatIsNotReadIsLogged_data();
+    void whatIsNotReadIsLogged();
     void filesWrittenBeforeStillRead();
     void unchangedValueWritesNothing_data();
     void unchangedValueWritesNothing();
@@ -162,6 +247,166 @@ void TestIniSettings::bothWaysWithQt()
     }
 }
 
+void TestIniSettings::readsAsQtReads_data()
+{
+    // Texts a person may write, each read by the format and by Qt; a probe
+    // key gives what the program then finds (null: not there).
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    const QString theme = "Theme/selectThemeIndex";
+    QTest::newRow("a comment after a value") << QByteArray("[Theme]\nselectThemeIndex=1 ; light\n") << theme
+                                             << QVariant("1");
+    QTest::newRow("a comment after a switch") << QByteArray("[CloseToTray]\nisCloseToTray=true ; keep\n")
+                                              << "CloseToTray/isCloseToTray" << QVariant("true");
+    QTest::newRow("a comment with no blank") << QByteArray("[A]\nb=1;x\n") << "A/b" << QVariant("1");
+    QTest::newRow("a tab before the comment") << QByteArray("[A]\nb=1\t; c\n") << "A/b" << QVariant("1");
+    QTest::newRow("';' inside quotes") << QByteArray("[A]\nb=\"x; y\" ; comment\n") << "A/b" << QVariant("x; y");
+    QTest::newRow("'=' inside quotes") << QByteArray("[A]\nb=\"x=1\"\n") << "A/b" << QVariant("x=1");
+    QTest::newRow("a comment after a group") << QByteArray("[Theme] ; colours\nselectThemeIndex=1\n") << theme
+                                             << QVariant("1");
+    QTest::newRow("old Mac line ends") << QByteArray("[AutoStart]\risAutoStart=false\r[Theme]\rselectThemeIndex=1\r")
+                                       << theme << QVariant("1");
+    QTest::newRow("CRLF") << QByteArray("[Theme]\r\nselectThemeIndex=1\r\n") << theme << QVariant("1");
+    QTest::newRow("LF") << QByteArray("[Theme]\nselectThemeIndex=1\n") << theme << QVariant("1");
+    QTest::newRow("line ends of every kind") << QByteArray("[A]\r\nb=1\rc=2\nd=3") << "A/d" << QVariant("3");
+    QTest::newRow("a comment ending in a backslash")
+        << QByteArray("[AutoStart]\nisAutoStart=false\n; backup in D:\\\n[Theme]\nselectThemeIndex=1\n") << theme
+        << QVariant("1");
+    QTest::newRow("a comment ending in a backslash, CR")
+        << QByteArray("[AutoStart]\risAutoStart=false\r; backup in D:\\\r[Theme]\rselectThemeIndex=1\r") << theme
+        << QVariant("1");
+    QTest::newRow("a value carried on") << QByteArray("[A]\nb=one \\\n  two\nc=3\n") << "A/b" << QVariant("one   two");
+    QTest::newRow("a value carried on over CRLF") << QByteArray("[A]\r\nb=one\\\r\ntwo\r\n") << "A/b"
+                                                  << QVariant("onetwo");
+    QTest::newRow("a key carried on") << QByteArray("[A]\nke\\\ny=1\n") << "A/ke/\ny" << QVariant("1");
+    QTest::newRow("a group and a key on one line") << QByteArray("[Theme] selectThemeIndex=1\n") << theme
+                                                   << QVariant();
+    QTest::newRow("a group left open") << QByteArray("[Theme\nselectThemeIndex=1\n") << theme << QVariant("1");
+    QTest::newRow("';' in a group's name") << QByteArray("[The;me]\nk=1\n") << "The/k" << QVariant("1");
+    QTest::newRow("names with blanks") << QByteArray("[My Group]\n key with blanks  =  v  \n")
+                                       << "My Group/key with blanks" << QVariant("v");
+    QTest::newRow("% escapes") << QByteArray("[A%20B]\nk%2Fl=1\nm%U4E2D=2\n") << "A B/k/l" << QVariant("1");
+    QTest::newRow("an empty value") << QByteArray("[A]\nb=\n") << "A/b" << QVariant("");
+    QTest::newRow("a value of blanks") << QByteArray("[A]\nb=   \n") << "A/b" << QVariant("");
+    QTest::newRow("quoted blanks") << QByteArray("[A]\nb=\"  \"\n") << "A/b" << QVariant("  ");
+    QTest::newRow("blanks before an escape") << QByteArray("[A]\nb=a \\q\n") << "A/b" << QVariant("a ");
+    QTest::newRow("blanks after a quoted part") << QByteArray("[A]\nb=\"a\" b  \n") << "A/b" << QVariant("ab  ");
+    QTest::newRow("a key set twice") << QByteArray("[A]\nb=1\nb=2\n") << "A/b" << QVariant("2");
+    QTest::newRow("a group named twice") << QByteArray("[A]\nb=1\n[C]\nd=1\n[A]\nb=3\n") << "A/b" << QVariant("3");
+    QTest::newRow("two groups naming one key") << QByteArray("[A\\B]\nk=2\n[A]\nB\\k=1\n") << "A/B/k" << QVariant("2");
+    QTest::newRow("keys differing in case") << QByteArray("[A]\nB=1\nb=2\n") << "A/B" << QVariant("1");
+    QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBF[Theme]\nselectThemeIndex=1\n") << theme
+                                       << QVariant("1");
+    QTest::newRow("a byte order mark before a key") << QByteArray("\xEF\xBB\xBFplain=1\n") << "plain" << QVariant();
+    QTest::newRow("a byte order mark, a blank line") << QByteArray("\xEF\xBB\xBF\nplain=1\n") << "plain"
+                                                     << QVariant("1");
+    QTest::newRow("lines of blanks only") << QByteArray("[A]\n   \n\t\nb=1\n") << "A/b" << QVariant("1");
+    QTest::newRow("a page break") << QByteArray("[A]\nb=1\n\f\n[C]\nd=2\n") << "C/d" << QVariant("2");
+    QTest::newRow("'=' with no key") << QByteArray("[A]\n=1\nb=2\n") << "A/b" << QVariant("2");
+    QTest::newRow("'#' lines") << QByteArray("# note\n#k=1\n[A]\nb=1\n") << "#k" << QVariant("1");
+    QTest::newRow("[General]") << QByteArray("[General]\nk=1\n") << "k" << QVariant("1");
+    QTest::newRow("[%General]") << QByteArray("[%General]\nk=1\n") << "General/k" << QVariant("1");
+    QTest::newRow("a list") << QByteArray("[A]\nb=a, b\n") << "A/b" << QVariant(QStringList{"a", "b"});
+    QTest::newRow("a list with a quoted comma") << QByteArray("[A]\nb=\"a, b\", c\n") << "A/b"
+                                                << QVariant(QStringList{"a, b", "c"});
+    QTest::newRow("a list ending in a comma") << QByteArray("[A]\nb=only,\n") << "A/b"
+                                              << QVariant(QStringList{"only", ""});
+    QTest::newRow("@ByteArray") << QByteArray("[A]\nb=@ByteArray(raw)\n") << "A/b" << QVariant(QByteArray("raw"));
+    QTest::newRow("@ByteArray cut by a ';'") << QByteArray("[A]\nb=@ByteArray(raw ; not a comment)\n") << "A/b"
+                                             << QVariant("@ByteArray(raw");
+    QTest::newRow("@Rect") << QByteArray("[A]\nb=@Rect(1 2 3 4)\n") << "A/b" << QVariant(QRect(1, 2, 3, 4));
+    QTest::newRow("@Size with a bracket inside") << QByteArray("[A]\nb=@Size(1)2)\n") << "A/b" << QVariant(QSize(1, 12));
+    QTest::newRow("@@") << QByteArray("[A]\nb=@@x\n") << "A/b" << QVariant("@x");
+    QTest::newRow("escapes") << QByteArray("[A]\nb=\\x4e2d\\t\\101\\q\n") << "A/b"
+                             << QVariant(QString::fromUtf8("中\tA"));
+    QTest::newRow("a quote over a line end") << QByteArray("[A]\nb=\"one\ntwo\"\nc=3\n") << "A/b"
+                                             << QVariant("one\ntwo");
+    QTest::newRow("a quote left open") << QByteArray("[A]\nb=\"one\n[Theme]\nselectThemeIndex=1\n") << theme
+                                       << QVariant();
+    QTest::newRow("UTF-8") << QByteArray("[User]\nname=Zo\xC3\xAB \xE4\xB8\xAD\xE6\x96\x87\n") << "User/name"
+                           << QVariant(QString::fromUtf8("Zoë 中文"));
+    QTest::newRow("Latin-1") << QByteArray("[User]\nname=Zo\xEB\n") << "User/name" << QVariant(QString::fromUtf8("Zoë"));
+    QTest::newRow("no line end at the end") << QByteArray("[Theme]\nselectThemeIndex=4") << theme << QVariant("4");
+}
+
+// The format reads what Qt's INI format reads of the same bytes, key for
+// key and value for value.
+void TestIniSettings::readsAsQtReads()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    const QString difference = differenceFromQt(text);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QSettings::SettingsMap read = iniSettingsFormat::fromText(text);
+    QCOMPARE(read.contains(key), value.isValid());
+    if (value.isValid())
+        QCOMPARE(shownValue(read.value(key)), shownValue(value));
+}
+
+// Texts of the pieces people and accidents put into settings files, put
+// together at random: the format reads each as Qt reads it.
+void TestIniSettings::randomTextsReadAsQtReads()
+{
+    static const char *const pieces[] = {
+        "[", "]", "=", ";", "#", "\"", ",", "\\", "\n", "\r", "\r\n", " ", "\t", "\f", "\v", "%", "%U", "%2F",
+        "%41", "%U00e9", "%+1", "%-1", "@", "@ByteArray(", "@Rect(", "@Size(", "@Point(", "@Variant(", "@String(",
+        "@Invalid()", "@@", ")", "(", "x", "\\x", "\\x4e2d", "\\xg", "\\0", "\\7", "\\18", "\\n", "\\q", "\\\"",
+        "General", "general", "%General", "a", "b", "k", "A", "1", "3 4", "Zo\xC3\xAB", "\xE9", "\xE4\xB8\xAD",
+        "\xEF\xBB\xBF", "/", "F", "\\\n", "\\\r\n", "\\\n\r", "\\\r", "\n[A]\n", "\n[B]\nk=", "\nk=", " ; c\n",
+        "\n; x\\\n", "\"\n", "[A] k=1\n", "\xC3"};
+    QRandomGenerator random(20240229);
+    const int pieceCount = int(sizeof pieces / sizeof *pieces);
+    // Skipped lines are logged by the thousand here.
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QString difference;
+    QByteArray text;
+    for (int round = 0; round < 1500 && difference.isEmpty(); ++round) {
+        text = random.bounded(8) == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        for (int n = random.bounded(1, 30); n > 0; --n)
+            text += pieces[random.bounded(pieceCount)];
+        difference = differenceFromQt(text);
+    }
+    qInstallMessageHandler(before);
+    iniSettingsFormat::takeSkippedLines();
+    QVERIFY2(difference.isEmpty(), qPrintable(shownValue(QString::fromLatin1(text)) + ": " + difference));
+}
+
+void TestIniSettings::whatIsNotReadIsLogged_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("logged");
+    QTest::newRow("a group and a key on one line")
+        << QByteArray("[AutoStart]\nisAutoStart=true\n[Theme] selectThemeIndex=1\n")
+        << QStringList{"line 3 has more after the group's name, which is not read: [Theme] selectThemeIndex=1"};
+    QTest::newRow("a group left open") << QByteArray("[Theme\nselectThemeIndex=1\n")
+                                       << QStringList{"line 1 opens a group it does not close: [Theme"};
+    QTest::newRow("no setting, old Mac line ends") << QByteArray("[A]\rb=1\rselectThemeIndex 2\r")
+                                                   << QStringList{"line 3 is no setting, skipped: selectThemeIndex 2"};
+    QTest::newRow("no setting, after a comment ending in a backslash")
+        << QByteArray("; in D:\\\r\nstray\r\n[Theme]\r\nselectThemeIndex=1\r\n")
+        << QStringList{"line 2 is no setting, skipped: stray"};
+    QTest::newRow("a key set twice") << QByteArray("[A]\nb=1\nc=2\nb=3\n")
+                                     << QStringList{"line 2 is set again on line 4, skipped: b=1"};
+    QTest::newRow("a byte order mark before a key")
+        << QByteArray("\xEF\xBB\xBFplain=1\n")
+        << QStringList{"line 1 starts with a byte order mark, which is read as part of its key: plain=1"};
+    QTest::newRow("comments, blank lines, comments after values")
+        << QByteArray("; made by hand\n\n# note\n[Theme] ; colours\nselectThemeIndex=1 ; light\n") << QStringList();
+}
+
+// What the format does not read of a file (as Qt does not) is said, with
+// the line it is on; comments are not.
+void TestIniSettings::whatIsNotReadIsLogged()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, logged);
+    QStringList skipped;
+    iniSettingsFormat::fromText(text, &skipped);
+    QCOMPARE(skipped, logged);
+}
+
 void TestIniSettings::filesWrittenBeforeStillRead()
 {
     // A settings file as the program wrote it before values kept their
@@ -183,7 +428,8 @@ void TestIniSettings::filesWrittenBeforeStillRead()
     QCOMPARE(s.value("oldVersion/VersionInfo"), QVariant(QString("V_1.04.02")));
     QCOMPARE(s.value("Texts/at"), QVariant(QString("@home")));
     QCOMPARE(s.value("Texts/list").toStringList(), QStringList({"one", "two, three"}));
-    QCOMPARE(s.value("Texts/one").toStringList(), QStringList({"only"}));
+    // A list of one as it was written then: Qt reads it as two texts.
+    QCOMPARE(s.value("Texts/one").toStringList(), QStringList({"only", ""}));
     QCOMPARE(s.value("Texts/bytes"), QVariant(QString("raw bytes")));
     QCOMPARE(s.value("Texts/name"), QVariant(QString::fromUtf8("中文")));
 }

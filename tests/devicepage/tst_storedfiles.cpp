@@ -4,6 +4,7 @@
 #include "damagedFiles.h"
 #include "fileSizeLimit.h"
 #include "devicepage/deviceLoadFixture.h"
+#include "platform/AtomicFileWriter.h"
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
 #include "ui_DDevicePage.h"
 #include "widgets/DSaveOutcome.h"
@@ -13,6 +14,9 @@
 #include <QtTest>
 
 #include <tinyxml.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -45,6 +49,8 @@ private slots:
     void damagedOnboardFile();
     void damagedFileToldAfterItsDefaults_data();
     void damagedFileToldAfterItsDefaults();
+    void firstLoadOnFullDiskToldWhere_data();
+    void firstLoadOnFullDiskToldWhere();
 };
 
 void TestStoredFiles::damagedProfile_data()
@@ -165,7 +171,44 @@ void TestStoredFiles::damagedFileToldAfterItsDefaults()
     }
     const QString aside = folder + "/" + damagedFiles::asideOf(path).value(0);
     QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().startsWith(DSaveOutcome::setAsideText(path, aside, !writeFails)), qPrintable(told.first()));
+    // A profile's notice gives the system's reason too.
+    const QString reason = writeFails && file == "profile" ? QString::fromLocal8Bit(std::strerror(EFBIG)) : QString();
+    QVERIFY2(told.first().startsWith(DSaveOutcome::setAsideText(path, aside, !writeFails, {}, reason)),
+             qPrintable(told.first()));
+    QVERIFY(!DSaveOutcome::failed());
+}
+
+void TestStoredFiles::firstLoadOnFullDiskToldWhere_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("error"); // a file-size limit's, or a full disk's
+    for (const char *model : {"VR43RGB", "MQ70"}) {
+        QTest::addRow("%s, file-size limit", model) << model << EFBIG;
+        QTest::addRow("%s, full disk", model) << model << ENOSPC;
+    }
+}
+
+// A device's first load writes its profile. Where it cannot be written (a
+// file-size limit stands for a full disk) the notice that stays says so
+// once, with the file's folder and the system's reason; no passing "could
+// not save the change" for a change the user never made.
+void TestStoredFiles::firstLoadOnFullDiskToldWhere()
+{
+    QFETCH(QString, model);
+    QFETCH(int, error);
+    const QString path = DDeviceConnections::profileFilePathOf(model, kSerialA);
+    DSaveOutcome::failed(); // nothing unclaimed from before
+    std::unique_ptr<Loaded> loaded;
+    if (error == EFBIG) {
+        FileSizeLimit limit(40);
+        loaded = load(model);
+    } else {
+        AtomicFileWriter::setFailAfterBytes(0);
+        loaded = load(model);
+        AtomicFileWriter::setFailAfterBytes(-1);
+    }
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(loaded->told, QStringList{DSaveOutcome::notSavedText(path, QString::fromLocal8Bit(std::strerror(error)))});
     QVERIFY(!DSaveOutcome::failed());
 }
 

@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -75,6 +77,20 @@ int runApplicationChild(int argc, char **argv)
     return 0;
 }
 
+std::atomic<bool> g_pauseAtSettingsRename{false};
+
+// A settings save that stops at its rename, as one killed there would,
+// but alive and holding its lock until the test kills it.
+int runPausedSettingsSave(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QSettings settings(QString::fromLocal8Bit(argv[2]), iniSettingsFormat::format());
+    settings.setValue("Theme/selectThemeIndex", 3);
+    g_pauseAtSettingsRename = true;
+    settings.sync();
+    return 1;
+}
+
 int runCrashChild(const char *dumpDir)
 {
     CrashHandler::install(QString::fromLocal8Bit(dumpDir));
@@ -120,6 +136,22 @@ int runLockedCrashChild(const char *dumpDir, const char *noticeProgram)
 
 } // namespace
 
+// Every rename of this program comes here: the paused save's stops at the
+// one that would put the settings file in place.
+extern "C" int rename(const char *from, const char *to)
+{
+    const size_t length = std::strlen(to);
+    const char settings[] = "/ZandroConfig.ini";
+    if (g_pauseAtSettingsRename && length >= sizeof settings - 1
+        && std::strcmp(to + length - (sizeof settings - 1), settings) == 0) {
+        std::printf("at rename\n");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -135,7 +167,9 @@ private slots:
     void handEditedSettingsKeptOrSetAside();
     void autoStartSettingFollowsTheEntry_data();
     void autoStartSettingFollowsTheEntry();
+    void fullDiskAtFirstStartIsToldWhere_data();
     void fullDiskAtFirstStartIsToldWhere();
+    void cutSettingsSaveClearedOnceItsWriterIsGone();
     void unchangedStartWritesNothing_data();
     void unchangedStartWritesNothing();
     void autoUpHidesWindow_data();
@@ -152,6 +186,11 @@ private slots:
 
 private:
     QString runChild(PrivateHome &home, const QStringList &args, const QString &locale = "C");
+    // The same on a full disk: the child's data folder is a small file
+    // system of its own, filled up, seen only by the child (and gone with
+    // it), holding settings as the settings file where they are given.
+    // A null text where no such file system can be mounted here.
+    QString runChildOnFullDisk(PrivateHome &home, const QByteArray &settings, const QStringList &args);
     // The child's settings folder in home.
     static QString userConfigDir(const PrivateHome &home) { return home.data.path() + "/test_startup/UserConfig"; }
 };
@@ -167,6 +206,39 @@ QString TestStartup::runChild(PrivateHome &home, const QStringList &args, const 
         return QString();
     // The child ends by itself: an instrumented build's leak check runs.
     const QByteArray ended = E2eProgram::endedCleanly(child, child.processId(), 30000);
+    if (!ended.isEmpty())
+        return "the child did not end cleanly: " + QString::fromLocal8Bit(ended);
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+}
+
+QString TestStartup::runChildOnFullDisk(PrivateHome &home, const QByteArray &settings, const QStringList &args)
+{
+    // A mount namespace of the child's own (a user namespace's where the
+    // test is not root): the mount ends with the child, whatever happens.
+    const QString source = home.runtime.path() + "/settings-source";
+    if (!writeWholeFile(source, settings))
+        return "the settings could not be put in place";
+    const QString script = "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 97\n"
+                           "mkdir -p \"$1/test_startup/UserConfig\"\n"
+                           "[ -s \"$2\" ] && cp \"$2\" \"$1/test_startup/UserConfig/ZandroConfig.ini\"\n"
+                           "cat /dev/zero > \"$1/filler\" 2>/dev/null\n"
+                           "shift 2\n"
+                           "exec \"$@\"\n";
+    QProcess child;
+    QProcessEnvironment env = home.environment();
+    env.insert("LC_ALL", "en_US.UTF-8");
+    child.setProcessEnvironment(env);
+    child.start("unshare", QStringList{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh",
+                                       home.data.path(), source, QCoreApplication::applicationFilePath()}
+                               + args);
+    if (!child.waitForStarted())
+        return QString();
+    const QByteArray ended = E2eProgram::endedCleanly(child, child.processId(), 30000);
+    // 97: the mount was refused; unshare's own complaint: no namespace.
+    const bool refused = child.exitStatus() == QProcess::NormalExit && child.exitCode() != 0
+                         && (child.exitCode() == 97 || child.readAllStandardError().startsWith("unshare: "));
+    if (refused)
+        return QString();
     if (!ended.isEmpty())
         return "the child did not end cleanly: " + QString::fromLocal8Bit(ended);
     return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
@@ -328,26 +400,40 @@ void TestStartup::handEditedSettingsKeptOrSetAside_data()
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("logged"); // a skipped line's log text
     QTest::addColumn<QString>("name");   // Mine/name as read back after the start
+    QTest::addColumn<QString>("theme");  // the theme written back, where the text is read
     const QByteArray mine = "[AutoStart]\nisAutoStart=false\n\n[Theme]\nselectThemeIndex=1\n";
     QTest::newRow("a stray line") << mine + "selectThemeIndex 2\n" << true
-                                  << "line 6 is no setting, skipped: selectThemeIndex 2" << QString();
+                                  << "line 6 is no setting, skipped: selectThemeIndex 2" << QString() << "1";
     QTest::newRow("a key without =") << QByteArray("lonelykey\n") + mine << true
-                                     << "line 1 is no setting, skipped: lonelykey" << QString();
+                                     << "line 1 is no setting, skipped: lonelykey" << QString() << "1";
     QTest::newRow("an unclosed [group") << QByteArray("[Theme\nselectThemeIndex=1\n[AutoStart]\nisAutoStart=false\n")
-                                        << true << "line 1 opens a group it does not close: [Theme" << QString();
-    QTest::newRow("unknown keys") << mine + "[Mine]\ncolour=blue\nname=kept\n" << true << QString() << "kept";
+                                        << true << "line 1 opens a group it does not close: [Theme" << QString() << "1";
+    QTest::newRow("unknown keys") << mine + "[Mine]\ncolour=blue\nname=kept\n" << true << QString() << "kept" << "1";
     QTest::newRow("UTF-8") << mine + "[Mine]\nname=Zo\xC3\xAB \xE4\xB8\xAD\xE6\x96\x87\n" << true << QString()
-                           << QString::fromUtf8("Zoë 中文");
-    QTest::newRow("Latin-1") << mine + "[Mine]\nname=Zo\xEB\n" << true << QString() << QString::fromUtf8("Zoë");
-    QTest::newRow("CRLF") << QByteArray(mine).replace("\n", "\r\n") << true << QString() << QString();
-    QTest::newRow("BOM") << "\xEF\xBB\xBF" + mine << true << QString() << QString();
-    QTest::newRow("NUL bytes") << mine + QByteArray(16, '\0') << false << QString() << QString();
+                           << QString::fromUtf8("Zoë 中文") << "1";
+    QTest::newRow("Latin-1") << mine + "[Mine]\nname=Zo\xEB\n" << true << QString() << QString::fromUtf8("Zoë") << "1";
+    QTest::newRow("CRLF") << QByteArray(mine).replace("\n", "\r\n") << true << QString() << QString() << "1";
+    QTest::newRow("BOM") << "\xEF\xBB\xBF" + mine << true << QString() << QString() << "1";
+    QTest::newRow("NUL bytes") << mine + QByteArray(16, '\0') << false << QString() << QString() << "1";
     QByteArray binary(2000, '\0');
     for (int i = 0; i < binary.size(); ++i)
         binary[i] = char((i * 151 + 7) % 256);
-    QTest::newRow("a binary file") << binary << false << QString() << QString();
+    QTest::newRow("a binary file") << binary << false << QString() << QString() << "1";
     QTest::newRow("over the size limit") << mine + QByteArray("[Pad]\n") + QByteArray("k=vvvvvvvvvvvv\n").repeated(80000)
-                                         << false << QString() << QString();
+                                         << false << QString() << QString() << "1";
+    // Read as Qt reads them: the comment is no part of the value, CR ends a
+    // line, a comment's backslash carries nothing on.
+    QTest::newRow("a comment after the theme") << QByteArray(mine).replace("=1\n", "=1 ; light\n") << true
+                                               << QString() << QString() << "1";
+    QTest::newRow("old Mac line ends") << QByteArray(mine).replace("\n", "\r") << true << QString() << QString()
+                                       << "1";
+    QTest::newRow("a comment ending in a backslash")
+        << QByteArray("[AutoStart]\nisAutoStart=false\n; backup in D:\\\n[Theme]\nselectThemeIndex=1\n") << true
+        << QString() << QString() << "1";
+    // Qt reads the group only: the theme is lost, and the log says so.
+    QTest::newRow("a group and its key on one line")
+        << QByteArray("[AutoStart]\nisAutoStart=false\n[Theme] selectThemeIndex=1\n") << true
+        << "line 3 has more after the group's name, which is not read: [Theme] selectThemeIndex=1" << QString() << "0";
 }
 
 // One start over a hand-edited settings file: where it is text, the user's
@@ -360,6 +446,7 @@ void TestStartup::handEditedSettingsKeptOrSetAside()
     QFETCH(bool, kept);
     QFETCH(QString, logged);
     QFETCH(QString, name);
+    QFETCH(QString, theme);
     PrivateHome home;
     const QString dir = userConfigDir(home);
     const QString path = dir + "/ZandroConfig.ini";
@@ -382,7 +469,7 @@ void TestStartup::handEditedSettingsKeptOrSetAside()
     }
     QVERIFY2(aside.isEmpty(), qPrintable(aside.join(',')));
     QVERIFY2(told.isEmpty(), qPrintable(told.join('|')));
-    QCOMPARE(s.value("Theme/selectThemeIndex").toString(), QString("1"));
+    QCOMPARE(s.value("Theme/selectThemeIndex").toString(), theme);
     if (!name.isEmpty())
         QCOMPARE(QSettings(path, iniSettingsFormat::format()).value("Mine/name").toString(), name);
     if (!logged.isEmpty()) {
@@ -447,22 +534,123 @@ void TestStartup::autoStartSettingFollowsTheEntry()
     QCOMPARE(readWholeFile(entryPath), entryBytes);
 }
 
-// A first start on a full disk (a file-size limit stands for it) tells the
-// user in the notice that stays which files could not be saved, where and
-// why, not in a toast that is gone in a second.
+void TestStartup::fullDiskAtFirstStartIsToldWhere_data()
+{
+    QTest::addColumn<QString>("disk"); // "size limit", "full" or "folder" (one in the settings file's place)
+    QTest::addColumn<bool>("damaged"); // a settings file that is no settings text is there
+    QTest::addColumn<int>("error");    // the system's reason
+    QTest::newRow("file-size limit") << "size limit" << false << EFBIG;
+    QTest::newRow("file-size limit, a damaged settings file") << "size limit" << true << EFBIG;
+    QTest::newRow("full disk") << "full" << false << ENOSPC;
+    QTest::newRow("full disk, a damaged settings file") << "full" << true << ENOSPC;
+    QTest::newRow("a folder in place of the settings file") << "folder" << false << EISDIR;
+}
+
+// A first start where its files cannot be written tells the user in the
+// notice that stays which files could not be saved, where and for the
+// system's reason (not in a toast that is gone in a second), each once;
+// a damaged settings file's notice says its defaults could not be
+// written, and why, and never that they were restored.
 void TestStartup::fullDiskAtFirstStartIsToldWhere()
+{
+    QFETCH(QString, disk);
+    QFETCH(bool, damaged);
+    QFETCH(int, error);
+    PrivateHome home;
+    const QString dir = userConfigDir(home);
+    const QString path = dir + "/ZandroConfig.ini";
+    const QByteArray junk = QByteArray("\x01\x02[junk]\n") + QByteArray(600, '\0');
+    const QStringList args = {"--app-child", "--tray", "--told"};
+    QString out;
+    if (disk == "full") {
+        out = runChildOnFullDisk(home, damaged ? junk : QByteArray(), args);
+        if (out.isNull())
+            QSKIP("no file system of the test's own can be mounted here");
+    } else {
+        QVERIFY(QDir().mkpath(dir));
+        if (damaged)
+            QVERIFY(writeWholeFile(path, junk));
+        if (disk == "folder")
+            QVERIFY(QDir().mkpath(path));
+        out = runChild(home, disk == "size limit" ? args + QStringList{"--file-size-limit=40"} : args, "en_US.UTF-8");
+    }
+    QVERIFY2(out.startsWith("visible=1 "), qPrintable(out));
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    const QStringList told = out.split('\n').filter(QRegularExpression("^told="));
+    const QString macroTold = "told=" + DSaveOutcome::notSavedText(dir + "/zandroMacro.xml", reason);
+    QCOMPARE(told.filter("zandroMacro.xml"), disk == "folder" ? QStringList() : QStringList{macroTold});
+    QString settingsTold = "told=" + DSaveOutcome::notSavedText(path, reason);
+    if (damaged) {
+        const QString aside = QRegularExpression("ZandroConfig\\.ini\\.bad-\\d{8}-\\d{6}").match(out).captured();
+        QVERIFY2(!aside.isEmpty(), qPrintable(out));
+        settingsTold = "told=" + DSaveOutcome::setAsideText(path, dir + "/" + aside, false, {}, reason);
+        if (disk != "full")
+            QVERIFY(readWholeFile(dir + "/" + aside) == junk);
+    }
+    QCOMPARE(told.filter("ZandroConfig.ini"), QStringList{settingsTold});
+}
+
+// A settings save killed at its rename leaves the new file under Qt's
+// temporary name, "ZandroConfig.ini.XXXXXX": a start removes it once its
+// writer is gone, not while the writer lives, and nothing else: not a copy
+// of the user's of that shape made before, nor that shape of another
+// file's, nor one in another folder.
+void TestStartup::cutSettingsSaveClearedOnceItsWriterIsGone()
 {
     PrivateHome home;
     const QString dir = userConfigDir(home);
-    const QString out = runChild(home, {"--app-child", "--tray", "--told", "--file-size-limit=40"}, "en_US.UTF-8");
-    QVERIFY2(out.startsWith("visible=1 "), qPrintable(out));
-    const QStringList told = out.split('\n').filter(QRegularExpression("^told="));
-    for (const QString &file : {QStringLiteral("zandroMacro.xml"), QStringLiteral("ZandroConfig.ini")}) {
-        const QString start = "told=" + file + " could not be saved in " + dir + ": ";
-        const QStringList lines = told.filter(start);
-        QVERIFY2(lines.size() == 1 && lines.first().startsWith(start) && lines.first().size() > start.size(),
-                 qPrintable(told.join('|')));
+    const QString path = dir + "/ZandroConfig.ini";
+    QVERIFY(runChild(home, {"--app-child"}, "en_US.UTF-8").startsWith("visible="));
+    const QByteArray settings = readWholeFile(path);
+    QVERIFY(settings.contains("selectThemeIndex=0"));
+    const QString backup = dir + "/ZandroConfig.ini.backup";
+    QVERIFY(writeWholeFile(backup, settings));
+    {
+        QFile made(backup);
+        QVERIFY(made.open(QIODevice::ReadWrite));
+        QVERIFY(made.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
+
+    QProcess saver;
+    saver.setProcessEnvironment(home.environment());
+    saver.start(QCoreApplication::applicationFilePath(), {"--paused-settings-save", path});
+    QVERIFY(saver.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(saver.canReadLine() || saver.waitForReadyRead(100), 10000);
+    QCOMPARE(saver.readLine(), QByteArray("at rename\n"));
+    const QRegularExpression cutShape("^ZandroConfig\\.ini\\.[A-Za-z]{6}$");
+    const auto cutSaves = [&] {
+        QStringList found;
+        for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
+            if (cutShape.match(name).hasMatch() && name != "ZandroConfig.ini.backup")
+                found << name;
+        }
+        return found;
+    };
+    const QStringList cut = cutSaves();
+    QCOMPARE(cut.size(), 1);
+    QVERIFY(readWholeFile(dir + "/" + cut.first()).contains("selectThemeIndex=3"));
+    // Beside it, of that shape too, written after the cut save began.
+    const QString device = dir + "/VR43RGB/A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6";
+    QVERIFY(QDir().mkpath(device));
+    const QStringList others = {dir + "/zandroMacro.xml.QwErTy", device + "/ZandroConfig.ini.AbCdEf",
+                                dir + "/ZandroConfig.ini.tmp123"};
+    for (const QString &other : others)
+        QVERIFY(writeWholeFile(other, settings));
+
+    // The writer still holds its lock: what it wrote stays.
+    QVERIFY(runChild(home, {"--app-child"}, "en_US.UTF-8").startsWith("visible="));
+    QCOMPARE(cutSaves(), cut);
+
+    saver.kill();
+    QVERIFY(saver.waitForFinished(10000));
+    QVERIFY(QFileInfo::exists(path + ".lock"));
+    QVERIFY(runChild(home, {"--app-child"}, "en_US.UTF-8").startsWith("visible="));
+    QCOMPARE(cutSaves(), QStringList());
+    QVERIFY(!QFileInfo::exists(path + ".lock"));
+    QCOMPARE(readWholeFile(path), settings);
+    QCOMPARE(readWholeFile(backup), settings);
+    for (const QString &other : others)
+        QVERIFY2(QFileInfo::exists(other), qPrintable(other));
 }
 
 void TestStartup::unchangedStartWritesNothing_data()
@@ -727,6 +915,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--app-child") == 0)
         return runApplicationChild(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--paused-settings-save") == 0)
+        return runPausedSettingsSave(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--crash-child") == 0)
         return runCrashChild(argv[2]);
     if (argc > 3 && std::strcmp(argv[1], "--locked-crash-child") == 0)

@@ -5,9 +5,7 @@
 #include "config/startSettings.h"
 #include "config/xmlInterface.h"
 #include "config/xmlSaveLeftovers.h"
-#include "config/xmlSaveWatch.h"
 #include "ui/settings/DAutoStartSetting.h"
-#include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -28,17 +26,14 @@ void DStartFiles::clearLeftovers(const QString &dataFolder)
 {
     xmlSaveLeftovers::removeStaleBelow(dataFolder);
     xmlSaveLeftovers::removeStaleOnce(DAutoStartSetting::entryPath());
+    // Before the first save of the settings, which would take the lock a
+    // killed save left.
+    iniSettingsFormat::removeCutSaves(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()));
 }
 
 void DStartFiles::makeMacroFile(xmlInterface &store, const QString &path, const DStoredFiles::Tell &tell)
 {
-    const xmlSaveWatch write;
     DStoredFiles::makeUsable(path, [&store, &path] { store.CreateXmlFile(path.toLocal8Bit().toStdString()); }, tell);
-    // A damaged file's failure is told with it already.
-    if (write.failed() && xmlSaveWatch::hasUnclaimed()) {
-        write.claim();
-        logAndTell(DSaveOutcome::notSavedText(path, xmlSaveWatch::lastReason()), tell);
-    }
 }
 
 void DStartFiles::writeFirstRunSettings(QSettings &settings, const QString &path, const DStoredFiles::Tell &tell)
@@ -66,10 +61,15 @@ void DStartFiles::writeFirstRunSettings(QSettings &settings, const QString &path
         if (!settings.contains(QLatin1String(key)))
             settings.setValue(QLatin1String(key), true);
     }
-    settings.sync();
-    const bool written = settings.status() == QSettings::NoError;
-    for (const iniSettingsFormat::SetAside &file : setAside)
-        DStoredFiles::tellSetAside(file.path, file.check, written, {}, tell);
-    if (!written)
-        logAndTell(DSaveOutcome::notSavedText(path, iniSettingsFormat::lastWriteError()), tell);
+    QString reason;
+    const bool written = iniSettingsFormat::save(settings, &reason);
+    bool toldWithCopy = false;
+    for (const iniSettingsFormat::SetAside &file : setAside) {
+        DStoredFiles::tellSetAside(file.path, file.check, written, {}, tell, written ? QString() : reason);
+        toldWithCopy = toldWithCopy || file.path == path;
+    }
+    // A damaged file's notice says already that its defaults could not be
+    // written, and why.
+    if (!written && !toldWithCopy)
+        DStoredFiles::tellNotSaved(path, reason, tell);
 }

@@ -16,7 +16,7 @@ class DStartFiles
 public:
     // Finishes the group saves a crash cut and removes dead writers'
     // temporaries in dataFolder and below (every device's folder, plugged
-    // in or not) and beside the autostart entry.
+    // in or not), beside the autostart entry and beside the settings file.
     static void clearLeftovers(const QString &dataFolder);
     // Makes path a usable macro file: set aside when damaged, made when
     // missing.

@@ -19,13 +19,23 @@ xmlStoredFile::State DStoredFiles::makeUsable(const QString &path, const std::fu
     xmlSaveWatch watch;
     writeDefaults();
     const bool restored = !watch.failed();
-    if (isUnusable(file.state)) {
-        // This text says how the write went: the general failure notice
-        // would only repeat it.
-        watch.claim();
-        tellSetAside(path, file, restored, {}, tell);
-    }
+    // Nothing the user did asked for this write: it is told here, where and
+    // why, and the passing notice for failures no one told of stays away.
+    watch.claim();
+    if (isUnusable(file.state))
+        tellSetAside(path, file, restored, {}, tell, restored ? QString() : xmlSaveWatch::lastReason());
+    else if (!restored)
+        tellNotSaved(path, xmlSaveWatch::lastReason(), tell);
     return file.state;
+}
+
+void DStoredFiles::tellNotSaved(const QString &path, const QString &reason, const Tell &tell)
+{
+    const QString text = DSaveOutcome::notSavedText(path, reason);
+    qWarning().noquote() << text;
+    DDataManager::getInstance()->writeLog(text);
+    if (tell)
+        tell(text);
 }
 
 xmlStoredFile::Check DStoredFiles::check(const QString &path)
@@ -46,13 +56,15 @@ void DStoredFiles::log(const QString &path, const xmlStoredFile::Check &file)
 }
 
 void DStoredFiles::tellSetAside(const QString &path, const xmlStoredFile::Check &file, bool restored,
-                                const QList<DSaveOutcome::KeptFile> &companions, const Tell &tell)
+                                const QList<DSaveOutcome::KeptFile> &companions, const Tell &tell,
+                                const QString &reason)
 {
     const bool setAside = file.state == xmlStoredFile::State::SetAside;
-    DDataManager::getInstance()->writeLog(restored ? QStringLiteral("Defaults written in place of %1").arg(path)
-                                                   : QStringLiteral("Defaults could not be written in place of %1").arg(path));
+    DDataManager::getInstance()->writeLog(
+        restored ? QStringLiteral("Defaults written in place of %1").arg(path)
+                 : QStringLiteral("Defaults could not be written in place of %1: %2").arg(path, reason));
     if (tell)
-        tell(DSaveOutcome::setAsideText(path, setAside ? file.asidePath : QString(), restored, companions));
+        tell(DSaveOutcome::setAsideText(path, setAside ? file.asidePath : QString(), restored, companions, reason));
 }
 
 QList<iniSettingsFormat::SetAside> DStoredFiles::takeSettingsSetAside()

@@ -22,16 +22,22 @@ public:
     // Where path holds no usable file, calls writeDefaults to put the
     // defaults there, then tells (when given) of a file that had to be set
     // aside: with the copy's name, and whether the defaults went in its
-    // place. The state found.
+    // place (and why not); or, where there was no file, of defaults that
+    // could not be written, where and why. The state found.
     static xmlStoredFile::State makeUsable(const QString &path, const std::function<void()> &writeDefaults,
                                            const Tell &tell);
     // What path holds; a file that cannot be used is set aside and logged,
     // not told.
     static xmlStoredFile::Check check(const QString &path);
     // Tells of a file check() found unusable, after its defaults were
-    // written (restored) or could not be, with the files set aside with it.
+    // written (restored) or could not be (for the system's reason, when
+    // given), with the files set aside with it.
     static void tellSetAside(const QString &path, const xmlStoredFile::Check &file, bool restored,
-                             const QList<DSaveOutcome::KeptFile> &companions, const Tell &tell);
+                             const QList<DSaveOutcome::KeptFile> &companions, const Tell &tell,
+                             const QString &reason = QString());
+    // Logs and tells (when given) that path could not be written, where
+    // and for the system's reason.
+    static void tellNotSaved(const QString &path, const QString &reason, const Tell &tell);
     // The settings files set aside (and the lines of them skipped) since
     // the last call, logged; the set-aside ones are given back for telling
     // once the settings are written again.
