@@ -87,7 +87,6 @@ function(braxolt_test name)
     add_test(NAME ${name} COMMAND ${name})
     list(APPEND _env "QT_QPA_PLATFORM=offscreen")
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}")
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -104,7 +103,15 @@ function(braxolt_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
       "ASAN_OPTIONS=string_append:${_log};LSAN_OPTIONS=string_append:${_log};UBSAN_OPTIONS=string_append:${_log}")
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  # QtTest stops a test function after five minutes of its own, whatever
+  # CTest allows: a function that builds the program took longer on a small
+  # or busy machine and was stopped there. Each function may take the whole
+  # test's time (sanitizer factor included), so CTest's limit is the one that
+  # counts. ENVIRONMENT set again after this would replace the list: a test
+  # that needs more variables appends to it.
+  math(EXPR _functionMs "${T_TIMEOUT} * 1000")
+  list(APPEND _env "QTEST_FUNCTION_TIMEOUT=${_functionMs}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${T_TIMEOUT})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()

@@ -2,6 +2,7 @@
 
 #include "config/DDataManager.h"
 #include "device/HidBackend.h"
+#include "eventWaits.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
 #include "ui/firmware/DFirmwareUpgrade.h"
@@ -119,17 +120,8 @@ public:
         return false;
     }
 
-    static void settle()
-    {
-        QApplication::processEvents();
-        QTest::qWait(settleMs());
-    }
-    // How long each step waits for the window to settle after a click.
-    static int &settleMs()
-    {
-        static int ms = 20;
-        return ms;
-    }
+    // Lets the window take in what a step did: its layouts done and drawn.
+    static void settle() { settleEvents(); }
 
     // Every stop of the tour, in the order a user would reach them.
     void walk(const Visitor &visit)

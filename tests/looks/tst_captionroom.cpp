@@ -36,9 +36,6 @@ void TestCaptionRoom::initTestCase()
     font.setFamily(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);
     QApplication::setFont(font);
-    // Posted events settle the window after a click; a short wait is enough
-    // for the walk's 36 rounds to see the same widgets at the same sizes.
-    PageTour::settleMs() = 5;
 }
 
 namespace {

@@ -401,7 +401,6 @@ void TestContrast::initTestCase()
     font.setFamily(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);
     QApplication::setFont(font);
-    PageTour::settleMs() = 5;
 }
 
 // The window in one theme and direction as a first start shows it, walked

@@ -93,15 +93,26 @@ bool isKeyView(const QWidget *w)
 }
 
 // Tab until the named control has the focus, then Return, as a user would
-// reach it; false when Tab never gets there.
+// reach it; false when Tab never gets there or the press does nothing. A
+// button shows itself pressed for a moment first: the press is done once
+// the button has clicked.
 bool reachAndPress(const QString &name)
 {
     for (int i = 0; i < 80; ++i) {
         press(Qt::Key_Tab);
-        if (focus() && focus()->objectName() == name) {
+        QWidget *at = focus();
+        if (!at || at->objectName() != name)
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(at)) {
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
             press(Qt::Key_Return);
-            return true;
+            if (clicked.isEmpty() && !clicked.wait(10000))
+                return false;
+            PageTour::settle();
+        } else {
+            press(Qt::Key_Return);
         }
+        return true;
     }
     return false;
 }

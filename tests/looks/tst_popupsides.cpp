@@ -1,5 +1,6 @@
 #include "captionRoom.h"
 #include "devicepage/deviceLoadFixture.h"
+#include "eventWaits.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
@@ -78,8 +79,7 @@ void TestPopupSides::cleanup()
 
 void TestPopupSides::settle()
 {
-    QApplication::processEvents();
-    QTest::qWait(20);
+    settleEvents();
 }
 
 // A user's click elsewhere closes a pop-up; the test closes them itself, so
@@ -170,7 +170,7 @@ TestPopupSides::Opening TestPopupSides::prepare(const QString &popup)
     const bool onboard = popup.startsWith("on-board");
     if (onboard) {
         QTest::mouseClick(page.findChild<QPushButton *>("pushButton_OnboardMode"), Qt::LeftButton);
-        QTest::qWait(300);
+        settle();
     }
     if (popup == "explanation panel") {
         auto *button = page.findChild<QWidget *>("toolButton_Explain");

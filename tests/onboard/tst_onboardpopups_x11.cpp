@@ -1,4 +1,5 @@
 #include "devicepage/deviceLoadFixture.h"
+#include "eventWaits.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/profiles/onboardKeyboardKeyTool.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -38,6 +40,10 @@ private slots:
 
 private:
     static QList<ArrowWidget *> shownPopups();
+    // Opens the page's on-board view; false when it does not show.
+    static bool openOnboardView(DDevicePage &page);
+    // Puts the pointer there; true once the window has handled the move.
+    static bool pointAt(const QPoint &to);
     // Moves the pointer in small steps, as a hand does.
     static void glide(QPoint from, const QPoint &to);
 };
@@ -50,6 +56,36 @@ QList<ArrowWidget *> TestOnboardPopupsX11::shownPopups()
             shown << popup;
     }
     return shown;
+}
+
+bool TestOnboardPopupsX11::openOnboardView(DDevicePage &page)
+{
+    QTest::mouseClick(page.findChild<QPushButton *>("pushButton_OnboardMode"), Qt::LeftButton);
+    QWidget *view = page.findChild<DOnboardPage *>();
+    if (!view || !QTest::qWaitFor([view] { return view->isVisible(); }))
+        return false;
+    // Where its keys and buttons lie once laid out, as the user sees them:
+    // the layouts take a few rounds after the view shows.
+    settleEvents();
+    return true;
+}
+
+bool TestOnboardPopupsX11::pointAt(const QPoint &to)
+{
+    const bool wasInside = QApplication::topLevelAt(QCursor::pos()) != nullptr;
+    const bool inside = QApplication::topLevelAt(to) != nullptr;
+    if (QCursor::pos() == to || (!wasInside && !inside))
+        return true; // none of our windows sees the move
+    // Into a window the move comes as a move there, which the window hands
+    // the widgets under the pointer after their enters and leaves; out of
+    // them, as the window's leave.
+    const EventsSeen moved([to, inside](QObject *receiver, QEvent *event) {
+        if (inside)
+            return event->type() == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->globalPos() == to;
+        return event->type() == QEvent::Leave && receiver->isWindowType();
+    });
+    QCursor::setPos(to);
+    return QTest::qWaitFor([&moved] { return moved.count() > 0; }, 10000);
 }
 
 void TestOnboardPopupsX11::glide(QPoint from, const QPoint &to)
@@ -81,8 +117,7 @@ void TestOnboardPopupsX11::oneWindowWhilePointed()
     QWidget *button = page.findChild<QWidget *>("toolButton_Explain");
     QVERIFY(button->isVisible());
     const QPoint centre = button->mapToGlobal(button->rect().center());
-    QCursor::setPos(centre + from);
-    QTest::qWait(200);
+    QVERIFY(pointAt(centre + from));
     QVERIFY(shownPopups().isEmpty());
 
     glide(centre + from, centre);
@@ -118,10 +153,8 @@ void TestOnboardPopupsX11::keyTipPassesClicks()
     page.resize(1278, 668);
     page.move(0, 0);
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QTest::mouseClick(page.findChild<QPushButton *>("pushButton_OnboardMode"), Qt::LeftButton);
+    QVERIFY(openOnboardView(page));
     auto *keys = page.findChild<DOnboardPage *>();
-    QVERIFY(keys);
-    QTest::qWait(300);
     QWidget *more = page.findChild<QWidget *>("pushButton_OnboardConfigMoreOperate");
     QVERIFY(more->isVisible());
     const QPoint target = more->mapToGlobal(more->rect().center());
@@ -160,10 +193,8 @@ void TestOnboardPopupsX11::cutCapShowsOnePopup()
     // Tool tips show over the active window.
     page.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&page));
-    QTest::mouseClick(page.findChild<QPushButton *>("pushButton_OnboardMode"), Qt::LeftButton);
+    QVERIFY(openOnboardView(page));
     auto *keys = page.findChild<DOnboardPage *>();
-    QVERIFY(keys);
-    QTest::qWait(300);
     SoftKeyboardButCustom *cap = keys->getKeyButtonMap().value(231);
     QVERIFY(cap && cap->isVisible());
     QVERIFY2(cap->text().endsWith(QChar(0x2026)), qPrintable(cap->text()));
@@ -171,12 +202,18 @@ void TestOnboardPopupsX11::cutCapShowsOnePopup()
     QVERIFY(!whole.isEmpty());
 
     const QPoint centre = cap->mapToGlobal(cap->rect().center());
-    QCursor::setPos(centre + QPoint(0, 40));
-    QTest::qWait(100);
+    QVERIFY(pointAt(centre + QPoint(0, 40)));
+    const EventsSeen toolTipAsked([cap](QObject *receiver, QEvent *event) {
+        return receiver == cap && event->type() == QEvent::ToolTip;
+    });
     glide(centre + QPoint(0, 40), centre);
     QTRY_COMPARE(shownPopups().size(), 1);
+    // A tool tip opens, if at all, as the cap handles the event that asks
+    // for it, once the pointer has rested past the tool tip's wait: when
+    // that event has been handled, whatever tip it opened is shown.
     const int toolTipWait = cap->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, cap);
-    QTest::qWait(toolTipWait + 1000);
+    QVERIFY2(QTest::qWaitFor([&toolTipAsked] { return toolTipAsked.count() > 0; }, toolTipWait + 10000),
+             "the resting pointer asks the cap for its tool tip");
     QStringList shown;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top != &page && top->isVisible())
