@@ -1,5 +1,8 @@
 #include "widgets/CaptionElide.h"
 
+#include "widgets/KeyCaption.h"
+#include "widgets/KeyCaptionButton.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -160,15 +163,19 @@ QString CaptionElide::shownCaption() const
     return fm.elidedText(wanted, Qt::ElideRight, width);
 }
 
+// A tip the widget's owner set (the whole caption already, or another
+// text put there since) stays when the caption shows whole again.
 void CaptionElide::showWholeCaptionInTip(bool cut)
 {
     if (cut) {
-        if (m_widget->toolTip() != text())
+        if (m_widget->toolTip() != text()) {
             m_widget->setToolTip(text());
-        m_tipIsOurs = true;
-    } else if (m_tipIsOurs) {
-        m_widget->setToolTip(QString());
-        m_tipIsOurs = false;
+            m_tip = text();
+        }
+    } else if (!m_tip.isNull()) {
+        if (m_widget->toolTip() == m_tip)
+            m_widget->setToolTip(QString());
+        m_tip = QString();
     }
 }
 
@@ -215,6 +222,9 @@ void CaptionElide::paintCut(const QString &shown)
 {
     if (auto *push = qobject_cast<QPushButton *>(m_widget)) {
         QStylePainter painter(push);
+        // A key's caption keeps its own direction, as its button draws it.
+        if (qobject_cast<KeyCaptionButton *>(push))
+            painter.setLayoutDirection(KeyCaption::directionOf(shown));
         painter.drawControl(QStyle::CE_PushButton, buttonOption(push, shown));
     } else if (auto *label = qobject_cast<QLabel *>(m_widget)) {
         QPainter painter(label);

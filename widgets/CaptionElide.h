@@ -58,6 +58,7 @@ private:
     static QRect labelTextRect(const QLabel *label);
 
     QPointer<QWidget> m_widget;
-    bool m_tipIsOurs = false;
+    // The tip put in to show the whole caption; null while it put none.
+    QString m_tip;
     bool m_mayShrink = false;
 };

@@ -20,6 +20,7 @@ private slots:
     void optionInAColumnGetsItsLines();
     void oneLineCaptionIsCutWithTip_data();
     void oneLineCaptionIsCutWithTip();
+    void ownersTipStays();
 };
 
 namespace {
@@ -157,6 +158,34 @@ void TestCaptionFit::oneLineCaptionIsCutWithTip()
     bar.setFixedWidth(captioned->sizeHint().width() + 20);
     QTRY_COMPARE(elide->shownCaption(), other);
     QTRY_VERIFY(captioned->toolTip().isEmpty());
+}
+
+// A button whose owner keeps its whole caption in the tool tip (a mouse
+// button's assignment): once a cut caption is replaced by one that fits,
+// the owner's new tip stays. It was cleared at the next paint.
+void TestCaptionFit::ownersTipStays()
+{
+    const QString whole = QStringLiteral("Side Light Effects");
+    QWidget bar;
+    auto *layout = new QHBoxLayout(&bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *button = new QPushButton(whole, &bar);
+    button->setToolTip(whole);
+    button->setMinimumWidth(10);
+    layout->addWidget(button);
+    CaptionElide *elide = CaptionElide::attach(button);
+    bar.setFixedWidth(button->sizeHint().width() / 2);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QTRY_VERIFY(elide->shownCaption().endsWith(QChar(0x2026)));
+    QCOMPARE(button->toolTip(), whole);
+
+    const QString fits = QStringLiteral("F");
+    button->setText(fits);
+    button->setToolTip(fits);
+    QTRY_COMPARE(elide->shownCaption(), fits);
+    button->repaint();
+    QCOMPARE(button->toolTip(), fits);
 }
 
 QTEST_MAIN(TestCaptionFit)

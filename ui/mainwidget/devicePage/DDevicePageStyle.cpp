@@ -40,6 +40,8 @@
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 
 void DDevicePageStyle::retranslate()
@@ -250,6 +252,21 @@ void DDevicePageStyle::fitCaptions()
              form->pushButton_MouseDpiConfig, form->pushButton_SoftKeyboard, form->pushButton_AppMode,
              form->pushButton_OnboardMode, form->pushButton_Default, form->pushButton_FN1})
         CaptionElide::attach(caption);
+}
+
+void DDevicePageStyle::fitKeyPageCaptions()
+{
+    const QList<QLabel *> titles{m_page.m_keyWithAppPage->findChild<QLabel *>(QStringLiteral("label_10")),
+                                 m_page.m_changProfilePage->findChild<QLabel *>(QStringLiteral("label_2"))};
+    for (QLabel *title : titles) {
+        if (title)
+            title->setWordWrap(true);
+    }
+    const QList<QPushButton *> buttons{
+        m_page.m_keyWithAppPage->findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath")),
+        m_page.m_performancePage->findChild<QPushButton *>(QStringLiteral("pushButton_keyboardProperties"))};
+    for (QPushButton *button : buttons)
+        CaptionElide::attach(button);
 }
 
 void DDevicePageStyle::openToKeyboard()
