@@ -58,6 +58,14 @@ CaptionElide *CaptionElide::attachShrinking(QWidget *captioned)
     return elide;
 }
 
+CaptionElide *CaptionElide::attachShrinkingOnOneLine(QWidget *captioned)
+{
+    CaptionElide *elide = attachShrinking(captioned);
+    if (elide)
+        elide->m_oneLineFirst = true;
+    return elide;
+}
+
 CaptionElide::CaptionElide(QWidget *captioned)
     : QObject(captioned), m_widget(captioned)
 {
@@ -121,6 +129,8 @@ QPair<QString, qreal> CaptionElide::shrunk() const
         return qMin<qreal>(1, qMin(width / widest, height / tall));
     };
     QPair<QString, qreal> best{wanted, scaleFor({wanted})};
+    if (m_oneLineFirst && best.second >= kSmallest)
+        return best;
     for (int at = wanted.indexOf(QLatin1Char(' ')); at > 0; at = wanted.indexOf(QLatin1Char(' '), at + 1)) {
         const QStringList lines{wanted.left(at).trimmed(), wanted.mid(at + 1).trimmed()};
         const qreal scale = scaleFor(lines);

@@ -31,6 +31,11 @@ public:
     // The same, for a push button or a label that shrinks its caption
     // before cutting it.
     static CaptionElide *attachShrinking(QWidget *captioned);
+    // The same, with the caption kept on one line as long as it can stay at
+    // kSmallest or larger: captions side by side that fill their rooms on
+    // one line stand as far apart as their rooms' edges, where one broken
+    // onto two lines would stand narrower than its neighbour.
+    static CaptionElide *attachShrinkingOnOneLine(QWidget *captioned);
 
     // The caption as drawn now: whole (with a line break where it is drawn
     // on two lines), or cut short with "…".
@@ -61,4 +66,5 @@ private:
     // The tip put in to show the whole caption; null while it put none.
     QString m_tip;
     bool m_mayShrink = false;
+    bool m_oneLineFirst = false;
 };

@@ -244,9 +244,16 @@ void DDevicePageStyle::fitCaptions()
     // The two lighting tabs share a narrow column, and some languages name
     // both with the same first word; the profile list's title shares its
     // narrow bar with the list's buttons: they are drawn smaller before cut.
-    for (QWidget *caption : std::initializer_list<QWidget *>{form->pushButton_KeyboardLed, form->pushButton_SideLed,
-                                                             form->label_MacroGroup})
-        CaptionElide::attachShrinking(caption);
+    CaptionElide::attachShrinking(form->label_MacroGroup);
+    // The lighting tabs halve their column whatever their names' lengths,
+    // and their captions keep clear of the tabs' sides and on one line: two
+    // names that fill their tabs still read as two, right to left as far
+    // apart as left to right.
+    for (QPushButton *tab : {form->pushButton_KeyboardLed, form->pushButton_SideLed}) {
+        tab->setSizePolicy(QSizePolicy::Ignored, tab->sizePolicy().verticalPolicy());
+        tab->setStyleSheet(QStringLiteral("QPushButton{padding: 0px 6px;}"));
+        CaptionElide::attachShrinkingOnOneLine(tab);
+    }
     for (QWidget *caption : std::initializer_list<QWidget *>{
              form->pushButton_Performance, form->pushButton_CustomList, form->pushButton_MousePerformance,
              form->pushButton_MouseDpiConfig, form->pushButton_SoftKeyboard, form->pushButton_AppMode,
