@@ -66,6 +66,17 @@ CaptionElide *CaptionElide::attachShrinkingOnOneLine(QWidget *captioned)
     return elide;
 }
 
+void CaptionElide::shrinkTogether(const QList<QWidget *> &captions)
+{
+    QList<QPointer<CaptionElide>> together;
+    for (QWidget *captioned : captions) {
+        if (CaptionElide *elide = attachShrinking(captioned))
+            together << elide;
+    }
+    for (const QPointer<CaptionElide> &elide : qAsConst(together))
+        elide->m_together = together;
+}
+
 CaptionElide::CaptionElide(QWidget *captioned)
     : QObject(captioned), m_widget(captioned)
 {
@@ -142,12 +153,22 @@ QPair<QString, qreal> CaptionElide::shrunk() const
     return best;
 }
 
+qreal CaptionElide::ownScale() const
+{
+    const QPair<QString, qreal> fit = shrunk();
+    return fit.second > 0 ? fit.second : 1;
+}
+
 qreal CaptionElide::shownScale() const
 {
     if (!m_widget || !m_mayShrink)
         return 1;
-    const QPair<QString, qreal> fit = shrunk();
-    return fit.second > 0 ? fit.second : 1;
+    qreal scale = ownScale();
+    for (const QPointer<CaptionElide> &other : m_together) {
+        if (other && other != this && other->m_widget)
+            scale = qMin(scale, other->ownScale());
+    }
+    return scale;
 }
 
 QString CaptionElide::shownCaption() const
@@ -258,6 +279,11 @@ bool CaptionElide::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
         showWholeCaptionInTip(shownScale() >= 1 && shownCaption() != text());
+        // The others drawn at this one's size follow its room.
+        for (const QPointer<CaptionElide> &other : qAsConst(m_together)) {
+            if (other && other != this && other->m_widget)
+                other->m_widget->update();
+        }
         break;
     case QEvent::Paint: {
         // The text may have been set since the last look.

@@ -21,6 +21,7 @@ private slots:
     void oneLineCaptionIsCutWithTip_data();
     void oneLineCaptionIsCutWithTip();
     void ownersTipStays();
+    void captionsShrinkTogether();
 };
 
 namespace {
@@ -186,6 +187,35 @@ void TestCaptionFit::ownersTipStays()
     QTRY_COMPARE(elide->shownCaption(), fits);
     button->repaint();
     QCOMPARE(button->toolTip(), fits);
+}
+
+// Captions of one row drawn smaller together: the one with room to spare
+// takes the size of the one that needs to shrink, and goes back to its own
+// with the other once the row has room.
+void TestCaptionFit::captionsShrinkTogether()
+{
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *roomy = new QLabel(QStringLiteral("Name:"), &row);
+    auto *tight = new QLabel(QStringLiteral("Current version:"), &row);
+    for (QLabel *label : {roomy, tight}) {
+        label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(tight->text()) * 9 / 10);
+        layout->addWidget(label);
+    }
+    CaptionElide::shrinkTogether({roomy, tight});
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    auto *roomyElide = roomy->findChild<CaptionElide *>();
+    auto *tightElide = tight->findChild<CaptionElide *>();
+    QVERIFY(roomyElide && tightElide);
+    QVERIFY(tightElide->shownScale() < 1);
+    QCOMPARE(roomyElide->shownScale(), tightElide->shownScale());
+    QCOMPARE(roomyElide->shownCaption(), roomy->text());
+
+    tight->setFixedWidth(tight->sizeHint().width());
+    QTRY_COMPARE(tightElide->shownScale(), 1.0);
+    QCOMPARE(roomyElide->shownScale(), 1.0);
 }
 
 QTEST_MAIN(TestCaptionFit)

@@ -57,14 +57,17 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     setProgress(0);
     applyTheme();
     // The captions ask for their styled width, so the value columns give
-    // way first; where the row is narrower even so (the bold captions of the
-    // longer languages), a caption is drawn smaller before it is cut.
+    // way first; where the row is narrower even so (its bold captions need
+    // more than its fixed columns leave), they are drawn smaller, all four
+    // at one size, before any is cut.
+    QList<QWidget *> captions;
     for (const char *name : {"label", "label_2", "label_3", "label_5"}) {
         QLabel *label = findChild<QLabel *>(QLatin1String(name));
         label->ensurePolished();
         label->setMinimumWidth(qCeil(label->sizeHint().width() * CaptionElide::kSmallest));
-        CaptionElide::attachShrinking(label);
+        captions << label;
     }
+    CaptionElide::shrinkTogether(captions);
     CaptionElide::attachShrinking(m_successTip);
 }
 
