@@ -1,5 +1,8 @@
 #include "widgets/CaptionElide.h"
 
+#include "widgets/KeyCaption.h"
+#include "widgets/KeyCaptionButton.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -53,6 +56,25 @@ CaptionElide *CaptionElide::attachShrinking(QWidget *captioned)
     if (elide)
         elide->m_mayShrink = true;
     return elide;
+}
+
+CaptionElide *CaptionElide::attachShrinkingOnOneLine(QWidget *captioned)
+{
+    CaptionElide *elide = attachShrinking(captioned);
+    if (elide)
+        elide->m_oneLineFirst = true;
+    return elide;
+}
+
+void CaptionElide::shrinkTogether(const QList<QWidget *> &captions)
+{
+    QList<QPointer<CaptionElide>> together;
+    for (QWidget *captioned : captions) {
+        if (CaptionElide *elide = attachShrinking(captioned))
+            together << elide;
+    }
+    for (const QPointer<CaptionElide> &elide : qAsConst(together))
+        elide->m_together = together;
 }
 
 CaptionElide::CaptionElide(QWidget *captioned)
@@ -118,6 +140,8 @@ QPair<QString, qreal> CaptionElide::shrunk() const
         return qMin<qreal>(1, qMin(width / widest, height / tall));
     };
     QPair<QString, qreal> best{wanted, scaleFor({wanted})};
+    if (m_oneLineFirst && best.second >= kSmallest)
+        return best;
     for (int at = wanted.indexOf(QLatin1Char(' ')); at > 0; at = wanted.indexOf(QLatin1Char(' '), at + 1)) {
         const QStringList lines{wanted.left(at).trimmed(), wanted.mid(at + 1).trimmed()};
         const qreal scale = scaleFor(lines);
@@ -129,12 +153,22 @@ QPair<QString, qreal> CaptionElide::shrunk() const
     return best;
 }
 
+qreal CaptionElide::ownScale() const
+{
+    const QPair<QString, qreal> fit = shrunk();
+    return fit.second > 0 ? fit.second : 1;
+}
+
 qreal CaptionElide::shownScale() const
 {
     if (!m_widget || !m_mayShrink)
         return 1;
-    const QPair<QString, qreal> fit = shrunk();
-    return fit.second > 0 ? fit.second : 1;
+    qreal scale = ownScale();
+    for (const QPointer<CaptionElide> &other : m_together) {
+        if (other && other != this && other->m_widget)
+            scale = qMin(scale, other->ownScale());
+    }
+    return scale;
 }
 
 QString CaptionElide::shownCaption() const
@@ -160,15 +194,19 @@ QString CaptionElide::shownCaption() const
     return fm.elidedText(wanted, Qt::ElideRight, width);
 }
 
+// A tip the widget's owner set (the whole caption already, or another
+// text put there since) stays when the caption shows whole again.
 void CaptionElide::showWholeCaptionInTip(bool cut)
 {
     if (cut) {
-        if (m_widget->toolTip() != text())
+        if (m_widget->toolTip() != text()) {
             m_widget->setToolTip(text());
-        m_tipIsOurs = true;
-    } else if (m_tipIsOurs) {
-        m_widget->setToolTip(QString());
-        m_tipIsOurs = false;
+            m_tip = text();
+        }
+    } else if (!m_tip.isNull()) {
+        if (m_widget->toolTip() == m_tip)
+            m_widget->setToolTip(QString());
+        m_tip = QString();
     }
 }
 
@@ -215,6 +253,9 @@ void CaptionElide::paintCut(const QString &shown)
 {
     if (auto *push = qobject_cast<QPushButton *>(m_widget)) {
         QStylePainter painter(push);
+        // A key's caption keeps its own direction, as its button draws it.
+        if (qobject_cast<KeyCaptionButton *>(push))
+            painter.setLayoutDirection(KeyCaption::directionOf(shown));
         painter.drawControl(QStyle::CE_PushButton, buttonOption(push, shown));
     } else if (auto *label = qobject_cast<QLabel *>(m_widget)) {
         QPainter painter(label);
@@ -238,6 +279,11 @@ bool CaptionElide::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
         showWholeCaptionInTip(shownScale() >= 1 && shownCaption() != text());
+        // The others drawn at this one's size follow its room.
+        for (const QPointer<CaptionElide> &other : qAsConst(m_together)) {
+            if (other && other != this && other->m_widget)
+                other->m_widget->update();
+        }
         break;
     case QEvent::Paint: {
         // The text may have been set since the last look.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -31,6 +32,14 @@ public:
     // The same, for a push button or a label that shrinks its caption
     // before cutting it.
     static CaptionElide *attachShrinking(QWidget *captioned);
+    // The same, with the caption kept on one line as long as it can stay at
+    // kSmallest or larger: captions side by side that fill their rooms on
+    // one line stand as far apart as their rooms' edges, where one broken
+    // onto two lines would stand narrower than its neighbour.
+    static CaptionElide *attachShrinkingOnOneLine(QWidget *captioned);
+    // Shrinking captions that stand together (the captions of one row):
+    // all of them drawn at the size that the one shortest of room needs.
+    static void shrinkTogether(const QList<QWidget *> &captions);
 
     // The caption as drawn now: whole (with a line break where it is drawn
     // on two lines), or cut short with "…".
@@ -51,6 +60,8 @@ private:
     // The largest arrangement of the whole caption that fits, as its lines
     // and scale; a scale of 0 when none fits at kSmallest or more.
     QPair<QString, qreal> shrunk() const;
+    // The size this caption alone needs to be drawn at, 1 for its own.
+    qreal ownScale() const;
     void paintShrunk(const QString &lines, qreal scale);
     void showWholeCaptionInTip(bool cut);
     void paintCut(const QString &shown);
@@ -58,6 +69,9 @@ private:
     static QRect labelTextRect(const QLabel *label);
 
     QPointer<QWidget> m_widget;
-    bool m_tipIsOurs = false;
+    // The tip put in to show the whole caption; null while it put none.
+    QString m_tip;
     bool m_mayShrink = false;
+    bool m_oneLineFirst = false;
+    QList<QPointer<CaptionElide>> m_together;
 };

@@ -27,16 +27,16 @@ QString DTipInfoDia::themeStyleSheet(const QString &objectName)
     if (objectName == QLatin1String("frame_Title"))
         return QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none; "
                               "border-bottom: 3px solid rgb(%2);}\n"
-                              "QLabel#label_Title{color: rgb(%3); font: normal 13pt \"%4\";}")
+                              "QLabel#label_Title{color: rgb(%3); font: bold 13pt \"%4\";}")
             .arg(t.MainWidgetBgColor, t.DeviceBorderColor, t.TextCheckedColor, t.TextFont);
     if (objectName == QLatin1String("frame_Bottom"))
         return QStringLiteral("QFrame#frame_Bottom{background-color: rgb(%1);}").arg(t.MainWidgetBgColor);
     if (objectName == QLatin1String("label_TipMessage"))
-        return QStringLiteral("QLabel#label_TipMessage{color: rgb(%1); font: normal 10pt \"%2\";}")
+        return QStringLiteral("QLabel#label_TipMessage{color: rgb(%1); font: bold 10pt \"%2\";}")
             .arg(t.TextCheckedColor, t.TextFont);
     if (objectName == QLatin1String("frame_3"))
         return QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); "
-                              "background-color: rgb(%2); color: rgb(%3); font: normal 10pt \"%4\";}\n"
+                              "background-color: rgb(%2); color: rgb(%3); font: bold 10pt \"%4\";}\n"
                               "QPushButton:hover{background-color: rgba(%5, 130); border: 1px solid rgb(%6);}\n"
                               "QPushButton:pressed{color: rgb(%6); background-color: rgb(%7); "
                               "border: 1px solid rgb(%6);}")

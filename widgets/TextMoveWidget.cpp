@@ -101,7 +101,7 @@ void TextMoveWidget::setText(const QString &newText)
 void TextMoveWidget::setTextFont(const QString &textFont, int textFontSize)
 {
     setFont(QFont(textFont, textFontSize));
-    label->setStyleSheet(QStringLiteral("font: normal %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    label->setStyleSheet(QStringLiteral("font: bold %2pt \"%1\"").arg(textFont).arg(textFontSize));
     label->adjustSize();
 }
 

@@ -6,7 +6,7 @@ QString menuToolStyleSheet::build(const QString &textColour, const QString &back
                                   const QString &hoverBackground, const QString &pressedBackground,
                                   const QString &fontFamily)
 {
-    return QStringLiteral("QLabel{\tcolor:rgb(%1);\tfont: normal 12pt \"%5\";\tbackground-color:rgb(%2);}"
+    return QStringLiteral("QLabel{\tcolor:rgb(%1);\tfont: bold 12pt \"%5\";\tbackground-color:rgb(%2);}"
                           "\tQLabel:hover{\tbackground-color:rgb(%3);}"
                           "\tQLabel:pressed{\tbackground-color:rgb(%4);}")
         .arg(textColour, background, hoverBackground, pressedBackground, fontFamily);

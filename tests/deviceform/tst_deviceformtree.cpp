@@ -836,7 +836,7 @@ void TestDeviceFormTree::sheets_data()
 {
     QTest::addColumn<QStringList>("parts");
     const QString yahei = QString::fromUtf8("\"微软雅黑\"");
-    auto font = [&](int pt) { return QStringLiteral("font: normal %1pt ").arg(pt) + yahei; };
+    auto font = [&](int pt) { return QStringLiteral("font: bold %1pt ").arg(pt) + yahei; };
 
     QTest::newRow("frame_10") << QStringList{"QFrame#frame_ConfigSelect", "QFrame#frame_DeviceList",
                                              "background-color: rgb(255, 49, 53);"};
@@ -907,7 +907,7 @@ void TestDeviceFormTree::sharedSheets_data()
                                 << QStringLiteral("border-image: url(:/images/capabilityDef.png);");
     QTest::newRow("no device") << QStringList{"frame_30"} << QStringLiteral("border-image: url(:/images/NoConnect.png);");
     QTest::newRow("log line") << QStringList{"label_LogMsg"}
-                              << QString::fromUtf8("color: rgb(247, 255, 238);\nfont: normal 12pt \"微软雅黑\";");
+                              << QString::fromUtf8("color: rgb(247, 255, 238);\nfont: bold 12pt \"微软雅黑\";");
 }
 
 void TestDeviceFormTree::sharedSheets()

@@ -67,15 +67,15 @@ const char *const kTitleBarSheet =
     "rgb(%2);\t\t}\t\t\tQLabel#label_ProductName{ color: rgb(%3); }\t\t\tQLabel#label_DeviceName{  color: "
     "rgb(%4); }\t\t";
 const char *const kLineEditSheet =
-    "\t\tQLineEdit {\tcolor: rgb(%2);\tfont: normal 10pt \"%4\"; background-color: rgb(%1); border: 1px solid "
+    "\t\tQLineEdit {\tcolor: rgb(%2);\tfont: bold 10pt \"%4\"; background-color: rgb(%1); border: 1px solid "
     "rgb(%2); }\t\tQLineEdit:hover{ border: 1px solid rgb(%3); }\t\tQLineEdit:pressed {\tborder: 1px solid "
     "rgb(%3); }\t";
 const char *const kTabButtonSheet =
     "\t\t\t\tQPushButton\t\t\t\t{\t\t\t\t\tborder-radius:0px;\t\t\t\t\tborder: 0px solid rgb(195, 160, 129);"
-    "\t\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: normal 12pt \"%5\";\t\t\t\t}"
+    "\t\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: bold 12pt \"%5\";\t\t\t\t}"
     "\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgba(%6, 130);\t\t\t\t}\t\t\t\t"
     "\t\t\t\tQPushButton:pressed\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\tbackground-color: rgb(%2);\t\t\t"
-    "\t}\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: normal 12pt "
+    "\t}\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: bold 12pt "
     "\"%5\";\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\t"
     "background-color: rgb(%2);\t\t\t\t}\t\t";
 
@@ -95,7 +95,7 @@ const char *const kUnderlineSheet =
     "\t\tQFrame#frame_27\t\t{\t\t\tborder: none;\t\t\tborder-bottom: 2px solid rgb(%1);\t\t}\t\t";
 const char *const kComboBoxSheet =
     "\t\t\tQComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tpadding-left:5px ;\t\t\t\tborder: 1p"
-    "x solid rgb(%2);\t\t\t\tfont: normal 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}\t\t\tQComboBox:hover\t\t"
+    "x solid rgb(%2);\t\t\t\tfont: bold 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}\t\t\tQComboBox:hover\t\t"
     "\t{\t\t\t\tborder: 1px solid rgb(%4);\t\t\t}\t\t\tQComboBox QAbstractItemView::item\t\t\t{\t\t\t\the"
     "ight:40px;\t\t\t\tleft:10px;\t\t\t}\t\t\tQComboBox::down-arrow\t\t\t{\t\t\t\tborder-image: url(:/ima"
     "ges/publicIco/comboxDef.png);\t\t\t\twidth:  10px;\t\t\t\theight: 10px;\t\t\t}\t\t\tQComboBox::down-"
@@ -106,13 +106,13 @@ const char *const kComboBoxSheet =
     "t: 0px;\t\t\t}\t\t\tQComboBox QAbstractItemView {\t\t\t\toutline:0px;\t\t\t}\t\t";
 const char *const kBorderedButtonSheet =
     "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius:0px;\t\t\t\tborder: 1px solid rgb(%1);\t\t\t\tbackgrou"
-    "nd-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: normal 10pt \"%6\";\t\t\t}\t\t\tQPushButton:hover"
+    "nd-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: bold 10pt \"%6\";\t\t\t}\t\t\tQPushButton:hover"
     "\t\t\t{\t\t\t\tbackground-color: rgba(%3, 130);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\tQPushBu"
     "tton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%3);\t\t\t\tborder: 1px soli"
     "d rgb(%5);\t\t\t}\t\t";
 const char *const kRoundedButtonSheet =
     "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb(%2);\t\t\t\tbackgro"
-    "und-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: normal 10pt \"%6\";\t\t\t}\t\t\t\t\t\tQPushButto"
+    "und-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: bold 10pt \"%6\";\t\t\t}\t\t\t\t\t\tQPushButto"
     "n:hover\t\t\t{\t\t\t\tbackground-color: rgba(%4, 130);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\t"
     "\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%4);\t\t\t\tbor"
     "der: 1px solid rgb(%5);\t\t\t}\t\t";
@@ -174,7 +174,7 @@ void TestDeviceTheme::themeSheets()
     QCOMPARE(sheetOf(page, "scrollAreaWidgetContents_3"),
              styleSheetColours::normalise(QString("QWidget#scrollAreaWidgetContents_3{\tbackground-color: rgba(0,0,0,0.004); }")));
     QCOMPARE(sheetOf(page, "label_MacroGroup"),
-             styleSheetColours::normalise(QString("\t\tQLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: normal 12pt \"%2\";\t\t}\t")
+             styleSheetColours::normalise(QString("\t\tQLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: bold 12pt \"%2\";\t\t}\t")
                  .arg(t.TextCheckedColor, t.TextFont)));
     const QStringList buttonValues = {t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor,
                                       t.TextDefaultColor, t.TextCheckedColor, t.TextFont};

@@ -590,7 +590,7 @@ void TestColorWheelTool::themeSheets()
         p.tool.setLedSelMode(0, 2, 0);
         p.tool.applyTheme();
         QCOMPARE(p.tool.styleSheet(),
-                 QString("QLabel{color:rgb(%1);font-weight:normal;font-size:11pt;font-family:\"%2\";}"
+                 QString("QLabel{color:rgb(%1);font-weight:bold;font-size:11pt;font-family:\"%2\";}"
                          "QLineEdit{color:rgb(%1);border:1px solid rgb(%1);background-color:rgb(%3);font-size:8pt;}"
                          "QLineEdit:hover{border:1px solid rgb(%4);}"
                          "QLineEdit:pressed{border:1px solid rgb(%4);}")
@@ -598,7 +598,7 @@ void TestColorWheelTool::themeSheets()
         const QColor hover = themeColorInfo::colourOf(t.DeviceControlHoverColor);
         QCOMPARE(p.w("frame_5")->styleSheet(),
                  QString("QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
-                         "color:rgb(%3);font-weight:normal;font-size:10pt;font-family:\"%4\";}"
+                         "color:rgb(%3);font-weight:bold;font-size:10pt;font-family:\"%4\";}"
                          "QPushButton:hover{background-color:rgba(%5,%6,%7,130);border:1px solid rgb(%8);}"
                          "QPushButton:pressed{color:rgb(%8);background-color:rgb(%9);border:1px solid rgb(%8);}")
                      .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextFont)

@@ -52,6 +52,8 @@ private slots:
     void dpiCaptionsClearOfTheColourArea();
     void lightingTabsShowWholeNames_data();
     void lightingTabsShowWholeNames();
+    void lightingTabsKeepTheirGap_data();
+    void lightingTabsKeepTheirGap();
     void upgradeRowKeepsOffTheEdges_data();
     void upgradeRowKeepsOffTheEdges();
     void upgradeValuesBesideTheirCaptions_data();
@@ -658,6 +660,93 @@ void TestLooks::lightingTabsShowWholeNames()
         expectWholeIn(tour.page()->findChild<QWidget *>(QStringLiteral("frame_19")),
                       {"pushButton_KeyboardLed", "pushButton_SideLed"});
     });
+}
+
+void TestLooks::lightingTabsKeepTheirGap_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Dark") << 0;
+    QTest::newRow("Light") << 1;
+}
+
+namespace {
+
+// How a tab's name stands in the drawn pixels: its first and last inked
+// column, and the widest blank run between them (the room between its
+// words, or between letters that do not join).
+struct DrawnName
+{
+    int first = -1;
+    int last = -1;
+    int widestBlank = 0;
+};
+
+DrawnName drawnName(const QImage &drawn, const QRect &area)
+{
+    const QColor ground(mostCommonColour(drawn, area));
+    DrawnName name;
+    int blank = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool inked = false;
+        for (int y = area.top(); y <= area.bottom() && !inked; ++y) {
+            const QColor c = drawn.pixelColor(x, y);
+            inked = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 60;
+        }
+        if (!inked) {
+            ++blank;
+            continue;
+        }
+        if (name.first < 0)
+            name.first = x;
+        else
+            name.widestBlank = qMax(name.widestBlank, blank);
+        name.last = x;
+        blank = 0;
+    }
+    return name;
+}
+
+} // namespace
+
+// The two lighting tabs read as two names, not one phrase: the room between
+// their drawn names is wider than any room inside either name, and the same
+// right to left as left to right (to a pixel or two of the letters' own
+// sides). Found in the drawn pixels: in Arabic the two names, drawn smaller
+// to fit, stood 1 px apart, narrower than the space between their words.
+void TestLooks::lightingTabsKeepTheirGap()
+{
+    QFETCH(int, theme);
+    useTheme(theme);
+    QtLinguist linguist;
+    int gap[2] = {-1, -1};
+    int inside[2] = {-1, -1};
+    QString seen[2];
+    for (int turn = 0; turn < 2; ++turn) {
+        QVERIFY(linguist.loadLanguage(turn == 0 ? QtLinguist::English : QtLinguist::Arabic));
+        PageTour tour;
+        QVERIFY(tour.start());
+        QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
+        QVERIFY(tour.selectDevice(0));
+        QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
+        auto *keyboard = tour.find<QPushButton>(QStringLiteral("pushButton_KeyboardLed"));
+        auto *side = tour.find<QPushButton>(QStringLiteral("pushButton_SideLed"));
+        QVERIFY(keyboard && keyboard->isVisible() && side && side->isVisible());
+        QCOMPARE(keyboard->isRightToLeft(), turn == 1);
+        const QImage drawn = keyboard->parentWidget()->grab().toImage();
+        const DrawnName first = drawnName(drawn, keyboard->geometry() & drawn.rect());
+        const DrawnName second = drawnName(drawn, side->geometry() & drawn.rect());
+        QVERIFY2(first.first >= 0 && second.first >= 0, qPrintable(keyboard->text() + " / " + side->text()));
+        // The keyboard's tab comes first in reading order.
+        gap[turn] = turn == 0 ? second.first - first.last - 1 : first.first - second.last - 1;
+        inside[turn] = qMax(first.widestBlank, second.widestBlank);
+        seen[turn] = QString("\"%1\" drawn at %2..%3, \"%4\" at %5..%6: %7 px apart, %8 px inside a name")
+                         .arg(keyboard->text()).arg(first.first).arg(first.last)
+                         .arg(side->text()).arg(second.first).arg(second.last).arg(gap[turn]).arg(inside[turn]);
+    }
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    const QString both = QString("left to right %1; right to left %2").arg(seen[0], seen[1]);
+    QVERIFY2(gap[0] > inside[0] && gap[1] > inside[1], qPrintable(both));
+    QVERIFY2(qAbs(gap[1] - gap[0]) <= 2, qPrintable(both));
 }
 
 void TestLooks::upgradeRowKeepsOffTheEdges_data()

@@ -1,13 +1,48 @@
 #include "config/DDataManager.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/keyboardKeyTool.h"
+#include "ui/mainwidget/devicePage/profiles/onboardExplainDia.h"
+#include "ui/mainwidget/devicePage/profiles/onboardKeyboardKeyTool.h"
+#include "ui/mainwidget/devicePage/profiles/onboardProfileMenuToolWidget.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/settings/DFirwareInfoShow.h"
+#include "widgets/DTipInfoDia.h"
+#include "widgets/TextMoveWidget.h"
+#include "widgets/macroMenuToolWidget.h"
+#include "widgets/mainMenuToolWidget.h"
+#include "widgets/proFileOperateMenuToolWidget.h"
 #include "widgets/styleSheetColours.h"
 #include "pageTour.h"
 #include "styleMessages.h"
+#include "ui_ColorWheelTool.h"
+#include "ui_DCatchKeyAndMouseItem.h"
+#include "ui_DCustomLightListItem.h"
+#include "ui_DDeviceListItem.h"
+#include "ui_DDevicePage.h"
+#include "ui_DLinkagePage.h"
+#include "ui_DLoginWidget.h"
+#include "ui_DMacroListItem.h"
+#include "ui_DMacroPage.h"
+#include "ui_DMainWidget.h"
+#include "ui_DSoftKeyboardPage.h"
+#include "ui_DTipInfoDia.h"
+#include "ui_keyboardPage.h"
+#include "ui_macroMenuToolWidget.h"
+#include "ui_mainMenuToolWidget.h"
+#include "ui_proFileOperateMenuToolWidget.h"
+#include "ui_profileListItem.h"
 
+#include <QDirIterator>
+#include <QFontInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 // Qt's style sheet engine rejects or misreads a colour written in the wrong
 // function (an alpha inside rgb(), none inside rgba(), an alpha of 1 read as
@@ -28,6 +63,75 @@ QStringList misreadColours(const QString &sheet)
     return out;
 }
 
+// The font weights of a sheet that draw a caption thinner than meant. A
+// sheet reads a number on the CSS scale, where QFont's 75 for bold names
+// the extra-light face; and the program's sheets name a weight only to
+// draw bold (a regular caption leaves it out), so "normal" there stands
+// for a bold caption drawn regular.
+QStringList thinWeights(const QString &sheet)
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("(?<![-\\w])(font-weight|font)\\s*:\\s*([^;}]*)"));
+    static const QRegularExpression size(QStringLiteral("^[0-9.]+(pt|px)$"));
+    QStringList out;
+    for (auto it = declaration.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const bool shorthand = match.captured(1) == QLatin1String("font");
+        // The shorthand's weight comes before its size; the family after.
+        for (const QString &word : match.captured(2).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                           Qt::SkipEmptyParts)) {
+            if (shorthand && size.match(word).hasMatch())
+                break;
+            const bool weight = !shorthand || (word != QLatin1String("italic") && word != QLatin1String("oblique"));
+            if (weight && word != QLatin1String("bold"))
+                out << match.captured().trimmed();
+        }
+    }
+    return out;
+}
+
+// The thin weights in the sheets of a form as it is built, before the
+// code that builds it on replaces any of them.
+template<typename Form, typename Host = QWidget>
+QStringList formThinWeights()
+{
+    Host host;
+    Form form;
+    form.setupUi(&host);
+    QList<QWidget *> all = host.template findChildren<QWidget *>();
+    all.prepend(&host);
+    QStringList out;
+    for (QWidget *w : qAsConst(all)) {
+        for (const QString &thin : thinWeights(w->styleSheet()))
+            out << QString("%1 in the sheet of %2").arg(thin, w->objectName());
+    }
+    return out;
+}
+
+// Calls back with each widget as it takes a new sheet: also the sheet of a
+// form that the widget's own code replaces at once, which no later look at
+// the widget finds.
+class SheetWatch : public QObject
+{
+public:
+    explicit SheetWatch(std::function<void(QWidget *)> taken) : m_taken(std::move(taken))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~SheetWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && watched->isWidgetType())
+            m_taken(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_taken;
+};
+
 } // namespace
 
 class TestStyleWarnings : public QObject
@@ -39,6 +143,12 @@ private slots:
     void colourFunctions();
     void startAndVisitEveryPage_data();
     void startAndVisitEveryPage();
+    void thinWeightsFound_data();
+    void thinWeightsFound();
+    void sheetsNameNoThinWeight();
+    void formsNameNoThinWeight_data();
+    void formsNameNoThinWeight();
+    void boldCaptionsDrawnBold();
 
 private:
     QTemporaryDir m_home;
@@ -127,6 +237,193 @@ void TestStyleWarnings::startAndVisitEveryPage()
     for (const QString &line : seen)
         std::fprintf(stderr, "%s\n", qPrintable(line));
     QVERIFY2(seen.isEmpty(), qPrintable(QString("%1 complaints, listed above").arg(seen.size())));
+}
+
+void TestStyleWarnings::thinWeightsFound_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("thin");
+    QTest::newRow("bold by name") << "QLabel{color: rgb(1,2,3); font: bold 12pt \"Microsoft YaHei\";}" << QStringList();
+    QTest::newRow("bold italic") << "QLabel{font: italic bold 12pt;}" << QStringList();
+    QTest::newRow("size alone") << "QLabel{font: 12pt \"75 Sans\"; font-size:10pt; font-family:'600';}" << QStringList();
+    QTest::newRow("QFont's bold in the shorthand") << "QLabel{font: 75 12pt \"微软雅黑\";}" << QStringList{"font: 75 12pt \"微软雅黑\""};
+    QTest::newRow("without a space") << "QLineEdit{color:rgb(1,2,3);font:75 10pt \"%4\";}" << QStringList{"font:75 10pt \"%4\""};
+    QTest::newRow("QFont's bold as the weight") << "QLabel{font-weight:75;font-size:11pt;}" << QStringList{"font-weight:75"};
+    QTest::newRow("a bold number is a number") << "QLabel{font-weight: 600}" << QStringList{"font-weight: 600"};
+    QTest::newRow("bold written regular") << "QLabel{font: normal 12pt; font-weight:normal;}"
+                                          << QStringList{"font: normal 12pt", "font-weight:normal"};
+}
+
+void TestStyleWarnings::thinWeightsFound()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, thin);
+    QCOMPARE(thinWeights(sheet), thin);
+}
+
+// Every sheet the program sets names its weight bold, or none: on every
+// widget of every page and dialog a user reaches, on the pop-ups, rows and
+// bubbles made on demand, and in the resource files. One font declaration
+// written "75" or "normal" again drew its caption extra-light or regular.
+void TestStyleWarnings::sheetsNameNoThinWeight()
+{
+    DDataManager::getInstance()->loadThemeConfig(0);
+    QStringList faults;
+    // A widget's fault once, where it was first seen.
+    QSet<QString> seen;
+    const auto judge = [&faults, &seen](const QString &where, QWidget *w) {
+        for (const QString &thin : thinWeights(w->styleSheet())) {
+            const QString fault =
+                QString("%1 in the sheet of %2 (%3)").arg(thin, w->objectName(), w->metaObject()->className());
+            if (!seen.contains(fault)) {
+                seen.insert(fault);
+                faults << where + ": " + fault;
+            }
+        }
+    };
+    const auto look = [&judge](const QString &where, QWidget *top) {
+        QList<QWidget *> all = top->findChildren<QWidget *>();
+        all.prepend(top);
+        for (QWidget *w : qAsConst(all))
+            judge(where, w);
+    };
+    SheetWatch watch([&judge](QWidget *w) { judge(QStringLiteral("as set"), w); });
+    QSet<QString> classes;
+    {
+        PageTour tour;
+        QVERIFY(tour.start());
+        tour.walk([&](const QString &stop, QWidget *) {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                look(stop, top);
+                for (QWidget *w : top->findChildren<QWidget *>())
+                    classes.insert(QString::fromLatin1(w->metaObject()->className()));
+            }
+        });
+        faults << thinWeights(qApp->styleSheet()).replaceInStrings(QRegularExpression("^"), "application: ");
+    }
+    // What the walk shows only on a hover, a menu or a stored macro.
+    std::vector<std::unique_ptr<QWidget>> onDemand;
+    onDemand.emplace_back(new mainMenuToolWidget);
+    onDemand.emplace_back(new macroMenuToolWidget);
+    onDemand.emplace_back(new proFileOperateMenuToolWidget);
+    onDemand.emplace_back(new onboardProfileMenuToolWidget(0));
+    onDemand.emplace_back(new keyboardKeyTool);
+    onDemand.emplace_back(new onboardKeyboardKeyTool);
+    onDemand.emplace_back(new onboardExplainDia);
+    onDemand.emplace_back(new DTipInfoDia);
+    onDemand.emplace_back(new DFirwareInfoShow);
+    onDemand.emplace_back(new DMacroListItem);
+    onDemand.emplace_back(new DCatchKeyAndMouseItem(QStringLiteral("0")));
+    for (const auto &w : onDemand) {
+        w->ensurePolished();
+        look(QStringLiteral("made on demand"), w.get());
+        classes.insert(QString::fromLatin1(w->metaObject()->className()));
+    }
+    // The walk reached what the sheets style, so a clean result means something.
+    for (const char *seen : {"DDevicePage", "DMacroPage", "DSettingsDia", "DUpdateFirmwareDia", "UpdateFirmwareInfoItem",
+                             "TextMoveWidget", "DMacroCmdPage", "DDpiConfigListItem", "profileListItem",
+                             "DCustomLightListItem", "DLinkagePage"})
+        QVERIFY2(classes.contains(QLatin1String(seen)), seen);
+
+    int files = 0;
+    for (QDirIterator it(QStringLiteral(":/images"), QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (!QStringList{"ini", "qss", "css"}.contains(QFileInfo(path).suffix()))
+            continue;
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        ++files;
+        faults << thinWeights(QString::fromUtf8(file.readAll())).replaceInStrings(QRegularExpression("^"), path + ": ");
+    }
+    QVERIFY2(files >= 5, qPrintable(QString("%1 theme files read").arg(files)));
+
+    for (const QString &line : qAsConst(faults))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 thin font weights, listed above").arg(faults.size())));
+}
+
+void TestStyleWarnings::formsNameNoThinWeight_data()
+{
+    using Faults = QStringList (*)();
+    QTest::addColumn<quintptr>("faults");
+    const QList<QPair<const char *, Faults>> forms{
+        {"DMainWidget", &formThinWeights<Ui_DMainWidget>},
+        {"DDevicePage", &formThinWeights<Ui_DDevicePage>},
+        {"DDeviceListItem", &formThinWeights<Ui_DDeviceListItem>},
+        {"DSoftKeyboardPage", &formThinWeights<Ui_DSoftKeyboardPage>},
+        {"DCustomLightListItem", &formThinWeights<Ui_DCustomLightListItem>},
+        {"keyboardPage", &formThinWeights<Ui_keyboardPage>},
+        {"ColorWheelTool", &formThinWeights<Ui_ColorWheelTool>},
+        {"profileListItem", &formThinWeights<Ui_profileListItem>},
+        {"DLinkagePage", &formThinWeights<Ui_DLinkagePage>},
+        {"DLoginWidget", &formThinWeights<Ui_DLoginWidget>},
+        {"DCatchKeyAndMouseItem", &formThinWeights<Ui_DCatchKeyAndMouseItem>},
+        {"DMacroListItem", &formThinWeights<Ui_DMacroListItem>},
+        {"DMacroPage", &formThinWeights<Ui_DMacroPage>},
+        {"DTipInfoDia", &formThinWeights<Ui_DTipInfoDia, QDialog>},
+        {"macroMenuToolWidget", &formThinWeights<Ui_macroMenuToolWidget>},
+        {"mainMenuToolWidget", &formThinWeights<Ui_mainMenuToolWidget>},
+        {"proFileOperateMenuToolWidget", &formThinWeights<Ui_proFileOperateMenuToolWidget>},
+    };
+    for (const auto &form : forms)
+        QTest::newRow(form.first) << quintptr(form.second);
+}
+
+// The forms' own sheets, most of which the code replaces with the theme's
+// as soon as they are built: none names a thin weight either.
+void TestStyleWarnings::formsNameNoThinWeight()
+{
+    QFETCH(quintptr, faults);
+    const QStringList thin = reinterpret_cast<QStringList (*)()>(faults)();
+    QVERIFY2(thin.isEmpty(), qPrintable(thin.join('\n')));
+}
+
+// Captions drawn bold through a sheet come out bold, as the ones set
+// bold through QFont beside them: the profile list's title "Profile Group"
+// as the macro page's "Macro Group", the upgrade dialog's moving warning
+// line and its title, the lighting tabs. They were drawn regular.
+void TestStyleWarnings::boldCaptionsDrawnBold()
+{
+    DDataManager::getInstance()->loadThemeConfig(0);
+    PageTour tour;
+    QVERIFY(tour.start());
+    QStringList faults;
+    const auto expectBold = [&faults](const QString &what, QWidget *caption) {
+        if (!caption) {
+            faults << what + ": not found";
+            return;
+        }
+        caption->ensurePolished();
+        const QFontInfo drawn(caption->font());
+        if (!drawn.bold())
+            faults << QString("%1 (%2) drawn at weight %3 in %4").arg(what, caption->objectName()).arg(drawn.weight())
+                          .arg(drawn.family());
+    };
+
+    QVERIFY(tour.click(QStringLiteral("pushButton_Macro")));
+    expectBold("the macro page's title", tour.window->macroPage()->findChild<QLabel *>(QStringLiteral("label_MacroGroup")));
+
+    QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
+    QVERIFY(tour.selectDevice(0));
+    auto *profile = tour.find<QLabel>(QStringLiteral("label_currentProfileName"));
+    QVERIFY(profile);
+    QTest::mouseClick(profile, Qt::LeftButton, {}, QPoint(5, 5));
+    PageTour::settle();
+    auto *profileTitle = tour.page()->findChild<QLabel *>(QStringLiteral("label_MacroGroup"));
+    QVERIFY(profileTitle && profileTitle->isVisible());
+    expectBold("the profile list's title", profileTitle);
+    QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
+    expectBold("the keyboard lighting tab", tour.find(QStringLiteral("pushButton_KeyboardLed")));
+    expectBold("the side lighting tab", tour.find(QStringLiteral("pushButton_SideLed")));
+
+    DUpdateFirmwareDia *dialog = tour.openUpgrade();
+    QVERIFY(dialog);
+    auto *strip = dialog->findChild<TextMoveWidget *>(QStringLiteral("widget_Tip"));
+    expectBold("the upgrade warning line", strip ? strip->findChild<QLabel *>() : nullptr);
+    expectBold("the upgrade dialog's title", dialog->findChild<QLabel *>(QStringLiteral("label_Title")));
+    dialog->close();
+    PageTour::settle();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QTEST_MAIN(TestStyleWarnings)

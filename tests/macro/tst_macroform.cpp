@@ -67,7 +67,7 @@ void TestMacroForm::formWidgets_data()
         {"frame_Left", "QFrame"}, {"frame_Center", "QFrame"}, {"frame_Right", "QFrame"},
         {"label_MacroGroup", "QLabel"}, {"pushButton_Import", "QPushButton"}, {"pushButton_Add", "QPushButton"},
         {"widget_4", "QWidget"}, {"scrollArea_2", "QScrollArea"}, {"scrollAreaWidgetContents_2", "QWidget"},
-        {"frame_24", "QFrame"}, {"radioButton_RecordDelay", "QRadioButton"}, {"radioButton_NoDelay", "QRadioButton"},
+        {"frame_24", "QFrame"}, {"radioButton_RecordDelay", "WrapRadioButton"}, {"radioButton_NoDelay", "WrapRadioButton"},
         {"radioButton_DefaultDelay", "QRadioButton"}, {"lineEdit_DefaultDelayNum", "QLineEdit"},
         {"frame_Record", "QFrame"}, {"frame_RecordIco", "QFrame"}, {"label", "QLabel"},
         {"pushButton_ClearMacroLst", "QPushButton"}, {"pushButton_MoveUp", "QPushButton"},
@@ -76,12 +76,12 @@ void TestMacroForm::formWidgets_data()
         {"scrollArea_3", "QScrollArea"}, {"scrollAreaWidgetContents_3", "QWidget"}, {"label_14", "QLabel"},
         {"pushButton_2", "QPushButton"}, {"label_TotalTime", "QLabel"}, {"frame_6", "QFrame"}, {"frame_5", "QFrame"},
         {"radioButton_InsertAfter", "QRadioButton"}, {"radioButton_InsertBefore", "QRadioButton"},
-        {"radioButton_Key", "QRadioButton"}, {"radioButton_Mouse", "QRadioButton"}, {"radioButton_Delay", "QRadioButton"},
+        {"radioButton_Key", "WrapRadioButton"}, {"radioButton_Mouse", "WrapRadioButton"}, {"radioButton_Delay", "WrapRadioButton"},
         {"stackedWidget", "QStackedWidget"}, {"lineEdit_EnterKey", "QLineEdit"}, {"radioButton_MouseLeft", "QRadioButton"},
         {"radioButton_MouseCenter", "QRadioButton"}, {"radioButton_MouseRight", "QRadioButton"},
         {"lineEdit_EnterDelayNum", "QLineEdit"}, {"pushButton_InsertMacro", "QPushButton"},
-        {"lineEdit_DelayNum", "QLineEdit"}, {"radioButton_KeyboardEvent", "QRadioButton"},
-        {"radioButton_MouseEvent", "QRadioButton"}, {"stackedWidget_Property", "QStackedWidget"},
+        {"lineEdit_DelayNum", "QLineEdit"}, {"radioButton_KeyboardEvent", "WrapRadioButton"},
+        {"radioButton_MouseEvent", "WrapRadioButton"}, {"stackedWidget_Property", "QStackedWidget"},
         {"lineEdit_PressKey", "QLineEdit"}, {"radioButton_1left", "QRadioButton"},
         {"radioButton_2center", "QRadioButton"}, {"radioButton_3right", "QRadioButton"},
         {"pushButton_ModifyMacro", "QPushButton"}, {"label_InsertMacro", "QLabel"}, {"label_Property", "QLabel"},
@@ -220,7 +220,7 @@ void TestMacroForm::eventRowLooks()
                            row.findChild<QLabel *>("label_CatchEventExplain")->styleSheet()};
     };
     auto expected = [this](const QString &bg, const QString &delayBg, const QString &text) {
-        const QString label = QStringLiteral("QLabel{color: rgb(%1); font: normal 10pt \"%2\";}").arg(text, theme.TextFont);
+        const QString label = QStringLiteral("QLabel{color: rgb(%1); font: bold 10pt \"%2\";}").arg(text, theme.TextFont);
         return QStringList{
             QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}")
                 .arg(theme.MacroBorderColor, bg),
@@ -520,7 +520,7 @@ void TestMacroForm::rowLooks()
                                                  " QFrame#frame_5:hover{background-color: rgb(%2);}")
                                       .arg(theme.MacroBorderColor, theme.MacroListItemHoverColor));
     QCOMPARE(row.findChild<QLabel *>("label_MacroName")->styleSheet(),
-             QStringLiteral("QLabel#label_MacroName{color: rgb(%1); font: normal 10pt \"%2\";}")
+             QStringLiteral("QLabel#label_MacroName{color: rgb(%1); font: bold 10pt \"%2\";}")
                  .arg(theme.MacroListItemTextColor, theme.TextFont));
     row.setSelected(true);
     QCOMPARE(frame->styleSheet(), QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"

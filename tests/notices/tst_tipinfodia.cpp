@@ -153,14 +153,14 @@ void TestTipInfoDia::themeSheets_data()
     QTest::newRow("title")
         << false << "frame_Title"
         << "QFrame#frame_Title{background-color: rgb(30,30,30); border: none; border-bottom: 3px solid "
-           "rgb(55,55,55);}\nQLabel#label_Title{color: rgb(255,115,115); font: normal 13pt \"Microsoft YaHei\";}";
+           "rgb(55,55,55);}\nQLabel#label_Title{color: rgb(255,115,115); font: bold 13pt \"Microsoft YaHei\";}";
     QTest::newRow("body") << false << "frame_Bottom" << "QFrame#frame_Bottom{background-color: rgb(30,30,30);}";
     QTest::newRow("message") << false << "label_TipMessage"
-                             << "QLabel#label_TipMessage{color: rgb(255,115,115); font: normal 10pt \"Microsoft YaHei\";}";
+                             << "QLabel#label_TipMessage{color: rgb(255,115,115); font: bold 10pt \"Microsoft YaHei\";}";
     QTest::newRow("buttons")
         << false << "frame_3"
         << "QPushButton{border-radius: 8px; border: 1px solid rgb(55,55,55); background-color: rgb(40,40,40); "
-           "color: rgb(240,240,240); font: normal 10pt \"Microsoft YaHei\";}\n"
+           "color: rgb(240,240,240); font: bold 10pt \"Microsoft YaHei\";}\n"
            "QPushButton:hover{background-color: rgba(34,34,34, 130); border: 1px solid rgb(255,115,115);}\n"
            "QPushButton:pressed{color: rgb(255,115,115); background-color: rgb(34,34,34); border: 1px solid "
            "rgb(255,115,115);}";
@@ -169,7 +169,7 @@ void TestTipInfoDia::themeSheets_data()
     QTest::newRow("buttons, background image")
         << true << "frame_3"
         << "QPushButton{border-radius: 8px; border: 1px solid rgb(55,55,55,128); background-color: "
-           "rgb(40,40,40,128); color: rgb(240,240,240); font: normal 10pt \"Microsoft YaHei\";}\n"
+           "rgb(40,40,40,128); color: rgb(240,240,240); font: bold 10pt \"Microsoft YaHei\";}\n"
            "QPushButton:hover{background-color: rgba(34,34,34, 130); border: 1px solid rgb(255,115,115);}\n"
            "QPushButton:pressed{color: rgb(255,115,115); background-color: rgb(34,34,34,128); border: 1px solid "
            "rgb(255,115,115);}";

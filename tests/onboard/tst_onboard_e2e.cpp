@@ -39,8 +39,8 @@ private:
     static constexpr QPoint kDownload{1194, 487};
     // On the four-key QL7730VRGB: the layer's "•••", its "Clean layer",
     // "Restore factory settings", and the question box's two buttons.
-    static constexpr QPoint kLayoutsMenu{713, 189};
-    static constexpr QPoint kCleanLayer{713, 262};
+    static constexpr QPoint kLayoutsMenu{740, 189};
+    static constexpr QPoint kCleanLayer{740, 262};
     static constexpr QPoint kRestoreFactory{1042, 487};
     static constexpr QPoint kQuestionYes{176, 60};
     static constexpr QPoint kQuestionNo{265, 60};

@@ -20,6 +20,8 @@ private slots:
     void optionInAColumnGetsItsLines();
     void oneLineCaptionIsCutWithTip_data();
     void oneLineCaptionIsCutWithTip();
+    void ownersTipStays();
+    void captionsShrinkTogether();
 };
 
 namespace {
@@ -157,6 +159,63 @@ void TestCaptionFit::oneLineCaptionIsCutWithTip()
     bar.setFixedWidth(captioned->sizeHint().width() + 20);
     QTRY_COMPARE(elide->shownCaption(), other);
     QTRY_VERIFY(captioned->toolTip().isEmpty());
+}
+
+// A button whose owner keeps its whole caption in the tool tip (a mouse
+// button's assignment): once a cut caption is replaced by one that fits,
+// the owner's new tip stays. It was cleared at the next paint.
+void TestCaptionFit::ownersTipStays()
+{
+    const QString whole = QStringLiteral("Side Light Effects");
+    QWidget bar;
+    auto *layout = new QHBoxLayout(&bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *button = new QPushButton(whole, &bar);
+    button->setToolTip(whole);
+    button->setMinimumWidth(10);
+    layout->addWidget(button);
+    CaptionElide *elide = CaptionElide::attach(button);
+    bar.setFixedWidth(button->sizeHint().width() / 2);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QTRY_VERIFY(elide->shownCaption().endsWith(QChar(0x2026)));
+    QCOMPARE(button->toolTip(), whole);
+
+    const QString fits = QStringLiteral("F");
+    button->setText(fits);
+    button->setToolTip(fits);
+    QTRY_COMPARE(elide->shownCaption(), fits);
+    button->repaint();
+    QCOMPARE(button->toolTip(), fits);
+}
+
+// Captions of one row drawn smaller together: the one with room to spare
+// takes the size of the one that needs to shrink, and goes back to its own
+// with the other once the row has room.
+void TestCaptionFit::captionsShrinkTogether()
+{
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *roomy = new QLabel(QStringLiteral("Name:"), &row);
+    auto *tight = new QLabel(QStringLiteral("Current version:"), &row);
+    for (QLabel *label : {roomy, tight}) {
+        label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(tight->text()) * 9 / 10);
+        layout->addWidget(label);
+    }
+    CaptionElide::shrinkTogether({roomy, tight});
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    auto *roomyElide = roomy->findChild<CaptionElide *>();
+    auto *tightElide = tight->findChild<CaptionElide *>();
+    QVERIFY(roomyElide && tightElide);
+    QVERIFY(tightElide->shownScale() < 1);
+    QCOMPARE(roomyElide->shownScale(), tightElide->shownScale());
+    QCOMPARE(roomyElide->shownCaption(), roomy->text());
+
+    tight->setFixedWidth(tight->sizeHint().width());
+    QTRY_COMPARE(tightElide->shownScale(), 1.0);
+    QCOMPARE(roomyElide->shownScale(), 1.0);
 }
 
 QTEST_MAIN(TestCaptionFit)

@@ -345,7 +345,7 @@ void TestTextMove::fontAndVerticalPosition()
     w.setTextFont("Microsoft Yahei", 14);
     QCOMPARE(w.font().family(), QString("Microsoft Yahei"));
     QCOMPARE(w.font().pointSize(), 14);
-    QCOMPARE(label(w)->styleSheet(), QString("font: normal 14pt \"Microsoft Yahei\""));
+    QCOMPARE(label(w)->styleSheet(), QString("font: bold 14pt \"Microsoft Yahei\""));
 
     w.resize(300, 61);
     w.show();

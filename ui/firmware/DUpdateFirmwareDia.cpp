@@ -119,7 +119,7 @@ void DUpdateFirmwareDia::applyTheme()
     m_frameBg->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1); border:1px solid rgb(%2);}"
                        "QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:2px solid rgb(%3);}"
-                       "QLabel#label_Title{color: rgb(%4); font-weight:normal; font-size:13pt; font-family:'%5';}"
+                       "QLabel#label_Title{color: rgb(%4); font-weight:bold; font-size:13pt; font-family:'%5';}"
                        "QFrame#frame_UpdateFirmware{background-color: rgb(%1); border:none;}"
                        "QScrollArea#scrollArea_2, QWidget#scrollAreaWidgetContents_2{background-color: transparent;}")
             .arg(t.UpgradeBgColor, t.MainWidgetBorderColor, t.UpgradeBorderColor, t.TextCheckedColor, t.TextFont)));

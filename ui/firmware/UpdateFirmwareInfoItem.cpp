@@ -3,6 +3,7 @@
 #include "config/DDataManager.h"
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
+#include "widgets/CaptionElide.h"
 #include "widgets/LayoutMirror.h"
 
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -23,8 +25,6 @@ QLabel *caption(const QString &name, const QString &text, QWidget *parent)
     // Against its value, in either direction.
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LayoutMirror::keepAlignment(label);
-    // Translations run longer than the English captions: never cut them.
-    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     return label;
 }
 
@@ -56,12 +56,19 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     m_stack->setCurrentIndex(0);
     setProgress(0);
     applyTheme();
-    // The captions take their styled width, so the value columns give way.
+    // The captions ask for their styled width, so the value columns give
+    // way first; where the row is narrower even so (its bold captions need
+    // more than its fixed columns leave), they are drawn smaller, all four
+    // at one size, before any is cut.
+    QList<QWidget *> captions;
     for (const char *name : {"label", "label_2", "label_3", "label_5"}) {
         QLabel *label = findChild<QLabel *>(QLatin1String(name));
         label->ensurePolished();
-        label->setMinimumWidth(label->sizeHint().width());
+        label->setMinimumWidth(qCeil(label->sizeHint().width() * CaptionElide::kSmallest));
+        captions << label;
     }
+    CaptionElide::shrinkTogether(captions);
+    CaptionElide::attachShrinking(m_successTip);
 }
 
 void UpdateFirmwareInfoItem::buildForm()
@@ -178,14 +185,14 @@ void UpdateFirmwareInfoItem::applyTheme()
     const themeColorInfo t = dm->getThemeColor();
     const QString font = t.TextFont;
     m_frameBg->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Bg{border:none; border-bottom:2px solid rgb(%1);}"
-                                            "QLabel{color: rgb(%2); font-weight:normal; font-size:12pt; font-family:'%3';}")
+                                            "QLabel{color: rgb(%2); font-weight:bold; font-size:12pt; font-family:'%3';}")
                                  .arg(t.UpgradeItemBorderColor, t.TextCheckedColor, font)));
     m_progressBar->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QProgressBar{background-color: rgb(%1); border:none; border-radius:6px;}"
                                                 "QProgressBar::chunk{background-color: rgb(%2); border-radius:6px;}")
                                      .arg(t.UpgradeProgressBarTopColor, t.UpgradeProgressBarBottomColor)));
     m_updateButton->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QPushButton{border-radius:8px; border:1px solid rgb(%1); background-color: rgb(%2);"
-                       " color: rgb(%3); font-weight:normal; font-size:10pt; font-family:'%4';}"
+                       " color: rgb(%3); font-weight:bold; font-size:10pt; font-family:'%4';}"
                        "QPushButton:hover{background-color: rgba(%5,130); border:1px solid rgb(%6);}"
                        "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border:1px solid rgb(%6);}")
             .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.TextDefaultColor, font, t.DeviceControlHoverColor,

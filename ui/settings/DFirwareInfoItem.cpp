@@ -28,7 +28,7 @@ DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
     inner->addWidget(m_date);
     const themeColorInfo t = DDataManager::getInstance()->getThemeColor();
     frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame{border:none; border-bottom:1px solid rgb(%1);}"
-                                        "QLabel{color: rgb(%2); font-weight:normal; font-size:12pt; font-family:'微软雅黑';}")
+                                        "QLabel{color: rgb(%2); font-weight:bold; font-size:12pt; font-family:'微软雅黑';}")
                              .arg(t.SettingsBorderColor, t.TextDefaultColor)));
 }
 

@@ -34,7 +34,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     headLayout->addWidget(title);
     headLayout->addStretch();
     head->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_26{background-color: rgb(%1); border:none; border-bottom:2px solid rgb(%2);}"
-                                       "QLabel#label_10{color: rgb(%3); font-weight:normal; font-size:12pt; font-family:'微软雅黑';}")
+                                       "QLabel#label_10{color: rgb(%3); font-weight:bold; font-size:12pt; font-family:'微软雅黑';}")
                             .arg(t.SettingsBgColor, t.SettingsBorderColor, t.TextDefaultColor)));
     outer->addWidget(head);
 

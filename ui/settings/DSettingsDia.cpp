@@ -672,15 +672,14 @@ void DSettingsDia::applyTheme()
     m_frame16->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_16{border:none; border:1px solid rgb(%1);}").arg(t.MainWidgetBorderColor)));
     m_frameTitle->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:3px solid rgb(%2);}"
-                       "QLabel#label_Title{color: rgb(%3); font-weight:normal; font-size:13pt; font-family:'%4';}")
+                       "QLabel#label_Title{color: rgb(%3); font-weight:bold; font-size:13pt; font-family:'%4';}")
             .arg(t.SettingsBgColor, t.SettingsBorderColor, t.TextCheckedColor, t.TextFont)));
     m_logoSet->setStyleSheet(styleSheetColours::normalise(QLatin1String(kLogoSheet)));
     m_frameBg->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1);}").arg(t.SettingsBgColor)));
     applyNavLine();
-    // A style sheet reads a weight on the CSS scale: the 75 that meant bold
-    // in QFont's falls below the thinnest face there, whose strokes at this
-    // size never show their colour. Regular keeps the same widths.
-    const QString font = QStringLiteral("font-weight:normal; font-size:%1pt; font-family:'%2';");
+    // Bold by name: a style sheet reads a number on the CSS scale, where
+    // QFont's 75 for bold names the thinnest face.
+    const QString font = QStringLiteral("font-weight:bold; font-size:%1pt; font-family:'%2';");
     m_navButtons->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QPushButton{border:none; background-color: rgb(%1); color: rgb(%2); %5}"
                        "QPushButton:hover{background-color: rgb(%3);}"

@@ -40,6 +40,8 @@
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 
 void DDevicePageStyle::retranslate()
@@ -242,14 +244,36 @@ void DDevicePageStyle::fitCaptions()
     // The two lighting tabs share a narrow column, and some languages name
     // both with the same first word; the profile list's title shares its
     // narrow bar with the list's buttons: they are drawn smaller before cut.
-    for (QWidget *caption : std::initializer_list<QWidget *>{form->pushButton_KeyboardLed, form->pushButton_SideLed,
-                                                             form->label_MacroGroup})
-        CaptionElide::attachShrinking(caption);
+    CaptionElide::attachShrinking(form->label_MacroGroup);
+    // The lighting tabs halve their column whatever their names' lengths,
+    // and their captions keep clear of the tabs' sides and on one line: two
+    // names that fill their tabs still read as two, right to left as far
+    // apart as left to right.
+    for (QPushButton *tab : {form->pushButton_KeyboardLed, form->pushButton_SideLed}) {
+        tab->setSizePolicy(QSizePolicy::Ignored, tab->sizePolicy().verticalPolicy());
+        tab->setStyleSheet(QStringLiteral("QPushButton{padding: 0px 6px;}"));
+        CaptionElide::attachShrinkingOnOneLine(tab);
+    }
     for (QWidget *caption : std::initializer_list<QWidget *>{
              form->pushButton_Performance, form->pushButton_CustomList, form->pushButton_MousePerformance,
              form->pushButton_MouseDpiConfig, form->pushButton_SoftKeyboard, form->pushButton_AppMode,
              form->pushButton_OnboardMode, form->pushButton_Default, form->pushButton_FN1})
         CaptionElide::attach(caption);
+}
+
+void DDevicePageStyle::fitKeyPageCaptions()
+{
+    const QList<QLabel *> titles{m_page.m_keyWithAppPage->findChild<QLabel *>(QStringLiteral("label_10")),
+                                 m_page.m_changProfilePage->findChild<QLabel *>(QStringLiteral("label_2"))};
+    for (QLabel *title : titles) {
+        if (title)
+            title->setWordWrap(true);
+    }
+    const QList<QPushButton *> buttons{
+        m_page.m_keyWithAppPage->findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath")),
+        m_page.m_performancePage->findChild<QPushButton *>(QStringLiteral("pushButton_keyboardProperties"))};
+    for (QPushButton *button : buttons)
+        CaptionElide::attach(button);
 }
 
 void DDevicePageStyle::openToKeyboard()

@@ -36,10 +36,10 @@ const char *const kTitleBar =
     "\t";
 const char *const kTabButton =
     "\t\t\t\tQPushButton\t\t\t\t{\t\t\t\t\tborder-radius:0px;\t\t\t\t\tborder: 0px solid rgb(195, 160, 129);\t"
-    "\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: normal 12pt \"%5\";\t"
+    "\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: bold 12pt \"%5\";\t"
     "\t\t\t}\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgba(%2, 130);\t"
     "\t\t\t}\t\t\t\t\t\t\t\tQPushButton:pressed\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\tbackground-color: rgb(%2);\t"
-    "\t\t\t}\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: normal 12pt \"%5\";\t"
+    "\t\t\t}\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: bold 12pt \"%5\";\t"
     "\t\t\t}\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);\t\t\t\t\tbackground-color: rgb(%2);\t"
     "\t\t\t}\t\t";
 const char *const kCheckBox =
@@ -64,26 +64,26 @@ const char *const kListScrollHandle =
     "QScrollBar::handle:vertical{background:rgba(%1, 170);border-radius:3px;}"
     "QScrollBar::handle:vertical:hover{background:rgb(%2);}";
 const char *const kGroupTitle =
-    "\t\tQLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: normal 12pt \"%2\";\t\t}\t";
+    "\t\tQLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: bold 12pt \"%2\";\t\t}\t";
 const char *const kUnderline =
     "\t\tQFrame#frame_27\t\t{\t\t\tborder: none;\t\t\tborder-bottom: 2px solid rgb(%1);\t\t}\t\t";
 const char *const kEditPage =
-    "\t\tQLabel\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: normal 10pt \"%4\";\t\t}\t\t\t\tQTextEdit\t\t{\t"
-    "\t\tcolor: rgb(%1);\t\t\tfont: normal 10pt \"%4\";\t\t\tbackground-color: rgb(%2);\t\t\tborder: 1px solid rgb(%1);\t"
+    "\t\tQLabel\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: bold 10pt \"%4\";\t\t}\t\t\t\tQTextEdit\t\t{\t"
+    "\t\tcolor: rgb(%1);\t\t\tfont: bold 10pt \"%4\";\t\t\tbackground-color: rgb(%2);\t\t\tborder: 1px solid rgb(%1);\t"
     "\t}\t\t\t\tQTextEdit:hover\t\t{\t\t\tborder: 1px solid rgb(%3);\t\t}\t\t\t\tQTextEdit:pressed\t"
     "\t{\t\t\tborder: 1px solid rgb(%3);\t\t}\t\t";
 const char *const kLineEdit =
-    "\t\tQLineEdit {\tcolor: rgb(%2);\tfont: normal 10pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%2); }\t"
+    "\t\tQLineEdit {\tcolor: rgb(%2);\tfont: bold 10pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%2); }\t"
     "\tQLineEdit:hover{ border: 1px solid rgb(%3); }\t\tQLineEdit:pressed {\tborder: 1px solid rgb(%3); }\t";
 const char *const kBorderedButton0 =
     "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius:0px;\t\t\t\tborder: 1px solid rgb(%1);\t\t\t\t"
-    "background-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: normal 10pt \"%6\";\t\t\t}\t\t\t"
+    "background-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: bold 10pt \"%6\";\t\t\t}\t\t\t"
     "QPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgba(%3, 130);\t\t\t\tborder: 1px solid rgb(%5);\t"
     "\t\t}\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%3);\t"
     "\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t";
 const char *const kComboBox =
     "\t\t\tQComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tpadding-left:5px ;\t\t\t\tborder: 1px solid rgb(%2);\t"
-    "\t\t\tfont: normal 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}\t\t\tQComboBox:hover\t\t\t{\t\t\t"
+    "\t\t\tfont: bold 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}\t\t\tQComboBox:hover\t\t\t{\t\t\t"
     "\tborder: 1px solid rgb(%4);\t\t\t}\t\t\tQComboBox QAbstractItemView::item\t\t\t{\t\t\t\theight:40px;\t"
     "\t\t\tleft:10px;\t\t\t}\t\t\tQComboBox::down-arrow\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxDef.png);\t"
     "\t\t\twidth:  10px;\t\t\t\theight: 10px;\t\t\t}\t\t\tQComboBox::down-arrow:hover\t\t\t{\t\t"
@@ -94,7 +94,7 @@ const char *const kComboBox =
     "QComboBox QAbstractItemView {\t\t\t\toutline:0px;\t\t\t}\t\t";
 const char *const kRoundedPushButton =
     "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb(%2);\t\t\t"
-    "\tbackground-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: normal 10pt \"%6\";\t\t\t}\t\t"
+    "\tbackground-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: bold 10pt \"%6\";\t\t\t}\t\t"
     "\t\t\t\tQPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgba(%4, 130);\t\t\t\tborder: 1px solid rgb(%5);\t"
     "\t\t}\t\t\t\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%4);\t"
     "\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t";

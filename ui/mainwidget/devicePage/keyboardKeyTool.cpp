@@ -13,7 +13,7 @@ keyboardKeyTool::keyboardKeyTool(QWidget *parent)
     layout->addWidget(m_label);
     m_label->setFixedSize(170, 60);
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    m_label->setStyleSheet(styleSheetColours::normalise(QString::fromUtf8("color: rgb(245, 245, 245); font: normal 14pt \"\u5fae\u8f6f\u96c5\u9ed1\";")));
+    m_label->setStyleSheet(styleSheetColours::normalise(QString::fromUtf8("color: rgb(245, 245, 245); font: bold 14pt \"\u5fae\u8f6f\u96c5\u9ed1\";")));
 }
 
 void keyboardKeyTool::setTextStyleSheet(const QString &styleSheet)

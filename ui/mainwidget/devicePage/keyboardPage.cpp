@@ -450,7 +450,7 @@ void keyboardPage::onCustomButMouseEnter()
     auto *tool = new keyboardKeyTool;
     tool->setText(keyLayoutReader::keyName(cap->getKeyDec(), cap->getKeyCharacter()));
     // The bubble takes the theme's background: its text the theme's text colour.
-    tool->setTextStyleSheet(QStringLiteral("color: rgb(%1); font: normal 12pt \"%2\";")
+    tool->setTextStyleSheet(QStringLiteral("color: rgb(%1); font: bold 12pt \"%2\";")
                                 .arg(DDataManager::getInstance()->getThemeColor().TextDefaultColor, m_fontFamily));
     tool->setWindowOpacity(1);
 

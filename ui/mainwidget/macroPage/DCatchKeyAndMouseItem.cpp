@@ -12,7 +12,7 @@ const char *const DCatchKeyAndMouseItem::frameSheet =
     "QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}";
 const char *const DCatchKeyAndMouseItem::delayFrameSheet =
     "QFrame#frame_2{border: none; border-%3: 1px solid rgb(%1); background-color: rgb(%2);}";
-const char *const DCatchKeyAndMouseItem::labelSheet = "QLabel{color: rgb(%1); font: normal 10pt \"%2\";}";
+const char *const DCatchKeyAndMouseItem::labelSheet = "QLabel{color: rgb(%1); font: bold 10pt \"%2\";}";
 
 DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *parent)
     : QWidget(parent)

@@ -19,11 +19,11 @@ const char *const DMacroListItem::selectedSheet =
     "QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);} QFrame#frame_5{background-color: rgb(%2); }";
 const char *const DMacroListItem::unselectedSheet =
     "QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);} QFrame#frame_5:hover{background-color: rgb(%2); }";
-const char *const DMacroListItem::nameLabelSheet = "QLabel#label_MacroName{color: rgb(%1); font: normal 10pt \"%2\";}";
+const char *const DMacroListItem::nameLabelSheet = "QLabel#label_MacroName{color: rgb(%1); font: bold 10pt \"%2\";}";
 const char *const DMacroListItem::frameSheet =
     "QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1); } QFrame#frame_5:hover{background-color: rgb(%2);}";
 const char *const DMacroListItem::nameEditSheet =
-    "QLineEdit{color: rgb(%1); font: normal 12pt \"%5\"; background-color: rgb(%2); border: 1px solid rgb(%3);}"
+    "QLineEdit{color: rgb(%1); font: bold 12pt \"%5\"; background-color: rgb(%2); border: 1px solid rgb(%3);}"
     " QLineEdit:hover{border: 1px solid rgb(%4);}";
 
 namespace {
@@ -34,7 +34,7 @@ namespace {
 // frames to build.
 const QString &defaultPageSheet()
 {
-    static const QString sheet = QString::fromUtf8("QLabel{ color:rgb(175, 175, 175); font: normal 10pt \"微软雅黑\"; }"
+    static const QString sheet = QString::fromUtf8("QLabel{ color:rgb(175, 175, 175); font: bold 10pt \"微软雅黑\"; }"
                                                    " QFrame#frame{border: none;}");
     return sheet;
 }

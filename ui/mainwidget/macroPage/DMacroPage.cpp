@@ -40,6 +40,10 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     ui->setupUi(this);
     ui->radioButton_Delay->hide();
+    // The event options wrap where their row is too narrow for them: the
+    // spacer that only pushes them together gives its room first.
+    ui->horizontalSpacer_15->changeSize(0, ui->horizontalSpacer_15->sizeHint().height(), QSizePolicy::Expanding,
+                                        QSizePolicy::Minimum);
     ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     ui->scrollArea_3->viewport()->setAutoFillBackground(false);
     m_importDir = HomeFolder::desktop();

@@ -23,7 +23,7 @@ QString DMacroPageTheme::recordFrameSheet(const QString &border, const QString &
 QString DMacroPageTheme::lineEditSheet(const QString &selector, const QString &background, const QString &text,
                                        const QString &checked, const QString &font)
 {
-    return QStringLiteral("%1{color: rgb(%3); font: normal 8pt \"%5\"; background-color: rgb(%2);"
+    return QStringLiteral("%1{color: rgb(%3); font: bold 8pt \"%5\"; background-color: rgb(%2);"
                           " border: 1px solid rgb(%3);}"
                           " %1:hover{border: 1px solid rgb(%4);} %1:focus{border: 1px solid rgb(%4);}")
         .arg(selector, background, text, checked, font);
@@ -34,7 +34,7 @@ QString DMacroPageTheme::panelSheet(const QString &frameName, const QString &bac
 {
     return QStringLiteral("QFrame{border: none;} QFrame#%1{background-color: rgb(%2);}"
                           " QLabel{color: rgb(%3);}"
-                          " QRadioButton{color: rgb(%3); font: normal 10pt \"%5\";}"
+                          " QRadioButton{color: rgb(%3); font: bold 10pt \"%5\";}"
                           " QRadioButton:checked{color: rgb(%4);}"
                           " QRadioButton::indicator:checked{background-color: rgb(%4); border-radius: 6px;"
                           " border: 2px solid white;}")
@@ -82,13 +82,13 @@ void DMacroPageTheme::apply()
         label->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#%1{color: rgb(%2);}").arg(label->objectName(), t.TextCheckedColor)));
     ui->label->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(t.TextDefaultColor)));
     ui->label_TotalTime->setStyleSheet(styleSheetColours::normalise(
-        QStringLiteral("QLabel#label_TotalTime{color: rgb(%1); font: normal 11pt \"%2\";}").arg(t.TextDefaultColor, t.TextFont)));
+        QStringLiteral("QLabel#label_TotalTime{color: rgb(%1); font: bold 11pt \"%2\";}").arg(t.TextDefaultColor, t.TextFont)));
     ui->frame_Record->setStyleSheet(styleSheetColours::normalise(recordFrameSheet(t.MacroBorderColor, t.TextCheckedColor)));
     ui->frame_Center->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}").arg(t.MacroCenterBgColor)));
     ui->frame_24->setStyleSheet(styleSheetColours::normalise(panelSheet(QStringLiteral("frame_24"), t.MacroLeftBgColor, t.TextDefaultColor,
                                            t.TextCheckedColor, t.TextFont)
                                 + QStringLiteral(" QLabel#label_10{color: rgb(%1);} QLabel#label_11{color: rgb(%2);"
-                                                 " font: normal 11pt \"%3\";}")
+                                                 " font: bold 11pt \"%3\";}")
                                       .arg(t.TextCheckedColor, t.TextDefaultColor, t.TextFont)));
     for (QFrame *frame : {ui->frame_6, ui->frame_5})
         frame->setStyleSheet(styleSheetColours::normalise(panelSheet(frame->objectName(), t.MacroRightBgColor, t.TextDefaultColor,

@@ -51,7 +51,7 @@ void DCustomLightListItem::applyStyle()
                            "QFrame#frame_5:hover{ background-color: rgb(%3); }")
                 .arg(m_lineColour, m_normalBackground, m_highlightBackground)));
     }
-    ui->label_CustomItemName->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{ color: rgb(%1); font: normal 9pt \"%2\"; }")
+    ui->label_CustomItemName->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{ color: rgb(%1); font: bold 9pt \"%2\"; }")
                                                 .arg(m_selected ? m_selectedTextColour : m_textColour, m_fontFamily)));
 }
 
@@ -60,7 +60,7 @@ void DCustomLightListItem::applyTheme()
     readTheme();
     applyStyle();
     ui->lineEdit_CustomItemName->setStyleSheet(styleSheetColours::normalise(
-        QStringLiteral("QLineEdit{ color: rgb(%1); font: normal 9pt \"%2\"; background-color: rgb(%3); "
+        QStringLiteral("QLineEdit{ color: rgb(%1); font: bold 9pt \"%2\"; background-color: rgb(%3); "
                        "border: 1px solid rgb(%4); }"
                        "QLineEdit:hover{ border: 1px solid rgb(%5); }"
                        "QLineEdit:pressed{ border: 1px solid rgb(%5); }")

@@ -49,10 +49,10 @@ void DChangProfilePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     m_title->setStyleSheet(styleSheetColours::normalise(
-        QStringLiteral("QLabel#label_2{color:rgb(%1);font:normal 10pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont)));
+        QStringLiteral("QLabel#label_2{color:rgb(%1);font:bold 10pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont)));
     m_profiles->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);color:rgb(%2);"
-                       "font:normal 10pt \"%4\";}QComboBox:hover{border:1px solid rgb(%3);}"
+                       "font:bold 10pt \"%4\";}QComboBox:hover{border:1px solid rgb(%3);}"
                        "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"
                        "QComboBox QAbstractItemView{outline:0px;selection-background-color:rgb(255,35,76);}"
                        "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;"

@@ -60,9 +60,9 @@ void DCustomEventListItem::applyTheme()
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     m_frameLeft->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_Left{border:1px solid rgb(%1);}").arg(theme.TextCheckedColor)));
-    m_labelKey->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_Key{color:rgb(%1);font:normal 10pt \"%2\";}")
+    m_labelKey->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_Key{color:rgb(%1);font:bold 10pt \"%2\";}")
                                   .arg(theme.TextCheckedColor, theme.TextFont)));
-    m_labelCustomEvent->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_CustomEvent{color:rgb(%1);font:normal 10pt \"%2\";}")
+    m_labelCustomEvent->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_CustomEvent{color:rgb(%1);font:bold 10pt \"%2\";}")
                                           .arg(theme.TextDefaultColor, theme.TextFont)));
     m_frameRight->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_Right{border:none;border-top:1px solid rgb(%1);border-bottom:1px solid rgb(%1);"

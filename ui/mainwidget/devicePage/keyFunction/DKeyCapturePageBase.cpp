@@ -83,8 +83,8 @@ void DKeyCapturePageBase::retranslateCaptureForm(const QString &title, const QSt
 void DKeyCapturePageBase::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{color:rgb(%2);font:normal 10pt \"%4\";}"
-                                 "QLineEdit{color:rgb(%2);font:normal 10pt \"%4\";background-color:rgb(%1);"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{color:rgb(%2);font:bold 10pt \"%4\";}"
+                                 "QLineEdit{color:rgb(%2);font:bold 10pt \"%4\";background-color:rgb(%1);"
                                  "border:1px solid rgb(%2);}"
                                  "QLineEdit:hover{border:1px solid rgb(%3);}"
                                  "QLineEdit:pressed{border:1px solid rgb(%3);}")

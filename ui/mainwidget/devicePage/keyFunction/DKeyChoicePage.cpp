@@ -69,8 +69,8 @@ void DKeyChoicePage::retranslate()
 void DKeyChoicePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{color:rgb(%1);font:normal 10pt \"%3\";}"
-                                 "QRadioButton{color:rgb(%1);font:normal 10pt \"%3\";}"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{color:rgb(%1);font:bold 10pt \"%3\";}"
+                                 "QRadioButton{color:rgb(%1);font:bold 10pt \"%3\";}"
                                  "QRadioButton:checked{color:rgb(%2);}"
                                  "QRadioButton::indicator:checked{background-color:rgb(%2);border-radius:6px;"
                                  "border:2px solid white;}")

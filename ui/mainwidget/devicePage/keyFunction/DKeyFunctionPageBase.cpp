@@ -161,7 +161,7 @@ QString DKeyFunctionPageBase::buttonFrameSheet(int cornerRadius)
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     return QStringLiteral("QPushButton{border-radius:%7px;border:1px solid rgb(%1);background-color:rgb(%2);"
-                          "color:rgb(%4);font:normal 10pt \"%6\";}"
+                          "color:rgb(%4);font:bold 10pt \"%6\";}"
                           "QPushButton:hover{background-color:rgba(%3, 130);border:1px solid rgb(%5);}"
                           "QPushButton:pressed{color:rgb(%5);background-color:rgb(%3);border:1px solid rgb(%5);}")
         .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
@@ -171,9 +171,9 @@ QString DKeyFunctionPageBase::buttonFrameSheet(int cornerRadius)
 QString DKeyFunctionPageBase::textBoxPageSheet()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    return QStringLiteral("QLabel{color:rgb(%1);font:normal 10pt \"%4\";}"
+    return QStringLiteral("QLabel{color:rgb(%1);font:bold 10pt \"%4\";}"
                           "QTextEdit{color:rgb(%1);background-color:rgb(%2);border:1px solid rgb(%1);"
-                          "font:normal 10pt \"%4\";}"
+                          "font:bold 10pt \"%4\";}"
                           "QTextEdit:hover,QTextEdit:pressed{border:1px solid rgb(%3);}")
         .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont);
 }
@@ -223,9 +223,9 @@ void DKeyFunctionPageBase::applyCaptionFormTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
     m_title->setStyleSheet(styleSheetColours::normalise(
-        QStringLiteral("QLabel#label_3{color:rgb(%1);font:normal 11pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont)));
+        QStringLiteral("QLabel#label_3{color:rgb(%1);font:bold 11pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont)));
     m_keyCharLabel->setStyleSheet(styleSheetColours::normalise(
-        QStringLiteral("QLabel#label_KeyChar{color:rgb(%1);font:normal 11pt \"%2\";border:1px solid rgb(%1);}")
+        QStringLiteral("QLabel#label_KeyChar{color:rgb(%1);font:bold 11pt \"%2\";border:1px solid rgb(%1);}")
             .arg(theme.TextCheckedColor, theme.TextFont)));
     m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }

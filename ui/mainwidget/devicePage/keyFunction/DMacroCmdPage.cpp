@@ -118,12 +118,12 @@ void DMacroCmdPage::retranslate()
 void DMacroCmdPage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{color:rgb(%1);font:normal 10pt \"%4\";}"
-                                 "QRadioButton{color:rgb(%1);font:normal 10pt \"%4\";}"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{color:rgb(%1);font:bold 10pt \"%4\";}"
+                                 "QRadioButton{color:rgb(%1);font:bold 10pt \"%4\";spacing:3px;}"
                                  "QRadioButton:checked{color:rgb(%2);}"
                                  "QRadioButton::indicator:checked{background-color:rgb(%2);border-radius:6px;"
                                  "border:2px solid white;}"
-                                 "QLineEdit{color:rgb(%1);font:normal 10pt \"%4\";background-color:rgb(%3);"
+                                 "QLineEdit{color:rgb(%1);font:bold 10pt \"%4\";background-color:rgb(%3);"
                                  "border:1px solid rgb(%1);}"
                                  "QLineEdit:hover{border:1px solid rgb(%2);}"
                                  "QLineEdit:pressed{border:1px solid rgb(%2);}")
@@ -131,7 +131,7 @@ void DMacroCmdPage::applyTheme()
     m_playTypeFrame->setStyleSheet(QStringLiteral("QFrame#frame_3{background-color: transparent;}"));
     m_macroBox->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);color:rgb(%2);"
-                       "font:normal 10pt \"%4\";}"
+                       "font:bold 10pt \"%4\";}"
                        "QComboBox:hover{border:1px solid rgb(%3);}"
                        "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"
                        "QComboBox QAbstractItemView{outline:0px;}"

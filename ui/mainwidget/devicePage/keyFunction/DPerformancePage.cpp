@@ -164,8 +164,8 @@ void DPerformancePage::retranslate()
 void DPerformancePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel,QCheckBox,QCheckBox:unchecked{color:rgb(%1);font:normal 10pt \"%3\";}"
-                                 "QCheckBox:checked{color:rgb(%2);font:normal 10pt \"%3\";}"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel,QCheckBox,QCheckBox:unchecked{color:rgb(%1);font:bold 10pt \"%3\";}"
+                                 "QCheckBox:checked{color:rgb(%2);font:bold 10pt \"%3\";}"
                                  "QCheckBox::indicator{width:13px;height:13px;}"
                                  "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
                                  "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")

@@ -21,14 +21,14 @@
 namespace {
 
 const char *const panelSheet =
-    "QLabel{color:rgb(%1);font-weight:normal;font-size:11pt;font-family:\"%2\";}"
+    "QLabel{color:rgb(%1);font-weight:bold;font-size:11pt;font-family:\"%2\";}"
     "QLineEdit{color:rgb(%1);border:1px solid rgb(%1);background-color:rgb(%3);font-size:8pt;}"
     "QLineEdit:hover{border:1px solid rgb(%4);}"
     "QLineEdit:pressed{border:1px solid rgb(%4);}";
 
 const char *const okCancelSheet =
     "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);color:rgb(%3);"
-    "font-weight:normal;font-size:10pt;font-family:\"%4\";}"
+    "font-weight:bold;font-size:10pt;font-family:\"%4\";}"
     "QPushButton:hover{background-color:rgba(%5,130);border:1px solid rgb(%6);}"
     "QPushButton:pressed{color:rgb(%6);background-color:rgb(%7);border:1px solid rgb(%6);}";
 

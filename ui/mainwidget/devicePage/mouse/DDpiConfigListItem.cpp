@@ -84,10 +84,9 @@ DDpiConfigListItem::DDpiConfigListItem(int levelType, QWidget *parent)
 
 QString DDpiConfigListItem::fontRule(const QString &family)
 {
-    // A style sheet reads a weight on the CSS scale: the 75 that meant bold
-    // in QFont's falls below the thinnest face there, whose strokes at this
-    // size never show their colour. Regular keeps the same widths.
-    return QString("font-family:'%1';font-size:8pt;font-weight:normal;").arg(family);
+    // Bold by name: a style sheet reads a number on the CSS scale, where
+    // QFont's 75 for bold names the thinnest face.
+    return QString("font-family:'%1';font-size:8pt;font-weight:bold;").arg(family);
 }
 
 void DDpiConfigListItem::buildForm()

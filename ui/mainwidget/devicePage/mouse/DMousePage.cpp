@@ -6,6 +6,7 @@
 #include "config/fixedText.h"
 #include "ui/mainwidget/devicePage/mouse/mouseButtonCaption.h"
 #include "ui/mainwidget/devicePage/mouse/mouseLayoutReader.h"
+#include "widgets/CaptionElide.h"
 #include "widgets/KeyCaptionButton.h"
 
 #include <QButtonGroup>
@@ -80,6 +81,9 @@ DMousePage::DMousePage(const QString &model, QWidget *parent)
             button->hide();
             button->setEnabled(id < 6);
         }
+        // A caption wider than its button (a bold one in the longer
+        // languages) is cut short, the whole of it in the tool tip.
+        CaptionElide::attach(button);
         m_buttons[id] = button;
         m_group->addButton(button, id);
     }
@@ -258,7 +262,7 @@ void DMousePage::resetAllButtonText()
 void DMousePage::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    const QString font = QString("font-family:'%1';font-size:10pt;font-weight:normal;").arg(theme.TextFont);
+    const QString font = QString("font-family:'%1';font-size:10pt;font-weight:bold;").arg(theme.TextFont);
     setStyleSheet(styleSheetColours::normalise(QString("QPushButton{color:rgb(%1);%2background-color:transparent;border:none;}"
                           "QPushButton:hover{border-radius:4px;border:1px solid rgb(%3);background-color:rgb(%4);}"
                           "QPushButton:pressed,QPushButton:checked{color:rgb(%3);}"

@@ -134,7 +134,7 @@ void DMousePerformanceView::retranslate()
 void DMousePerformanceView::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    const QString font = QString("font-family:'%1';font-size:10pt;font-weight:normal;").arg(theme.TextFont);
+    const QString font = QString("font-family:'%1';font-size:10pt;font-weight:bold;").arg(theme.TextFont);
     setStyleSheet(styleSheetColours::normalise(QString("QLabel{color:rgb(%1);%2}").arg(theme.TextDefaultColor, font)));
     m_frame->setStyleSheet(styleSheetColours::normalise(QString("#frame{border-radius:8px;border:0px solid rgb(%1);background-color:rgb(%2);}")
                                .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));

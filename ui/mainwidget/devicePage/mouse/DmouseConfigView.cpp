@@ -47,10 +47,9 @@ QLabel *newLabel(QWidget *parent, const char *name)
 
 QString fontRule(const QString &family, int points)
 {
-    // A style sheet reads a weight on the CSS scale: the 75 that meant bold
-    // in QFont's falls below the thinnest face there, whose strokes at this
-    // size never show their colour. Regular keeps the same widths.
-    return QString("font-family:'%1';font-size:%2pt;font-weight:normal;").arg(family).arg(points);
+    // Bold by name: a style sheet reads a number on the CSS scale, where
+    // QFont's 75 for bold names the thinnest face.
+    return QString("font-family:'%1';font-size:%2pt;font-weight:bold;").arg(family).arg(points);
 }
 
 } // namespace

@@ -201,11 +201,11 @@ void DOnboardPage::showKeyTip(SoftKeyboardButCustom *cap)
     auto *tip = new onboardKeyboardKeyTool;
     QString text = cap->getShowText().remove(QLatin1Char('"'));
     // The bubble takes the theme's background: its text the theme's text colour.
-    QString sheet = QStringLiteral("color: rgb(%1); font: normal 12pt \"%2\";")
+    QString sheet = QStringLiteral("color: rgb(%1); font: bold 12pt \"%2\";")
                         .arg(DDataManager::getInstance()->getThemeColor().TextDefaultColor, m_fontFamily);
     if (text.isEmpty()) {
         text = tr("Empty");
-        sheet = QStringLiteral("color: rgb(%1); font: normal 12pt \"%2\";").arg(m_checkedColor, m_fontFamily);
+        sheet = QStringLiteral("color: rgb(%1); font: bold 12pt \"%2\";").arg(m_checkedColor, m_fontFamily);
     }
     tip->setText(text);
     tip->setTipStyleSheet(sheet);

@@ -92,7 +92,7 @@ QFrame *onboardExplainDia::addSection(QVBoxLayout *into, const QString &name, co
 void onboardExplainDia::applyTheme()
 {
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    m_frameBg->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{ color: rgb(%1); font: normal 10pt \"%2\"; }"
+    m_frameBg->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel{ color: rgb(%1); font: bold 10pt \"%2\"; }"
                                             "QFrame#frame{ border: none; border-bottom: 1px solid rgb(%3); }"
                                             "QFrame#frame_3{ border: none; border-bottom: 1px solid rgb(%3); }")
                                  .arg(theme.TextCheckedColor, theme.TextFont, theme.DeviceBorderColor)));

@@ -13,7 +13,7 @@ onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
     m_label->setFixedSize(180, 60);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setStyleSheet(styleSheetColours::normalise(QStringLiteral("color: rgb(245, 245, 245); font: normal 12pt \"Microsoft YaHei\";")));
+    m_label->setStyleSheet(styleSheetColours::normalise(QStringLiteral("color: rgb(245, 245, 245); font: bold 12pt \"Microsoft YaHei\";")));
     layout->addWidget(m_label);
 }
 

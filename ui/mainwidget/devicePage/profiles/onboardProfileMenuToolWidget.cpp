@@ -45,7 +45,7 @@ onboardProfileMenuToolWidget::onboardProfileMenuToolWidget(int menuKind, QWidget
     entry(QStringLiteral("label_Restore"))->show();
 
     const themeColorInfo theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(styleSheetColours::normalise(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: normal 12pt \"%5\";\t\t\t\t"
+    setStyleSheet(styleSheetColours::normalise(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: bold 12pt \"%5\";\t\t\t\t"
                                  "background-color: rgb(%2);\t\t\t}\t\t\t\t\t\tQLabel:hover{\t\t\t\t"
                                  "background-color: rgb(%3);\t\t\t}\t\t\t\t\t\tQLabel:pressed{\t\t\t\t"
                                  "background-color: rgb(%4);\t\t\t}\t\t")

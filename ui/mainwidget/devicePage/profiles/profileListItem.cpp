@@ -17,7 +17,7 @@ profileListItem::profileListItem(QWidget *parent)
     borderColour = theme.MacroBorderColor;
     selectedColour = theme.MacroListItemSelectedColor;
     hoverColour = theme.MacroListItemHoverColor;
-    ui->label_ProfileName->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_ProfileName{ color: rgb(%1); font: normal 10pt \"%2\"; }")
+    ui->label_ProfileName->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_ProfileName{ color: rgb(%1); font: bold 10pt \"%2\"; }")
                                              .arg(theme.MacroListItemTextColor, theme.TextFont)));
     ui->frame->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1); }\t\t\t\t\t\t\t"
                                             "QFrame#frame:hover{background-color: rgb(%2);}\t\t")
