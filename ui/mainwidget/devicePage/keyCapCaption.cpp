@@ -3,18 +3,26 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
 // Relative luminance of an sRGB colour, as contrast ratios are reckoned.
+// Every lit key asks for it whenever its light changes: the channels come
+// from a table.
 double luminance(const QColor &c)
 {
-    const auto channel = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int value = 0; value < 256; ++value) {
+            const double v = value / 255.0;
+            table[value] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[c.red()] + 0.7152 * linear[c.green()] + 0.0722 * linear[c.blue()];
 }
 
 } // namespace
@@ -48,16 +56,31 @@ void keyCapCaption::draw(QPainter *painter, const QRectF &key, const QString &ca
     painter->restore();
 }
 
-QColor keyCapCaption::inkOn(const QColor &light)
+QColor keyCapCaption::faceAt(int row, int height)
 {
-    // The face halfway down, where a caption's lines lie.
+    // The shade is sampled at the middle of each row.
+    const qreal t = height > 0 ? qBound<qreal>(0, (row + 0.5) / height, 1) : 0.5;
     const QColor top = faceTop();
     const QColor bottom = faceBottom();
+    const auto mix = [t](int from, int to) { return qRound(from + (to - from) * t); };
+    return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue()));
+}
+
+QColor keyCapCaption::inkOn(const QColor &light, int top, int bottom, int height)
+{
     const double a = light.isValid() ? light.alphaF() : 0.0;
-    const auto mix = [a](int lit, int under, int under2) { return qRound(lit * a + (under + under2) / 2.0 * (1 - a)); };
-    const QColor shown(mix(light.red(), top.red(), bottom.red()), mix(light.green(), top.green(), bottom.green()),
-                       mix(light.blue(), top.blue(), bottom.blue()));
-    const double l = luminance(shown);
-    // Black gives (l + 0.05) / 0.05, white 1.05 / (l + 0.05).
-    return (l + 0.05) * (l + 0.05) >= 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
+    const auto shown = [&light, a](const QColor &face) {
+        const auto mix = [a](int lit, int under) { return qRound(lit * a + under * (1 - a)); };
+        return luminance(QColor(mix(light.red(), face.red()), mix(light.green(), face.green()),
+                                mix(light.blue(), face.blue())));
+    };
+    // The face grows darker row by row, so the light shows lightest and
+    // darkest on the caption's first and last rows.
+    const double first = shown(faceAt(top, height));
+    const double last = shown(faceAt(bottom, height));
+    const double darkest = std::min(first, last);
+    const double lightest = std::max(first, last);
+    // Black gives (l + 0.05) / 0.05 at worst where the light is darkest,
+    // white 1.05 / (l + 0.05) where it is lightest.
+    return (darkest + 0.05) * (lightest + 0.05) >= 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
 }

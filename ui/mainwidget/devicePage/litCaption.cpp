@@ -9,10 +9,11 @@ void litCaption::clear()
 {
     m_strokes.clear();
     m_built = false;
+    m_judged = false;
     m_picture = QImage();
 }
 
-const QImage &litCaption::picture(const QString &text, const QSize &size, const QColor &light)
+void litCaption::take(const QString &text, const QSize &size, const QColor &light)
 {
     if (!m_built || text != m_text || size != m_size) {
         clear();
@@ -26,36 +27,50 @@ const QImage &litCaption::picture(const QString &text, const QSize &size, const 
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x)
                     if (const uint coverage = qAlpha(strokes.pixel(x, y)))
-                        m_strokes.append({y * size.width() + x, coverage});
-        }
-        if (!m_strokes.isEmpty()) {
-            m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            m_picture.fill(Qt::transparent);
-            m_ink = 0;
+                        m_strokes.append({x, y, coverage});
         }
     }
-    const QRgb ink = keyCapCaption::inkOn(light).rgba();
-    if (!m_picture.isNull() && ink != m_ink) {
+    const QRgb rgba = light.rgba();
+    if (m_judged && rgba == m_light)
+        return;
+    m_light = rgba;
+    m_judged = true;
+    // Judged on the rows the strokes take, not where a caption might lie.
+    if (!m_strokes.isEmpty())
+        m_ink = keyCapCaption::inkOn(light, m_strokes.constFirst().y, m_strokes.constLast().y, m_size.height()).rgba();
+}
+
+const QImage &litCaption::picture()
+{
+    if (m_strokes.isEmpty())
+        return m_picture;
+    if (m_picture.isNull()) {
+        m_picture = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        m_pictureInk = 0;
+    }
+    if (m_pictureInk != m_ink) {
+        const int width = m_size.width();
         auto *pixels = reinterpret_cast<QRgb *>(m_picture.bits());
-        for (const QPair<int, uint> &stroke : qAsConst(m_strokes))
-            pixels[stroke.first] = ledPixel::scaled(ink, stroke.second);
-        m_ink = ink;
+        for (const stroke &s : qAsConst(m_strokes))
+            pixels[s.y * width + s.x] = ledPixel::scaled(m_ink, s.coverage);
+        m_pictureInk = m_ink;
     }
     return m_picture;
 }
 
 bool litCaption::layOver(QImage *target, const QPoint &at) const
 {
-    if (m_picture.isNull() || target->format() != QImage::Format_RGB32
+    if (m_strokes.isEmpty() || target->format() != QImage::Format_RGB32
         || !target->rect().contains(QRect(at, m_size)))
         return false;
     const int stride = target->bytesPerLine() / 4;
     auto *origin = reinterpret_cast<QRgb *>(target->bits()) + qptrdiff(at.y()) * stride + at.x();
-    const auto *pixels = reinterpret_cast<const QRgb *>(m_picture.constBits());
-    const int width = m_size.width();
-    for (const QPair<int, uint> &stroke : m_strokes) {
-        QRgb &out = origin[qptrdiff(stroke.first / width) * stride + stroke.first % width];
-        out = ledPixel::over(pixels[stroke.first], out);
+    // The ink is opaque: a stroke that covers its pixel whole is the ink.
+    const QRgb ink = m_ink;
+    for (const stroke &s : m_strokes) {
+        QRgb &out = origin[qptrdiff(s.y) * stride + s.x];
+        out = s.coverage == 255 ? ink : ledPixel::over(ledPixel::scaled(ink, s.coverage), out);
     }
     return true;
 }
