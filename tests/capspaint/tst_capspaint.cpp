@@ -389,20 +389,30 @@ void tst_capspaint::keptCapsLookAsPaintedByThemselves_data()
     QTest::addColumn<QList<QColor>>("colors"); // given one after the other
     QTest::addColumn<bool>("overlapping");
     QTest::addColumn<QString>("caption"); // printed over the light
+    QTest::addColumn<bool>("patterned"); // every pixel beneath the caps another colour
     const QColor red(255, 0, 0);
     const QColor trail(20, 200, 90, 180);
-    QTest::newRow("opaque") << QList<QColor>{red} << false << QString();
-    QTest::newRow("translucent") << QList<QColor>{trail} << false << QString();
+    QTest::newRow("opaque") << QList<QColor>{red} << false << QString() << false;
+    QTest::newRow("translucent") << QList<QColor>{trail} << false << QString() << false;
     QTest::newRow("opaque, then translucent, then faint")
-        << QList<QColor>{red, trail, QColor(250, 250, 10, 37)} << false << QString();
-    QTest::newRow("fading out") << QList<QColor>{QColor(0, 0, 255, 200), QColor(0, 0, 255, 0)} << false << QString();
-    QTest::newRow("black, then white") << QList<QColor>{Qt::black, Qt::white} << false << QString();
-    QTest::newRow("overlapping caps") << QList<QColor>{red, trail} << true << QString();
+        << QList<QColor>{red, trail, QColor(250, 250, 10, 37)} << false << QString() << false;
+    QTest::newRow("fading out") << QList<QColor>{QColor(0, 0, 255, 200), QColor(0, 0, 255, 0)} << false << QString()
+                                << false;
+    QTest::newRow("black, then white") << QList<QColor>{Qt::black, Qt::white} << false << QString() << false;
+    QTest::newRow("overlapping caps") << QList<QColor>{red, trail} << true << QString() << false;
+    // What shows through a translucent light is the picture's own pixel
+    // beneath each of the light's.
+    QTest::newRow("translucent, then faint, over a pattern")
+        << QList<QColor>{trail, QColor(250, 250, 10, 37)} << false << QString() << true;
     // The caption's ink turns as the light does.
     QTest::newRow("captioned, black, then white, then faint")
-        << QList<QColor>{Qt::black, Qt::white, QColor(250, 250, 10, 37)} << false << QStringLiteral("F1");
-    QTest::newRow("captioned, on two lines") << QList<QColor>{trail, red} << false << QStringLiteral("Num Lock");
-    QTest::newRow("captioned, overlapping caps") << QList<QColor>{red, Qt::white} << true << QStringLiteral("Esc");
+        << QList<QColor>{Qt::black, Qt::white, QColor(250, 250, 10, 37)} << false << QStringLiteral("F1") << false;
+    QTest::newRow("captioned, on two lines") << QList<QColor>{trail, red} << false << QStringLiteral("Num Lock")
+                                             << false;
+    QTest::newRow("captioned, overlapping caps") << QList<QColor>{red, Qt::white} << true << QStringLiteral("Esc")
+                                                 << false;
+    QTest::newRow("captioned, translucent over a pattern") << QList<QColor>{trail} << false << QStringLiteral("F1")
+                                                           << true;
 }
 
 void tst_capspaint::keptCapsLookAsPaintedByThemselves()
@@ -410,8 +420,19 @@ void tst_capspaint::keptCapsLookAsPaintedByThemselves()
     QFETCH(QList<QColor>, colors);
     QFETCH(bool, overlapping);
     QFETCH(QString, caption);
+    QFETCH(bool, patterned);
     QWidget window;
     fillWithBackdrop(&window, QSize(400, 100));
+    if (patterned) {
+        // Tiled ten by ten, so the picture's half and the other look alike.
+        QImage tile(10, 10, QImage::Format_RGB32);
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                tile.setPixel(x, y, qRgb(x * 25, y * 25, 255 - (x + y) * 12));
+        QPalette palette = window.palette();
+        palette.setBrush(QPalette::Window, QBrush(tile));
+        window.setPalette(palette);
+    }
     (new keyboardPictureFrame(&window))->setGeometry(0, 0, 200, 100);
     // The same three caps on the picture and beside it.
     const QList<QRect> places{QRect(10, 10, 34, 38), QRect(overlapping ? 30 : 50, 20, 73, 38), QRect(130, 30, 34, 60)};

@@ -12,7 +12,7 @@ namespace {
 // Relative luminance of an sRGB colour, as contrast ratios are reckoned.
 // Every lit key asks for it whenever its light changes: the channels come
 // from a table.
-double luminance(const QColor &c)
+double luminance(QRgb c)
 {
     static const std::array<double, 256> linear = [] {
         std::array<double, 256> table{};
@@ -22,7 +22,7 @@ double luminance(const QColor &c)
         }
         return table;
     }();
-    return 0.2126 * linear[c.red()] + 0.7152 * linear[c.green()] + 0.0722 * linear[c.blue()];
+    return 0.2126 * linear[qRed(c)] + 0.7152 * linear[qGreen(c)] + 0.0722 * linear[qBlue(c)];
 }
 
 } // namespace
@@ -56,31 +56,30 @@ void keyCapCaption::draw(QPainter *painter, const QRectF &key, const QString &ca
     painter->restore();
 }
 
-QColor keyCapCaption::faceAt(int row, int height)
+// Sampled at the middle of each row.
+QRgb keyCapCaption::faceOn(int row, int height)
 {
-    // The shade is sampled at the middle of each row.
     const qreal t = height > 0 ? qBound<qreal>(0, (row + 0.5) / height, 1) : 0.5;
-    const QColor top = faceTop();
-    const QColor bottom = faceBottom();
     const auto mix = [t](int from, int to) { return qRound(from + (to - from) * t); };
-    return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue()));
+    return qRgb(mix(qRed(topShade), qRed(bottomShade)), mix(qGreen(topShade), qGreen(bottomShade)),
+                mix(qBlue(topShade), qBlue(bottomShade)));
 }
 
-QColor keyCapCaption::inkOn(const QColor &light, int top, int bottom, int height)
+QRgb keyCapCaption::inkOn(QRgb light, QRgb firstRowFace, QRgb lastRowFace)
 {
-    const double a = light.isValid() ? light.alphaF() : 0.0;
-    const auto shown = [&light, a](const QColor &face) {
-        const auto mix = [a](int lit, int under) { return qRound(lit * a + under * (1 - a)); };
-        return luminance(QColor(mix(light.red(), face.red()), mix(light.green(), face.green()),
-                                mix(light.blue(), face.blue())));
+    const double a = qAlpha(light) / 255.0;
+    const auto shown = [light, a](QRgb face) {
+        const auto mix = [a](int over, int under) { return qRound(over * a + under * (1 - a)); };
+        return luminance(
+            qRgb(mix(qRed(light), qRed(face)), mix(qGreen(light), qGreen(face)), mix(qBlue(light), qBlue(face))));
     };
-    // The face grows darker row by row, so the light shows lightest and
-    // darkest on the caption's first and last rows.
-    const double first = shown(faceAt(top, height));
-    const double last = shown(faceAt(bottom, height));
+    // The face grows darker row by row, so between the caption's first and
+    // last rows the light shows lightest on one and darkest on the other.
+    const double first = shown(firstRowFace);
+    const double last = shown(lastRowFace);
     const double darkest = std::min(first, last);
     const double lightest = std::max(first, last);
     // Black gives (l + 0.05) / 0.05 at worst where the light is darkest,
     // white 1.05 / (l + 0.05) where it is lightest.
-    return (darkest + 0.05) * (lightest + 0.05) >= 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
+    return (darkest + 0.05) * (lightest + 0.05) >= 1.05 * 0.05 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
 }

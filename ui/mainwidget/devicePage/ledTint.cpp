@@ -4,6 +4,31 @@
 
 #include <algorithm>
 
+namespace {
+
+// Each pixel's tone plus what shows through it.
+void addToned(QRgb *__restrict out, const quint32 *tone, const QRgb *__restrict through, int count,
+              const QRgb *tones)
+{
+    for (int x = 0; x < count; ++x)
+        out[x] = tones[tone[x]] + through[x];
+}
+
+// The plain colour plus what shows through it, over a run of a multiple of
+// four pixels. Written out four at a time, which the compiler turns into
+// one vector addition.
+void addPlain(QRgb *__restrict out, const QRgb *__restrict through, int count, QRgb colour)
+{
+    for (int x = 0; x < count; x += 4) {
+        out[x] = colour + through[x];
+        out[x + 1] = colour + through[x + 1];
+        out[x + 2] = colour + through[x + 2];
+        out[x + 3] = colour + through[x + 3];
+    }
+}
+
+} // namespace
+
 void ledTint::clear()
 {
     m_pixels.clear();
@@ -11,6 +36,7 @@ void ledTint::clear()
     m_tinted.clear();
     m_toneOf.clear();
     m_toneWidth = 0;
+    m_plainRuns.clear();
     m_through.clear();
     m_throughOf = nullptr;
 }
@@ -55,6 +81,20 @@ void ledTint::mapTones(int width, int height)
     for (const QPair<int, int> &pixel : qAsConst(m_pixels))
         if (pixel.first >= 0 && pixel.first < size)
             m_toneOf[pixel.first] = quint32(pixel.second + 1);
+    m_plainRuns.fill({0, 0}, height);
+    for (int y = 0; y < height; ++y) {
+        const quint32 *tone = m_toneOf.constData() + y * width;
+        for (int x = 0; x < width;) {
+            int end = x;
+            while (end < width && tone[end] == 0)
+                ++end;
+            // Whole fours of it; the rest is composed pixel by pixel.
+            const int run = (end - x) & ~3;
+            if (run > m_plainRuns.at(y).second - m_plainRuns.at(y).first)
+                m_plainRuns[y] = {x, x + run};
+            x = end + 1;
+        }
+    }
     m_toneWidth = width;
     m_throughOf = nullptr;
 }
@@ -97,12 +137,15 @@ void ledTint::compose(QRgb premultiplied, int width, int height, QRgb *target, i
     mapTones(width, height);
     showThrough(qAlpha(premultiplied), width, height, under, underStride, underKey);
     const QRgb *tones = m_tones.constData();
-    for (int y = 0; y < height; ++y) {
-        QRgb *out = target + qptrdiff(y) * targetStride;
-        const quint32 *tone = m_toneOf.constData() + y * width;
-        const QRgb *through = m_through.constData() + y * width;
-        for (int x = 0; x < width; ++x)
-            out[x] = tones[tone[x]] + through[x];
+    const quint32 *tone = m_toneOf.constData();
+    const QRgb *through = m_through.constData();
+    const QPair<int, int> *plain = m_plainRuns.constData();
+    for (int y = 0; y < height; ++y, target += targetStride, tone += width, through += width) {
+        const int from = plain[y].first;
+        const int to = plain[y].second;
+        addToned(target, tone, through, from, tones);
+        addPlain(target + from, through + from, to - from, premultiplied);
+        addToned(target + to, tone + to, through + to, width - to, tones);
     }
 }
 

@@ -45,6 +45,10 @@ private:
     QVector<QRgb> m_tones; // the plain colour, then m_tinted
     QVector<quint32> m_toneOf; // per pixel of the whole picture, into m_tones
     int m_toneWidth = 0;
+    // Per row of the picture, where its longest run of the plain colour
+    // begins and ends: most of a cap is its face's plain inside, composed
+    // four pixels at a time.
+    QVector<QPair<int, int>> m_plainRuns;
     // Under each pixel of the picture, what a colour of the alpha painted
     // last lets through: the pixel beneath scaled by what the picture leaves
     // uncovered there, which depends on the colour's alpha only.

@@ -11,9 +11,10 @@ void litCaption::clear()
     m_built = false;
     m_judged = false;
     m_picture = QImage();
+    m_stride = 0;
 }
 
-void litCaption::take(const QString &text, const QSize &size, const QColor &light)
+void litCaption::take(const QString &text, const QSize &size, QRgb light)
 {
     if (!m_built || text != m_text || size != m_size) {
         clear();
@@ -29,15 +30,18 @@ void litCaption::take(const QString &text, const QSize &size, const QColor &ligh
                     if (const uint coverage = qAlpha(strokes.pixel(x, y)))
                         m_strokes.append({x, y, coverage});
         }
+        // Judged on the rows the strokes take, not where a caption might lie.
+        if (!m_strokes.isEmpty()) {
+            m_firstRowFace = keyCapCaption::faceOn(m_strokes.constFirst().y, size.height());
+            m_lastRowFace = keyCapCaption::faceOn(m_strokes.constLast().y, size.height());
+        }
     }
-    const QRgb rgba = light.rgba();
-    if (m_judged && rgba == m_light)
+    if (m_judged && light == m_light)
         return;
-    m_light = rgba;
+    m_light = light;
     m_judged = true;
-    // Judged on the rows the strokes take, not where a caption might lie.
     if (!m_strokes.isEmpty())
-        m_ink = keyCapCaption::inkOn(light, m_strokes.constFirst().y, m_strokes.constLast().y, m_size.height()).rgba();
+        m_ink = keyCapCaption::inkOn(light, m_firstRowFace, m_lastRowFace);
 }
 
 const QImage &litCaption::picture()
@@ -59,18 +63,32 @@ const QImage &litCaption::picture()
     return m_picture;
 }
 
-bool litCaption::layOver(QImage *target, const QPoint &at) const
+bool litCaption::layOver(QImage *target, const QPoint &at)
 {
     if (m_strokes.isEmpty() || target->format() != QImage::Format_RGB32
         || !target->rect().contains(QRect(at, m_size)))
         return false;
     const int stride = target->bytesPerLine() / 4;
+    if (stride != m_stride) {
+        m_wholeAt.clear();
+        m_partial.clear();
+        for (const stroke &s : qAsConst(m_strokes)) {
+            if (s.coverage == 255)
+                m_wholeAt.append(s.y * stride + s.x);
+            else
+                m_partial.append(s);
+        }
+        m_stride = stride;
+    }
     auto *origin = reinterpret_cast<QRgb *>(target->bits()) + qptrdiff(at.y()) * stride + at.x();
-    // The ink is opaque: a stroke that covers its pixel whole is the ink.
+    // The ink is opaque: where a stroke covers its pixel whole, the pixel
+    // is the ink.
     const QRgb ink = m_ink;
-    for (const stroke &s : m_strokes) {
+    for (const int offset : qAsConst(m_wholeAt))
+        origin[offset] = ink;
+    for (const stroke &s : qAsConst(m_partial)) {
         QRgb &out = origin[qptrdiff(s.y) * stride + s.x];
-        out = s.coverage == 255 ? ink : ledPixel::over(ledPixel::scaled(ink, s.coverage), out);
+        out = ledPixel::over(ledPixel::scaled(ink, s.coverage), out);
     }
     return true;
 }
