@@ -2,8 +2,6 @@
 
 #include "ui/mainwidget/devicePage/ledPixel.h"
 
-#include <algorithm>
-
 namespace {
 
 // Each pixel's tone plus what shows through it.
@@ -33,7 +31,8 @@ void ledTint::clear()
 {
     m_pixels.clear();
     m_shades.clear();
-    m_tinted.clear();
+    m_tones.clear();
+    m_tonesValid = false;
     m_toneOf.clear();
     m_toneWidth = 0;
     m_plainRuns.clear();
@@ -48,24 +47,30 @@ void ledTint::add(int offset, uint face, uint rim)
     if (index < 0) {
         index = m_shades.size();
         m_shades.append(shade);
+        m_tonesValid = false;
     }
     m_pixels.append({offset, index});
 }
 
 void ledTint::tint(QRgb premultiplied)
 {
-    m_tinted.resize(m_shades.size());
-    for (int i = 0; i < m_shades.size(); ++i) {
-        const QPair<uint, uint> &shade = m_shades.at(i);
-        m_tinted[i] = ledPixel::over(ledPixel::scaled(premultiplied, shade.second),
-                                     ledPixel::scaled(premultiplied, shade.first));
-    }
+    if (m_tonesValid && m_tones.constFirst() == premultiplied)
+        return;
+    const int shades = m_shades.size();
+    m_tones.resize(shades + 1);
+    QRgb *tones = m_tones.data();
+    const QPair<uint, uint> *shade = m_shades.constData();
+    tones[0] = premultiplied;
+    for (int i = 0; i < shades; ++i)
+        tones[i + 1] = ledPixel::over(ledPixel::scaled(premultiplied, shade[i].second),
+                                      ledPixel::scaled(premultiplied, shade[i].first));
+    m_tonesValid = true;
 }
 
 void ledTint::paint(QRgb premultiplied, QRgb *pixels)
 {
     tint(premultiplied);
-    const QRgb *tinted = m_tinted.constData();
+    const QRgb *tinted = m_tones.constData() + 1;
     for (const QPair<int, int> &pixel : qAsConst(m_pixels))
         pixels[pixel.first] = tinted[pixel.second];
 }
@@ -131,9 +136,6 @@ void ledTint::compose(QRgb premultiplied, int width, int height, QRgb *target, i
     // Source over, as ledPixel::over gives it: each pixel of the picture
     // plus what shows through it.
     tint(premultiplied);
-    m_tones.resize(m_tinted.size() + 1);
-    m_tones[0] = premultiplied;
-    std::copy(m_tinted.constBegin(), m_tinted.constEnd(), m_tones.begin() + 1);
     mapTones(width, height);
     showThrough(qAlpha(premultiplied), width, height, under, underStride, underKey);
     const QRgb *tones = m_tones.constData();

@@ -41,8 +41,10 @@ private:
 
     QVector<QPair<int, int>> m_pixels; // offset, index into m_shades
     QVector<QPair<uint, uint>> m_shades; // face, rim
-    QVector<QRgb> m_tinted; // one per shade, for the colour painted last
-    QVector<QRgb> m_tones; // the plain colour, then m_tinted
+    // The plain colour, then one tint per shade, for the colour painted
+    // last.
+    QVector<QRgb> m_tones;
+    bool m_tonesValid = false;
     QVector<quint32> m_toneOf; // per pixel of the whole picture, into m_tones
     int m_toneWidth = 0;
     // Per row of the picture, where its longest run of the plain colour
