@@ -5,7 +5,7 @@
 namespace {
 
 // Each pixel's tone plus what shows through it.
-void addToned(QRgb *__restrict out, const quint32 *tone, const QRgb *__restrict through, int count,
+void addToned(QRgb *__restrict out, const quint16 *tone, const QRgb *__restrict through, int count,
               const QRgb *tones)
 {
     for (int x = 0; x < count; ++x)
@@ -85,10 +85,10 @@ void ledTint::mapTones(int width, int height)
     m_toneOf.fill(0, size);
     for (const QPair<int, int> &pixel : qAsConst(m_pixels))
         if (pixel.first >= 0 && pixel.first < size)
-            m_toneOf[pixel.first] = quint32(pixel.second + 1);
+            m_toneOf[pixel.first] = quint16(pixel.second + 1);
     m_plainRuns.fill({0, 0}, height);
     for (int y = 0; y < height; ++y) {
-        const quint32 *tone = m_toneOf.constData() + y * width;
+        const quint16 *tone = m_toneOf.constData() + y * width;
         for (int x = 0; x < width;) {
             int end = x;
             while (end < width && tone[end] == 0)
@@ -120,7 +120,7 @@ void ledTint::showThrough(uint alpha, int width, int height, const QRgb *under, 
     m_through.resize(width * height);
     for (int y = 0; y < height; ++y) {
         const QRgb *below = under + qptrdiff(y) * underStride;
-        const quint32 *tone = m_toneOf.constData() + y * width;
+        const quint16 *tone = m_toneOf.constData() + y * width;
         QRgb *through = m_through.data() + y * width;
         for (int x = 0; x < width; ++x)
             through[x] = ledPixel::scaled(below[x], uncovered.at(tone[x]));
@@ -139,7 +139,7 @@ void ledTint::compose(QRgb premultiplied, int width, int height, QRgb *target, i
     mapTones(width, height);
     showThrough(qAlpha(premultiplied), width, height, under, underStride, underKey);
     const QRgb *tones = m_tones.constData();
-    const quint32 *tone = m_toneOf.constData();
+    const quint16 *tone = m_toneOf.constData();
     const QRgb *through = m_through.constData();
     const QPair<int, int> *plain = m_plainRuns.constData();
     for (int y = 0; y < height; ++y, target += targetStride, tone += width, through += width) {
@@ -154,7 +154,7 @@ void ledTint::compose(QRgb premultiplied, int width, int height, QRgb *target, i
 bool ledTint::composeAt(QRgb premultiplied, int width, int height, QImage *target, const QImage &under,
                         const QPoint &at)
 {
-    if (width <= 0 || height <= 0 || target->format() != QImage::Format_RGB32
+    if (width <= 0 || height <= 0 || m_shades.size() > maxShades || target->format() != QImage::Format_RGB32
         || under.format() != QImage::Format_RGB32 || target->size() != under.size()
         || !target->rect().contains(QRect(at, QSize(width, height))))
         return false;

@@ -16,9 +16,8 @@ void litCaption::clear()
 
 void litCaption::take(const QString &text, const QSize &size, QRgb light)
 {
-    if (!m_built || text != m_text || size != m_size) {
+    if (!m_built || size != m_size) {
         clear();
-        m_text = text;
         m_size = size;
         m_built = true;
         if (!size.isEmpty() && !text.trimmed().isEmpty()) {

@@ -17,7 +17,8 @@ class litCaption
 public:
     // Forgets the strokes: the caption or the cap's size changed.
     void clear();
-    // The caption of a cap of this size over this light.
+    // The caption of a cap of this size over this light. The text is read
+    // only when there are no strokes: a new caption is told by clear().
     void take(const QString &text, const QSize &size, QRgb light);
     // The ink for the light last taken.
     QColor ink() const { return QColor::fromRgba(m_ink); }
@@ -37,7 +38,6 @@ private:
     };
 
     QVector<stroke> m_strokes; // row by row
-    QString m_text;
     QSize m_size;
     bool m_built = false;
     // The face beneath the caption's first and last rows.
