@@ -389,20 +389,30 @@ void tst_capspaint::keptCapsLookAsPaintedByThemselves_data()
     QTest::addColumn<QList<QColor>>("colors"); // given one after the other
     QTest::addColumn<bool>("overlapping");
     QTest::addColumn<QString>("caption"); // printed over the light
+    QTest::addColumn<bool>("patterned"); // every pixel beneath the caps another colour
     const QColor red(255, 0, 0);
     const QColor trail(20, 200, 90, 180);
-    QTest::newRow("opaque") << QList<QColor>{red} << false << QString();
-    QTest::newRow("translucent") << QList<QColor>{trail} << false << QString();
+    QTest::newRow("opaque") << QList<QColor>{red} << false << QString() << false;
+    QTest::newRow("translucent") << QList<QColor>{trail} << false << QString() << false;
     QTest::newRow("opaque, then translucent, then faint")
-        << QList<QColor>{red, trail, QColor(250, 250, 10, 37)} << false << QString();
-    QTest::newRow("fading out") << QList<QColor>{QColor(0, 0, 255, 200), QColor(0, 0, 255, 0)} << false << QString();
-    QTest::newRow("black, then white") << QList<QColor>{Qt::black, Qt::white} << false << QString();
-    QTest::newRow("overlapping caps") << QList<QColor>{red, trail} << true << QString();
+        << QList<QColor>{red, trail, QColor(250, 250, 10, 37)} << false << QString() << false;
+    QTest::newRow("fading out") << QList<QColor>{QColor(0, 0, 255, 200), QColor(0, 0, 255, 0)} << false << QString()
+                                << false;
+    QTest::newRow("black, then white") << QList<QColor>{Qt::black, Qt::white} << false << QString() << false;
+    QTest::newRow("overlapping caps") << QList<QColor>{red, trail} << true << QString() << false;
+    // What shows through a translucent light is the picture's own pixel
+    // beneath each of the light's.
+    QTest::newRow("translucent, then faint, over a pattern")
+        << QList<QColor>{trail, QColor(250, 250, 10, 37)} << false << QString() << true;
     // The caption's ink turns as the light does.
     QTest::newRow("captioned, black, then white, then faint")
-        << QList<QColor>{Qt::black, Qt::white, QColor(250, 250, 10, 37)} << false << QStringLiteral("F1");
-    QTest::newRow("captioned, on two lines") << QList<QColor>{trail, red} << false << QStringLiteral("Num Lock");
-    QTest::newRow("captioned, overlapping caps") << QList<QColor>{red, Qt::white} << true << QStringLiteral("Esc");
+        << QList<QColor>{Qt::black, Qt::white, QColor(250, 250, 10, 37)} << false << QStringLiteral("F1") << false;
+    QTest::newRow("captioned, on two lines") << QList<QColor>{trail, red} << false << QStringLiteral("Num Lock")
+                                             << false;
+    QTest::newRow("captioned, overlapping caps") << QList<QColor>{red, Qt::white} << true << QStringLiteral("Esc")
+                                                 << false;
+    QTest::newRow("captioned, translucent over a pattern") << QList<QColor>{trail} << false << QStringLiteral("F1")
+                                                           << true;
 }
 
 void tst_capspaint::keptCapsLookAsPaintedByThemselves()
@@ -410,8 +420,19 @@ void tst_capspaint::keptCapsLookAsPaintedByThemselves()
     QFETCH(QList<QColor>, colors);
     QFETCH(bool, overlapping);
     QFETCH(QString, caption);
+    QFETCH(bool, patterned);
     QWidget window;
     fillWithBackdrop(&window, QSize(400, 100));
+    if (patterned) {
+        // Tiled ten by ten, so the picture's half and the other look alike.
+        QImage tile(10, 10, QImage::Format_RGB32);
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                tile.setPixel(x, y, qRgb(x * 25, y * 25, 255 - (x + y) * 12));
+        QPalette palette = window.palette();
+        palette.setBrush(QPalette::Window, QBrush(tile));
+        window.setPalette(palette);
+    }
     (new keyboardPictureFrame(&window))->setGeometry(0, 0, 200, 100);
     // The same three caps on the picture and beside it.
     const QList<QRect> places{QRect(10, 10, 34, 38), QRect(overlapping ? 30 : 50, 20, 73, 38), QRect(130, 30, 34, 60)};
@@ -527,52 +548,90 @@ void tst_capspaint::capsAddedAndRemovedOverPicture()
 }
 
 // A lit cap prints its key's caption over the light in an ink that stands
-// out from the light as it is shown over the key's face, whatever the
-// light: dark on light keys, light on dark ones, and turned as the light
-// changes. Read from the cap as painted: every pixel of the caption against
-// the face beside it.
+// out from the light as it shows behind the caption, whatever the light:
+// dark on light keys, light on dark ones, and turned as the light changes.
+// Read from the cap as painted over the key's face, which the picture shades
+// from the key's top to its bottom: every pixel of the caption against the
+// light beside it on its own row.
 void tst_capspaint::litCaptionStandsOutOfItsLight_data()
 {
     QTest::addColumn<QList<QColor>>("colors"); // given one after the other
-    QTest::newRow("unlit") << QList<QColor>{QColor(0, 0, 0, 0)};
-    QTest::newRow("white") << QList<QColor>{Qt::white};
-    QTest::newRow("yellow, trail alpha") << QList<QColor>{QColor(255, 255, 0, 180)};
-    QTest::newRow("dark blue") << QList<QColor>{QColor(0, 0, 160)};
-    QTest::newRow("red, trail alpha") << QList<QColor>{QColor(255, 0, 0, 180)};
+    QTest::addColumn<QColor>("shows"); // how the last shows behind the caption, where given
+    QTest::newRow("unlit") << QList<QColor>{QColor(0, 0, 0, 0)} << QColor();
+    QTest::newRow("white") << QList<QColor>{Qt::white} << QColor();
+    QTest::newRow("yellow, trail alpha") << QList<QColor>{QColor(255, 255, 0, 180)} << QColor();
+    QTest::newRow("dark blue") << QList<QColor>{QColor(0, 0, 160)} << QColor();
+    QTest::newRow("red, trail alpha") << QList<QColor>{QColor(255, 0, 0, 180)} << QColor();
     // Either side of where black and white stand out alike.
-    QTest::newRow("grey a little lighter than the middle") << QList<QColor>{QColor(125, 125, 125)};
-    QTest::newRow("grey a little darker than the middle") << QList<QColor>{QColor(112, 112, 112)};
+    QTest::newRow("grey a little lighter than the middle") << QList<QColor>{QColor(125, 125, 125)} << QColor();
+    QTest::newRow("grey a little darker than the middle") << QList<QColor>{QColor(112, 112, 112)} << QColor();
     QTest::newRow("green, then dark blue, then white")
-        << QList<QColor>{QColor(20, 200, 90, 180), QColor(0, 0, 160), Qt::white};
+        << QList<QColor>{QColor(20, 200, 90, 180), QColor(0, 0, 160), Qt::white} << QColor();
+    // Translucent lights of the effects' frames that show just on black's
+    // side of the turning point behind the caption, near the key's top, and
+    // on white's halfway down the face, where it is darker: there white
+    // gives 4.48:1 and 4.497:1 behind the caption.
+    QTest::newRow("Twinkle's fading grey, #767779 behind the caption")
+        << QList<QColor>{QColor(154, 154, 152, 153)} << QColor(0x76, 0x77, 0x79);
+    QTest::newRow("Breath's olive, #7a7b14 behind the caption")
+        << QList<QColor>{QColor(142, 142, 1, 190)} << QColor(0x7a, 0x7b, 0x14);
 }
 
 void tst_capspaint::litCaptionStandsOutOfItsLight()
 {
     QFETCH(QList<QColor>, colors);
+    QFETCH(QColor, shows);
     const QSize size(34, 38);
     const QString caption = QStringLiteral("F1");
     const QVector<QPoint> strokes = captionPixels(size, caption);
     QVERIFY(strokes.size() >= 10);
+    // The light beside the caption is read on this column, inside the rim.
+    const int beside = size.width() - 6;
+    int top = size.height();
+    int bottom = 0;
+    for (const QPoint &p : strokes) {
+        QVERIFY(p.x() < beside);
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
     // The key's face as the picture shows it beneath the cap.
-    const QColor face = keyCapCaption::faceTop();
+    QImage face(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter shading(&face);
+    QLinearGradient shade(0, 0, 0, size.height());
+    shade.setColorAt(0, keyCapCaption::faceTop());
+    shade.setColorAt(1, keyCapCaption::faceBottom());
+    shading.fillRect(face.rect(), shade);
+    shading.end();
     QWidget parent;
     keyboardButCustom *cap = lightCap(&parent, size.width(), size.height());
     cap->setKeyInfo(58, caption);
     for (const QColor &color : colors) {
         cap->setLightColor(color);
-        QImage painted(size, QImage::Format_ARGB32_Premultiplied);
-        painted.fill(face);
+        QImage painted = face.copy();
         cap->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
-        // The light beside the caption, inside the cap's rim.
-        const QRgb ground = painted.pixel(size.width() - 6, size.height() - 9);
-        QVERIFY(!strokes.contains(QPoint(size.width() - 6, size.height() - 9)));
         double worst = 21;
-        for (const QPoint &p : strokes)
-            worst = std::min(worst, Wcag::ratio(QColor(painted.pixel(p)), QColor(ground)));
-        QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1 on light %2: %3:1")
-                                              .arg(QColor(painted.pixel(strokes.first())).name(),
-                                                   color.name(QColor::HexArgb))
-                                              .arg(worst, 0, 'f', 2)));
+        QPoint worstAt;
+        for (const QPoint &p : strokes) {
+            const double ratio = Wcag::ratio(QColor(painted.pixel(p)), QColor(painted.pixel(beside, p.y())));
+            if (ratio < worst) {
+                worst = ratio;
+                worstAt = p;
+            }
+        }
+        QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1 on light %2 showing %3: %4:1")
+                                              .arg(QColor(painted.pixel(worstAt)).name(),
+                                                   color.name(QColor::HexArgb),
+                                                   QColor(painted.pixel(beside, worstAt.y())).name())
+                                              .arg(worst, 0, 'f', 3)));
+    }
+    if (shows.isValid()) {
+        // The row is about the light it names.
+        QImage painted = face.copy();
+        cap->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QColor behind(painted.pixel(beside, (top + bottom) / 2));
+        QVERIFY2(qAbs(behind.red() - shows.red()) <= 1 && qAbs(behind.green() - shows.green()) <= 1
+                     && qAbs(behind.blue() - shows.blue()) <= 1,
+                 qPrintable(behind.name()));
     }
 }
 

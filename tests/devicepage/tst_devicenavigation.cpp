@@ -9,6 +9,7 @@
 #include "devicepage/deviceLoadFixture.h"
 #include "devicepage/emulatedDevices.h"
 #include "devicepage/pageChild.h"
+#include "lightcommands/lightReportLog.h"
 #include "tests/emulator/HidEmuBackend.h"
 #include "tests/emulator/HidEmuDevice.h"
 #include "ui/mainwidget/devicePage/DDeviceButtonCatalogue.h"
@@ -19,6 +20,7 @@
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
@@ -26,11 +28,13 @@
 #include "widgets/CbNotice.h"
 #include "widgets/CustomButton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QtTest>
@@ -47,6 +51,8 @@ private slots:
     // Navigation.
     void noticePoint_data();
     void noticePoint();
+    void noticeBesideSidePanels_data();
+    void noticeBesideSidePanels();
     void onboardMargins_data();
     void onboardMargins();
     void keyboardViews();
@@ -97,6 +103,79 @@ void TestDeviceNavigation::noticePoint()
     QCOMPARE(notice->y() + notice->height() / 2, 125);
     QVERIFY(qAbs(notice->x() + notice->width() / 2 - expectedX) <= 1);
     QCOMPARE(page.m_mainViewIndex, -1);
+}
+
+void TestDeviceNavigation::noticeBesideSidePanels_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("notice");
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const char *const way = direction == Qt::LeftToRight ? "left to right" : "right to left";
+        QTest::addRow("profile added, %s", way) << direction << "add profile" << "Add profile successful";
+        QTest::addRow("light effect set, %s", way) << direction << "set light effect"
+                                                  << "Set light effect successfully";
+        QTest::addRow("no device, side panel hidden, %s", way) << direction << "no device"
+                                                               << "Please open hid first!";
+    }
+}
+
+// The page's toasts lie in the part of the page beside its side panels, both
+// ways round: over a panel they would hide the profile's name or the colour
+// wheel, and the panel's text would show through them.
+void TestDeviceNavigation::noticeBesideSidePanels()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, action);
+    QFETCH(QString, notice);
+    QApplication::setLayoutDirection(direction);
+    const auto turnBack = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    std::unique_ptr<Loaded> loaded = action == "no device" ? std::make_unique<Loaded>() : load("VR43RGB");
+    DDevicePage &page = loaded->page;
+    if (action == "no device") {
+        page.resize(1200, 790);
+        page.show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.layoutDirection(), direction);
+
+    if (action == "add profile") {
+        QTest::mouseClick(page.findChild<QLabel *>("label_currentProfileName"), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(currentPage(page, "stackedWidget_CustomAll"), QString("page_ProfileOperate"));
+        QTest::mouseClick(page.findChild<QPushButton *>("pushButton_Add"), Qt::LeftButton);
+    } else if (action == "set light effect") {
+        waitForLoadReports(loaded->bench.backend);
+        page.findChild<QPushButton *>("pushButton_Led")->click();
+        page.findChild<CustomButton *>("toolButton_Breath")->click();
+        page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK")->click();
+    } else {
+        page.findChild<QPushButton *>("pushButton_Led")->click();
+    }
+    QTRY_COMPARE(noticeText(page), notice);
+    auto *shown = page.findChild<CbNotice *>();
+    QVERIFY(shown->isVisible());
+    QCoreApplication::processEvents();
+
+    // The panels' area: the page's own, not the panels of like name in the
+    // forms it holds.
+    QRect panels;
+    for (QFrame *panel : {page.m_form->frame, page.m_form->frame_Custom}) {
+        if (panel->isVisible())
+            panels |= QRect(panel->mapTo(&page, QPoint()), panel->size());
+    }
+    QCOMPARE(page.m_form->frame_Custom->isVisible(), action != "no device");
+    const bool leftSide = direction == Qt::LeftToRight;
+    QCOMPARE(panels.center().x() < page.width() / 2, leftSide);
+    const QRect place = shown->geometry();
+    const QString where = QString("notice %1..%2, panels %3..%4 of a page %5 wide")
+                              .arg(place.left()).arg(place.right()).arg(panels.left()).arg(panels.right())
+                              .arg(page.width());
+    QVERIFY2(!place.intersects(panels), qPrintable(where));
+    // Centred in what is left of the page, to the pixels lost in halving
+    // the widths and to the border round the panels' row.
+    const int restCentre = leftSide ? (panels.right() + 1 + page.width()) / 2 : panels.left() / 2;
+    QVERIFY2(qAbs(place.x() + place.width() / 2 - restCentre) <= 3, qPrintable(where));
+    QCOMPARE(place.y() + place.height() / 2, 125);
 }
 
 void TestDeviceNavigation::onboardMargins_data()

@@ -476,8 +476,12 @@ bool DDevicePage::isDeviceOpen() const
 
 QPoint DDevicePage::getNoticePoint() const
 {
+    // The side panels stand together at the page's leading edge, on the
+    // left left to right and on the right right to left: the toast is
+    // centred in the part of the page beside them.
     const int sidePanel = m_form->frame_Custom->isHidden() ? 0 : m_form->frame_Custom->width();
-    return QPoint(rect().center().x() + m_form->frame->width() / 2 + sidePanel / 2, noticeY);
+    const int beside = m_form->frame->width() / 2 + sidePanel / 2;
+    return QPoint(rect().center().x() + (isRightToLeft() ? -beside : beside), noticeY);
 }
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)

@@ -3,18 +3,26 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
 // Relative luminance of an sRGB colour, as contrast ratios are reckoned.
-double luminance(const QColor &c)
+// Every lit key asks for it whenever its light changes: the channels come
+// from a table.
+double luminance(QRgb c)
 {
-    const auto channel = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int value = 0; value < 256; ++value) {
+            const double v = value / 255.0;
+            table[value] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[qRed(c)] + 0.7152 * linear[qGreen(c)] + 0.0722 * linear[qBlue(c)];
 }
 
 } // namespace
@@ -48,16 +56,30 @@ void keyCapCaption::draw(QPainter *painter, const QRectF &key, const QString &ca
     painter->restore();
 }
 
-QColor keyCapCaption::inkOn(const QColor &light)
+// Sampled at the middle of each row.
+QRgb keyCapCaption::faceOn(int row, int height)
 {
-    // The face halfway down, where a caption's lines lie.
-    const QColor top = faceTop();
-    const QColor bottom = faceBottom();
-    const double a = light.isValid() ? light.alphaF() : 0.0;
-    const auto mix = [a](int lit, int under, int under2) { return qRound(lit * a + (under + under2) / 2.0 * (1 - a)); };
-    const QColor shown(mix(light.red(), top.red(), bottom.red()), mix(light.green(), top.green(), bottom.green()),
-                       mix(light.blue(), top.blue(), bottom.blue()));
-    const double l = luminance(shown);
-    // Black gives (l + 0.05) / 0.05, white 1.05 / (l + 0.05).
-    return (l + 0.05) * (l + 0.05) >= 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
+    const qreal t = height > 0 ? qBound<qreal>(0, (row + 0.5) / height, 1) : 0.5;
+    const auto mix = [t](int from, int to) { return qRound(from + (to - from) * t); };
+    return qRgb(mix(qRed(topShade), qRed(bottomShade)), mix(qGreen(topShade), qGreen(bottomShade)),
+                mix(qBlue(topShade), qBlue(bottomShade)));
+}
+
+QRgb keyCapCaption::inkOn(QRgb light, QRgb firstRowFace, QRgb lastRowFace)
+{
+    const double a = qAlpha(light) / 255.0;
+    const auto shown = [light, a](QRgb face) {
+        const auto mix = [a](int over, int under) { return qRound(over * a + under * (1 - a)); };
+        return luminance(
+            qRgb(mix(qRed(light), qRed(face)), mix(qGreen(light), qGreen(face)), mix(qBlue(light), qBlue(face))));
+    };
+    // The face grows darker row by row, so between the caption's first and
+    // last rows the light shows lightest on one and darkest on the other.
+    const double first = shown(firstRowFace);
+    const double last = shown(lastRowFace);
+    const double darkest = std::min(first, last);
+    const double lightest = std::max(first, last);
+    // Black gives (l + 0.05) / 0.05 at worst where the light is darkest,
+    // white 1.05 / (l + 0.05) where it is lightest.
+    return (darkest + 0.05) * (lightest + 0.05) >= 1.05 * 0.05 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
 }

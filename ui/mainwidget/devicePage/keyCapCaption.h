@@ -21,12 +21,21 @@ public:
     static QFont font(const QString &caption, qreal width);
     static void draw(QPainter *painter, const QRectF &key, const QString &caption, const QColor &ink);
 
-    // The key face of the pictures, from its top to its bottom.
-    static QColor faceTop() { return QColor(66, 69, 77); }
-    static QColor faceBottom() { return QColor(52, 54, 61); }
+    // The key face of the pictures, shaded from the key's top edge to its
+    // bottom edge.
+    static QColor faceTop() { return QColor(topShade); }
+    static QColor faceBottom() { return QColor(bottomShade); }
+    // The face on a row of pixels of a key of that height.
+    static QRgb faceOn(int row, int height);
     // The printed caption of the pictures, light on the dark face.
     static QColor pictureInk() { return QColor(214, 216, 222); }
-    // Black or white, whichever stands out more from a key face that shows
-    // this colour (a light, alpha included, over the picture's face).
-    static QColor inkOn(const QColor &light);
+    // Black or white, whichever stands out more from this light (alpha
+    // included) as it shows over the picture's face on the first and the
+    // last row of a caption: the one whose contrast on the row least kind
+    // to it is the higher.
+    static QRgb inkOn(QRgb light, QRgb firstRowFace, QRgb lastRowFace);
+
+private:
+    static constexpr QRgb topShade = qRgb(66, 69, 77);
+    static constexpr QRgb bottomShade = qRgb(52, 54, 61);
 };

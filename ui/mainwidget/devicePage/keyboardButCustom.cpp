@@ -55,12 +55,8 @@ void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
 {
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
+    m_captionText = keyLayoutReader::keyName(keyDec, keyCharacter);
     forgetLightPicture();
-}
-
-QString keyboardButCustom::caption() const
-{
-    return keyLayoutReader::keyName(m_keyDec, m_keyCharacter);
 }
 
 void keyboardButCustom::setRowColumn(int row, int column)
@@ -235,13 +231,15 @@ void keyboardButCustom::paintLit(QPainter *painter, const QPoint &at)
 // per pixel), so that a cap the frame composes looks as one painting itself.
 void keyboardButCustom::paintCaption(QPainter *painter, const QPoint &at)
 {
+    // A cap given no light yet shows the face alone.
+    m_caption.take(m_captionText, size(), m_lightColor.isValid() ? m_lightColor.rgba() : 0);
     if (devicePixelRatioF() == 1.0) {
-        const QImage &picture = m_caption.picture(caption(), size(), m_lightColor);
+        const QImage &picture = m_caption.picture();
         if (!picture.isNull())
             painter->drawImage(at, picture);
         return;
     }
-    keyCapCaption::draw(painter, QRectF(at, QSizeF(size())), caption(), keyCapCaption::inkOn(m_lightColor));
+    keyCapCaption::draw(painter, QRectF(at, QSizeF(size())), m_captionText, m_caption.ink());
 }
 
 bool keyboardButCustom::event(QEvent *event)
@@ -357,9 +355,10 @@ bool keyboardButCustom::composeLit(QImage *target, const QImage &under, const QP
     if (!hasLightShape())
         return false;
     buildLightEdge();
-    if (!m_lightEdge.composeAt(qPremultiply(m_lightColor.rgba()), m_width, m_height, target, under, at))
+    const QRgb light = m_lightColor.rgba();
+    if (!m_lightEdge.composeAt(qPremultiply(light), m_width, m_height, target, under, at))
         return false;
-    m_caption.picture(caption(), size(), m_lightColor);
+    m_caption.take(m_captionText, size(), light);
     m_caption.layOver(target, at);
     return true;
 }

@@ -58,7 +58,7 @@ public:
     // light editor) rather than the marks of the key-assignment view.
     bool showsLight() const { return m_customLightView || !m_keyView; }
     // The caption printed on its key.
-    QString caption() const;
+    QString caption() const { return m_captionText; }
 
     // In the light view a plain cap lying on the keyboard's picture is drawn
     // by the picture frame beneath it, in the frame's own paint, so that an
@@ -109,6 +109,7 @@ private:
     int m_column = 0;
     int m_keyDec = 0;
     QString m_keyCharacter;
+    QString m_captionText;
     int m_specialEnterShape = 0;
     bool m_specialEnter = false;
     int m_notchWidth = 0;

@@ -9,14 +9,15 @@ void litCaption::clear()
 {
     m_strokes.clear();
     m_built = false;
+    m_judged = false;
     m_picture = QImage();
+    m_stride = 0;
 }
 
-const QImage &litCaption::picture(const QString &text, const QSize &size, const QColor &light)
+void litCaption::take(const QString &text, const QSize &size, QRgb light)
 {
-    if (!m_built || text != m_text || size != m_size) {
+    if (!m_built || size != m_size) {
         clear();
-        m_text = text;
         m_size = size;
         m_built = true;
         if (!size.isEmpty() && !text.trimmed().isEmpty()) {
@@ -26,36 +27,67 @@ const QImage &litCaption::picture(const QString &text, const QSize &size, const 
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x)
                     if (const uint coverage = qAlpha(strokes.pixel(x, y)))
-                        m_strokes.append({y * size.width() + x, coverage});
+                        m_strokes.append({x, y, coverage});
         }
+        // Judged on the rows the strokes take, not where a caption might lie.
         if (!m_strokes.isEmpty()) {
-            m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            m_picture.fill(Qt::transparent);
-            m_ink = 0;
+            m_firstRowFace = keyCapCaption::faceOn(m_strokes.constFirst().y, size.height());
+            m_lastRowFace = keyCapCaption::faceOn(m_strokes.constLast().y, size.height());
         }
     }
-    const QRgb ink = keyCapCaption::inkOn(light).rgba();
-    if (!m_picture.isNull() && ink != m_ink) {
+    if (m_judged && light == m_light)
+        return;
+    m_light = light;
+    m_judged = true;
+    if (!m_strokes.isEmpty())
+        m_ink = keyCapCaption::inkOn(light, m_firstRowFace, m_lastRowFace);
+}
+
+const QImage &litCaption::picture()
+{
+    if (m_strokes.isEmpty())
+        return m_picture;
+    if (m_picture.isNull()) {
+        m_picture = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        m_pictureInk = 0;
+    }
+    if (m_pictureInk != m_ink) {
+        const int width = m_size.width();
         auto *pixels = reinterpret_cast<QRgb *>(m_picture.bits());
-        for (const QPair<int, uint> &stroke : qAsConst(m_strokes))
-            pixels[stroke.first] = ledPixel::scaled(ink, stroke.second);
-        m_ink = ink;
+        for (const stroke &s : qAsConst(m_strokes))
+            pixels[s.y * width + s.x] = ledPixel::scaled(m_ink, s.coverage);
+        m_pictureInk = m_ink;
     }
     return m_picture;
 }
 
-bool litCaption::layOver(QImage *target, const QPoint &at) const
+bool litCaption::layOver(QImage *target, const QPoint &at)
 {
-    if (m_picture.isNull() || target->format() != QImage::Format_RGB32
+    if (m_strokes.isEmpty() || target->format() != QImage::Format_RGB32
         || !target->rect().contains(QRect(at, m_size)))
         return false;
     const int stride = target->bytesPerLine() / 4;
+    if (stride != m_stride) {
+        m_wholeAt.clear();
+        m_partial.clear();
+        for (const stroke &s : qAsConst(m_strokes)) {
+            if (s.coverage == 255)
+                m_wholeAt.append(s.y * stride + s.x);
+            else
+                m_partial.append(s);
+        }
+        m_stride = stride;
+    }
     auto *origin = reinterpret_cast<QRgb *>(target->bits()) + qptrdiff(at.y()) * stride + at.x();
-    const auto *pixels = reinterpret_cast<const QRgb *>(m_picture.constBits());
-    const int width = m_size.width();
-    for (const QPair<int, uint> &stroke : m_strokes) {
-        QRgb &out = origin[qptrdiff(stroke.first / width) * stride + stroke.first % width];
-        out = ledPixel::over(pixels[stroke.first], out);
+    // The ink is opaque: where a stroke covers its pixel whole, the pixel
+    // is the ink.
+    const QRgb ink = m_ink;
+    for (const int offset : qAsConst(m_wholeAt))
+        origin[offset] = ink;
+    for (const stroke &s : qAsConst(m_partial)) {
+        QRgb &out = origin[qptrdiff(s.y) * stride + s.x];
+        out = ledPixel::over(ledPixel::scaled(ink, s.coverage), out);
     }
     return true;
 }
