@@ -63,7 +63,7 @@ bool xmlFileSaver::saveGroup(const std::vector<std::pair<QString, const TiXmlDoc
             error = QStringLiteral("nothing to write");
             break;
         }
-        if (AtomicFileWriter::holds(document.first, text))
+        if (!AtomicFileWriter::isPending(document.first) && AtomicFileWriter::holds(document.first, text))
             held << document.first;
         else
             files.push_back({document.first, text});

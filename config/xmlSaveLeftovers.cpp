@@ -31,10 +31,19 @@ bool firstTime(const QString &key)
     return true;
 }
 
+// A path as the file system resolves it: the journal and the folder walk
+// may spell one folder apart (a link in a folder above).
+QString resolved(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
 bool isWaiting(const QString &temporary)
 {
+    const QString path = resolved(temporary);
     QMutexLocker locker(&seenMutex);
-    return waiting.contains(temporary);
+    return waiting.contains(path);
 }
 
 // The files a group save may replace: the store's, in a device's folder
@@ -55,6 +64,8 @@ void finishGroupsIn(const QString &folder)
 {
     QStringList kept;
     AtomicFileWriter::finishCutGroups(folder, storeFiles(), &kept);
+    for (QString &temporary : kept)
+        temporary = resolved(temporary);
     QMutexLocker locker(&seenMutex);
     for (const QString &temporary : qAsConst(kept))
         waiting.insert(temporary);

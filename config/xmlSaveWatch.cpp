@@ -23,10 +23,20 @@ QString &lastFailureReason()
     return reason;
 }
 
-QStringList &lastUnfinishedFiles()
+// The last group save cut by a failed rename: kept until the next such
+// save, whatever fails in between, so that it is still told.
+struct Unfinished
 {
-    static QStringList files;
-    return files;
+    QStringList files;
+    QString reason;
+    unsigned long long number = 0;
+    bool taken = false;
+};
+
+Unfinished &lastUnfinishedGroup()
+{
+    static Unfinished group;
+    return group;
 }
 
 // Under listenerMutex.
@@ -67,23 +77,36 @@ void xmlSaveWatch::claim() const
 void xmlSaveWatch::record(const QString &path, const QString &reason)
 {
     QMutexLocker locker(&listenerMutex);
-    lastUnfinishedFiles().clear();
     recordLocked(path, reason);
 }
 
 void xmlSaveWatch::recordUnfinished(const QStringList &paths, const QString &reason)
 {
     QMutexLocker locker(&listenerMutex);
-    lastUnfinishedFiles() = paths;
+    Unfinished &group = lastUnfinishedGroup();
+    group.files = paths;
+    group.reason = reason.section(QStringLiteral(": "), -1);
+    group.number = failures.load() + 1;
+    group.taken = false;
     recordLocked(paths.value(0), reason);
 }
 
-QStringList xmlSaveWatch::lastUnfinished(unsigned long long *number)
+QStringList xmlSaveWatch::takeUnfinished(QString *reason)
 {
     QMutexLocker locker(&listenerMutex);
-    if (number)
-        *number = failures.load();
-    return lastUnfinishedFiles();
+    Unfinished &group = lastUnfinishedGroup();
+    if (group.taken)
+        return QStringList();
+    group.taken = true;
+    if (reason)
+        *reason = group.reason;
+    return group.files;
+}
+
+bool xmlSaveWatch::unfinishedUnclaimed()
+{
+    QMutexLocker locker(&listenerMutex);
+    return lastUnfinishedGroup().number > claimed.load();
 }
 
 QString xmlSaveWatch::lastReason()

@@ -36,10 +36,12 @@ public:
     // The reason of the last failure recorded, as the system words it ("No
     // space left on device"); empty when none was given.
     static QString lastReason();
-    // The files the last failure left unfinished, when it was such a
-    // group's; else empty. number (when given) gets the failure's number,
-    // which tells one such failure from the next.
-    static QStringList lastUnfinished(unsigned long long *number = nullptr);
+    // The files the last such group save left unfinished, the first time
+    // it is asked for, also when other failures came after it; else empty.
+    // reason (when given) gets its reason, as lastReason words it.
+    static QStringList takeUnfinished(QString *reason = nullptr);
+    // The last such group save is among the failures no watch has claimed.
+    static bool unfinishedUnclaimed();
 
     // Failures that no watch has claimed yet; claimAll marks them told.
     static bool hasUnclaimed();

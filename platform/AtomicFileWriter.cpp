@@ -275,7 +275,8 @@ bool renameIntoPlace(Prepared &prepared, QString *error)
         const int code = errno;
         return fail(error, QStringLiteral("rename ") + QFile::decodeName(baseOf(prepared.target)), code);
     }
-    ::close(prepared.holder);
+    if (prepared.holder >= 0)
+        ::close(prepared.holder);
     prepared.holder = -1;
     // Lasting before the next rename of a group: a power cut then keeps
     // the order a kill keeps.
@@ -335,11 +336,12 @@ void closeJournal(Journal &journal)
     journal.holder = -1;
 }
 
-// A group of this process whose rename failed after its first: its
-// journal and the temporaries still to rename, their locks held while the
-// process lives, so that no finisher takes them for a dead writer's. The
-// next save of one of its files makes these renames first: finished by the
-// next start instead, they would land over that newer content.
+// A group whose rename failed after its first, in this process's save or
+// in its start's finishing of a cut one: its journal and the temporaries
+// still to rename, the journal's lock held while the process lives, so
+// that no finisher takes it for a dead writer's. The next save of one of
+// its files makes these renames first: finished by the next start instead,
+// they would land over that newer content.
 struct Unfinished
 {
     Journal journal;
@@ -354,15 +356,25 @@ std::vector<Unfinished> &unfinished()
     return groups;
 }
 
+// One file, by its path or, spelt apart, by what it is on disk.
+bool sameFile(const QByteArray &a, const QByteArray &b)
+{
+    if (a == b)
+        return true;
+    struct stat one{};
+    struct stat other{};
+    return ::stat(a.constData(), &one) == 0 && ::stat(b.constData(), &other) == 0 && one.st_dev == other.st_dev
+           && one.st_ino == other.st_ino;
+}
+
+bool sharesAFile(const std::vector<Prepared> &group, const QByteArray &target)
+{
+    return std::any_of(group.begin(), group.end(), [&](const Prepared &one) { return sameFile(one.target, target); });
+}
+
 bool sharesAFile(const std::vector<Prepared> &a, const std::vector<Prepared> &b)
 {
-    for (const Prepared &one : a) {
-        for (const Prepared &other : b) {
-            if (one.target == other.target)
-                return true;
-        }
-    }
-    return false;
+    return std::any_of(b.begin(), b.end(), [&](const Prepared &other) { return sharesAFile(a, other.target); });
 }
 
 // Makes the renames this process still owes to any of the files of a save
@@ -407,6 +419,7 @@ enum class Outcome {
     Live,     // its writer still holds it, or nothing tells
     Kept,     // a rename failed: kept, with its temporaries, for the next start
     Refused,  // hostile, or the files are no longer where it says: left alone
+    Unread,   // it cannot be opened: nothing tells which temporaries are its
 };
 
 void logRefused(const QByteArray &path, const QString &why)
@@ -421,14 +434,6 @@ struct Step
     QByteArray temporary;
     QByteArray target;
 };
-
-bool sameFolder(const QByteArray &a, const QByteArray &b)
-{
-    struct stat one{};
-    struct stat other{};
-    return ::stat(a.constData(), &one) == 0 && ::stat(b.constData(), &other) == 0 && one.st_dev == other.st_dev
-           && one.st_ino == other.st_ino;
-}
 
 bool exists(const QByteArray &path)
 {
@@ -459,7 +464,7 @@ std::vector<Step> stepsOf(const GroupJournal::Reading &reading, const QByteArray
         // A temporary here that is not where the file's end is: the file
         // was written before a link of the user's took its place. Renamed,
         // it would put a regular file where the link is.
-        if ((owner != baseOf(end) || !sameFolder(folderOf(end), folder)) && exists(folder + '/' + entry.temporary)) {
+        if ((owner != baseOf(end) || !sameFile(folderOf(end), folder)) && exists(folder + '/' + entry.temporary)) {
             *why = QStringLiteral("a link stands where ") + file + QStringLiteral(" was");
             return {};
         }
@@ -519,7 +524,7 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
     if (fd < 0) {
         qWarning().noquote() << QStringLiteral("The journal of a group save could not be opened (%1): %2")
                                     .arg(QString::fromLocal8Bit(std::strerror(errno)), QFile::decodeName(path));
-        return Outcome::Live;
+        return Outcome::Unread;
     }
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMostJournalBytes) {
@@ -555,9 +560,16 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
                                                    "kept for the next start: %3")
                                         .arg(QFile::decodeName(steps[n].target),
                                              QString::fromLocal8Bit(std::strerror(errno)), QFile::decodeName(path));
-            for (size_t rest = n; rest < steps.size(); ++rest)
-                *waiting << QFile::decodeName(steps[rest].temporary);
-            break;
+            // Kept locked as this process's own unfinished group: a save of
+            // one of its files makes the rest first.
+            std::vector<Prepared> rest;
+            for (size_t later = n; later < steps.size(); ++later) {
+                *waiting << QFile::decodeName(steps[later].temporary);
+                rest.push_back({steps[later].target, steps[later].target, steps[later].temporary, -1});
+            }
+            const std::lock_guard<std::mutex> lock(unfinishedMutex);
+            unfinished().push_back({{path, fd}, std::move(rest)});
+            return outcome;
         }
         syncFolder(steps[n].target);
         qDebug().noquote() << "Finished the save cut short of" << QFile::decodeName(steps[n].target);
@@ -622,9 +634,18 @@ int AtomicFileWriter::finishCutGroups(const QString &folder, const QStringList &
 {
     QStringList kept;
     int finished = 0;
+    bool unread = false;
     for (const Found &journal : journalsIn(folder)) {
-        if (finishGroup(journal.path, files, &kept) == Outcome::Finished)
-            ++finished;
+        const Outcome outcome = finishGroup(journal.path, files, &kept);
+        finished += outcome == Outcome::Finished ? 1 : 0;
+        unread = unread || outcome == Outcome::Unread;
+    }
+    // A journal that cannot be read may name any temporary here: all stay.
+    if (unread) {
+        for (const QFileInfo &entry : QDir(folder).entryInfoList({QStringLiteral(".*.tmp-*")}, QDir::Files | QDir::Hidden)) {
+            if (!fileOfTemporary(entry.fileName()).isEmpty())
+                kept << entry.filePath();
+        }
     }
     if (waiting)
         *waiting << kept;
@@ -715,6 +736,14 @@ bool AtomicFileWriter::isTemporaryName(const QString &fileName, const QString &n
             return false;
     }
     return true;
+}
+
+bool AtomicFileWriter::isPending(const QString &path)
+{
+    const QByteArray target = QFile::encodeName(replacedPath(path));
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    return std::any_of(unfinished().begin(), unfinished().end(),
+                       [&](const Unfinished &group) { return sharesAFile(group.rest, target); });
 }
 
 bool AtomicFileWriter::holds(const QString &path, const QByteArray &bytes)

@@ -63,7 +63,8 @@ public:
     // else, or whose file is no longer the one it was written for (a link
     // put in its place since), is left alone with its temporaries, and
     // logged. So is one whose rename fails, to be tried again at the next
-    // start. Run before the dead temporaries of the folder are cleared,
+    // start, or before this process's next save of one of its files, as
+    // for a group of writeGroup's. Run before the dead temporaries of the folder are cleared,
     // which would take the group's: waiting (when given) gets the
     // temporaries that stay with a journal. How many groups were finished.
     static int finishCutGroups(const QString &folder, const QStringList &files, QStringList *waiting = nullptr);
@@ -82,8 +83,11 @@ public:
     static Leftover removeIfAbandoned(const QString &temporary);
 
     // True when path is a regular file holding exactly bytes: a writer
-    // that finds the file as it would write it need not write at all.
+    // that finds the file as it would write it need not write at all,
+    // unless a group this process left unfinished still has a rename to
+    // make over it (isPending): that rename goes first.
     static bool holds(const QString &path, const QByteArray &bytes);
+    static bool isPending(const QString &path);
 
     // True when name is the name of a temporary that write() makes for a
     // file named fileName (names only, no folders).

@@ -44,8 +44,9 @@ QByteArray folderOf(const QByteArray &path)
 
 // One line of a journal as an entry; empty when it is one, else why not.
 // named: the temporary's base name, when the line names one.
+// folder: the folder of the journal's first path, for one with paths.
 QString readLine(const QByteArray &line, bool paths, const QStringList &files, GroupJournal::Entry *entry,
-                 QByteArray *named)
+                 QByteArray *named, QByteArray *folder)
 {
     const QList<QByteArray> fields = line.split(' ');
     if (fields.size() != 2)
@@ -57,6 +58,10 @@ QString readLine(const QByteArray &line, bool paths, const QStringList &files, G
     if (paths) {
         if (!isPlainAbsolute(temporary) || !isPlainAbsolute(file) || folderOf(temporary) != folderOf(file))
             return QStringLiteral("a path that is not absolute and plain");
+        if (folder->isNull())
+            *folder = folderOf(file);
+        else if (folderOf(file) != *folder)
+            return QStringLiteral("files of two folders");
         temporary = baseOf(temporary);
         file = baseOf(file);
     }
@@ -100,10 +105,11 @@ GroupJournal::Reading GroupJournal::read(const QByteArray &text, const QStringLi
     lines.removeLast();
     if (whole)
         lines.removeLast();
+    QByteArray folder;
     for (const QByteArray &line : qAsConst(lines)) {
         Entry entry;
         QByteArray named;
-        const QString wrong = readLine(line, paths, files, &entry, &named);
+        const QString wrong = readLine(line, paths, files, &entry, &named, &folder);
         if (!named.isEmpty())
             reading.named << named;
         if (!wrong.isEmpty() && reading.why.isEmpty())

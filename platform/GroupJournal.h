@@ -17,8 +17,8 @@
 // another folder, a file the program does not keep, or a temporary of
 // another shape is read as hostile, and nothing it names is touched.
 //
-// The previous release wrote the same lines with absolute paths. Such a
-// journal is still read, for its base names alone: a cut left by that
+// The previous release wrote the same lines with absolute paths, all in
+// one folder. Such a journal is still read, for its base names alone: a cut left by that
 // release is finished after an upgrade, also in a data folder that was
 // moved or restored since.
 class GroupJournal

@@ -16,12 +16,13 @@ bool DSaveOutcome::failed()
 
 QString DSaveOutcome::text(const QString &success, const QString &failure)
 {
-    if (!failed())
-        return success;
     // Part of the change is on disk: "could not save" would not be true.
     // The files and what comes of them are told in a lasting notice
     // (DSaveFailureNotice); a toast holds one short line.
-    if (!xmlSaveWatch::lastUnfinished().isEmpty())
+    const bool partly = xmlSaveWatch::unfinishedUnclaimed();
+    if (!failed())
+        return success;
+    if (partly)
         return partlySavedText();
     return failure.isEmpty() ? failureText() : failure;
 }

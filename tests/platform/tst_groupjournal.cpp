@@ -100,15 +100,6 @@ extern "C" int rename(const char *from, const char *to)
     return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
 
-extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to)
-{
-    if (!g_failRenameTo.isEmpty() && baseName(to) == g_failRenameTo) {
-        errno = EIO;
-        return -1;
-    }
-    return int(::syscall(SYS_renameat, fromFolder, from, toFolder, to));
-}
-
 extern "C" int fsync(int fd)
 {
     if (g_trace)
@@ -332,6 +323,9 @@ private slots:
     void syncOrder_data();
     void syncOrder();
     void storeSavedInPart();
+    void partSavedToldThoughAnotherSaveFails();
+    void pendingRenamesGoBeforeALaterSave_data();
+    void pendingRenamesGoBeforeALaterSave();
 
 private:
     // This test program in another process; its log in log. Empty when it
@@ -404,7 +398,7 @@ void TestGroupJournal::journalFinishedOrLeft_data()
 {
     QTest::addColumn<QStringList>("before");  // beside the three old files: "dev/<name>=<bytes>", "-><link target>"
     QTest::addColumn<QString>("writer");      // the real writer run first on the three files: "kill N", "fail <file>"
-    // "older <entry>", "0400 <entry>", "locked <entry>"; "inside else":
+    // "older <entry>", "0400 <entry>", "0000 <entry>", "locked <entry>"; "inside else":
     // the link's end is the data folder that holds dev.
     QTest::addColumn<QStringList>("special");
     QTest::addColumn<QString>("failing");     // a file whose renames fail in the first start
@@ -466,6 +460,14 @@ void TestGroupJournal::journalFinishedOrLeft_data()
                                                            "OnboardFN1ProFile.xml")},
                                                 kPathsHead)}
         << "" << none << "" << QStringList{"-" + kJournal} << none << "whose renames were all made";
+    // The previous release wrote one folder's paths: a journal naming two
+    // is none of its.
+    QTest::newRow("previous release's journal, files of two folders")
+        << QStringList{kJournal + "=" + journal({pathsLine("{dev}", kDefaultTemp, kDefault),
+                                                 pathsLine("{out}", kFn1Temp, kFn1)},
+                                                kPathsHead)}
+                  + kCutAfterFirst
+        << "" << none << "" << none << none << refused;
     QTest::newRow("a copy of the user's")
         << QStringList{kJournal + "=" + journal({pathsLine("{dev}", ".zandroProFile.xml.backup.tmp-Bbbb01",
                                                            "zandroProFile.xml.backup")},
@@ -548,6 +550,10 @@ void TestGroupJournal::journalFinishedOrLeft_data()
     QTest::newRow("journal that allows reading only")
         << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << QStringList{"0400 " + kJournal} << ""
         << kAllNew + kNoneLeft << none << finished;
+    // Nothing tells which temporaries are its: every one stays.
+    QTest::newRow("journal that cannot be read")
+        << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << QStringList{"0000 " + kJournal} << ""
+        << none << none << "could not be opened";
     // Cut while the journal was written, before any rename: the group
     // stays old, its temporaries are leftovers.
     QTest::newRow("journal cut short")
@@ -601,6 +607,8 @@ void TestGroupJournal::journalFinishedOrLeft()
                     && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         else if (each.startsWith("0400 "))
             QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        else if (each.startsWith("0000 "))
+            QVERIFY(QFile::setPermissions(path, {}));
         else
             QVERIFY(locks.lock(path));
     }
@@ -615,7 +623,7 @@ void TestGroupJournal::journalFinishedOrLeft()
     QMap<QString, QString> environment;
     if (!failing.isEmpty())
         environment.insert("JOURNAL_FAIL_RENAME", failing);
-    if (!special.filter(QRegularExpression("^0400 ")).isEmpty())
+    if (!special.filter(QRegularExpression("^0[04]00 ")).isEmpty())
         environment.insert("JOURNAL_NO_OVERRIDE", "1");
     QByteArray log;
     // Started in the folder that holds out: a path relative to the working
@@ -742,6 +750,103 @@ void TestGroupJournal::storeSavedInPart()
     QCOMPARE(QStringList({holds(0), holds(1), holds(2)}), QStringList({"c2", "d2", "f3"}));
     QCOMPARE(DSaveOutcome::text("Saved"), QString("Saved"));
     QCOMPARE(QDir(data.path()).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A group saved in part, then, in the same action, a save that fails
+// whole: the toast still says part was saved, and the files that wait are
+// still named, with the group's own reason.
+void TestGroupJournal::partSavedToldThoughAnotherSaveFails()
+{
+    QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
+    QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
+    const QString files[3] = {data.filePath(kConfig), data.filePath(kDefault), data.filePath(kFn1)};
+    auto document = [](const char *value) {
+        auto made = std::make_shared<TiXmlDocument>();
+        made->Parse((QByteArray("<?xml version=\"1.0\" ?>\n<Parameters v=\"") + value + "\" />\n").constData());
+        return made;
+    };
+    QVERIFY(xmlSaveBatch::commit({{files[0], document("c1")}, {files[1], document("d1")}, {files[2], document("f1")}}));
+    QCoreApplication::processEvents();
+    DSaveOutcome::failed();
+    QWidget window;
+    DSaveFailureNotice notice(&window);
+
+    g_failRenameTo = kDefault;
+    QVERIFY(!xmlSaveBatch::commit({{files[0], document("c2")}, {files[1], document("d2")}, {files[2], document("f2")}}));
+    g_failRenameTo.clear();
+    // No such folder: nothing of this save is made.
+    QVERIFY(!xmlSaveBatch::commit({{data.filePath("gone/zandroMacro.xml"), document("m")}}));
+    QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::partlySavedText());
+    const QString waiting = DSaveOutcome::unfinishedText({files[1], files[2]}, QString::fromLocal8Bit(std::strerror(EIO)));
+    QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList{waiting});
+    // The next save of the waiting files makes the group whole.
+    QVERIFY(xmlSaveBatch::commit({{files[1], document("d2")}}));
+}
+
+void TestGroupJournal::pendingRenamesGoBeforeALaterSave_data()
+{
+    // How the group came to wait: "start" (a rename fails as the start
+    // finishes a cut group) or "save" (this process's group save fails at
+    // its second rename).
+    QTest::addColumn<QString>("cut");
+    // What the user then saves to the FN1 layer: "new" content, or
+    // "unchanged" (what the layer holds on disk, as after undoing an edit).
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("kept by the start, then saved") << "start" << "new";
+    QTest::newRow("kept by a save, then saved unchanged") << "save" << "unchanged";
+}
+
+// Renames a group still owes are made before a later save of one of its
+// files, whichever way the group came to wait: made afterwards (by this
+// process or the next start) they would put older content over the
+// user's.
+void TestGroupJournal::pendingRenamesGoBeforeALaterSave()
+{
+    QFETCH(QString, cut);
+    QFETCH(QString, saved);
+    QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
+    QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
+    QTemporaryDir root;
+    const Layout layout{data.filePath("dev"), root.filePath("out"), root.filePath("else"), root.path()};
+    for (const QString &folder : {layout.dev, layout.out, layout.elsewhere})
+        QVERIFY(QDir().mkpath(folder));
+    const QString fn1 = layout.dev + "/" + kFn1;
+    auto document = [](const char *value) {
+        auto made = std::make_shared<TiXmlDocument>();
+        made->Parse((QByteArray("<?xml version=\"1.0\" ?>\n<Parameters v=\"") + value + "\" />\n").constData());
+        return made;
+    };
+    QByteArray mine;
+    if (cut == "start") {
+        QVERIFY(lay(QStringList{"dev/zandroOnboardProFile.xml=oldC", "dev/OnboardDefaultProFile.xml=oldD",
+                                "dev/OnboardFN1ProFile.xml=oldF", kJournal + "=" + journal(kGroup)}
+                        + kCutAfterFirst,
+                    layout));
+        g_failRenameTo = kFn1;
+        xmlSaveLeftovers::removeStaleBelow(data.path());
+        QCOMPARE(readWholeFile(fn1), QByteArray("oldF"));
+        g_failRenameTo.clear();
+        QVERIFY(xmlSaveBatch::commit({{fn1, document("mine")}}));
+        mine = readWholeFile(fn1);
+    } else {
+        const QString files[3] = {layout.dev + "/" + kConfig, layout.dev + "/" + kDefault, fn1};
+        QVERIFY(xmlSaveBatch::commit({{files[0], document("c1")}, {files[1], document("d1")}, {files[2], document("f1")}}));
+        mine = readWholeFile(fn1);
+        g_failRenameTo = kDefault;
+        QVERIFY(!xmlSaveBatch::commit({{files[0], document("c2")}, {files[1], document("d2")}, {files[2], document("f2")}}));
+        g_failRenameTo.clear();
+        DSaveOutcome::failed();
+        QCOMPARE(readWholeFile(fn1), mine);
+        QVERIFY(xmlSaveBatch::commit({{fn1, document("f1")}}));
+    }
+    QVERIFY2(mine.contains(saved == "new" ? "mine" : "f1"), mine.constData());
+    QCOMPARE(readWholeFile(fn1), mine);
+    // Nothing of the older group waits any more: the next start has
+    // nothing to put over the user's save.
+    const QStringList waiting = QDir(layout.dev).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden);
+    QVERIFY2(waiting.isEmpty(), qPrintable(waiting.join(", ")));
+    QCOMPARE(child({"--sweep", data.path()}, {}, root.path()), QString());
+    QCOMPARE(readWholeFile(fn1), mine);
 }
 
 int main(int argc, char **argv)

@@ -62,12 +62,10 @@ void DSaveFailureNotice::tellUnfinished()
 {
     // Which files wait for the next start, whatever the action's toast
     // said: more than a toast's line holds.
-    unsigned long long number = 0;
-    const QStringList files = xmlSaveWatch::lastUnfinished(&number);
-    if (files.isEmpty() || number == m_unfinishedTold)
-        return;
-    m_unfinishedTold = number;
-    tellUntilSeen(DSaveOutcome::unfinishedText(files, xmlSaveWatch::lastReason()));
+    QString reason;
+    const QStringList files = xmlSaveWatch::takeUnfinished(&reason);
+    if (!files.isEmpty())
+        tellUntilSeen(DSaveOutcome::unfinishedText(files, reason));
 }
 
 bool DSaveFailureNotice::eventFilter(QObject *watched, QEvent *event)

@@ -42,6 +42,4 @@ private:
     CbNotice *m_notice;
     CbLastingNotice *m_lasting;
     QString m_waiting;
-    // The number of the last group saved in part that was told.
-    unsigned long long m_unfinishedTold = 0;
 };
