@@ -381,10 +381,17 @@ bool iniSettingsFormat::save(QSettings &settings, QString *reason)
         QMutexLocker lock(&g_setAsideLock);
         const QString met = g_writerRan ? g_writeError : QString();
         lock.unlock();
-        *reason = met.isEmpty() ? whyNotWritable(settings.fileName()) : met;
+        // The system's word first: Qt's file reports a write cut short by
+        // a full disk or a size limit as an unknown error.
+        const QString probed = whyNotWritable(settings.fileName());
+        *reason = probed.isEmpty() ? met : probed;
     }
     return false;
 }
+
+// A settings save writes its few hundred bytes within this of taking its
+// lock, however slow the disk.
+constexpr int kSaveSeconds = 30;
 
 int iniSettingsFormat::removeCutSaves(const QString &path)
 {
@@ -414,8 +421,10 @@ int iniSettingsFormat::removeCutSaves(const QString &path)
         return 0;
     int removed = 0;
     for (const QFileInfo &entry : qAsConst(found)) {
-        // What that save wrote, not a copy made before it.
-        if (entry.lastModified() < saveBegan || !QFile::remove(entry.filePath()))
+        // What that save wrote, right after it took the lock: not a copy
+        // made before it, nor one made since the cut.
+        const QDateTime written = entry.lastModified();
+        if (written < saveBegan || written > saveBegan.addSecs(kSaveSeconds) || !QFile::remove(entry.filePath()))
             continue;
         ++removed;
         qDebug().noquote() << "Removed the leftover of an interrupted settings save:" << entry.filePath();

@@ -79,8 +79,8 @@ public:
     // "<file>.XXXXXX" (six letters), Qt's name for the new file until it
     // replaces the old one. Only while the lock file that save left is
     // there and no writer holds it, and only what was written after that
-    // lock was taken: a user's "<file>.backup" of before stays. How many
-    // were removed.
+    // lock was taken, within a save's time of it: a user's "<file>.backup"
+    // of before or of since stays. How many were removed.
     static int removeCutSaves(const QString &path);
 
     static QByteArray toText(const QSettings::SettingsMap &map);

@@ -436,6 +436,10 @@ QSettings::SettingsMap iniSettingsReader::read(const QByteArray &text, QStringLi
             lines.append(line);
         if (!lines.isEmpty() && lines.first().start == 0 && lines.first().equals >= 0)
             skip(lines.first(), QStringLiteral("starts with a byte order mark, which is read as part of its key"));
+        // The mark alone on the line before the first group: Qt reads
+        // nothing there, and there is nothing to say.
+        if (!lines.isEmpty() && lines.first().start == 0 && lines.first().end <= kByteOrderMark.size())
+            lines.removeFirst();
         before = lines + before;
     }
 

@@ -392,6 +392,8 @@ void TestIniSettings::whatIsNotReadIsLogged_data()
     QTest::newRow("a byte order mark before a key")
         << QByteArray("\xEF\xBB\xBFplain=1\n")
         << QStringList{"line 1 starts with a byte order mark, which is read as part of its key: plain=1"};
+    QTest::newRow("a byte order mark before a group")
+        << QByteArray("\xEF\xBB\xBF[Theme]\nselectThemeIndex=1\n") << QStringList();
     QTest::newRow("comments, blank lines, comments after values")
         << QByteArray("; made by hand\n\n# note\n[Theme] ; colours\nselectThemeIndex=1 ; light\n") << QStringList();
 }

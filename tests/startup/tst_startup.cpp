@@ -539,11 +539,16 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere_data()
     QTest::addColumn<QString>("disk"); // "size limit", "full" or "folder" (one in the settings file's place)
     QTest::addColumn<bool>("damaged"); // a settings file that is no settings text is there
     QTest::addColumn<int>("error");    // the system's reason
-    QTest::newRow("file-size limit") << "size limit" << false << EFBIG;
-    QTest::newRow("file-size limit, a damaged settings file") << "size limit" << true << EFBIG;
-    QTest::newRow("full disk") << "full" << false << ENOSPC;
-    QTest::newRow("full disk, a damaged settings file") << "full" << true << ENOSPC;
-    QTest::newRow("a folder in place of the settings file") << "folder" << false << EISDIR;
+    // The size limit in bytes: 40 stops every file, the settings' lock file
+    // too; 150 lets the lock and the macro file through and stops the
+    // settings file partway.
+    QTest::addColumn<int>("limit");
+    QTest::newRow("file-size limit") << "size limit" << false << EFBIG << 40;
+    QTest::newRow("file-size limit, a damaged settings file") << "size limit" << true << EFBIG << 40;
+    QTest::newRow("file-size limit above the lock file's") << "size limit" << false << EFBIG << 150;
+    QTest::newRow("full disk") << "full" << false << ENOSPC << 0;
+    QTest::newRow("full disk, a damaged settings file") << "full" << true << ENOSPC << 0;
+    QTest::newRow("a folder in place of the settings file") << "folder" << false << EISDIR << 0;
 }
 
 // A first start where its files cannot be written tells the user in the
@@ -556,6 +561,7 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
     QFETCH(QString, disk);
     QFETCH(bool, damaged);
     QFETCH(int, error);
+    QFETCH(int, limit);
     PrivateHome home;
     const QString dir = userConfigDir(home);
     const QString path = dir + "/ZandroConfig.ini";
@@ -572,13 +578,15 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
             QVERIFY(writeWholeFile(path, junk));
         if (disk == "folder")
             QVERIFY(QDir().mkpath(path));
-        out = runChild(home, disk == "size limit" ? args + QStringList{"--file-size-limit=40"} : args, "en_US.UTF-8");
+        out = runChild(home, disk == "size limit" ? args + QStringList{QString("--file-size-limit=%1").arg(limit)} : args,
+                       "en_US.UTF-8");
     }
     QVERIFY2(out.startsWith("visible=1 "), qPrintable(out));
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
     const QStringList told = out.split('\n').filter(QRegularExpression("^told="));
     const QString macroTold = "told=" + DSaveOutcome::notSavedText(dir + "/zandroMacro.xml", reason);
-    QCOMPARE(told.filter("zandroMacro.xml"), disk == "folder" ? QStringList() : QStringList{macroTold});
+    const bool macroFits = disk == "folder" || limit > 100;
+    QCOMPARE(told.filter("zandroMacro.xml"), macroFits ? QStringList() : QStringList{macroTold});
     QString settingsTold = "told=" + DSaveOutcome::notSavedText(path, reason);
     if (damaged) {
         const QString aside = QRegularExpression("ZandroConfig\\.ini\\.bad-\\d{8}-\\d{6}").match(out).captured();
@@ -593,8 +601,8 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
 // A settings save killed at its rename leaves the new file under Qt's
 // temporary name, "ZandroConfig.ini.XXXXXX": a start removes it once its
 // writer is gone, not while the writer lives, and nothing else: not a copy
-// of the user's of that shape made before, nor that shape of another
-// file's, nor one in another folder.
+// of the user's of that shape made before or long after, nor that shape of
+// another file's, nor one in another folder.
 void TestStartup::cutSettingsSaveClearedOnceItsWriterIsGone()
 {
     PrivateHome home;
@@ -621,7 +629,7 @@ void TestStartup::cutSettingsSaveClearedOnceItsWriterIsGone()
     const auto cutSaves = [&] {
         QStringList found;
         for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
-            if (cutShape.match(name).hasMatch() && name != "ZandroConfig.ini.backup")
+            if (cutShape.match(name).hasMatch() && name != "ZandroConfig.ini.backup" && name != "ZandroConfig.ini.Backup")
                 found << name;
         }
         return found;
@@ -644,11 +652,20 @@ void TestStartup::cutSettingsSaveClearedOnceItsWriterIsGone()
     saver.kill();
     QVERIFY(saver.waitForFinished(10000));
     QVERIFY(QFileInfo::exists(path + ".lock"));
+    // A copy the user makes, an hour after the cut, before the next start.
+    const QString later = dir + "/ZandroConfig.ini.Backup";
+    QVERIFY(writeWholeFile(later, settings));
+    {
+        QFile made(later);
+        QVERIFY(made.open(QIODevice::ReadWrite));
+        QVERIFY(made.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    }
     QVERIFY(runChild(home, {"--app-child"}, "en_US.UTF-8").startsWith("visible="));
     QCOMPARE(cutSaves(), QStringList());
     QVERIFY(!QFileInfo::exists(path + ".lock"));
     QCOMPARE(readWholeFile(path), settings);
     QCOMPARE(readWholeFile(backup), settings);
+    QCOMPARE(readWholeFile(later), settings);
     for (const QString &other : others)
         QVERIFY2(QFileInfo::exists(other), qPrintable(other));
 }
