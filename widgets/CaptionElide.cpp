@@ -163,7 +163,10 @@ qreal CaptionElide::shownScale() const
 {
     if (!m_widget || !m_mayShrink)
         return 1;
-    qreal scale = ownScale();
+    // No room even at the smallest size: cut at full size, whole in the tip.
+    qreal scale = shrunk().second;
+    if (scale <= 0)
+        return 1;
     for (const QPointer<CaptionElide> &other : m_together) {
         if (other && other != this && other->m_widget)
             scale = qMin(scale, other->ownScale());

@@ -213,6 +213,20 @@ void TestCaptionFit::captionsShrinkTogether()
     QCOMPARE(roomyElide->shownScale(), tightElide->shownScale());
     QCOMPARE(roomyElide->shownCaption(), roomy->text());
 
+    // One with no room even at the smallest size is cut at full size, the
+    // whole caption in its tip, and does not pull the others down.
+    auto *cramped = new QLabel(QStringLiteral("Firmware version on the device:"), &row);
+    cramped->setFixedWidth(QFontMetrics(cramped->font()).horizontalAdvance(QStringLiteral("Firm")));
+    layout->addWidget(cramped);
+    CaptionElide::shrinkTogether({roomy, tight, cramped});
+    auto *crampedElide = cramped->findChild<CaptionElide *>();
+    QVERIFY(crampedElide);
+    QTRY_COMPARE(crampedElide->shownScale(), 1.0);
+    QVERIFY(crampedElide->shownCaption() != cramped->text());
+    QTRY_COMPARE(cramped->toolTip(), cramped->text());
+    QCOMPARE(roomyElide->shownScale(), tightElide->shownScale());
+    QVERIFY(tightElide->shownScale() < 1);
+
     tight->setFixedWidth(tight->sizeHint().width());
     QTRY_COMPARE(tightElide->shownScale(), 1.0);
     QCOMPARE(roomyElide->shownScale(), 1.0);
