@@ -7,20 +7,8 @@
 #include "config/xmlSaveLeftovers.h"
 #include "ui/settings/DAutoStartSetting.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QSettings>
-
-namespace {
-
-void logAndTell(const QString &text, const DStoredFiles::Tell &tell)
-{
-    qWarning().noquote() << text;
-    DDataManager::getInstance()->writeLog(text);
-    tell(text);
-}
-
-} // namespace
 
 void DStartFiles::clearLeftovers(const QString &dataFolder)
 {
@@ -51,7 +39,7 @@ void DStartFiles::writeFirstRunSettings(QSettings &settings, const QString &path
         const DAutoStartSetting::Outcome entry = DAutoStartSetting::apply(true);
         settings.setValue(QStringLiteral("AutoStart/isAutoStart"), entry.on);
         if (!entry.failure.isEmpty())
-            logAndTell(entry.failure, tell);
+            DStoredFiles::logAndTell(entry.failure, tell);
     } else {
         // The entry on disk is what starts the program, and the setting
         // says so.

@@ -31,7 +31,11 @@ xmlStoredFile::State DStoredFiles::makeUsable(const QString &path, const std::fu
 
 void DStoredFiles::tellNotSaved(const QString &path, const QString &reason, const Tell &tell)
 {
-    const QString text = DSaveOutcome::notSavedText(path, reason);
+    logAndTell(DSaveOutcome::notSavedText(path, reason), tell);
+}
+
+void DStoredFiles::logAndTell(const QString &text, const Tell &tell)
+{
     qWarning().noquote() << text;
     DDataManager::getInstance()->writeLog(text);
     if (tell)

@@ -38,6 +38,8 @@ public:
     // Logs and tells (when given) that path could not be written, where
     // and for the system's reason.
     static void tellNotSaved(const QString &path, const QString &reason, const Tell &tell);
+    // Logs text and tells it (when tell is given).
+    static void logAndTell(const QString &text, const Tell &tell);
     // The settings files set aside (and the lines of them skipped) since
     // the last call, logged; the set-aside ones are given back for telling
     // once the settings are written again.
