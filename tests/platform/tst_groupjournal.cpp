@@ -506,6 +506,16 @@ void TestGroupJournal::journalFinishedOrLeft_data()
         << QStringList{"inside else"} << ""
         << QStringList{"else/mine.xml=newC", "dev/OnboardDefaultProFile.xml=newD", "dev/OnboardFN1ProFile.xml=newF"}
         << none << finished;
+    // The link names the data folder by another path (through a link of
+    // its own): the temporary at its end stays with the journal that
+    // keeps it, however the folder is spelt.
+    QTest::newRow("first file a link into the data folder by another path, its rename fails at the start")
+        << QStringList{"out/alias->{else}", "dev/zandroOnboardProFile.xml->{out}/alias/mine.xml", "else/mine.xml=oldC"}
+        << "kill 1" << QStringList{"inside else"} << "mine.xml"
+        << QStringList{"else/.mine.xml.tmp-*=newC", "dev/.OnboardDefaultProFile.xml.tmp-*=newD",
+                       "dev/.OnboardFN1ProFile.xml.tmp-*=newF", "dev/.zandroOnboardProFile.xml.tmp-group-*"}
+        << QStringList{"else/mine.xml=newC", "dev/OnboardDefaultProFile.xml=newD", "dev/OnboardFN1ProFile.xml=newF"}
+        << "kept for the next start";
     QTest::newRow("writer killed at its second rename")
         << none << "kill 2" << none << "" << kAllNew << none << finished;
 
