@@ -1,4 +1,7 @@
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,10 +67,22 @@ QStringList TestTimeLimits::settingLimit(const QStringList &variables)
 
 void TestTimeLimits::initTestCase()
 {
+    // CTest starts its log (Testing/Temporary/LastTest.log) even to list
+    // the tests: run in the build folder it would cut short the log of the
+    // run this test is part of, which CI reads for sanitizer reports. It
+    // lists a copy of the build's test files instead.
+    QTemporaryDir listed;
+    QVERIFY(listed.isValid());
+    const QDir build(QStringLiteral(BRAXOLT_TEST_BUILD_DIR));
+    QDirIterator files(build.path(), {QStringLiteral("CTestTestfile.cmake")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString copy = listed.filePath(build.relativeFilePath(files.next()));
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        QVERIFY(QFile::copy(files.filePath(), copy));
+    }
     QProcess ctest;
     ctest.start(QStringLiteral(BRAXOLT_TEST_CTEST),
-                {QStringLiteral("--show-only=json-v1"), QStringLiteral("--test-dir"),
-                 QStringLiteral(BRAXOLT_TEST_BUILD_DIR)});
+                {QStringLiteral("--show-only=json-v1"), QStringLiteral("--test-dir"), listed.path()});
     QVERIFY(ctest.waitForFinished(50000));
     QVERIFY2(ctest.exitStatus() == QProcess::NormalExit && ctest.exitCode() == 0,
              ctest.readAllStandardError().constData());
