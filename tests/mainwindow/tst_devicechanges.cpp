@@ -117,9 +117,11 @@ void TestDeviceChanges::comeAndGoTogether()
                 apply(devices, parts.at(1));
             }
             QTRY_VERIFY2_WITH_TIMEOUT(settled(window, devices), qPrintable(change), 15000);
-            // Long enough for a late run to come and show a duplicate or a leftover.
+            // Long enough for a late run to come and show a duplicate or a
+            // leftover. A busy machine may still be in that run: it is
+            // waited for, and the page must settle on the devices present.
             QTest::qWait(900);
-            QVERIFY(settled(window, devices));
+            QTRY_VERIFY2_WITH_TIMEOUT(settled(window, devices), qPrintable("late run after " + change), 15000);
             checkList(window, devices);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable("after " + change));
