@@ -306,6 +306,14 @@ const QStringList kAllNew{"dev/zandroOnboardProFile.xml=newC", "dev/OnboardDefau
 // Nothing of the group left but its files.
 const QStringList kNoneLeft{"-" + kJournal, "-dev/" + kConfigTemp, "-dev/" + kDefaultTemp, "-dev/" + kFn1Temp};
 
+// A store file's document whose root says value.
+std::shared_ptr<TiXmlDocument> xmlDocument(const char *value)
+{
+    auto made = std::make_shared<TiXmlDocument>();
+    made->Parse((QByteArray("<?xml version=\"1.0\" ?>\n<Parameters v=\"") + value + "\" />\n").constData());
+    return made;
+}
+
 } // namespace
 
 class TestGroupJournal : public QObject
@@ -713,12 +721,6 @@ void TestGroupJournal::storeSavedInPart()
     QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
     QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
     const QString files[3] = {data.filePath(kConfig), data.filePath(kDefault), data.filePath(kFn1)};
-    auto document = [](const char *value) {
-        auto made = std::make_shared<TiXmlDocument>();
-        QByteArray text = QByteArray("<?xml version=\"1.0\" ?>\n<Parameters v=\"") + value + "\" />\n";
-        made->Parse(text.constData());
-        return made;
-    };
     auto holds = [&](int file) {
         const std::shared_ptr<const TiXmlDocument> loaded = xmlFileCache::load(files[file]);
         return loaded && loaded->RootElement() ? QString(loaded->RootElement()->Attribute("v")) : QString();
@@ -728,13 +730,13 @@ void TestGroupJournal::storeSavedInPart()
             QRegularExpression("v=\"(\\w+)\"").match(QString::fromUtf8(readWholeFile(files[file])));
         return match.captured(1);
     };
-    QVERIFY(xmlSaveBatch::commit({{files[0], document("c1")}, {files[1], document("d1")}, {files[2], document("f1")}}));
+    QVERIFY(xmlSaveBatch::commit({{files[0], xmlDocument("c1")}, {files[1], xmlDocument("d1")}, {files[2], xmlDocument("f1")}}));
     DSaveOutcome::failed(); // nothing unclaimed from before
     QWidget window;
     DSaveFailureNotice notice(&window);
 
     g_failRenameTo = kDefault;
-    QVERIFY(!xmlSaveBatch::commit({{files[0], document("c2")}, {files[1], document("d2")}, {files[2], document("f2")}}));
+    QVERIFY(!xmlSaveBatch::commit({{files[0], xmlDocument("c2")}, {files[1], xmlDocument("d2")}, {files[2], xmlDocument("f2")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
     QCOMPARE(QStringList({holds(0), holds(1), holds(2)}), QStringList({"c2", "d1", "f1"}));
     // The action's toast says so in a line; a notice that stays names the
@@ -748,14 +750,14 @@ void TestGroupJournal::storeSavedInPart()
 
     // Failing still: nothing of the later save is made, and that is what
     // the user hears.
-    QVERIFY(!xmlSaveBatch::commit({{files[2], document("f3")}}));
+    QVERIFY(!xmlSaveBatch::commit({{files[2], xmlDocument("f3")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
     QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::failureText());
     QCoreApplication::processEvents();
     QCOMPARE(notice.lastingNotice()->texts(), QStringList{waiting});
 
     g_failRenameTo.clear();
-    QVERIFY(xmlSaveBatch::commit({{files[2], document("f3")}}));
+    QVERIFY(xmlSaveBatch::commit({{files[2], xmlDocument("f3")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d2", "f3"}));
     QCOMPARE(QStringList({holds(0), holds(1), holds(2)}), QStringList({"c2", "d2", "f3"}));
     QCOMPARE(DSaveOutcome::text("Saved"), QString("Saved"));
@@ -770,27 +772,22 @@ void TestGroupJournal::partSavedToldThoughAnotherSaveFails()
     QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
     QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
     const QString files[3] = {data.filePath(kConfig), data.filePath(kDefault), data.filePath(kFn1)};
-    auto document = [](const char *value) {
-        auto made = std::make_shared<TiXmlDocument>();
-        made->Parse((QByteArray("<?xml version=\"1.0\" ?>\n<Parameters v=\"") + value + "\" />\n").constData());
-        return made;
-    };
-    QVERIFY(xmlSaveBatch::commit({{files[0], document("c1")}, {files[1], document("d1")}, {files[2], document("f1")}}));
+    QVERIFY(xmlSaveBatch::commit({{files[0], xmlDocument("c1")}, {files[1], xmlDocument("d1")}, {files[2], xmlDocument("f1")}}));
     QCoreApplication::processEvents();
     DSaveOutcome::failed();
     QWidget window;
     DSaveFailureNotice notice(&window);
 
     g_failRenameTo = kDefault;
-    QVERIFY(!xmlSaveBatch::commit({{files[0], document("c2")}, {files[1], document("d2")}, {files[2], document("f2")}}));
+    QVERIFY(!xmlSaveBatch::commit({{files[0], xmlDocument("c2")}, {files[1], xmlDocument("d2")}, {files[2], xmlDocument("f2")}}));
     g_failRenameTo.clear();
     // No such folder: nothing of this save is made.
-    QVERIFY(!xmlSaveBatch::commit({{data.filePath("gone/zandroMacro.xml"), document("m")}}));
+    QVERIFY(!xmlSaveBatch::commit({{data.filePath("gone/zandroMacro.xml"), xmlDocument("m")}}));
     QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::partlySavedText());
     const QString waiting = DSaveOutcome::unfinishedText({files[1], files[2]}, QString::fromLocal8Bit(std::strerror(EIO)));
     QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList{waiting});
     // The next save of the waiting files makes the group whole.
-    QVERIFY(xmlSaveBatch::commit({{files[1], document("d2")}}));
+    QVERIFY(xmlSaveBatch::commit({{files[1], xmlDocument("d2")}}));
 }
 
 void TestGroupJournal::pendingRenamesGoBeforeALaterSave_data()
@@ -821,11 +818,6 @@ void TestGroupJournal::pendingRenamesGoBeforeALaterSave()
     for (const QString &folder : {layout.dev, layout.out, layout.elsewhere})
         QVERIFY(QDir().mkpath(folder));
     const QString fn1 = layout.dev + "/" + kFn1;
-    auto document = [](const char *value) {
-        auto made = std::make_shared<TiXmlDocument>();
-        made->Parse((QByteArray("<?xml version=\"1.0\" ?>\n<Parameters v=\"") + value + "\" />\n").constData());
-        return made;
-    };
     QByteArray mine;
     if (cut == "start") {
         QVERIFY(lay(QStringList{"dev/zandroOnboardProFile.xml=oldC", "dev/OnboardDefaultProFile.xml=oldD",
@@ -836,18 +828,18 @@ void TestGroupJournal::pendingRenamesGoBeforeALaterSave()
         xmlSaveLeftovers::removeStaleBelow(data.path());
         QCOMPARE(readWholeFile(fn1), QByteArray("oldF"));
         g_failRenameTo.clear();
-        QVERIFY(xmlSaveBatch::commit({{fn1, document("mine")}}));
+        QVERIFY(xmlSaveBatch::commit({{fn1, xmlDocument("mine")}}));
         mine = readWholeFile(fn1);
     } else {
         const QString files[3] = {layout.dev + "/" + kConfig, layout.dev + "/" + kDefault, fn1};
-        QVERIFY(xmlSaveBatch::commit({{files[0], document("c1")}, {files[1], document("d1")}, {files[2], document("f1")}}));
+        QVERIFY(xmlSaveBatch::commit({{files[0], xmlDocument("c1")}, {files[1], xmlDocument("d1")}, {files[2], xmlDocument("f1")}}));
         mine = readWholeFile(fn1);
         g_failRenameTo = kDefault;
-        QVERIFY(!xmlSaveBatch::commit({{files[0], document("c2")}, {files[1], document("d2")}, {files[2], document("f2")}}));
+        QVERIFY(!xmlSaveBatch::commit({{files[0], xmlDocument("c2")}, {files[1], xmlDocument("d2")}, {files[2], xmlDocument("f2")}}));
         g_failRenameTo.clear();
         DSaveOutcome::failed();
         QCOMPARE(readWholeFile(fn1), mine);
-        QVERIFY(xmlSaveBatch::commit({{fn1, document("f1")}}));
+        QVERIFY(xmlSaveBatch::commit({{fn1, xmlDocument("f1")}}));
     }
     QVERIFY2(mine.contains(saved == "new" ? "mine" : "f1"), mine.constData());
     QCOMPARE(readWholeFile(fn1), mine);
