@@ -113,7 +113,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_keySaves = new DKeySaveReactions(*this);
     m_lightCommands = new DDeviceLightCommands(*this);
     createSubPages();
-    m_style->fitKeyPageCaptions();
     m_style->openToKeyboard();
     m_profilePanel = new DProfileListPanel(*this);
     m_keyboardProfileLoader = new DKeyboardProfileLoader(*this);

@@ -261,21 +261,6 @@ void DDevicePageStyle::fitCaptions()
         CaptionElide::attach(caption);
 }
 
-void DDevicePageStyle::fitKeyPageCaptions()
-{
-    const QList<QLabel *> titles{m_page.m_keyWithAppPage->findChild<QLabel *>(QStringLiteral("label_10")),
-                                 m_page.m_changProfilePage->findChild<QLabel *>(QStringLiteral("label_2"))};
-    for (QLabel *title : titles) {
-        if (title)
-            title->setWordWrap(true);
-    }
-    const QList<QPushButton *> buttons{
-        m_page.m_keyWithAppPage->findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath")),
-        m_page.m_performancePage->findChild<QPushButton *>(QStringLiteral("pushButton_keyboardProperties"))};
-    for (QPushButton *button : buttons)
-        CaptionElide::attach(button);
-}
-
 void DDevicePageStyle::openToKeyboard()
 {
     Ui_DDevicePage *form = m_page.m_form;

@@ -18,10 +18,6 @@ public:
     // captions of fixed bars are cut short with the whole text in their
     // tool tips. Once, after the form is built.
     void fitCaptions();
-    // The same for the key pages, whose column is as narrow: their titles
-    // wrap, their buttons' captions are cut short with the whole text in
-    // their tool tips. Once, after the key pages are made.
-    void fitKeyPageCaptions();
     // The page's buttons that the form leaves without focus (the side menus,
     // the tabs, the switches) are reached with Tab; the pointer still gives
     // them none; Tab leaves the text boxes. Once, after the key pages are made.

@@ -24,6 +24,8 @@ DChangProfilePage::DChangProfilePage(QWidget *parent)
     QVBoxLayout *inner = addPanel(column, "frame_4", "verticalLayout_6");
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("label_2"));
+    // Bold and long in some languages: wrapped within the panel.
+    m_title->setWordWrap(true);
     inner->addWidget(m_title);
     m_profiles = new QComboBox(this);
     m_profiles->setObjectName(QStringLiteral("comboBox_Profile"));

@@ -5,6 +5,7 @@
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 #include "widgets/DialogProvider.h"
+#include "widgets/CaptionElide.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -25,6 +26,8 @@ DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     inner->setContentsMargins(0, 0, 0, 9);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("label_10"));
+    // Bold and long in some languages: wrapped within the panel.
+    m_title->setWordWrap(true);
     inner->addWidget(m_title);
     m_pathBox = new QTextEdit(this);
     m_pathBox->setObjectName(QStringLiteral("textEdit_appPath"));
@@ -33,6 +36,7 @@ DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     m_select = new QPushButton(this);
     m_select->setObjectName(QStringLiteral("pushButton_selectAppPath"));
     m_select->setMinimumHeight(30);
+    CaptionElide::attach(m_select);
     inner->addWidget(m_select);
     QFrame *buttons = createButtonFrame(&m_ok, &m_cancel);
     buttons->layout()->setContentsMargins(0, 9, 0, 0);

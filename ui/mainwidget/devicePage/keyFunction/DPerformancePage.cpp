@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
 #include "widgets/LayoutMirror.h"
 #include "widgets/WrapCheckBox.h"
+#include "widgets/CaptionElide.h"
 
 #include <QEvent>
 
@@ -132,6 +133,7 @@ void DPerformancePage::buildForm()
     m_keyboardProperties = new QPushButton(m_frame5);
     m_keyboardProperties->setObjectName(QStringLiteral("pushButton_keyboardProperties"));
     m_keyboardProperties->setMinimumSize(260, 30);
+    CaptionElide::attach(m_keyboardProperties);
     buttons->addWidget(m_restore);
     buttons->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     buttons->addWidget(m_keyboardProperties);
