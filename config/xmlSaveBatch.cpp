@@ -3,6 +3,7 @@
 #include "config/xmlFileCache.h"
 #include "config/xmlFileSaver.h"
 #include "config/xmlInterface.h"
+#include "platform/AtomicFileWriter.h"
 
 #include <QFile>
 #include <QRecursiveMutex>
@@ -38,12 +39,24 @@ std::map<QString, OpenBatch> &openBatches()
     return batches;
 }
 
+// A group save cut short by a failed rename still owes renames over the
+// files of its group: they are made before the store reads any of those
+// files, so that what is read, and any change computed from it, is what
+// stays (made later, they would land over that change, or leave it made
+// from the group's older files). Where they fail again, the store reads
+// what the disk holds, and the save of such a change fails.
+void finishOwedRenames(const QString &file)
+{
+    AtomicFileWriter::finishPending(file);
+}
+
 } // namespace
 
 xmlSaveBatch::xmlSaveBatch(const std::string &path)
     : m_file(QFile::decodeName(QByteArray::fromStdString(path)))
 {
     xmlInterface::lock().lock();
+    finishOwedRenames(m_file);
     // Within a batch already open on the file, this one leaves it to that.
     m_outermost = openBatches().count(m_file) == 0;
     if (!m_outermost)
@@ -96,14 +109,17 @@ std::shared_ptr<const TiXmlDocument> xmlSaveBatch::load(const QString &file)
     const auto batch = openBatches().find(file);
     if (batch != openBatches().end())
         return batch->second.current();
+    finishOwedRenames(file);
     return xmlFileCache::load(file);
 }
 
 std::shared_ptr<TiXmlDocument> xmlSaveBatch::loadForEdit(const QString &file)
 {
     const auto batch = openBatches().find(file);
-    if (batch == openBatches().end())
+    if (batch == openBatches().end()) {
+        finishOwedRenames(file);
         return xmlFileCache::loadForEdit(file);
+    }
     OpenBatch &open = batch->second;
     if (!open.document && open.original)
         open.document = std::make_shared<TiXmlDocument>(*open.original);

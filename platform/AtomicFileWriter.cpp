@@ -337,18 +337,25 @@ void closeJournal(Journal &journal)
 }
 
 // A group whose rename failed after its first, in this process's save or
-// in its start's finishing of a cut one: its journal and the temporaries
-// still to rename, the journal's lock held while the process lives, so
-// that no finisher takes it for a dead writer's. The next save of one of
-// its files makes these renames first: finished by the next start instead,
-// they would land over that newer content.
+// in its start's finishing of a cut one (or held back behind such a
+// group): its journal and the temporaries still to rename, the journal's
+// lock and theirs held while the process lives, so that no finisher or
+// cleaner takes them for a dead writer's. Kept in age order. Whatever
+// reads or saves one of its files next makes these renames first: made
+// later (by this process or the next start), they would land over that
+// newer content, or leave it computed from the group's older files.
 struct Unfinished
 {
     Journal journal;
+    std::vector<QByteArray> files; // every file of the group, renamed already or not
     std::vector<Prepared> rest;
+    QString failedWith; // the reason the last try failed, logged once
 };
 
 std::mutex unfinishedMutex;
+// How many groups wait: a store read asks at every call, nearly always
+// of none.
+std::atomic<int> unfinishedCount{0};
 
 std::vector<Unfinished> &unfinished()
 {
@@ -367,49 +374,94 @@ bool sameFile(const QByteArray &a, const QByteArray &b)
            && one.st_ino == other.st_ino;
 }
 
-bool sharesAFile(const std::vector<Prepared> &group, const QByteArray &target)
+bool sharesAFile(const std::vector<QByteArray> &a, const std::vector<QByteArray> &b)
 {
-    return std::any_of(group.begin(), group.end(), [&](const Prepared &one) { return sameFile(one.target, target); });
+    return std::any_of(a.begin(), a.end(), [&](const QByteArray &one) {
+        return std::any_of(b.begin(), b.end(), [&](const QByteArray &other) { return sameFile(one, other); });
+    });
 }
 
-bool sharesAFile(const std::vector<Prepared> &a, const std::vector<Prepared> &b)
+std::vector<QByteArray> targetsOf(const std::vector<Prepared> &files)
 {
-    return std::any_of(b.begin(), b.end(), [&](const Prepared &other) { return sharesAFile(a, other.target); });
+    std::vector<QByteArray> targets;
+    for (const Prepared &file : files)
+        targets.push_back(file.target);
+    return targets;
 }
 
-// Makes the renames this process still owes to any of the files of a save
-// about to be made; false, with error, when one fails again.
-bool finishUnfinished(const std::vector<Prepared> &save, QString *error)
+// Under unfinishedMutex. Which groups must be whole before any of files is
+// read or written: those with one of them among their files and, in turn,
+// those that share a file with such a group (an older group's rename over
+// a file must come before a newer one's).
+std::vector<bool> groupsTiedTo(std::vector<QByteArray> files)
+{
+    const std::vector<Unfinished> &groups = unfinished();
+    std::vector<bool> tied(groups.size(), false);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (size_t n = 0; n < groups.size(); ++n) {
+            if (tied[n] || !sharesAFile(groups[n].files, files))
+                continue;
+            tied[n] = grown = true;
+            files.insert(files.end(), groups[n].files.begin(), groups[n].files.end());
+        }
+    }
+    return tied;
+}
+
+// Makes the renames this process still owes, oldest group first, for the
+// groups tied to files; false, with error, when one fails again (it and
+// the groups after it wait).
+bool finishUnfinished(const std::vector<QByteArray> &files, QString *error)
 {
     const std::lock_guard<std::mutex> lock(unfinishedMutex);
     std::vector<Unfinished> &groups = unfinished();
-    for (auto group = groups.begin(); group != groups.end();) {
-        if (!sharesAFile(group->rest, save)) {
-            ++group;
+    const std::vector<bool> tied = groupsTiedTo(files);
+    std::vector<bool> done(groups.size(), false);
+    bool ok = true;
+    for (size_t n = 0; ok && n < groups.size(); ++n) {
+        if (!tied[n])
             continue;
+        Unfinished &group = groups[n];
+        while (ok && !group.rest.empty()) {
+            ok = renameIntoPlace(group.rest.front(), error);
+            if (ok)
+                group.rest.erase(group.rest.begin());
         }
-        while (!group->rest.empty()) {
-            if (!renameIntoPlace(group->rest.front(), error))
-                return false;
-            group->rest.erase(group->rest.begin());
+        if (!ok) {
+            // Tried at every read of its files: told once a reason.
+            if (group.failedWith != *error)
+                qWarning().noquote() << QStringLiteral("A group save cut short still cannot be finished (%1): %2")
+                                            .arg(*error, QFile::decodeName(group.journal.path));
+            group.failedWith = *error;
+            break;
         }
         qDebug().noquote() << "Finished the group save that was cut short by a failed rename:"
-                           << QFile::decodeName(group->journal.path);
-        closeJournal(group->journal);
-        group = groups.erase(group);
+                           << QFile::decodeName(group.journal.path);
+        closeJournal(group.journal);
+        done[n] = true;
     }
-    return true;
+    for (size_t n = groups.size(); n-- > 0;) {
+        if (done[n])
+            groups.erase(groups.begin() + long(n));
+    }
+    unfinishedCount = int(groups.size());
+    return ok;
 }
 
-void keepUnfinished(Journal journal, std::vector<Prepared> rest, const QString &error)
+void keepUnfinished(Journal journal, std::vector<QByteArray> files, std::vector<Prepared> rest)
 {
-    QStringList names;
-    for (const Prepared &file : rest)
-        names << QFile::decodeName(file.target);
-    qWarning().noquote() << QStringLiteral("A group save was cut short (%1): %2 wait beside their files, recorded in %3")
-                                .arg(error, names.join(QStringLiteral(", ")), QFile::decodeName(journal.path));
     const std::lock_guard<std::mutex> lock(unfinishedMutex);
-    unfinished().push_back({std::move(journal), std::move(rest)});
+    unfinished().push_back({std::move(journal), std::move(files), std::move(rest), QString()});
+    unfinishedCount = int(unfinished().size());
+}
+
+// True when a group this process keeps has one of files among its own.
+bool heldBehindUnfinished(const std::vector<QByteArray> &files)
+{
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    return std::any_of(unfinished().begin(), unfinished().end(),
+                       [&](const Unfinished &group) { return sharesAFile(group.files, files); });
 }
 
 // What became of a journal found with finishCutGroups.
@@ -417,7 +469,7 @@ enum class Outcome {
     Finished, // every rename made, the journal removed
     Removed,  // cut before its first rename: removed, its temporaries are leftovers
     Live,     // its writer still holds it, or nothing tells
-    Kept,     // a rename failed: kept, with its temporaries, for the next start
+    Kept,     // a rename failed, or waits behind one that did: held, with its temporaries
     Refused,  // hostile, or the files are no longer where it says: left alone
     Unread,   // it cannot be opened: nothing tells which temporaries are its
 };
@@ -443,7 +495,9 @@ bool exists(const QByteArray &path)
 
 // The renames of the entries still to make, resolved against folder, each
 // file as write() resolves it; empty why when they can be made.
-std::vector<Step> stepsOf(const GroupJournal::Reading &reading, const QByteArray &folder, QString *why)
+// ends: every file the group replaces, renamed already or not.
+std::vector<Step> stepsOf(const GroupJournal::Reading &reading, const QByteArray &folder, QString *why,
+                          std::vector<QByteArray> *ends)
 {
     std::vector<Step> steps;
     for (const GroupJournal::Entry &entry : reading.entries) {
@@ -451,6 +505,7 @@ std::vector<Step> stepsOf(const GroupJournal::Reading &reading, const QByteArray
         // A file that is a link is replaced at the link's end, beside which
         // write() put its temporary; the link stays.
         const QByteArray end = QFile::encodeName(AtomicFileWriter::replacedPath(QFile::decodeName(folder + '/' + entry.file)));
+        ends->push_back(end);
         struct stat st{};
         if (::lstat(end.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
             *why = QFile::decodeName(end) + QStringLiteral(" is not a regular file");
@@ -499,6 +554,19 @@ int openToFinish(const QByteArray &path)
     return ::open(path.constData(), O_RDONLY | flags);
 }
 
+// Takes the lock of a temporary this process now holds for a group it
+// keeps, as its writer held it: the descriptor that holds it, or -1 where
+// it cannot be taken (a file system without locks).
+int holdTemporary(const QByteArray &path)
+{
+    const int fd = openToFinish(path);
+    if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !isNameOf(fd, path))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // The whole text of the journal open as fd, of size bytes.
 QByteArray readJournal(int fd, qint64 size)
 {
@@ -514,6 +582,23 @@ QByteArray readJournal(int fd, qint64 size)
     }
     text.truncate(int(done));
     return text;
+}
+
+// Holds the group of a journal found as this process's own unfinished
+// group, its journal's lock (taken through journal) and those of the
+// temporaries still to rename kept while the process lives: another
+// process's sweep leaves them alone, and whatever reads or saves one of
+// its files next makes the rest first.
+void holdAsUnfinished(Journal journal, std::vector<QByteArray> files, const std::vector<Step> &steps,
+                      QStringList *waiting)
+{
+    std::vector<Prepared> rest;
+    for (const Step &step : steps) {
+        *waiting << QFile::decodeName(step.temporary);
+        Prepared prepared{step.target, step.target, step.temporary, holdTemporary(step.temporary)};
+        rest.push_back(prepared);
+    }
+    keepUnfinished(std::move(journal), std::move(files), std::move(rest));
 }
 
 // Finishes the group of the journal at path when its writer is gone.
@@ -532,16 +617,21 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
         logRefused(path, QStringLiteral("not a journal of this program's"));
         return Outcome::Refused;
     }
+    const QByteArray folder = folderOf(path);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !isNameOf(fd, path)) {
-        // Its writer is still saving, or another start is finishing it.
+        // Its writer is still saving, or another start is finishing it (or
+        // holds it for a rename that failed): the temporaries it names are
+        // its, whether or not their own locks are taken yet.
+        for (const QByteArray &named : GroupJournal::read(readJournal(fd, st.st_size), files).named)
+            *waiting << QFile::decodeName(folder + '/' + named);
         ::close(fd);
         qDebug().noquote() << "Left the journal of a group save to its writer:" << QFile::decodeName(path);
         return Outcome::Live;
     }
-    const QByteArray folder = folderOf(path);
     const GroupJournal::Reading reading = GroupJournal::read(readJournal(fd, st.st_size), files);
     QString why = reading.why;
-    const std::vector<Step> steps = stepsOf(reading, folder, &why);
+    std::vector<QByteArray> ends;
+    const std::vector<Step> steps = stepsOf(reading, folder, &why, &ends);
     Outcome outcome = Outcome::Finished;
     if (reading.state == GroupJournal::State::CutShort) {
         outcome = Outcome::Removed;
@@ -553,23 +643,23 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
         for (const QByteArray &named : reading.named)
             *waiting << QFile::decodeName(folder + '/' + named);
     }
+    // Behind an older group that waits for a rename over one of its files:
+    // made now, these renames would be undone when that group is finished.
+    if (outcome == Outcome::Finished && !steps.empty() && heldBehindUnfinished(ends)) {
+        qWarning().noquote() << QStringLiteral("A group save cut short waits behind an older one that could not be "
+                                               "finished; kept for the next start: %1")
+                                    .arg(QFile::decodeName(path));
+        holdAsUnfinished({path, fd}, ends, steps, waiting);
+        return Outcome::Kept;
+    }
     for (size_t n = 0; outcome == Outcome::Finished && n < steps.size(); ++n) {
         if (::rename(steps[n].temporary.constData(), steps[n].target.constData()) != 0) {
-            outcome = Outcome::Kept;
             qWarning().noquote() << QStringLiteral("A group save cut short could not be finished, %1 not renamed (%2); "
                                                    "kept for the next start: %3")
                                         .arg(QFile::decodeName(steps[n].target),
                                              QString::fromLocal8Bit(std::strerror(errno)), QFile::decodeName(path));
-            // Kept locked as this process's own unfinished group: a save of
-            // one of its files makes the rest first.
-            std::vector<Prepared> rest;
-            for (size_t later = n; later < steps.size(); ++later) {
-                *waiting << QFile::decodeName(steps[later].temporary);
-                rest.push_back({steps[later].target, steps[later].target, steps[later].temporary, -1});
-            }
-            const std::lock_guard<std::mutex> lock(unfinishedMutex);
-            unfinished().push_back({{path, fd}, std::move(rest)});
-            return outcome;
+            holdAsUnfinished({path, fd}, ends, std::vector<Step>(steps.begin() + long(n), steps.end()), waiting);
+            return Outcome::Kept;
         }
         syncFolder(steps[n].target);
         qDebug().noquote() << "Finished the save cut short of" << QFile::decodeName(steps[n].target);
@@ -683,7 +773,7 @@ bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error
     // Every new content is on disk. A group this process left unfinished
     // goes first: its content is older.
     Journal journal;
-    bool ok = finishUnfinished(prepared, error);
+    bool ok = finishUnfinished(targetsOf(prepared), error);
     // Files that go together have their renames recorded first: a crash
     // between two is then finished by the next start, and the group is
     // whole either way.
@@ -707,7 +797,13 @@ bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error
     }
     // Some files are new already: the rest stay with the journal, to be
     // renamed by this process's next save of them or by the next start.
-    keepUnfinished(std::move(journal), std::vector<Prepared>(prepared.begin() + long(done), prepared.end()), *error);
+    std::vector<Prepared> rest(prepared.begin() + long(done), prepared.end());
+    QStringList names;
+    for (const Prepared &file : rest)
+        names << QFile::decodeName(file.target);
+    qWarning().noquote() << QStringLiteral("A group save was cut short (%1): %2 wait beside their files, recorded in %3")
+                                .arg(*error, names.join(QStringLiteral(", ")), QFile::decodeName(journal.path));
+    keepUnfinished(std::move(journal), targetsOf(prepared), std::move(rest));
     return false;
 }
 
@@ -738,12 +834,36 @@ bool AtomicFileWriter::isTemporaryName(const QString &fileName, const QString &n
     return true;
 }
 
+void AtomicFileWriter::letGoOfUnfinished()
+{
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    for (Unfinished &group : unfinished()) {
+        for (const Prepared &file : group.rest) {
+            if (file.holder >= 0)
+                ::close(file.holder);
+        }
+        ::close(group.journal.holder);
+    }
+    unfinished().clear();
+    unfinishedCount = 0;
+}
+
 bool AtomicFileWriter::isPending(const QString &path)
 {
+    if (unfinishedCount.load() == 0)
+        return false;
     const QByteArray target = QFile::encodeName(replacedPath(path));
     const std::lock_guard<std::mutex> lock(unfinishedMutex);
-    return std::any_of(unfinished().begin(), unfinished().end(),
-                       [&](const Unfinished &group) { return sharesAFile(group.rest, target); });
+    const std::vector<bool> tied = groupsTiedTo({target});
+    return std::find(tied.begin(), tied.end(), true) != tied.end();
+}
+
+bool AtomicFileWriter::finishPending(const QString &path, QString *error)
+{
+    if (!isPending(path))
+        return true;
+    QString unnamed;
+    return finishUnfinished({QFile::encodeName(replacedPath(path))}, error ? error : &unnamed);
 }
 
 bool AtomicFileWriter::holds(const QString &path, const QByteArray &bytes)

@@ -51,9 +51,10 @@ public:
     // finishCutGroups makes the rest. False, with error, when any file was
     // not replaced; replaced (when given) gets how many were, from the
     // first. A rename that fails after the first leaves the journal and
-    // the temporaries still to rename: this process makes those renames
-    // before its next save of one of these files (a save that fails when
-    // they fail again), else the next start does.
+    // the temporaries still to rename, locked: this process makes those
+    // renames before its next save of any file of the group (a save that
+    // fails when they fail again) or finishPending, else the next start
+    // does.
     static bool writeGroup(const std::vector<File> &files, QString *error = nullptr, int *replaced = nullptr);
     // Finishes the groups a crash or a failed rename cut between their
     // renames, in folder, oldest first: each journal whose writer is gone
@@ -62,9 +63,13 @@ public:
     // their names alone, of those in files only; one that names anything
     // else, or whose file is no longer the one it was written for (a link
     // put in its place since), is left alone with its temporaries, and
-    // logged. So is one whose rename fails, to be tried again at the next
-    // start, or before this process's next save of one of its files, as
-    // for a group of writeGroup's. Run before the dead temporaries of the folder are cleared,
+    // logged. So is one whose rename fails, and every later one that
+    // shares a file with it (made now, its older content would land over
+    // theirs): each is held as writeGroup holds a group it could not
+    // finish, journal and temporaries locked, to be finished by this
+    // process's next save or finishPending of any of its files, else the
+    // next start. The temporaries a live writer's journal names are left
+    // to it. Run before the dead temporaries of the folder are cleared,
     // which would take the group's: waiting (when given) gets the
     // temporaries that stay with a journal. How many groups were finished.
     static int finishCutGroups(const QString &folder, const QStringList &files, QStringList *waiting = nullptr);
@@ -84,10 +89,22 @@ public:
 
     // True when path is a regular file holding exactly bytes: a writer
     // that finds the file as it would write it need not write at all,
-    // unless a group this process left unfinished still has a rename to
-    // make over it (isPending): that rename goes first.
+    // unless a group this process left unfinished still owes renames
+    // (isPending): they go first.
     static bool holds(const QString &path, const QByteArray &bytes);
+    // True when a group this process left unfinished (a rename that failed
+    // in its save or in the start's finishing of a cut one) still owes
+    // renames and has path among its files, renamed already or not, or is
+    // tied to such a group by a file they share. Costs nothing while no
+    // group waits.
     static bool isPending(const QString &path);
+    // Makes the renames those groups owe, oldest first, so that what is
+    // read of their files next is what stays: called before anything of
+    // them is read, else a change is computed from their older content
+    // and the owed renames land beside or over it later. False, with
+    // error, when a rename fails again: it and the groups after it wait,
+    // and the next save of one of their files fails.
+    static bool finishPending(const QString &path, QString *error = nullptr);
 
     // True when name is the name of a temporary that write() makes for a
     // file named fileName (names only, no folders).
@@ -105,6 +122,10 @@ public:
     // closed, just before the rename. Null (the default): none.
     using BeforeRenameHook = void (*)(const QString &temporary);
     static void setBeforeRenameHook(BeforeRenameHook hook);
+    // Test seam: lets go of the groups this process holds unfinished, and
+    // of their locks, as the end of the process does: their journals and
+    // temporaries stay for the next start.
+    static void letGoOfUnfinished();
     // Test seam: with a non-zero errno value the sync of the folder after
     // the rename fails with it. 0 turns it off.
     static void setFolderSyncError(int code);

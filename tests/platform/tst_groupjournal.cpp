@@ -8,12 +8,14 @@
 #include "config/DDataManager.h"
 #include "config/xmlFileCache.h"
 #include "config/xmlSaveBatch.h"
+#include "config/xmlSaveBatchGroup.h"
 #include "config/xmlSaveLeftovers.h"
 #include "config/xmlSaveWatch.h"
 #include "platform/AtomicFileWriter.h"
 #include "testFile.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
 #include "widgets/CbLastingNotice.h"
+#include "widgets/CbNotice.h"
 #include "widgets/DSaveOutcome.h"
 
 #include <QProcess>
@@ -42,6 +44,8 @@ QStringList *g_trace = nullptr;
 // The folder whose journals the trace shows at the first rename.
 QString g_journalFolder;
 QByteArray g_failRenameTo;
+// How many more of those renames fail; -1: all of them.
+int g_failRenamesLeft = -1;
 int g_killAtRename = 0;
 int g_renames = 0;
 
@@ -93,7 +97,9 @@ extern "C" int rename(const char *from, const char *to)
     }
     if (++g_renames == g_killAtRename)
         ::raise(SIGKILL);
-    if (!g_failRenameTo.isEmpty() && baseName(to) == g_failRenameTo) {
+    if (!g_failRenameTo.isEmpty() && baseName(to) == g_failRenameTo && g_failRenamesLeft != 0) {
+        if (g_failRenamesLeft > 0)
+            --g_failRenamesLeft;
         errno = EIO;
         return -1;
     }
@@ -334,6 +340,8 @@ private slots:
     void partSavedToldThoughAnotherSaveFails();
     void pendingRenamesGoBeforeALaterSave_data();
     void pendingRenamesGoBeforeALaterSave();
+    void olderContentNeverLandsOverNewer_data();
+    void olderContentNeverLandsOverNewer();
 
 private:
     // This test program in another process; its log in log. Empty when it
@@ -400,6 +408,7 @@ void TestGroupJournal::cleanup()
 {
     g_trace = nullptr;
     g_failRenameTo.clear();
+    g_failRenamesLeft = -1;
 }
 
 void TestGroupJournal::journalFinishedOrLeft_data()
@@ -572,16 +581,35 @@ void TestGroupJournal::journalFinishedOrLeft_data()
     QTest::newRow("journal that cannot be read")
         << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << QStringList{"0000 " + kJournal} << ""
         << none << none << "could not be opened";
-    // Cut while the journal was written, before any rename: the group
+    // Cut while the journal was written, before any rename, wherever the
+    // cut falls (a cut right at a line end leaves whole lines): the group
     // stays old, its temporaries are leftovers.
-    QTest::newRow("journal cut short")
-        << QStringList{kJournal + "=" + journal(kGroup).left(kHead.size() + kGroup.at(0).size() + 12),
-                       "dev/" + kConfigTemp + "=newC", "dev/" + kDefaultTemp + "=newD", "dev/" + kFn1Temp + "=newF"}
-        << "" << none << "" << kNoneLeft << none << "Removed the journal";
+    const int lineEnd[4] = {kHead.size(), kHead.size() + kGroup.at(0).size() + 1,
+                            kHead.size() + kGroup.at(0).size() + kGroup.at(1).size() + 2,
+                            kHead.size() + kGroup.at(0).size() + kGroup.at(1).size() + kGroup.at(2).size() + 3};
+    const QList<QPair<const char *, int>> cuts{{"inside its head", 6},
+                                               {"at the end of its head", lineEnd[0]},
+                                               {"inside its first line", lineEnd[0] + 12},
+                                               {"at the end of its first line", lineEnd[1]},
+                                               {"inside its second line", lineEnd[1] + 12},
+                                               {"at the end of its second line", lineEnd[2]},
+                                               {"at the end of its last line", lineEnd[3]},
+                                               {"inside its end mark", lineEnd[3] + 3}};
+    for (const auto &cut : cuts) {
+        QTest::addRow("journal cut %s", cut.first)
+            << QStringList{kJournal + "=" + whole.left(cut.second), "dev/" + kConfigTemp + "=newC",
+                           "dev/" + kDefaultTemp + "=newD", "dev/" + kFn1Temp + "=newF"}
+            << "" << none << "" << kNoneLeft << none << "Removed the journal";
+    }
     QTest::newRow("journal of a writer still saving")
         << QStringList{kJournal + "=" + whole} + kCutAfterFirst << ""
         << QStringList{"locked " + kJournal, "locked dev/" + kDefaultTemp, "locked dev/" + kFn1Temp} << "" << none
         << none << "to its writer";
+    // Another start holds the journal and has not locked the temporaries
+    // yet: they are its all the same.
+    QTest::newRow("journal of another start, its temporaries not locked yet")
+        << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << QStringList{"locked " + kJournal} << ""
+        << none << none << "to its writer";
 }
 
 void TestGroupJournal::journalFinishedOrLeft()
@@ -762,6 +790,19 @@ void TestGroupJournal::storeSavedInPart()
     QCOMPARE(QStringList({holds(0), holds(1), holds(2)}), QStringList({"c2", "d2", "f3"}));
     QCOMPARE(DSaveOutcome::text("Saved"), QString("Saved"));
     QCOMPARE(QDir(data.path()).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden), QStringList());
+
+    // Told once: with the group whole and its notice closed, a later
+    // failure of another file, which no action tells, is told as that
+    // failure alone.
+    notice.lastingNotice()->closeNotice();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CbNotice *toast = window.findChild<CbNotice *>();
+    QVERIFY(toast);
+    QVERIFY(!xmlSaveBatch::commit({{data.filePath("gone/zandroMacro.xml"), xmlDocument("m")}}));
+    QTRY_COMPARE(toast->getNoticeText(), DSaveOutcome::failureText());
+    QCoreApplication::processEvents();
+    QCOMPARE(notice.lastingNotice()->texts(), QStringList());
 }
 
 // A group saved in part, then, in the same action, a save that fails
@@ -849,6 +890,141 @@ void TestGroupJournal::pendingRenamesGoBeforeALaterSave()
     QVERIFY2(waiting.isEmpty(), qPrintable(waiting.join(", ")));
     QCOMPARE(child({"--sweep", data.path()}, {}, root.path()), QString());
     QCOMPARE(readWholeFile(fn1), mine);
+}
+
+void TestGroupJournal::olderContentNeverLandsOverNewer_data()
+{
+    // How a group of the two layers came to wait for the FN1 layer's
+    // rename: "save" (this process's save of d2 and f2 failed at it),
+    // "start" (the start failed at it, finishing a cut save of d2 and
+    // f2), "two journals" (the start failed at it, finishing the older of
+    // two cut saves, d1 and f1, then d2 and f2). The cause is gone then.
+    QTest::addColumn<QString>("cut");
+    // Another instance of the program clears its leftovers meanwhile.
+    QTest::addColumn<bool>("sweep");
+    // What the user changes next: "" nothing, "reading the other layer"
+    // (the Default layer changed from what the FN1 layer holds, as the
+    // FN1 key's rule does), "of one layer alone" (the Default layer
+    // changed by itself).
+    QTest::addColumn<QString>("edit");
+    for (const QString &cut : {QStringLiteral("save"), QStringLiteral("start"), QStringLiteral("two journals")}) {
+        for (const QString &edit : {QString(), QStringLiteral("reading the other layer"), QStringLiteral("of one layer alone")}) {
+            QTest::addRow("kept by %s, %s", qPrintable(cut), edit.isEmpty() ? "no edit" : qPrintable("an edit " + edit))
+                << cut << false << edit;
+        }
+        QTest::addRow("kept by %s, another instance sweeping", qPrintable(cut)) << cut << true << QString();
+    }
+}
+
+// A group whose rename failed waits in this process for whatever touches
+// its files next. Whatever comes then, once the program has ended and
+// started again the two layers agree, and what the user changed last is
+// what stays.
+void TestGroupJournal::olderContentNeverLandsOverNewer()
+{
+    QFETCH(QString, cut);
+    QFETCH(bool, sweep);
+    QFETCH(QString, edit);
+    QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
+    QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
+    const QString dev = data.filePath("dev");
+    QVERIFY(QDir().mkpath(dev));
+    const QString layer[2] = {dev + "/" + kDefault, dev + "/" + kFn1};
+    auto text = [](const QString &value) {
+        return QByteArray("<?xml version=\"1.0\" ?>\n<Parameters v=\"") + value.toUtf8() + "\" />\n";
+    };
+    // "v=d2" or "v=d3 seen=f2": what a layer holds.
+    auto holds = [](const QString &path) {
+        const QString bytes = QString::fromUtf8(readWholeFile(path));
+        QStringList values;
+        for (const QString &name : {"v", "seen"}) {
+            const QRegularExpressionMatch match = QRegularExpression(" " + name + "=\"(\\w+)\"").match(bytes);
+            if (match.hasMatch())
+                values << name + "=" + match.captured(1);
+        }
+        return values.join(' ');
+    };
+    auto leftovers = [&] { return QDir(dev).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden, QDir::Name); };
+    auto writeTemporaries = [&](const QString &journalName, const QString &end, const QString &content) {
+        QVERIFY(writeWholeFile(dev + "/.OnboardDefaultProFile.xml.tmp-Dddd" + end, text("d" + content)));
+        QVERIFY(writeWholeFile(dev + "/.OnboardFN1ProFile.xml.tmp-Ffff" + end, text("f" + content)));
+        QVERIFY(writeWholeFile(dev + "/" + journalName,
+                               journal({".OnboardDefaultProFile.xml.tmp-Dddd" + end + " " + kDefault,
+                                        ".OnboardFN1ProFile.xml.tmp-Ffff" + end + " " + kFn1})
+                                   .toUtf8()));
+    };
+
+    if (cut == "save") {
+        QVERIFY(xmlSaveBatch::commit({{layer[0], xmlDocument("d1")}, {layer[1], xmlDocument("f1")}}));
+        g_failRenameTo = kFn1;
+        QVERIFY(!xmlSaveBatch::commit({{layer[0], xmlDocument("d2")}, {layer[1], xmlDocument("f2")}}));
+        DSaveOutcome::failed();
+    } else {
+        if (cut == "start") {
+            // Cut after the Default layer's rename.
+            QVERIFY(writeWholeFile(layer[0], text("d2")) && writeWholeFile(layer[1], text("f1")));
+            writeTemporaries(".OnboardDefaultProFile.xml.tmp-group-Jjjj01", "02", "2");
+            QVERIFY(QFile::remove(dev + "/.OnboardDefaultProFile.xml.tmp-Dddd02"));
+        } else {
+            QVERIFY(writeWholeFile(layer[0], text("d0")) && writeWholeFile(layer[1], text("f0")));
+            writeTemporaries(".OnboardDefaultProFile.xml.tmp-group-Aaaa01", "01", "1");
+            writeTemporaries(".OnboardDefaultProFile.xml.tmp-group-Zzzz01", "02", "2");
+            QFile older(dev + "/.OnboardDefaultProFile.xml.tmp-group-Aaaa01");
+            QVERIFY(older.open(QIODevice::ReadOnly)
+                    && older.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        // Once: the later journal's rename of the layer would be made.
+        g_failRenameTo = kFn1;
+        g_failRenamesLeft = 1;
+        xmlSaveLeftovers::removeStaleBelow(data.path());
+    }
+    g_failRenameTo.clear();
+
+    // What waits is held by this process as a writer holds what it writes.
+    QVERIFY(!leftovers().isEmpty());
+    for (const QString &name : leftovers()) {
+        const int fd = ::open(QFile::encodeName(dev + "/" + name).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        QVERIFY2(!free, qPrintable(name + " is not locked"));
+    }
+    if (sweep) {
+        const QMap<QString, QString> before = stateOf(dev);
+        QCOMPARE(child({"--sweep", data.path()}, {}, data.path()), QString());
+        QCOMPARE(stateOf(dev), before);
+    }
+    QString expected[2] = {"v=d2", "v=f2"};
+    if (!edit.isEmpty()) {
+        const bool reading = edit == "reading the other layer";
+        if (reading) {
+            const xmlSaveBatchGroup batch({QFile::encodeName(layer[0]).toStdString(), QFile::encodeName(layer[1]).toStdString()});
+            const std::shared_ptr<const TiXmlDocument> other = xmlSaveBatch::load(layer[1]);
+            const std::shared_ptr<TiXmlDocument> mine = xmlSaveBatch::loadForEdit(layer[0]);
+            QVERIFY(other && mine);
+            mine->RootElement()->SetAttribute("v", "d3");
+            mine->RootElement()->SetAttribute("seen", other->RootElement()->Attribute("v"));
+            QVERIFY(xmlSaveBatch::save(mine, layer[0]));
+        } else {
+            const xmlSaveBatch batch(QFile::encodeName(layer[0]).toStdString());
+            const std::shared_ptr<TiXmlDocument> mine = xmlSaveBatch::loadForEdit(layer[0]);
+            QVERIFY(mine);
+            mine->RootElement()->SetAttribute("v", "d3");
+            QVERIFY(xmlSaveBatch::save(mine, layer[0]));
+        }
+        QVERIFY(!DSaveOutcome::failed());
+        expected[0] = reading ? "v=d3 seen=f2" : "v=d3";
+        // Nothing older waits to land over the change.
+        QCOMPARE(leftovers(), QStringList());
+    }
+    // The program ends, and starts again.
+    AtomicFileWriter::letGoOfUnfinished();
+    QByteArray log;
+    QCOMPARE(child({"--sweep", data.path()}, {}, data.path(), &log), QString());
+    QVERIFY2(holds(layer[0]) == expected[0] && holds(layer[1]) == expected[1],
+             qPrintable(QString("%1 and %2, not %3 and %4\n%5")
+                            .arg(holds(layer[0]), holds(layer[1]), expected[0], expected[1], QString::fromUtf8(log))));
+    QCOMPARE(leftovers(), QStringList());
 }
 
 int main(int argc, char **argv)
