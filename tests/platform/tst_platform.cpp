@@ -6,6 +6,7 @@
 #include "platform/UdevDeviceNotifier.h"
 #include "autoStartEntryText.h"
 #include "fileWriteWatch.h"
+#include "ownerPermissions.h"
 #include "testFile.h"
 
 #include <QStandardPaths>
@@ -56,6 +57,7 @@ private slots:
     void autoStartEntryStarts();
     void canonicalPath_data();
     void canonicalPath();
+    void singleInstanceGuard_data();
     void singleInstanceGuard();
     void atomicWriteModes_data();
     void atomicWriteModes();
@@ -330,17 +332,59 @@ void TestPlatform::canonicalPath()
     QCOMPARE(UdevDeviceNotifier::canonicalPath(node, devPath), path);
 }
 
+void TestPlatform::singleInstanceGuard_data()
+{
+    QTest::addColumn<int>("lockMode"); // the lock file's mode; -1: no lock file yet
+    QTest::addColumn<bool>("folderWritable");
+    // Why the lock cannot even be tried, as the system words it; empty
+    // where it can: the first guard takes it, the second is refused.
+    QTest::addColumn<int>("error");
+    QTest::newRow("no lock file yet") << -1 << true << 0;
+    // Made by a start under umask 0277: its owner can no longer write it.
+    QTest::newRow("a lock file left read-only") << 0400 << true << 0;
+    QTest::newRow("a lock file left read-only, in a folder that cannot be written") << 0400 << false << 0;
+    QTest::newRow("a lock file its owner cannot read") << 0000 << true << EACCES;
+    QTest::newRow("no lock file, a folder that cannot be written") << -1 << false << EACCES;
+}
+
+// A lock file that cannot be written is no running instance; one that
+// cannot be opened at all is told as such, with the system's reason.
 void TestPlatform::singleInstanceGuard()
 {
+    QFETCH(int, lockMode);
+    QFETCH(bool, folderWritable);
+    QFETCH(int, error);
     QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     SingleInstanceGuard first("BRAXOLT-test");
     SingleInstanceGuard second("BRAXOLT-test");
     QVERIFY(first.lockPath().startsWith(runtime.path()));
+    const QByteArray lock = QFile::encodeName(first.lockPath());
+    if (lockMode >= 0) {
+        QVERIFY(writeWholeFile(first.lockPath(), QByteArray()));
+        QCOMPARE(::chmod(lock.constData(), mode_t(lockMode)), 0);
+    }
+    if (!folderWritable)
+        QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0500), 0);
+    auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(runtime.path()).constData(), 0700); });
+
+    OwnerPermissions asItsOwner;
+    if (error) {
+        QVERIFY(!first.tryAcquire());
+        QVERIFY(!first.isHeld());
+        QCOMPARE(first.problem(), QString("cannot open the lock file %1: %2")
+                                      .arg(first.lockPath(), QString::fromLocal8Bit(std::strerror(error))));
+        return;
+    }
     QVERIFY(first.tryAcquire());
+    QVERIFY(first.problem().isEmpty());
+    // Held by another: refused, and that is no problem to tell.
     QVERIFY(!second.tryAcquire());
+    QVERIFY(second.problem().isEmpty());
     first.release();
     QVERIFY(second.tryAcquire());
+    if (lockMode >= 0)
+        QCOMPARE(modeOf(first.lockPath()), mode_t(lockMode));
 }
 
 void TestPlatform::atomicWriteModes_data()
