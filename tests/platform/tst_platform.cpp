@@ -1,5 +1,6 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/FolderMaker.h"
 #include "platform/HeapTrim.h"
 #include "platform/HomeFolder.h"
 #include "platform/SingleInstanceGuard.h"
@@ -59,6 +60,8 @@ private slots:
     void canonicalPath();
     void singleInstanceGuard_data();
     void singleInstanceGuard();
+    void folderMaker_data();
+    void folderMaker();
     void atomicWriteModes_data();
     void atomicWriteModes();
     void homeFolders_data();
@@ -385,6 +388,43 @@ void TestPlatform::singleInstanceGuard()
     QVERIFY(second.tryAcquire());
     if (lockMode >= 0)
         QCOMPARE(modeOf(first.lockPath()), mode_t(lockMode));
+}
+
+void TestPlatform::folderMaker_data()
+{
+    // Below a test folder: what is there ("file" a file, "read-only" a
+    // folder its owner cannot write) and the folder asked for.
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("error"); // 0: the folder is there after
+    QTest::newRow("there already") << "" << "" << 0;
+    QTest::newRow("three folders missing") << "" << "a/b/c" << 0;
+    QTest::newRow("a file in its place") << "file" << "file" << ENOTDIR;
+    QTest::newRow("a file on the way") << "file" << "file/b/c" << ENOTDIR;
+    QTest::newRow("in a read-only folder") << "read-only" << "read-only/b" << EACCES;
+    // The first folder that cannot be made says why, not the missing
+    // parents of those below it.
+    QTest::newRow("below a read-only folder") << "read-only" << "read-only/b/c/d" << EACCES;
+}
+
+void TestPlatform::folderMaker()
+{
+    QFETCH(QString, there);
+    QFETCH(QString, folder);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString thing = dir.filePath(there);
+    if (there == "file")
+        QVERIFY(writeWholeFile(thing, "a file\n"));
+    if (there == "read-only") {
+        QVERIFY(QDir().mkdir(thing));
+        QCOMPARE(::chmod(QFile::encodeName(thing).constData(), 0500), 0);
+    }
+    auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(thing).constData(), 0700); });
+    const QString path = dir.filePath(folder);
+    OwnerPermissions asItsOwner;
+    QCOMPARE(FolderMaker::make(path), error ? QString::fromLocal8Bit(std::strerror(error)) : QString());
+    QCOMPARE(QFileInfo(path).isDir(), error == 0);
 }
 
 void TestPlatform::atomicWriteModes_data()

@@ -35,19 +35,12 @@ private:
         return home.data.path() + "/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
     }
     static bool waitForLog(const PrivateHome &home, const QByteArray &text, int count);
-    static void startAsUser(QProcess &process, const PrivateHome &home);
+    static void startAsUser(QProcess &process, const PrivateHome &home)
+    {
+        process.setProcessEnvironment(home.desktopEnvironment());
+        ::startAsUser(process, program(), QStringList());
+    }
 };
-
-// As a user starts it: root's ways past the permission bits of files are
-// dropped (its files are then held to their owner's bits, as a user's are).
-void TestEntry::startAsUser(QProcess &process, const PrivateHome &home)
-{
-    process.setProcessEnvironment(home.desktopEnvironment());
-    if (::geteuid() == 0)
-        process.start("setpriv", {"--bounding-set=-dac_override,-dac_read_search", "--", program()});
-    else
-        process.start(program(), QStringList());
-}
 
 bool TestEntry::waitForLog(const PrivateHome &home, const QByteArray &text, int count)
 {
