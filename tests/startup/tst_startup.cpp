@@ -391,7 +391,8 @@ void TestStartup::firstStartWritesSettingsOnce()
         QVERIFY(readWholeFile(dir + "/" + aside.first()) == junk);
         QCOMPARE(told, QStringList{"told=" + DSaveOutcome::setAsideText(path, dir + "/" + aside.first())});
     } else if (!entryMade) {
-        QCOMPARE(told, QStringList{"told=Could not turn on starting with the system: " + entry + " could not be written"});
+        QCOMPARE(told, QStringList{"told=Could not turn on starting with the system: " + entry + " could not be written: "
+                                   + QString::fromLocal8Bit(std::strerror(ENOTDIR))});
     } else {
         QVERIFY2(told.isEmpty(), qPrintable(told.join('|')));
     }
