@@ -34,6 +34,11 @@ private:
     {
         return home.data.path() + "/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
     }
+    // The single-instance lock file the program uses in home.
+    static QString lockPath(const PrivateHome &home)
+    {
+        return QString("%1/BRAXOLT1.0-%2.lock").arg(home.runtime.path()).arg(::getuid());
+    }
     static bool waitForLog(const PrivateHome &home, const QByteArray &text, int count);
     static void startAsUser(QProcess &process, const PrivateHome &home)
     {
@@ -70,7 +75,7 @@ void TestEntry::singleInstance()
     QFETCH(int, lockMode);
     PrivateHome home;
     if (lockMode >= 0) {
-        const QString lock = QString("%1/BRAXOLT1.0-%2.lock").arg(home.runtime.path()).arg(::getuid());
+        const QString lock = lockPath(home);
         QVERIFY(writeWholeFile(lock, QByteArray()));
         QCOMPARE(::chmod(QFile::encodeName(lock).constData(), mode_t(lockMode)), 0);
     }
@@ -118,7 +123,7 @@ void TestEntry::singleInstance()
 void TestEntry::lockFileCannotBeOpened()
 {
     PrivateHome home;
-    const QString lock = QString("%1/BRAXOLT1.0-%2.lock").arg(home.runtime.path()).arg(::getuid());
+    const QString lock = lockPath(home);
     QVERIFY(writeWholeFile(lock, QByteArray()));
     QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0), 0);
     QProcess program;
