@@ -91,6 +91,12 @@ int main(int argc, char **argv)
 
     SingleInstanceGuard guard(QStringLiteral("BRAXOLT1.0"));
     if (!guard.tryAcquire()) {
+        // A lock file that cannot be opened says nothing of another
+        // instance: the user is told what stands in the way instead.
+        if (!guard.problem().isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(guard.problem()));
+            return 1;
+        }
         qDebug().noquote() << "--------------- EXE already runing -----------------";
         return -1;
     }

@@ -1,6 +1,7 @@
 #include "config/iniSettingsFormat.h"
 
 #include "config/iniSettingsReader.h"
+#include "platform/FolderMaker.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -268,6 +269,11 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
 QString whyNotWritable(const QString &path)
 {
     const QFileInfo info(path);
+    // QSettings makes the folders first: one that cannot be made says why,
+    // where a write into it would meet only a missing folder.
+    const QString noFolder = FolderMaker::make(info.absolutePath());
+    if (!noFolder.isEmpty())
+        return noFolder;
     if (info.exists() && !info.isFile()) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0)

@@ -1,13 +1,17 @@
 #include "platform/AutoStartEntry.h"
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/FolderMaker.h"
 #include "platform/HomeFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -169,7 +173,7 @@ QString AutoStartEntry::execLine(const QString &program, const QStringList &argu
     return parts.join(QLatin1Char(' '));
 }
 
-bool AutoStartEntry::write(const QString &program, const QStringList &arguments)
+bool AutoStartEntry::write(const QString &program, const QStringList &arguments, QString *reason)
 {
     const QString path = filePath();
     // Without a home there is no folder a desktop reads the entry from.
@@ -187,14 +191,24 @@ bool AutoStartEntry::write(const QString &program, const QStringList &arguments)
     const QByteArray bytes = text.toUtf8();
     if (AtomicFileWriter::holds(path, bytes))
         return true;
-    QDir().mkpath(QFileInfo(path).path());
-    return AtomicFileWriter::write(path, bytes);
+    QString why = FolderMaker::make(QFileInfo(path).path());
+    if (why.isEmpty() && AtomicFileWriter::write(path, bytes, &why))
+        return true;
+    // "create <temporary>: Permission denied": the system's words follow
+    // the step.
+    if (reason)
+        *reason = why.section(QStringLiteral(": "), -1);
+    return false;
 }
 
-bool AutoStartEntry::remove()
+bool AutoStartEntry::remove(QString *reason)
 {
     const QString path = filePath();
-    return path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path);
+    if (path.isEmpty() || ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
+        return true;
+    if (reason)
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 bool AutoStartEntry::exists() const

@@ -16,8 +16,10 @@ public:
     explicit AutoStartEntry(const QString &name);
 
     QString filePath() const;
-    bool write(const QString &program, const QStringList &arguments);
-    bool remove();
+    // Both false on failure, with the system's reason in reason (when
+    // given); write() without a home gives none.
+    bool write(const QString &program, const QStringList &arguments, QString *reason = nullptr);
+    bool remove(QString *reason = nullptr);
     bool exists() const;
     // The entry is there and a desktop starts this program by it at login:
     // not hidden (Hidden=true, what a desktop's startup tool writes when

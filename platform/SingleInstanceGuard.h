@@ -12,14 +12,20 @@ public:
     explicit SingleInstanceGuard(const QString &key);
     ~SingleInstanceGuard();
 
-    // True when this process now holds the guard.
+    // True when this process now holds the guard. False when another
+    // instance holds it, or when the lock file cannot be opened at all,
+    // which problem() then tells.
     bool tryAcquire();
     void release();
     bool isHeld() const { return fd >= 0; }
 
     QString lockPath() const { return path; }
+    // Why the last tryAcquire() could not even try the lock, in one line
+    // with the system's reason; empty when it could.
+    QString problem() const { return m_problem; }
 
 private:
     QString path;
+    QString m_problem;
     int fd = -1;
 };

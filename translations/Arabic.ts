@@ -73,16 +73,16 @@
 <context>
     <name>DAutoStartSetting</name>
     <message>
-        <source>Could not turn off starting with the system: %1 could not be removed</source>
-        <translation>تعذّر إيقاف التشغيل مع بدء النظام: تعذّرت إزالة %1</translation>
-    </message>
-    <message>
         <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
         <translation>تعذّر تفعيل التشغيل مع بدء النظام: لا يوجد مجلد منزلي لوضع مدخله فيه</translation>
     </message>
     <message>
-        <source>Could not turn on starting with the system: %1 could not be written</source>
-        <translation>تعذّر تفعيل التشغيل مع بدء النظام: تعذّرت كتابة %1</translation>
+        <source>Could not turn off starting with the system: %1 could not be removed: %2</source>
+        <translation>تعذّر إيقاف التشغيل مع بدء النظام: تعذّرت إزالة %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written: %2</source>
+        <translation>تعذّر تفعيل التشغيل مع بدء النظام: تعذّرت كتابة %1: %2</translation>
     </message>
 </context>
 <context>

@@ -73,16 +73,16 @@
 <context>
     <name>DAutoStartSetting</name>
     <message>
-        <source>Could not turn off starting with the system: %1 could not be removed</source>
-        <translation>Could not turn off starting with the system: %1 could not be removed</translation>
-    </message>
-    <message>
         <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
         <translation>Could not turn on starting with the system: there is no home folder to put its entry in</translation>
     </message>
     <message>
-        <source>Could not turn on starting with the system: %1 could not be written</source>
-        <translation>Could not turn on starting with the system: %1 could not be written</translation>
+        <source>Could not turn off starting with the system: %1 could not be removed: %2</source>
+        <translation>Could not turn off starting with the system: %1 could not be removed: %2</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written: %2</source>
+        <translation>Could not turn on starting with the system: %1 could not be written: %2</translation>
     </message>
 </context>
 <context>

@@ -73,16 +73,16 @@
 <context>
     <name>DAutoStartSetting</name>
     <message>
-        <source>Could not turn off starting with the system: %1 could not be removed</source>
-        <translation>システム起動時の自動起動をオフにできませんでした。%1 を削除できませんでした</translation>
-    </message>
-    <message>
         <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
         <translation>システム起動時の自動起動をオンにできませんでした。エントリーを置くホームフォルダーがありません</translation>
     </message>
     <message>
-        <source>Could not turn on starting with the system: %1 could not be written</source>
-        <translation>システム起動時の自動起動をオンにできませんでした。%1 を書き込めませんでした</translation>
+        <source>Could not turn off starting with the system: %1 could not be removed: %2</source>
+        <translation>システム起動時の自動起動をオフにできませんでした。%1 を削除できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written: %2</source>
+        <translation>システム起動時の自動起動をオンにできませんでした。%1 を書き込めませんでした: %2</translation>
     </message>
 </context>
 <context>

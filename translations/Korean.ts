@@ -73,16 +73,16 @@
 <context>
     <name>DAutoStartSetting</name>
     <message>
-        <source>Could not turn off starting with the system: %1 could not be removed</source>
-        <translation>시스템 시작 시 실행을 끌 수 없습니다. %1을(를) 제거할 수 없습니다</translation>
-    </message>
-    <message>
         <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
         <translation>시스템 시작 시 실행을 켤 수 없습니다. 항목을 둘 홈 폴더가 없습니다</translation>
     </message>
     <message>
-        <source>Could not turn on starting with the system: %1 could not be written</source>
-        <translation>시스템 시작 시 실행을 켤 수 없습니다. %1을(를) 쓸 수 없습니다</translation>
+        <source>Could not turn off starting with the system: %1 could not be removed: %2</source>
+        <translation>시스템 시작 시 실행을 끌 수 없습니다. %1을(를) 제거할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written: %2</source>
+        <translation>시스템 시작 시 실행을 켤 수 없습니다. %1을(를) 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

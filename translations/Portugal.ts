@@ -73,16 +73,16 @@
 <context>
     <name>DAutoStartSetting</name>
     <message>
-        <source>Could not turn off starting with the system: %1 could not be removed</source>
-        <translation>Não foi possível desativar o início com o sistema: não foi possível remover %1</translation>
-    </message>
-    <message>
         <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
         <translation>Não foi possível ativar o início com o sistema: não há pasta pessoal onde colocar a entrada</translation>
     </message>
     <message>
-        <source>Could not turn on starting with the system: %1 could not be written</source>
-        <translation>Não foi possível ativar o início com o sistema: não foi possível gravar %1</translation>
+        <source>Could not turn off starting with the system: %1 could not be removed: %2</source>
+        <translation>Não foi possível desativar o início com o sistema: não foi possível remover %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written: %2</source>
+        <translation>Não foi possível ativar o início com o sistema: não foi possível gravar %1: %2</translation>
     </message>
 </context>
 <context>

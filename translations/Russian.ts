@@ -73,16 +73,16 @@
 <context>
     <name>DAutoStartSetting</name>
     <message>
-        <source>Could not turn off starting with the system: %1 could not be removed</source>
-        <translation>Не удалось отключить запуск при старте системы: не удалось удалить %1</translation>
-    </message>
-    <message>
         <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
         <translation>Не удалось включить запуск при старте системы: нет домашней папки для его записи</translation>
     </message>
     <message>
-        <source>Could not turn on starting with the system: %1 could not be written</source>
-        <translation>Не удалось включить запуск при старте системы: не удалось записать %1</translation>
+        <source>Could not turn off starting with the system: %1 could not be removed: %2</source>
+        <translation>Не удалось отключить запуск при старте системы: не удалось удалить %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written: %2</source>
+        <translation>Не удалось включить запуск при старте системы: не удалось записать %1: %2</translation>
     </message>
 </context>
 <context>

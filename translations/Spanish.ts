@@ -73,16 +73,16 @@
 <context>
     <name>DAutoStartSetting</name>
     <message>
-        <source>Could not turn off starting with the system: %1 could not be removed</source>
-        <translation>No se pudo desactivar el inicio con el sistema: no se pudo quitar %1</translation>
-    </message>
-    <message>
         <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
         <translation>No se pudo activar el inicio con el sistema: no hay carpeta personal donde poner su entrada</translation>
     </message>
     <message>
-        <source>Could not turn on starting with the system: %1 could not be written</source>
-        <translation>No se pudo activar el inicio con el sistema: no se pudo escribir %1</translation>
+        <source>Could not turn off starting with the system: %1 could not be removed: %2</source>
+        <translation>No se pudo desactivar el inicio con el sistema: no se pudo quitar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written: %2</source>
+        <translation>No se pudo activar el inicio con el sistema: no se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>

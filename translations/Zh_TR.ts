@@ -73,16 +73,16 @@
 <context>
     <name>DAutoStartSetting</name>
     <message>
-        <source>Could not turn off starting with the system: %1 could not be removed</source>
-        <translation>無法關閉開機啟動：無法刪除 %1</translation>
-    </message>
-    <message>
         <source>Could not turn on starting with the system: there is no home folder to put its entry in</source>
         <translation>無法開啟開機啟動：沒有可放置其啟動項目的主資料夾</translation>
     </message>
     <message>
-        <source>Could not turn on starting with the system: %1 could not be written</source>
-        <translation>無法開啟開機啟動：無法寫入 %1</translation>
+        <source>Could not turn off starting with the system: %1 could not be removed: %2</source>
+        <translation>無法關閉開機啟動：無法刪除 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written: %2</source>
+        <translation>無法開啟開機啟動：無法寫入 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // their place, later changes reach the disk and the user is told.
 #include "damagedFiles.h"
 #include "fileSizeLimit.h"
+#include "ownerPermissions.h"
 #include "devicepage/deviceLoadFixture.h"
 #include "platform/AtomicFileWriter.h"
 #include "ui/mainwidget/devicePage/DDeviceConnections.h"
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -181,31 +183,51 @@ void TestStoredFiles::damagedFileToldAfterItsDefaults()
 void TestStoredFiles::firstLoadOnFullDiskToldWhere_data()
 {
     QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("error"); // a file-size limit's, or a full disk's
+    QTest::addColumn<int>("error"); // a file-size limit's, a full disk's, or a read-only folder's
+    // For a read-only folder: the user folder, where the device's folder
+    // goes; or the one above it, with the user folder gone.
+    QTest::addColumn<QString>("readOnly");
     for (const char *model : {"VR43RGB", "MQ70"}) {
-        QTest::addRow("%s, file-size limit", model) << model << EFBIG;
-        QTest::addRow("%s, full disk", model) << model << ENOSPC;
+        QTest::addRow("%s, file-size limit", model) << model << EFBIG << "";
+        QTest::addRow("%s, full disk", model) << model << ENOSPC << "";
+        QTest::addRow("%s, the user folder read-only", model) << model << EACCES << "user";
+        QTest::addRow("%s, the user folder gone, the one above it read-only", model) << model << EACCES << "above";
     }
 }
 
 // A device's first load writes its profile. Where it cannot be written (a
-// file-size limit stands for a full disk) the notice that stays says so
-// once, with the file's folder and the system's reason; no passing "could
-// not save the change" for a change the user never made.
+// file-size limit stands for a full disk) or its folder cannot be made, the
+// notice that stays says so once, with the file's folder and the system's
+// reason (the folder's, not that the file found no folder); no passing
+// "could not save the change" for a change the user never made.
 void TestStoredFiles::firstLoadOnFullDiskToldWhere()
 {
     QFETCH(QString, model);
     QFETCH(int, error);
+    QFETCH(QString, readOnly);
     const QString path = DDeviceConnections::profileFilePathOf(model, kSerialA);
     DSaveOutcome::failed(); // nothing unclaimed from before
     std::unique_ptr<Loaded> loaded;
     if (error == EFBIG) {
         FileSizeLimit limit(40);
         loaded = load(model);
-    } else {
+    } else if (error == ENOSPC) {
         AtomicFileWriter::setFailAfterBytes(0);
         loaded = load(model);
         AtomicFileWriter::setFailAfterBytes(-1);
+    } else {
+        QString folder = userConfigDir();
+        if (readOnly == "above") {
+            QVERIFY(QDir(folder).removeRecursively());
+            folder = QFileInfo(folder).path();
+        }
+        const QByteArray name = QFile::encodeName(folder);
+        struct stat before{};
+        QCOMPARE(::stat(name.constData(), &before), 0);
+        QCOMPARE(::chmod(name.constData(), 0500), 0);
+        auto writable = qScopeGuard([&] { ::chmod(name.constData(), before.st_mode & 07777); });
+        OwnerPermissions asItsOwner;
+        loaded = load(model);
     }
     QVERIFY(!QFile::exists(path));
     QCOMPARE(loaded->told, QStringList{DSaveOutcome::notSavedText(path, QString::fromLocal8Bit(std::strerror(error)))});

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -166,7 +167,8 @@ void TestMainWindow::firstRunWithoutAutostartFolder()
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(lastingNoticeShows(
-            window, "Could not turn on starting with the system: " + entry + " could not be written"));
+            window, "Could not turn on starting with the system: " + entry + " could not be written: "
+                        + QString::fromLocal8Bit(std::strerror(ENOTDIR))));
         auto *dialog = new DSettingsDia(&window);
         QVERIFY(!dialog->findChild<QCheckBox *>("checkBox_AutoStart")->isChecked());
         delete dialog;

@@ -1,11 +1,13 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/FolderMaker.h"
 #include "platform/HeapTrim.h"
 #include "platform/HomeFolder.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/UdevDeviceNotifier.h"
 #include "autoStartEntryText.h"
 #include "fileWriteWatch.h"
+#include "ownerPermissions.h"
 #include "testFile.h"
 
 #include <QStandardPaths>
@@ -56,7 +58,10 @@ private slots:
     void autoStartEntryStarts();
     void canonicalPath_data();
     void canonicalPath();
+    void singleInstanceGuard_data();
     void singleInstanceGuard();
+    void folderMaker_data();
+    void folderMaker();
     void atomicWriteModes_data();
     void atomicWriteModes();
     void homeFolders_data();
@@ -330,17 +335,96 @@ void TestPlatform::canonicalPath()
     QCOMPARE(UdevDeviceNotifier::canonicalPath(node, devPath), path);
 }
 
+void TestPlatform::singleInstanceGuard_data()
+{
+    QTest::addColumn<int>("lockMode"); // the lock file's mode; -1: no lock file yet
+    QTest::addColumn<bool>("folderWritable");
+    // Why the lock cannot even be tried, as the system words it; empty
+    // where it can: the first guard takes it, the second is refused.
+    QTest::addColumn<int>("error");
+    QTest::newRow("no lock file yet") << -1 << true << 0;
+    // Made by a start under umask 0277: its owner can no longer write it.
+    QTest::newRow("a lock file left read-only") << 0400 << true << 0;
+    QTest::newRow("a lock file left read-only, in a folder that cannot be written") << 0400 << false << 0;
+    QTest::newRow("a lock file its owner cannot read") << 0000 << true << EACCES;
+    QTest::newRow("no lock file, a folder that cannot be written") << -1 << false << EACCES;
+}
+
+// A lock file that cannot be written is no running instance; one that
+// cannot be opened at all is told as such, with the system's reason.
 void TestPlatform::singleInstanceGuard()
 {
+    QFETCH(int, lockMode);
+    QFETCH(bool, folderWritable);
+    QFETCH(int, error);
     QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     SingleInstanceGuard first("BRAXOLT-test");
     SingleInstanceGuard second("BRAXOLT-test");
     QVERIFY(first.lockPath().startsWith(runtime.path()));
+    const QByteArray lock = QFile::encodeName(first.lockPath());
+    if (lockMode >= 0) {
+        QVERIFY(writeWholeFile(first.lockPath(), QByteArray()));
+        QCOMPARE(::chmod(lock.constData(), mode_t(lockMode)), 0);
+    }
+    if (!folderWritable)
+        QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0500), 0);
+    auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(runtime.path()).constData(), 0700); });
+
+    OwnerPermissions asItsOwner;
+    if (error) {
+        QVERIFY(!first.tryAcquire());
+        QVERIFY(!first.isHeld());
+        QCOMPARE(first.problem(), QString("cannot open the lock file %1: %2")
+                                      .arg(first.lockPath(), QString::fromLocal8Bit(std::strerror(error))));
+        return;
+    }
     QVERIFY(first.tryAcquire());
+    QVERIFY(first.problem().isEmpty());
+    // Held by another: refused, and that is no problem to tell.
     QVERIFY(!second.tryAcquire());
+    QVERIFY(second.problem().isEmpty());
     first.release();
     QVERIFY(second.tryAcquire());
+    if (lockMode >= 0)
+        QCOMPARE(modeOf(first.lockPath()), mode_t(lockMode));
+}
+
+void TestPlatform::folderMaker_data()
+{
+    // Below a test folder: what is there ("file" a file, "read-only" a
+    // folder its owner cannot write) and the folder asked for.
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("error"); // 0: the folder is there after
+    QTest::newRow("there already") << "" << "" << 0;
+    QTest::newRow("three folders missing") << "" << "a/b/c" << 0;
+    QTest::newRow("a file in its place") << "file" << "file" << ENOTDIR;
+    QTest::newRow("a file on the way") << "file" << "file/b/c" << ENOTDIR;
+    QTest::newRow("in a read-only folder") << "read-only" << "read-only/b" << EACCES;
+    // The first folder that cannot be made says why, not the missing
+    // parents of those below it.
+    QTest::newRow("below a read-only folder") << "read-only" << "read-only/b/c/d" << EACCES;
+}
+
+void TestPlatform::folderMaker()
+{
+    QFETCH(QString, there);
+    QFETCH(QString, folder);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString thing = dir.filePath(there);
+    if (there == "file")
+        QVERIFY(writeWholeFile(thing, "a file\n"));
+    if (there == "read-only") {
+        QVERIFY(QDir().mkdir(thing));
+        QCOMPARE(::chmod(QFile::encodeName(thing).constData(), 0500), 0);
+    }
+    auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(thing).constData(), 0700); });
+    const QString path = dir.filePath(folder);
+    OwnerPermissions asItsOwner;
+    QCOMPARE(FolderMaker::make(path), error ? QString::fromLocal8Bit(std::strerror(error)) : QString());
+    QCOMPARE(QFileInfo(path).isDir(), error == 0);
 }
 
 void TestPlatform::atomicWriteModes_data()

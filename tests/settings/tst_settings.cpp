@@ -64,6 +64,12 @@ QString coveredCaption(QWidget *dialog, QWidget *notice)
     return QString();
 }
 
+// The system's words for an error, as the notices give them.
+QString systemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
 } // namespace
 
 class TestSettings : public QObject
@@ -325,12 +331,12 @@ void TestSettings::autoStartFollowsTheEntry_data()
     QTest::newRow("stored on, entry gone") << "folder" << true << false << QByteArray() << false << true << "" << "";
     QTest::newRow("stored on, a file where the folder goes")
         << "file" << true << false << QByteArray() << false << false
-        << "Could not turn on starting with the system: <entry> could not be written" << "";
+        << "Could not turn on starting with the system: <entry> could not be written: " + systemReason(ENOTDIR) << "";
     QTest::newRow("stored off, an entry there") << "folder" << false << true << QByteArray() << true << false << "" << "";
     QTest::newRow("stored off, no entry") << "folder" << false << false << QByteArray() << false << true << "" << "";
     QTest::newRow("stored off, a file where the folder goes")
         << "file" << false << false << QByteArray() << false << false
-        << "Could not turn on starting with the system: <entry> could not be written" << "";
+        << "Could not turn on starting with the system: <entry> could not be written: " + systemReason(ENOTDIR) << "";
     // An entry the desktop does not start the program by is off: the
     // box and the setting say so, and a click writes one it starts by.
     QTest::newRow("stored on, the entry hidden")
@@ -341,15 +347,20 @@ void TestSettings::autoStartFollowsTheEntry_data()
         << "folder" << true << true << QByteArray("Exec=/opt/another/program --AutoUp") << false << true << "" << "";
     QTest::newRow("stored on, the entry tries another program")
         << "folder" << true << true << QByteArray("TryExec=/opt/another/program") << false << true << "" << "";
+    // The hidden entry of before cannot be replaced: it still does not
+    // start the program, so the box stays off, and the setting with it.
+    QTest::newRow("turned on, the folder read-only, the entry hidden")
+        << "read-only" << true << true << QByteArray("Hidden=true") << false << false
+        << "Could not turn on starting with the system: <entry> could not be written: " + systemReason(EACCES) << "";
     QTest::newRow("turned off, the folder read-only")
         << "read-only" << true << true << QByteArray() << true << true
-        << "Could not turn off starting with the system: <entry> could not be removed" << "";
+        << "Could not turn off starting with the system: <entry> could not be removed: " + systemReason(EACCES) << "";
     QTest::newRow("turned on, a file where the folder goes, deep in the home")
         << "file" << false << false << QByteArray() << false << false
-        << "Could not turn on starting with the system: <entry> could not be written" << deep;
+        << "Could not turn on starting with the system: <entry> could not be written: " + systemReason(ENOTDIR) << deep;
     QTest::newRow("turned off, the folder read-only, deep in the home")
         << "read-only" << true << true << QByteArray() << true << true
-        << "Could not turn off starting with the system: <entry> could not be removed" << deep;
+        << "Could not turn off starting with the system: <entry> could not be removed: " + systemReason(EACCES) << deep;
 }
 
 // The box and the stored setting say whether the entry that starts the
@@ -405,7 +416,8 @@ void TestSettings::autoStartFollowsTheEntry()
         box->click();
     }
     QCOMPARE(box->isChecked(), boxAfterClick);
-    QCOMPARE(entry.exists(), boxAfterClick);
+    // A read-only folder keeps the entry that was there.
+    QCOMPARE(entry.exists(), folder == "read-only" ? entryThere : boxAfterClick);
     if (boxAfterClick && folder != "read-only") {
         const QString fault = startFault(readWholeFile(entry.filePath()), QCoreApplication::applicationFilePath());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -4,6 +4,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 // Runs a program in a private home: its own XDG data, config and runtime
 // folders, so settings, logs, dumps, the autostart entry and the
 // single-instance lock never touch the user's.
@@ -32,3 +34,14 @@ struct PrivateHome
         return env;
     }
 };
+
+// Starts program as a user would: where the test runs as root, without
+// root's ways past the permission bits of files (the program is then held
+// to its files' owner bits, as a user is to those of his own).
+inline void startAsUser(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    if (::geteuid() == 0)
+        process.start("setpriv", QStringList{"--bounding-set=-dac_override,-dac_read_search", "--", program} + arguments);
+    else
+        process.start(program, arguments);
+}

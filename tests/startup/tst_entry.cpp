@@ -6,7 +6,11 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Starts the real program, as a user would, in a private home. One that
 // shows its window is ended by its close button, which must end it cleanly
@@ -16,7 +20,9 @@ class TestEntry : public QObject
 {
     Q_OBJECT
 private slots:
+    void singleInstance_data();
     void singleInstance();
+    void lockFileCannotBeOpened();
     void noDisplay_data();
     void noDisplay();
     void fileSizeLimit();
@@ -28,7 +34,17 @@ private:
     {
         return home.data.path() + "/braxolt/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
     }
+    // The single-instance lock file the program uses in home.
+    static QString lockPath(const PrivateHome &home)
+    {
+        return QString("%1/BRAXOLT1.0-%2.lock").arg(home.runtime.path()).arg(::getuid());
+    }
     static bool waitForLog(const PrivateHome &home, const QByteArray &text, int count);
+    static void startAsUser(QProcess &process, const PrivateHome &home)
+    {
+        process.setProcessEnvironment(home.desktopEnvironment());
+        ::startAsUser(process, program(), QStringList());
+    }
 };
 
 bool TestEntry::waitForLog(const PrivateHome &home, const QByteArray &text, int count)
@@ -44,14 +60,29 @@ bool TestEntry::waitForLog(const PrivateHome &home, const QByteArray &text, int 
     return false;
 }
 
+void TestEntry::singleInstance_data()
+{
+    QTest::addColumn<int>("lockMode"); // the lock file found; -1: none
+    QTest::newRow("first start") << -1;
+    // As a start under umask 0277 leaves it: its owner cannot write it.
+    QTest::newRow("a lock file left read-only") << 0400;
+}
+
+// The first instance starts whatever lock file an earlier one left; a
+// second one is refused while it runs.
 void TestEntry::singleInstance()
 {
+    QFETCH(int, lockMode);
     PrivateHome home;
+    if (lockMode >= 0) {
+        const QString lock = lockPath(home);
+        QVERIFY(writeWholeFile(lock, QByteArray()));
+        QCOMPARE(::chmod(QFile::encodeName(lock).constData(), mode_t(lockMode)), 0);
+    }
     QProcess first;
-    first.setProcessEnvironment(home.desktopEnvironment());
-    first.start(program(), QStringList());
+    startAsUser(first, home);
     QVERIFY(first.waitForStarted());
-    QVERIFY(waitForLog(home, "--------------------END DMainWidget INIT:", 1));
+    QVERIFY2(waitForLog(home, "--------------------END DMainWidget INIT:", 1), first.readAllStandardError().right(400));
 
     // The main window's start lines, in order, after the data manager's.
     QFile f(logPath(home));
@@ -64,8 +95,7 @@ void TestEntry::singleInstance()
     QVERIFY(lines.at(lines.size() - 2).contains("__********************--------------------END DMainWidget INIT:"));
 
     QProcess second;
-    second.setProcessEnvironment(home.desktopEnvironment());
-    second.start(program(), QStringList());
+    startAsUser(second, home);
     QVERIFY(second.waitForStarted());
     const qint64 secondPid = second.processId();
     QVERIFY(second.waitForFinished(20000));
@@ -80,13 +110,34 @@ void TestEntry::singleInstance()
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
     QVERIFY(first.waitForFinished(5000));
     QProcess third;
-    third.setProcessEnvironment(home.desktopEnvironment());
-    third.start(program(), QStringList());
+    startAsUser(third, home);
     QVERIFY(third.waitForStarted());
     QVERIFY(waitForLog(home, "--------------------END DMainWidget INIT:", 2));
     QCOMPARE(third.state(), QProcess::Running);
     const QByteArray quit = E2eProgram::quit(third);
     QVERIFY2(quit.isEmpty(), quit.constData());
+}
+
+// A lock file its user cannot even read tells nothing of another instance:
+// the program says what stands in its way, not that it runs already.
+void TestEntry::lockFileCannotBeOpened()
+{
+    PrivateHome home;
+    const QString lock = lockPath(home);
+    QVERIFY(writeWholeFile(lock, QByteArray()));
+    QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0), 0);
+    QProcess program;
+    startAsUser(program, home);
+    QVERIFY(program.waitForStarted());
+    const qint64 pid = program.processId();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QByteArray debug = program.readAllStandardError();
+    const QByteArray report = E2eProgram::sanitizerReport(program.processEnvironment(), pid, debug);
+    QVERIFY2(report.isEmpty(), report.constData());
+    QCOMPARE(QString::fromLocal8Bit(debug),
+             "braxolt: cannot open the lock file " + lock + ": " + QString::fromLocal8Bit(std::strerror(EACCES)) + "\n");
 }
 
 void TestEntry::noDisplay_data()

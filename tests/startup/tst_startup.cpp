@@ -33,6 +33,7 @@
 #include <malloc.h>
 #include <memory>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -185,7 +186,9 @@ private slots:
     void crashNoticeGetsDefaultSignals();
 
 private:
-    QString runChild(PrivateHome &home, const QStringList &args, const QString &locale = "C");
+    // asUser: held to the permission bits of files, as a user is (see
+    // startAsUser).
+    QString runChild(PrivateHome &home, const QStringList &args, const QString &locale = "C", bool asUser = false);
     // The same on a full disk: the child's data folder is a small file
     // system of its own, filled up, seen only by the child (and gone with
     // it), holding settings as the settings file where they are given.
@@ -195,13 +198,16 @@ private:
     static QString userConfigDir(const PrivateHome &home) { return home.data.path() + "/test_startup/UserConfig"; }
 };
 
-QString TestStartup::runChild(PrivateHome &home, const QStringList &args, const QString &locale)
+QString TestStartup::runChild(PrivateHome &home, const QStringList &args, const QString &locale, bool asUser)
 {
     QProcess child;
     QProcessEnvironment env = home.environment();
     env.insert("LC_ALL", locale);
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), args);
+    if (asUser)
+        startAsUser(child, QCoreApplication::applicationFilePath(), args);
+    else
+        child.start(QCoreApplication::applicationFilePath(), args);
     if (!child.waitForStarted())
         return QString();
     // The child ends by itself: an instrumented build's leak check runs.
@@ -385,7 +391,8 @@ void TestStartup::firstStartWritesSettingsOnce()
         QVERIFY(readWholeFile(dir + "/" + aside.first()) == junk);
         QCOMPARE(told, QStringList{"told=" + DSaveOutcome::setAsideText(path, dir + "/" + aside.first())});
     } else if (!entryMade) {
-        QCOMPARE(told, QStringList{"told=Could not turn on starting with the system: " + entry + " could not be written"});
+        QCOMPARE(told, QStringList{"told=Could not turn on starting with the system: " + entry + " could not be written: "
+                                   + QString::fromLocal8Bit(std::strerror(ENOTDIR))});
     } else {
         QVERIFY2(told.isEmpty(), qPrintable(told.join('|')));
     }
@@ -536,7 +543,9 @@ void TestStartup::autoStartSettingFollowsTheEntry()
 
 void TestStartup::fullDiskAtFirstStartIsToldWhere_data()
 {
-    QTest::addColumn<QString>("disk"); // "size limit", "full" or "folder" (one in the settings file's place)
+    // "size limit", "full", "folder" (one in the settings file's place) or
+    // "read-only" (the folder the program's data folder goes in).
+    QTest::addColumn<QString>("disk");
     QTest::addColumn<bool>("damaged"); // a settings file that is no settings text is there
     QTest::addColumn<int>("error");    // the system's reason
     // The size limit in bytes: 40 stops every file, the settings' lock file
@@ -549,6 +558,7 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere_data()
     QTest::newRow("full disk") << "full" << false << ENOSPC << 0;
     QTest::newRow("full disk, a damaged settings file") << "full" << true << ENOSPC << 0;
     QTest::newRow("a folder in place of the settings file") << "folder" << false << EISDIR << 0;
+    QTest::newRow("a data folder that cannot be made") << "read-only" << false << EACCES << 0;
 }
 
 // A first start where its files cannot be written tells the user in the
@@ -572,6 +582,12 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
         out = runChildOnFullDisk(home, damaged ? junk : QByteArray(), args);
         if (out.isNull())
             QSKIP("no file system of the test's own can be mounted here");
+    } else if (disk == "read-only") {
+        QCOMPARE(::chmod(QFile::encodeName(home.data.path()).constData(), 0555), 0);
+        out = runChild(home, args, "en_US.UTF-8", true);
+        ::chmod(QFile::encodeName(home.data.path()).constData(), 0700);
+        // Nor has the log a folder; it says so on the output first.
+        out.remove(QRegularExpression("^The file can not be opened.\n"));
     } else {
         QVERIFY(QDir().mkpath(dir));
         if (damaged)

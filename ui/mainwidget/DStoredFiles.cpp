@@ -2,8 +2,10 @@
 
 #include "config/DDataManager.h"
 #include "config/xmlSaveWatch.h"
+#include "platform/FolderMaker.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 bool DStoredFiles::isUnusable(xmlStoredFile::State state)
 {
@@ -16,6 +18,13 @@ xmlStoredFile::State DStoredFiles::makeUsable(const QString &path, const std::fu
     const xmlStoredFile::Check file = check(path);
     if (file.state == xmlStoredFile::State::Usable)
         return file.state;
+    // A folder that cannot be made is told for its own reason: the write
+    // into it would meet only a missing folder.
+    const QString noFolder = FolderMaker::make(QFileInfo(path).path());
+    if (!noFolder.isEmpty()) {
+        tellNotSaved(path, noFolder, tell);
+        return file.state;
+    }
     xmlSaveWatch watch;
     writeDefaults();
     const bool restored = !watch.failed();

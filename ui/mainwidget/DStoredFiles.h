@@ -19,11 +19,12 @@ class DStoredFiles
 public:
     using Tell = std::function<void(const QString &text)>;
 
-    // Where path holds no usable file, calls writeDefaults to put the
-    // defaults there, then tells (when given) of a file that had to be set
-    // aside: with the copy's name, and whether the defaults went in its
-    // place (and why not); or, where there was no file, of defaults that
-    // could not be written, where and why. The state found.
+    // Where path holds no usable file, makes its folder where it is
+    // missing and calls writeDefaults to put the defaults there, then tells
+    // (when given) of a file that had to be set aside: with the copy's
+    // name, and whether the defaults went in its place (and why not); or,
+    // where there was no file, of defaults that could not be written (or
+    // their folder made), where and why. The state found.
     static xmlStoredFile::State makeUsable(const QString &path, const std::function<void()> &writeDefaults,
                                            const Tell &tell);
     // What path holds; a file that cannot be used is set aside and logged,

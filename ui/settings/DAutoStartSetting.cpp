@@ -13,7 +13,9 @@ DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)
     AutoStartEntry entry(QCoreApplication::applicationName());
     const QString path = DSaveOutcome::pathText(entry.filePath());
     Outcome outcome;
-    if (on ? entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")}) : entry.remove()) {
+    QString reason;
+    if (on ? entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")}, &reason)
+           : entry.remove(&reason)) {
         outcome.on = on;
         return outcome;
     }
@@ -21,11 +23,11 @@ DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)
     // program.
     outcome.on = entry.starts(QCoreApplication::applicationFilePath());
     if (!on)
-        outcome.failure = tr("Could not turn off starting with the system: %1 could not be removed").arg(path);
+        outcome.failure = tr("Could not turn off starting with the system: %1 could not be removed: %2").arg(path, reason);
     else if (path.isEmpty())
         outcome.failure = tr("Could not turn on starting with the system: there is no home folder to put its entry in");
     else
-        outcome.failure = tr("Could not turn on starting with the system: %1 could not be written").arg(path);
+        outcome.failure = tr("Could not turn on starting with the system: %1 could not be written: %2").arg(path, reason);
     return outcome;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/mainwidget/devicePage/DDeviceLoader.h"
 
-#include "config/DDataManager.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -26,7 +25,6 @@
 #include "ui_DDevicePage.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 void DDeviceLoader::deleteDeviceViews()
@@ -149,12 +147,10 @@ void DDeviceLoader::onInitLoadHid(const QString &strHidName, int connectFrom)
     else if (kind == 1)
         prepareMouseLoad();
 
-    const QString modelFolder = DDataManager::getInstance()->getUserConfigDir() + QLatin1Char('/') + strHidName;
-    QDir().mkdir(modelFolder);
-    QDir().mkdir(modelFolder + QLatin1Char('/') + m_page.m_currentDeviceSnInfo);
     m_page.m_profileFilePath = DDeviceConnections::profileFilePathOf(strHidName, m_page.m_currentDeviceSnInfo);
     // A profile that cannot be used is set aside and replaced, not kept: with
-    // it every change would be lost while the page reports it saved.
+    // it every change would be lost while the page reports it saved. A new
+    // device's folder is made there, and one that cannot be is told why.
     DStoredFiles::makeUsable(
         m_page.m_profileFilePath, [this, kind] { m_page.writeDefaultProfile(kind); },
         [this](const QString &text) { emit m_page.sigTellUser(text); });
