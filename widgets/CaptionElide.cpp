@@ -197,20 +197,22 @@ QString CaptionElide::shownCaption() const
     return fm.elidedText(wanted, Qt::ElideRight, width);
 }
 
-// A tip the widget's owner set (the whole caption already, or another
-// text put there since) stays when the caption shows whole again.
+// A tip the widget's owner set stays, the caption cut or whole: the owner
+// may keep more there than the caption holds (a mouse button's whole
+// assignment under a caption it shortened itself). Only a widget without
+// one is given the caption's, and loses it once the caption shows whole.
 void CaptionElide::showWholeCaptionInTip(bool cut)
 {
-    if (cut) {
-        if (m_widget->toolTip() != text()) {
-            m_widget->setToolTip(text());
-            m_tip = text();
-        }
-    } else if (!m_tip.isNull()) {
-        if (m_widget->toolTip() == m_tip)
-            m_widget->setToolTip(QString());
-        m_tip = QString();
+    const bool ownersTip = m_tip.isNull() && !m_widget->toolTip().isEmpty();
+    if (ownersTip)
+        return;
+    const QString wanted = cut ? text() : QString();
+    if (m_widget->toolTip() != wanted) {
+        m_puttingTip = true;
+        m_widget->setToolTip(wanted);
+        m_puttingTip = false;
     }
+    m_tip = cut ? wanted : QString();
 }
 
 // Draws the button as its style does, with the caption smaller: the
@@ -287,6 +289,11 @@ bool CaptionElide::eventFilter(QObject *watched, QEvent *event)
             if (other && other != this && other->m_widget)
                 other->m_widget->update();
         }
+        break;
+    case QEvent::ToolTipChange:
+        // The owner's own tip from now on, even one the same as ours.
+        if (!m_puttingTip)
+            m_tip = QString();
         break;
     case QEvent::Paint: {
         // The text may have been set since the last look.

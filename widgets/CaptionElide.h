@@ -11,9 +11,10 @@ class QWidget;
 
 // Keeps a one-line caption (a label's or a push button's text) readable
 // where its room is fixed and too narrow: the caption is drawn cut short
-// with "…" and the whole caption goes into the tool tip. The widget keeps
-// its whole text and the size it asks for, so a layout that finds more room
-// later shows the caption whole again. The object lives as the widget's
+// with "…" and the whole caption goes into the tool tip, unless the
+// widget's owner keeps a tip of its own there. The widget keeps its whole
+// text and the size it asks for, so a layout that finds more room later
+// shows the caption whole again. The object lives as the widget's
 // child and watches its painting.
 //
 // A push button or a label may be let shrink its caption first: where the
@@ -71,6 +72,7 @@ private:
     QPointer<QWidget> m_widget;
     // The tip put in to show the whole caption; null while it put none.
     QString m_tip;
+    bool m_puttingTip = false;
     bool m_mayShrink = false;
     bool m_oneLineFirst = false;
     QList<QPointer<CaptionElide>> m_together;

@@ -12,11 +12,13 @@
 #include "platform/SettingsToolLauncher.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+#include "widgets/CaptionElide.h"
 #include "widgets/FlowLayout.h"
 
 #include <QLabel>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -61,6 +63,7 @@ private slots:
     void listEmptyAndBadInput();
     void listSavedAgainMovesLast();
     void listProfileSwitchMissingTarget();
+    void listCaptionElided_data();
     void listCaptionElided();
     void listRowClickRebuildsSafely();
     void choicePages_data();
@@ -271,23 +274,67 @@ void TestKeyPages::listProfileSwitchMissingTarget()
     QCOMPARE(rowTexts(page), QStringList({"1|Profile:Work", "2|Profile:"}));
 }
 
+void TestKeyPages::listCaptionElided_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("short") << "1";
+    QTest::newRow("long") << "Delete Forward";
+    // Narrower than the cut's width in the application's regular font,
+    // wider in the bold one it is drawn in.
+    QTest::newRow("wider only as drawn") << "PageUp";
+    QTest::newRow("just past the cut's width") << "Escape";
+}
+
+// A key caption is measured in the font it is drawn in, its sheet's bold
+// one: one as wide as the cut's width or wider is shortened with its whole
+// text in the tip, and what shows fits the label, the "…" inside it. They
+// were measured in the application's font before the sheet applied.
 void TestKeyPages::listCaptionElided()
 {
+    QFETCH(QString, caption);
+    // The program's application font, narrower than the captions' own.
+    const QFont before = QApplication::font();
+    QFont appFont = before;
+    appFont.setFamily(QStringLiteral("Microsoft YaHei"));
+    appFont.setPixelSize(12);
+    QApplication::setFont(appFont);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+
     KeyPageFixture f;
     f.addItem("30", "1", "5", "-1");
-    f.addItem("76", "Delete Forward", "5", "-1");
+    f.addItem("76", caption.toUtf8().constData(), "5", "-1");
     DCustomEventListPage page;
     page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
-    QList<DCustomEventListItem *> rows = page.getCustomEventWidget()->findChildren<DCustomEventListItem *>();
+    const QList<DCustomEventListItem *> rows = page.getCustomEventWidget()->findChildren<DCustomEventListItem *>();
     QCOMPARE(rows.size(), 2);
-    auto *shortKey = rows.at(0)->findChild<QLabel *>("label_Key");
-    auto *longKey = rows.at(1)->findChild<QLabel *>("label_Key");
-    QCOMPARE(shortKey->text(), QString("1"));
-    QVERIFY(shortKey->toolTip().isEmpty());
-    QCOMPARE(longKey->toolTip(), QString("Delete Forward"));
-    QVERIFY(longKey->text() != QString("Delete Forward"));
-    QVERIFY(QFontMetrics(longKey->font()).horizontalAdvance(longKey->text()) <= DCustomEventListItem::captionWidth);
     QCOMPARE(rows.at(0)->size(), QSize(DCustomEventWidget::rowWidth, DCustomEventWidget::rowHeight));
+    DCustomEventListItem *row = rows.at(1);
+    auto *key = row->findChild<QLabel *>("label_Key");
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const QFontMetrics drawn(key->font());
+    QVERIFY2(QFontInfo(key->font()).bold(), qPrintable(key->font().toString()));
+    const bool cut = drawn.horizontalAdvance(caption) >= DCustomEventListItem::captionWidth;
+    QCOMPARE(row->isElided(), cut);
+    if (cut) {
+        QVERIFY2(key->text().endsWith(QChar(0x2026)), qPrintable(key->text()));
+        QVERIFY(drawn.horizontalAdvance(key->text()) <= DCustomEventListItem::captionWidth);
+    } else {
+        QCOMPARE(key->text(), caption);
+    }
+
+    auto *elide = key->findChild<CaptionElide *>();
+    const QString shown = elide ? elide->shownCaption() : key->text();
+    QVERIFY2(drawn.horizontalAdvance(shown) <= key->contentsRect().width(),
+             qPrintable(QString("\"%1\" %2 px in %3").arg(shown).arg(drawn.horizontalAdvance(shown))
+                            .arg(key->contentsRect().width())));
+    if (shown == caption) {
+        QVERIFY(key->toolTip().isEmpty());
+    } else {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QCOMPARE(key->toolTip(), caption);
+    }
 }
 
 // A right-button press on a row selects its key; the receiver rebuilds the

@@ -131,6 +131,7 @@ public:
         visit(QStringLiteral("home"), w);
         click(QStringLiteral("pushButton_Macro"));
         visit(QStringLiteral("macro"), w);
+        walkMacroEvents(visit);
 
         click(QStringLiteral("pushButton_Device"));
         selectDevice(0);
@@ -176,6 +177,19 @@ private:
             if (click(name))
                 visit(prefix + QStringLiteral(" tab ") + name.mid(11), window.get());
         }
+    }
+
+    // The macro page's two event editors show a mouse event's buttons only
+    // once the event is chosen as one of the mouse; each is left as the page
+    // opens, on a key event.
+    void walkMacroEvents(const Visitor &visit)
+    {
+        if (click(QStringLiteral("radioButton_Mouse")))
+            visit(QStringLiteral("macro insert mouse event"), window.get());
+        if (click(QStringLiteral("radioButton_MouseEvent")))
+            visit(QStringLiteral("macro property mouse event"), window.get());
+        click(QStringLiteral("radioButton_Key"));
+        click(QStringLiteral("radioButton_KeyboardEvent"));
     }
 
     void walkKeyboard(const Visitor &visit)

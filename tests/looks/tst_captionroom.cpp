@@ -79,6 +79,7 @@ void TestCaptionRoom::everyCaptionFits()
     dm->loadThemeConfig(0);
     PageTour tour;
     QVERIFY(tour.start());
+    QSet<QString> stops;
     for (int theme = 0; theme < 4; ++theme) {
         if (theme > 0) {
             dm->loadThemeConfig(theme);
@@ -86,6 +87,7 @@ void TestCaptionRoom::everyCaptionFits()
             PageTour::settle();
         }
         tour.walk([&](const QString &stop, QWidget *shown) {
+            stops.insert(stop);
             // The custom lighting list as Custom is chosen: its rows in
             // a place of their own, three of them to be read.
             if (stop == QLatin1String("keyboard light CustomLed")) {
@@ -109,6 +111,10 @@ void TestCaptionRoom::everyCaptionFits()
         });
     }
     QCoreApplication::removeTranslator(&translator);
+    // Panels shown only on a choice are looked at too: a walk that no
+    // longer reaches them would pass whatever their captions do.
+    for (const char *shown : {"macro insert mouse event", "macro property mouse event"})
+        QVERIFY2(stops.contains(QLatin1String(shown)), shown);
     if (!table.isEmpty()) {
         table.prepend(QStringLiteral("language | theme | stop | widget | class | caption | needed > room | fault"));
         // QtTest cuts a long failure message short: the whole table goes to

@@ -34,8 +34,10 @@
 #include "ui_proFileOperateMenuToolWidget.h"
 #include "ui_profileListItem.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFontInfo>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -148,10 +150,13 @@ private slots:
     void sheetsNameNoThinWeight();
     void formsNameNoThinWeight_data();
     void formsNameNoThinWeight();
+    void boldCaptionsDrawnBold_data();
     void boldCaptionsDrawnBold();
 
 private:
     QTemporaryDir m_home;
+    // What each row of boldCaptionsDrawnBold found, by its name.
+    QHash<QString, QStringList> m_boldFaults;
 };
 
 void TestStyleWarnings::initTestCase()
@@ -378,51 +383,136 @@ void TestStyleWarnings::formsNameNoThinWeight()
     QVERIFY2(thin.isEmpty(), qPrintable(thin.join('\n')));
 }
 
-// Captions drawn bold through a sheet come out bold, as the ones set
-// bold through QFont beside them: the profile list's title "Profile Group"
-// as the macro page's "Macro Group", the upgrade dialog's moving warning
-// line and its title, the lighting tabs. They were drawn regular.
-void TestStyleWarnings::boldCaptionsDrawnBold()
+namespace {
+
+// A caption of the table: where the tour shows it, and what to look at
+// there: the named widget (its own caption and the labels and options
+// inside it), or every label and option of the key page shown.
+struct BoldCaptions
 {
-    DDataManager::getInstance()->loadThemeConfig(0);
-    PageTour tour;
-    QVERIFY(tour.start());
-    QStringList faults;
-    const auto expectBold = [&faults](const QString &what, QWidget *caption) {
-        if (!caption) {
-            faults << what + ": not found";
-            return;
+    QString row;
+    QString stop;
+    QString widget; // empty: the key page shown
+};
+
+const QList<BoldCaptions> &boldCaptionRows()
+{
+    static const QList<BoldCaptions> rows = [] {
+        QList<BoldCaptions> out{
+            {"the macro page's title", "macro", "label_MacroGroup"},
+            {"the profile list's title", "keyboard profile list", "label_MacroGroup"},
+            {"the keyboard lighting tab", "keyboard light view", "pushButton_KeyboardLed"},
+            {"the side lighting tab", "keyboard light view", "pushButton_SideLed"},
+            {"the upgrade warning line", "upgrade", "widget_Tip"},
+            {"the upgrade dialog's title", "upgrade", "label_Title"},
+        };
+        for (const QString device : {"keyboard", "mouse"}) {
+            for (const QString function : {"Default", "Macro", "RemapKey", "Mouse", "Text", "Disable", "Multimedia",
+                                           "CombinationKey", "Shortcuts", "SwitchProfile", "OpenApp"})
+                out.append({device + " key page " + function, device + " key function " + function, QString()});
         }
+        out.append({"keyboard key page Performance", "keyboard tab Performance", "DPerformancePage"});
+        return out;
+    }();
+    return rows;
+}
+
+bool isCaption(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return !label->text().trimmed().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return !button->text().trimmed().isEmpty();
+    return false;
+}
+
+bool isLabelOrOption(const QWidget *w)
+{
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QRadioButton *>(w)
+        || qobject_cast<const QCheckBox *>(w);
+}
+
+// The key page shown: the one of the stack beside the key functions.
+QWidget *shownKeyPage(QWidget *shown)
+{
+    for (QWidget *w : shown->findChildren<QWidget *>()) {
+        if (w->inherits("DKeyFunctionPageBase") && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+// The captions of a row as drawn at its stop that are not bold.
+QStringList notBold(const BoldCaptions &row, QWidget *shown)
+{
+    QWidget *scope = nullptr;
+    QList<QWidget *> captions;
+    if (!row.widget.isEmpty()) {
+        for (QWidget *w : shown->findChildren<QWidget *>(row.widget)) {
+            if (w->isVisible())
+                scope = w;
+        }
+        if (scope && isCaption(scope))
+            captions << scope;
+    } else {
+        scope = shownKeyPage(shown);
+    }
+    if (!scope)
+        return {QStringLiteral("not found")};
+    for (QWidget *w : scope->findChildren<QWidget *>()) {
+        if (w->isVisible() && isLabelOrOption(w) && isCaption(w))
+            captions << w;
+    }
+    if (captions.isEmpty())
+        return {QStringLiteral("no caption in %1").arg(scope->objectName())};
+    QStringList faults;
+    for (QWidget *caption : qAsConst(captions)) {
         caption->ensurePolished();
         const QFontInfo drawn(caption->font());
         if (!drawn.bold())
-            faults << QString("%1 (%2) drawn at weight %3 in %4").arg(what, caption->objectName()).arg(drawn.weight())
+            faults << QString("%1 (%2) drawn at weight %3 in %4")
+                          .arg(caption->objectName(), QLatin1String(caption->metaObject()->className()))
+                          .arg(drawn.weight())
                           .arg(drawn.family());
-    };
+    }
+    return faults;
+}
 
-    QVERIFY(tour.click(QStringLiteral("pushButton_Macro")));
-    expectBold("the macro page's title", tour.window->macroPage()->findChild<QLabel *>(QStringLiteral("label_MacroGroup")));
+} // namespace
 
-    QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
-    QVERIFY(tour.selectDevice(0));
-    auto *profile = tour.find<QLabel>(QStringLiteral("label_currentProfileName"));
-    QVERIFY(profile);
-    QTest::mouseClick(profile, Qt::LeftButton, {}, QPoint(5, 5));
-    PageTour::settle();
-    auto *profileTitle = tour.page()->findChild<QLabel *>(QStringLiteral("label_MacroGroup"));
-    QVERIFY(profileTitle && profileTitle->isVisible());
-    expectBold("the profile list's title", profileTitle);
-    QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
-    expectBold("the keyboard lighting tab", tour.find(QStringLiteral("pushButton_KeyboardLed")));
-    expectBold("the side lighting tab", tour.find(QStringLiteral("pushButton_SideLed")));
+void TestStyleWarnings::boldCaptionsDrawnBold_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<BoldCaptions> &rows = boldCaptionRows();
+    for (int n = 0; n < rows.size(); ++n)
+        QTest::newRow(qPrintable(rows.at(n).row)) << n;
+}
 
-    DUpdateFirmwareDia *dialog = tour.openUpgrade();
-    QVERIFY(dialog);
-    auto *strip = dialog->findChild<TextMoveWidget *>(QStringLiteral("widget_Tip"));
-    expectBold("the upgrade warning line", strip ? strip->findChild<QLabel *>() : nullptr);
-    expectBold("the upgrade dialog's title", dialog->findChild<QLabel *>(QStringLiteral("label_Title")));
-    dialog->close();
-    PageTour::settle();
+// Captions drawn bold through a sheet come out bold, as the ones set bold
+// through QFont beside them: the profile list's title "Profile Group" as
+// the macro page's "Macro Group", the upgrade dialog's moving warning line
+// and its title, the lighting tabs, and every label and option of the key
+// pages. They were drawn regular. One walk of the pages looks at them all;
+// each row reports its own.
+void TestStyleWarnings::boldCaptionsDrawnBold()
+{
+    QFETCH(int, row);
+    const QList<BoldCaptions> &rows = boldCaptionRows();
+    if (m_boldFaults.isEmpty()) {
+        DDataManager::getInstance()->loadThemeConfig(0);
+        PageTour tour;
+        QVERIFY(tour.start());
+        tour.walk([&](const QString &stop, QWidget *shown) {
+            for (const BoldCaptions &r : rows) {
+                if (stop == r.stop)
+                    m_boldFaults.insert(r.row, notBold(r, shown));
+            }
+        });
+        // Nothing reached still fills the table, so a later row does not walk again.
+        m_boldFaults.insert(QString(), {});
+    }
+    QVERIFY2(m_boldFaults.contains(rows.at(row).row), qPrintable(rows.at(row).stop + " not reached"));
+    const QStringList faults = m_boldFaults.value(rows.at(row).row);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

@@ -77,13 +77,13 @@ void TestMacroForm::formWidgets_data()
         {"pushButton_2", "QPushButton"}, {"label_TotalTime", "QLabel"}, {"frame_6", "QFrame"}, {"frame_5", "QFrame"},
         {"radioButton_InsertAfter", "QRadioButton"}, {"radioButton_InsertBefore", "QRadioButton"},
         {"radioButton_Key", "WrapRadioButton"}, {"radioButton_Mouse", "WrapRadioButton"}, {"radioButton_Delay", "WrapRadioButton"},
-        {"stackedWidget", "QStackedWidget"}, {"lineEdit_EnterKey", "QLineEdit"}, {"radioButton_MouseLeft", "QRadioButton"},
-        {"radioButton_MouseCenter", "QRadioButton"}, {"radioButton_MouseRight", "QRadioButton"},
+        {"stackedWidget", "QStackedWidget"}, {"lineEdit_EnterKey", "QLineEdit"}, {"radioButton_MouseLeft", "WrapRadioButton"},
+        {"radioButton_MouseCenter", "WrapRadioButton"}, {"radioButton_MouseRight", "WrapRadioButton"},
         {"lineEdit_EnterDelayNum", "QLineEdit"}, {"pushButton_InsertMacro", "QPushButton"},
         {"lineEdit_DelayNum", "QLineEdit"}, {"radioButton_KeyboardEvent", "WrapRadioButton"},
         {"radioButton_MouseEvent", "WrapRadioButton"}, {"stackedWidget_Property", "QStackedWidget"},
-        {"lineEdit_PressKey", "QLineEdit"}, {"radioButton_1left", "QRadioButton"},
-        {"radioButton_2center", "QRadioButton"}, {"radioButton_3right", "QRadioButton"},
+        {"lineEdit_PressKey", "QLineEdit"}, {"radioButton_1left", "WrapRadioButton"},
+        {"radioButton_2center", "WrapRadioButton"}, {"radioButton_3right", "WrapRadioButton"},
         {"pushButton_ModifyMacro", "QPushButton"}, {"label_InsertMacro", "QLabel"}, {"label_Property", "QLabel"},
     };
     for (const auto &row : table)

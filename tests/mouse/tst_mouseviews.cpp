@@ -44,6 +44,13 @@ mouseCustomKeyInfo itemOf(int code, const QByteArray &type, const QByteArray &va
     return key;
 }
 
+// The font a caption button draws in: the page sheet's, taken once polished.
+QFont drawnFont(QPushButton *button)
+{
+    button->ensurePolished();
+    return button->font();
+}
+
 QStringList checkedZones(const DMouseLightPage &page)
 {
     QStringList zones;
@@ -291,8 +298,7 @@ void TestMouseViews::captions()
     view.setProfileFile(profile.toUtf8().constData());
     view.setKeyNameMap({{4, "A"}, {5, "B"}});
     view.setButtonFunctionText(item);
-    QFont font;
-    font.setPointSize(10);
+    const QFont font = drawnFont(view.button(1));
     QCOMPARE(view.button(1)->text(), DDataManager::getElidedText(font, caption, DMousePage::captionWidth));
     QCOMPARE(view.button(1)->toolTip(), caption);
 }
@@ -307,9 +313,7 @@ void TestMouseViews::longCaptionElided()
     QVERIFY(shown.size() < 100);
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QCOMPARE(view.button(4)->toolTip(), text);
-    QFont font;
-    font.setPointSize(10);
-    QVERIFY(QFontMetrics(font).horizontalAdvance(shown) <= DMousePage::captionWidth);
+    QVERIFY(QFontMetrics(drawnFont(view.button(4))).horizontalAdvance(shown) <= DMousePage::captionWidth);
 }
 
 void TestMouseViews::buttonTextByCode()

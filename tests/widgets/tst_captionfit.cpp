@@ -20,6 +20,7 @@ private slots:
     void optionInAColumnGetsItsLines();
     void oneLineCaptionIsCutWithTip_data();
     void oneLineCaptionIsCutWithTip();
+    void ownersTipStays_data();
     void ownersTipStays();
     void captionsShrinkTogether();
 };
@@ -161,17 +162,37 @@ void TestCaptionFit::oneLineCaptionIsCutWithTip()
     QTRY_VERIFY(captioned->toolTip().isEmpty());
 }
 
-// A button whose owner keeps its whole caption in the tool tip (a mouse
-// button's assignment): once a cut caption is replaced by one that fits,
-// the owner's new tip stays. It was cleared at the next paint.
+void TestCaptionFit::ownersTipStays_data()
+{
+    const QString whole = QStringLiteral("Side Light Effects");
+    QTest::addColumn<QString>("tipBefore"); // the owner's tip as the caption is cut; none when empty
+    QTest::addColumn<QString>("tipWhileCut");
+    QTest::addColumn<QString>("tipAfter"); // the owner's tip with the caption that fits
+    QTest::newRow("tip before the cut") << whole << whole << QStringLiteral("F");
+    QTest::newRow("no tip before the cut") << QString() << whole << QStringLiteral("F");
+    QTest::newRow("no tip before the cut, the owner's after it the same") << QString() << whole << whole;
+    // A mouse button's whole assignment under a caption it shortened itself.
+    const QString more = QStringLiteral("Side Light Effects: Breathing, Slow");
+    QTest::newRow("more than the caption before the cut") << more << more << QStringLiteral("F");
+}
+
+// A button whose owner keeps its own tip (a mouse button's assignment):
+// the cut leaves it in place, and once a cut caption is replaced by one
+// that fits, the owner's new tip stays. It was cleared at the next paint
+// where it read as the one the cut had put in, and replaced by the
+// caption where it held more.
 void TestCaptionFit::ownersTipStays()
 {
+    QFETCH(QString, tipBefore);
+    QFETCH(QString, tipWhileCut);
+    QFETCH(QString, tipAfter);
     const QString whole = QStringLiteral("Side Light Effects");
     QWidget bar;
     auto *layout = new QHBoxLayout(&bar);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *button = new QPushButton(whole, &bar);
-    button->setToolTip(whole);
+    if (!tipBefore.isEmpty())
+        button->setToolTip(tipBefore);
     button->setMinimumWidth(10);
     layout->addWidget(button);
     CaptionElide *elide = CaptionElide::attach(button);
@@ -179,14 +200,14 @@ void TestCaptionFit::ownersTipStays()
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QTRY_VERIFY(elide->shownCaption().endsWith(QChar(0x2026)));
-    QCOMPARE(button->toolTip(), whole);
+    QCOMPARE(button->toolTip(), tipWhileCut);
 
     const QString fits = QStringLiteral("F");
     button->setText(fits);
-    button->setToolTip(fits);
+    button->setToolTip(tipAfter);
     QTRY_COMPARE(elide->shownCaption(), fits);
     button->repaint();
-    QCOMPARE(button->toolTip(), fits);
+    QCOMPARE(button->toolTip(), tipAfter);
 }
 
 // Captions of one row drawn smaller together: the one with room to spare

@@ -40,10 +40,12 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     ui->setupUi(this);
     ui->radioButton_Delay->hide();
-    // The event options wrap where their row is too narrow for them: the
-    // spacer that only pushes them together gives its room first.
-    ui->horizontalSpacer_15->changeSize(0, ui->horizontalSpacer_15->sizeHint().height(), QSizePolicy::Expanding,
-                                        QSizePolicy::Minimum);
+    // The event options and the mouse buttons of both event editors wrap
+    // where their row is too narrow for them: the spacers that only push
+    // them together or apart give their room first.
+    for (QSpacerItem *spacer : {ui->horizontalSpacer_15, ui->horizontalSpacer_17, ui->horizontalSpacer_18,
+                                ui->horizontalSpacer_25, ui->horizontalSpacer_26})
+        spacer->changeSize(0, spacer->sizeHint().height(), QSizePolicy::Expanding, QSizePolicy::Minimum);
     ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     ui->scrollArea_3->viewport()->setAutoFillBackground(false);
     m_importDir = HomeFolder::desktop();

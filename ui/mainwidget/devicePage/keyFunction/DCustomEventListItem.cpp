@@ -4,6 +4,7 @@
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
+#include "widgets/CaptionElide.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -34,6 +35,10 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
     m_labelKey->setObjectName(QStringLiteral("label_Key"));
     m_labelKey->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     left->addWidget(m_labelKey);
+    // The frame's border and margins leave the label less than the width a
+    // caption is shortened to: what is still wider is cut short again as
+    // drawn, the whole caption in the tip.
+    CaptionElide::attach(m_labelKey);
 
     m_frameRight = new QFrame(this);
     m_frameRight->setObjectName(QStringLiteral("frame_Right"));
@@ -80,6 +85,9 @@ void DCustomEventListItem::setKeyFunction(const customKeyInfo &info, const QMap<
     m_keyNameMap = keyNames;
     m_isElided = false;
 
+    // Measured in the font the caption is drawn in: its sheet's, which the
+    // label takes only once polished.
+    m_labelKey->ensurePolished();
     m_labelKey->setText(getElidedText(m_labelKey->font(), m_keyCharacter, captionWidth));
     if (m_isElided)
         m_labelKey->setToolTip(m_keyCharacter);

@@ -231,7 +231,10 @@ void DMousePage::setButtonFunctionText(const mouseCustomKeyInfo &keyInfo)
     const int id = idOfCode(keyInfo.buttonCode);
     if (id < 0)
         return;
-    m_buttons[id]->setText(DDataManager::getElidedText(m_captionFont, text, captionWidth));
+    // Measured in the font the caption is drawn in: the page's sheet's bold
+    // one, which the button takes only once polished.
+    m_buttons[id]->ensurePolished();
+    m_buttons[id]->setText(DDataManager::getElidedText(m_buttons[id]->font(), text, captionWidth));
     if (id != 0)
         m_buttons[id]->setToolTip(text);
 }
