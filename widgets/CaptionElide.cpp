@@ -92,6 +92,13 @@ QString CaptionElide::text() const
     return QString();
 }
 
+// As a label draws its text: in the text's own direction, which also
+// decides the side its alignment holds it to, whatever the window's.
+Qt::LayoutDirection CaptionElide::textDirection() const
+{
+    return text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 QRect CaptionElide::labelTextRect(const QLabel *label)
 {
     const int margin = label->margin();
@@ -227,7 +234,8 @@ void CaptionElide::paintShrunk(const QString &lines, qreal scale)
         opt.initFrom(label);
         label->style()->drawPrimitive(QStyle::PE_Widget, &opt, &painter, label);
         const QRectF r = labelTextRect(label);
-        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        painter.setLayoutDirection(textDirection());
+        const Qt::Alignment align = QStyle::visualAlignment(textDirection(), label->alignment());
         const qreal x = (align & Qt::AlignRight) ? r.right() : (align & Qt::AlignHCenter) ? r.center().x() : r.left();
         const qreal y = (align & Qt::AlignTop) ? r.top() : (align & Qt::AlignBottom) ? r.bottom() : r.center().y();
         painter.translate(x, y);
@@ -268,7 +276,8 @@ void CaptionElide::paintCut(const QString &shown)
         opt.initFrom(label);
         label->style()->drawPrimitive(QStyle::PE_Widget, &opt, &painter, label);
         const QRect r = labelTextRect(label);
-        const int align = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+        painter.setLayoutDirection(textDirection());
+        const int align = int(QStyle::visualAlignment(textDirection(), label->alignment()));
         label->style()->drawItemText(&painter, r, align, label->palette(), label->isEnabled(), shown,
                                      label->foregroundRole());
     }

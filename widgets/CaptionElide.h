@@ -66,6 +66,7 @@ private:
     void paintShrunk(const QString &lines, qreal scale);
     void showWholeCaptionInTip(bool cut);
     void paintCut(const QString &shown);
+    Qt::LayoutDirection textDirection() const;
     // Where a label's text goes: inside its contents, clear of its margin.
     static QRect labelTextRect(const QLabel *label);
 
