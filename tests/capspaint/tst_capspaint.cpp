@@ -575,6 +575,12 @@ void tst_capspaint::litCaptionStandsOutOfItsLight_data()
         << QList<QColor>{QColor(154, 154, 152, 153)} << QColor(0x76, 0x77, 0x79);
     QTest::newRow("Breath's olive, #7a7b14 behind the caption")
         << QList<QColor>{QColor(142, 142, 1, 190)} << QColor(0x7a, 0x7b, 0x14);
+    // A light that shows lighter than the turning point on the caption's
+    // first row and darker on its last, five rows further down the face:
+    // black would pass on the first (4.59:1) and give 4.481:1 on the last;
+    // white gives 4.575:1 on the first.
+    QTest::newRow("amber #dba833 at alpha 120, #89723f behind the caption")
+        << QList<QColor>{QColor(0xdb, 0xa8, 0x33, 120)} << QColor(0x89, 0x72, 0x3f);
 }
 
 void tst_capspaint::litCaptionStandsOutOfItsLight()

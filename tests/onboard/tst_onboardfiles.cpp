@@ -12,9 +12,9 @@
 #include "readOnlyFolder.h"
 #include "testFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DKeyFunctionController.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
-#include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
-#include "ui/mainwidget/devicePage/keyFunction/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/DKeyFunctionPageBase.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionMenu.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
@@ -23,6 +23,7 @@
 #include "ui_DDevicePage.h"
 #include "widgets/DSaveOutcome.h"
 
+#include <QAbstractButton>
 #include <QDirIterator>
 #include <QProcess>
 #include <QPushButton>
@@ -184,24 +185,84 @@ private:
         page.m_form->lineEdit_OnboardModifyProfileName->setText(name);
         page.m_form->pushButton_OnboardSave->click();
     }
+    // The key pages of the left panel that save on-board, by the name of
+    // their rows: the menu entry that opens each, then what the user does
+    // there that saves at once, a click on one of the page's buttons or
+    // keys captured for it.
+    struct LeftPanelPage
+    {
+        const char *action;
+        int menuId;
+        const char *button;
+        QVector<int> capturedKeys;
+    };
+    static const QVector<LeftPanelPage> &leftPanelPages()
+    {
+        static const QVector<LeftPanelPage> pages{
+            {"left empty", KeyMenuDefault, "pushButton_OK", {}},
+            {"left macro", KeyMenuMacro, "radioButton_playKeyPressRelStop", {}},
+            {"left remap", KeyMenuRemapKey, nullptr, {4}},
+            {"left mouse", KeyMenuMouse, "radioButton_mouseRight", {}},
+            {"left multimedia", KeyMenuMultimedia, "radioButton_mute", {}},
+            // Left Ctrl, then A.
+            {"left combination", KeyMenuCombinationKey, nullptr, {224, 4}},
+        };
+        return pages;
+    }
+    static const LeftPanelPage *leftPanelPage(const QString &action)
+    {
+        for (const LeftPanelPage &left : leftPanelPages()) {
+            if (action == QLatin1String(left.action))
+                return &left;
+        }
+        return nullptr;
+    }
     // As the user picks the FN1 key (Caps) on the FN1 layer, the left
     // panel open on the page the on-board editor starts with (Default) or
-    // on the remap page ("left empty", "left remap"); then what saves.
-    static void pickOnLeftPanel(DDevicePage &page, const QString &action)
+    // on the action's page from the menu; then what saves. False when the
+    // action names no page or the macro page has no macro to offer.
+    static bool pickOnLeftPanel(DDevicePage &page, const QString &action)
     {
+        const LeftPanelPage *left = leftPanelPage(action);
+        if (!left)
+            return false;
+        // The macro page offers the macros of the macro file.
+        if (left->menuId == KeyMenuMacro && !addMacro(*page.m_xml, page.m_macroFilePath))
+            return false;
         page.m_onboardLayer = 1;
         page.m_onboardKeyEditor->resetOnboardKeyView();
         page.m_keyPageKind = 10;
         QTest::mouseClick(page.m_onboardPage->getKeyButtonMap().value(57), Qt::LeftButton);
-        if (action == "left remap")
-            page.onCurIndexChanged_Key(KeyMenuRemapKey);
+        if (left->menuId != KeyMenuDefault)
+            page.onCurIndexChanged_Key(left->menuId);
+        return true;
     }
-    static void saveOnLeftPanel(DDevicePage &page, const QString &action)
+    static bool saveOnLeftPanel(DDevicePage &page, const QString &action)
     {
-        if (action == "left remap")
-            page.m_changeKeyPage->setTargetKey(4);
-        else
-            page.m_resetDefaultPage->findChild<QPushButton *>("pushButton_OK")->click();
+        const LeftPanelPage *left = leftPanelPage(action);
+        if (!left)
+            return false;
+        if (left->button) {
+            auto *button = page.m_keyFunctions->pageOfMenuId(left->menuId)->findChild<QAbstractButton *>(left->button);
+            if (!button)
+                return false;
+            button->click();
+        }
+        // As the soft keyboard hands its keys to the page whose capture
+        // field has the focus.
+        if (!left->capturedKeys.isEmpty())
+            page.m_isKeyCaptureFocus = true;
+        for (int key : left->capturedKeys)
+            page.onSoftKeyboardClicked(key, QString());
+        return true;
+    }
+    // A macro in the macro file, made when the file has none.
+    static bool addMacro(xmlInterface &xml, const QString &macroFile)
+    {
+        const std::string path = macroFile.toStdString();
+        if (!QFileInfo::exists(macroFile) && !xml.CreateXmlFile(path))
+            return false;
+        return !xml.SelectAllNodes(path).empty() || xml.AddMacroNode(path, "1", "Jump");
     }
     // A child in home; its output, or empty when it did not end normally.
     QByteArray child(const QString &home, const QString &action, const QString &kill = QString(), bool *killed = nullptr);
@@ -209,8 +270,10 @@ private:
     // The files each action of the kill table starts from.
     QMap<QString, QString> startFolders() const
     {
-        return {{"switch", m_fresh}, {"create", m_one},       {"delete", m_two},
-                {"empty", m_fn1},    {"left empty", m_fn1}, {"left remap", m_fn1}};
+        QMap<QString, QString> starts{{"switch", m_fresh}, {"create", m_one}, {"delete", m_two}, {"empty", m_fn1}};
+        for (const LeftPanelPage &left : leftPanelPages())
+            starts.insert(left.action, m_fn1);
+        return starts;
     }
     std::unique_ptr<LoadedPage> load();
 
@@ -258,8 +321,8 @@ int TestOnboardFiles::runChild(const QString &action, Kind kind, int killAt)
     // "left …": changed there from the left panel.
     page.m_onboardLayer = 1;
     page.m_onboardKeyDec = 57;
-    if (action.startsWith(QLatin1String("left ")))
-        pickOnLeftPanel(page, action);
+    if (action.startsWith(QLatin1String("left ")) && !pickOnLeftPanel(page, action))
+        return 1;
     g_killKind = kind;
     g_killAt = killAt;
     g_armed = true;
@@ -271,8 +334,8 @@ int TestOnboardFiles::runChild(const QString &action, Kind kind, int killAt)
         page.m_onboardConfigs->onProfileDelete();
     else if (action == QLatin1String("empty"))
         page.m_onboardKeyEditor->onEmptyForKey();
-    else if (action.startsWith(QLatin1String("left ")))
-        saveOnLeftPanel(page, action);
+    else if (action.startsWith(QLatin1String("left ")) && !saveOnLeftPanel(page, action))
+        return 1;
     g_armed = false;
     std::printf("renames %d syncs %d\n", g_renames, g_syncs);
     std::fflush(stdout);
@@ -339,7 +402,8 @@ void TestOnboardFiles::initTestCase()
     QCOMPARE(configs, QStringList({"1", "2"}));
 
     // Each action run to its end, counted: the table kills it at each of
-    // its renames and syncs.
+    // its renames and syncs. Whether the count is right is a row of the
+    // table, so that one action wrong fails that action's row alone.
     const QMap<QString, QString> starts = startFolders();
     for (auto start = starts.begin(); start != starts.end(); ++start) {
         QTemporaryDir home;
@@ -347,10 +411,6 @@ void TestOnboardFiles::initTestCase()
         const QList<QByteArray> words = child(home.path(), start.key()).trimmed().split(' ');
         QVERIFY2(words.size() == 4, qPrintable(start.key()));
         m_counts[start.key()] = {words.at(1).toInt(), words.at(3).toInt()};
-        // The files that change (the three, or the two layers for the FN1
-        // key), each written once.
-        const int changed = start.key() == "empty" || start.key().startsWith("left ") ? 2 : 3;
-        QVERIFY2(m_counts[start.key()].first == changed, qPrintable(start.key() + " renames " + words.at(1)));
     }
 }
 
@@ -370,15 +430,20 @@ std::unique_ptr<LoadedPage> TestOnboardFiles::load()
 void TestOnboardFiles::killedGroupSave_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("kill");
+    QTest::addColumn<QString>("kill"); // empty: the action runs to its end
     // The configurations either before or after the action.
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
-    const QMap<QString, QPair<QStringList, QStringList>> outcomes{
-        {"switch", {{"1"}, {"1"}}}, {"create", {{"1"}, {"1", "2"}}},     {"delete", {{"1", "2"}, {"1"}}},
-        {"empty", {{"1"}, {"1"}}},  {"left empty", {{"1"}, {"1"}}}, {"left remap", {{"1"}, {"1"}}}};
+    QMap<QString, QPair<QStringList, QStringList>> outcomes{{"switch", {{"1"}, {"1"}}},
+                                                            {"create", {{"1"}, {"1", "2"}}},
+                                                            {"delete", {{"1", "2"}, {"1"}}},
+                                                            {"empty", {{"1"}, {"1"}}}};
+    for (const LeftPanelPage &left : leftPanelPages())
+        outcomes.insert(left.action, {{"1"}, {"1"}});
     for (auto action = m_counts.begin(); action != m_counts.end(); ++action) {
         const auto outcome = outcomes.value(action.key());
+        QTest::addRow("%s, run to its end", qPrintable(action.key()))
+            << action.key() << QString() << outcome.first << outcome.second;
         for (int n = 1; n <= action.value().first; ++n)
             QTest::addRow("%s, killed at rename %d", qPrintable(action.key()), n)
                 << action.key() << QString("rename:%1").arg(n) << outcome.first << outcome.second;
@@ -398,8 +463,16 @@ void TestOnboardFiles::killedGroupSave()
     const QString start = startFolders().value(action);
     QVERIFY(copyFolder(start, home.path()));
     bool killed = false;
-    child(home.path(), action, kill, &killed);
-    QVERIFY2(killed, "the action ended before the kill point");
+    const QByteArray output = child(home.path(), action, kill, &killed);
+    if (kill.isEmpty()) {
+        // The files that change (the three, or the two layers for the FN1
+        // key), each written once.
+        const QList<QByteArray> words = output.trimmed().split(' ');
+        QCOMPARE(words.size(), 4);
+        QCOMPARE(words.at(1).toInt(), action == "empty" || action.startsWith("left ") ? 2 : 3);
+    } else {
+        QVERIFY2(killed, "the action ended before the kill point");
+    }
 
     // One start that opens the on-board page, and a configuration made
     // after it: it gets an index of its own in all three files.
@@ -411,7 +484,7 @@ void TestOnboardFiles::killedGroupSave()
     QCOMPARE(created.size(), 3);
     QCOMPARE(QString(loaded.at(1)), QString());
     const QStringList configs = QString(loaded.at(2)).split(',');
-    QVERIFY2(configs == before || configs == after, loaded.at(2).constData());
+    QVERIFY2(configs == after || (configs == before && !kill.isEmpty()), loaded.at(2).constData());
     QCOMPARE(QString(created.at(1)), QString());
     QCOMPARE(QString(created.at(2)).split(',').size(), configs.size() + 1);
     // The FN1 key is in both layers or in neither.
@@ -440,8 +513,11 @@ void TestOnboardFiles::failedWriteChangesNoFile_data()
     // The file whose write fails; "limit": a file-size limit with room for
     // the small configuration file and not for the layers.
     QTest::addColumn<QString>("failing");
-    for (const char *action :
-         {"create", "delete", "restore", "fast layout", "FN1 key", "empty FN1", "left empty FN1", "left remap FN1", "rename"}) {
+    QByteArrayList actions{"create", "delete", "restore", "fast layout", "FN1 key", "empty FN1", "rename"};
+    for (const LeftPanelPage &left : leftPanelPages())
+        actions << QByteArray(left.action) + " FN1";
+    for (const QByteArray &name : qAsConst(actions)) {
+        const char *action = name.constData();
         for (const char *file : kFileNames) {
             // Only create and delete change the configuration file; a fast
             // layout on the FN1 layer changes that layer alone.
@@ -480,7 +556,7 @@ void TestOnboardFiles::failedWriteChangesNoFile()
     page.m_onboardKeyDec = onFn1Key ? 57 : 58;
     page.m_onboardKeyCharacter = onFn1Key ? "Caps" : "F1";
     if (action.startsWith("left "))
-        pickOnLeftPanel(page, action.chopped(4));
+        QVERIFY(pickOnLeftPanel(page, action.chopped(4)));
     const QString capBefore = page.m_onboardPage->getKeyButtonMap().value(57)->getShowText();
     QVERIFY(!capBefore.isEmpty());
     QByteArray before[3];
@@ -488,6 +564,7 @@ void TestOnboardFiles::failedWriteChangesNoFile()
         before[n] = readWholeFile(page.m_onboardFilePaths[n]);
     const QStringList listed{"NewConfig1", "NewConfig2"};
 
+    bool driven = true;
     {
         std::unique_ptr<FileSizeLimit> limit;
         if (failing == "limit") {
@@ -507,13 +584,14 @@ void TestOnboardFiles::failedWriteChangesNoFile()
         else if (action == "empty FN1")
             page.m_onboardKeyEditor->onEmptyForKey();
         else if (action.startsWith("left "))
-            saveOnLeftPanel(page, action.chopped(4));
+            driven = saveOnLeftPanel(page, action.chopped(4));
         else if (action == "rename")
             renameCurrent(page, "Mine");
         else
             page.m_onboardLayouts->setFn1Key();
         g_failSyncOf.clear();
     }
+    QVERIFY(driven);
     for (int n = 0; n < 3; ++n)
         QVERIFY2(readWholeFile(page.m_onboardFilePaths[n]) == before[n], kFileNames[n]);
     const QString folder = QFileInfo(page.m_onboardFilePaths[0]).path();
