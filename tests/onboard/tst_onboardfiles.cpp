@@ -66,9 +66,17 @@ void count(Kind kind)
 
 } // namespace
 
+// While not empty, a rename over the file of this name fails, as over a
+// file made immutable.
+QByteArray g_failRenameOf;
+
 extern "C" int rename(const char *from, const char *to)
 {
     count(Kind::Rename);
+    if (!g_failRenameOf.isEmpty() && QByteArray(to).endsWith("/" + g_failRenameOf)) {
+        errno = EPERM;
+        return -1;
+    }
     return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
 
@@ -166,6 +174,8 @@ private slots:
     void missingConfigurationFileListedAgain();
     void newIndexSkipsALayersOrphan();
     void failedRenameLeavesNamesChoosable();
+    void fn1KeyWholeAfterAFailedRename_data();
+    void fn1KeyWholeAfterAFailedRename();
     void readOnlyFolderShowsTheFiles_data();
     void readOnlyFolderShowsTheFiles();
 
@@ -221,7 +231,7 @@ private:
     // panel open on the page the on-board editor starts with (Default) or
     // on the action's page from the menu; then what saves. False when the
     // action names no page or the macro page has no macro to offer.
-    static bool pickOnLeftPanel(DDevicePage &page, const QString &action)
+    static bool pickOnLeftPanel(DDevicePage &page, const QString &action, int layer = 1)
     {
         const LeftPanelPage *left = leftPanelPage(action);
         if (!left)
@@ -229,7 +239,7 @@ private:
         // The macro page offers the macros of the macro file.
         if (left->menuId == KeyMenuMacro && !addMacro(*page.m_xml, page.m_macroFilePath))
             return false;
-        page.m_onboardLayer = 1;
+        page.m_onboardLayer = layer;
         page.m_onboardKeyEditor->resetOnboardKeyView();
         page.m_keyPageKind = 10;
         QTest::mouseClick(page.m_onboardPage->getKeyButtonMap().value(57), Qt::LeftButton);
@@ -314,6 +324,31 @@ int TestOnboardFiles::runChild(const QString &action, Kind kind, int killAt)
             const QString fault = checkInStep(folder, &configs);
             std::printf("%s|%s|%s\n", step, qPrintable(fault), qPrintable(configs.join(',')));
         }
+        std::fflush(stdout);
+        return 0;
+    }
+    // "FN1 key, its layer not replaced, then …": Caps made the FN1 key on
+    // the Default layer while the FN1 layer's file cannot be replaced (the
+    // change saved in part); once it can, the Default layer's Caps emptied
+    // by its menu ("empty") or changed from the left panel ("left …"), or
+    // nothing done; then the program ends.
+    const QString afterFn1 = QStringLiteral("FN1 key, its layer not replaced, then ");
+    if (action.startsWith(afterFn1)) {
+        const QString then = action.mid(afterFn1.size());
+        page.m_onboardLayer = 0;
+        page.m_onboardKeyDec = 57;
+        page.m_onboardKeyCharacter = QStringLiteral("Caps");
+        g_failRenameOf = kFileNames[2];
+        page.m_onboardLayouts->setFn1Key();
+        g_failRenameOf.clear();
+        if (noticeText(page) != DSaveOutcome::partlySavedText())
+            return 1;
+        if (then == QLatin1String("empty"))
+            page.m_onboardKeyEditor->onEmptyForKey();
+        else if (then != QLatin1String("nothing")
+                 && (!pickOnLeftPanel(page, then, 0) || !saveOnLeftPanel(page, then)))
+            return 1;
+        std::printf("done\n");
         std::fflush(stdout);
         return 0;
     }
@@ -600,6 +635,37 @@ void TestOnboardFiles::failedWriteChangesNoFile()
     // The selector and the caps show what the files hold.
     QCOMPARE(selectorItems(page), listed);
     QCOMPARE(page.m_onboardPage->getKeyButtonMap().value(57)->getShowText(), capBefore);
+}
+
+void TestOnboardFiles::fn1KeyWholeAfterAFailedRename_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("fn1"); // Caps is the FN1 key after the next start
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("emptied by its menu") << "empty" << false;
+    for (const LeftPanelPage &left : leftPanelPages())
+        QTest::addRow("changed from the left panel's %s page", left.action + 5) << QString(left.action) << false;
+}
+
+// The FN1 key set while the FN1 layer could not be replaced: that layer's
+// rename waits. Whatever the user does next to the key on the Default
+// layer, once the program has ended and started again the key is the FN1
+// key in both layers or in neither, as the user left it.
+void TestOnboardFiles::fn1KeyWholeAfterAFailedRename()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, fn1);
+    QTemporaryDir home;
+    QVERIFY(copyFolder(m_one, home.path()));
+    const QString folder = onboardFolder(home.path());
+    QVERIFY(!itemsOf(m_xml, folder + "/" + kFileNames[1], 1).contains("57 0 -20"));
+    QCOMPARE(child(home.path(), "FN1 key, its layer not replaced, then " + then).trimmed(), QByteArray("done"));
+    QCOMPARE(child(home.path(), "restart").split('|').value(1), QByteArray());
+    const bool inDefault = itemsOf(m_xml, folder + "/" + kFileNames[1], 1).contains("57 0 -20");
+    const bool inFn1 = itemsOf(m_xml, folder + "/" + kFileNames[2], 1).contains("57 0 -20");
+    QVERIFY2(inDefault == inFn1, inDefault ? "FN1 key left in the Default layer alone" : "FN1 key left in the FN1 layer alone");
+    QCOMPARE(inDefault, fn1);
+    QCOMPARE(QDir(folder).entryList(QDir::Hidden | QDir::Files).filter(".tmp-"), QStringList());
 }
 
 void TestOnboardFiles::layersBroughtInStep_data()
