@@ -401,7 +401,9 @@ void TestInstall::uninstallRemovesOnlyItsOwnInstall()
     // Nothing left to remove there.
     const Run again = uninstall(m_userPrefix);
     QVERIFY(again.exitCode != 0);
-    QVERIFY2(again.out.contains("Nothing was installed into " + QFile::encodeName(m_userPrefix)), again.out.constData());
+    // CMake breaks a long message into lines.
+    QVERIFY2(again.out.simplified().contains("Nothing was installed into " + QFile::encodeName(m_userPrefix)),
+             again.out.constData());
 
     // The tests' own install comes off the same way, and every list is as
     // it was before the tests.

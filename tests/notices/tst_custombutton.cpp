@@ -57,15 +57,18 @@ private:
 void TestCustomButton::initTestCase()
 {
     QVERIFY(dir.isValid());
-    // The selected twin is found from the first "." of the path.
-    QVERIFY2(!dir.path().contains(QLatin1Char('.')), qPrintable(dir.path()));
+    // The selected twin is found from the first "." of the path: named from
+    // the working folder, the icon's path has no "." before its own, in
+    // whatever folder the temporary files are (a TMPDIR from mktemp holds
+    // one).
+    QVERIFY(QDir::setCurrent(dir.path()));
     QImage def(40, 40, QImage::Format_RGB32);
     def.fill(iconDef);
     QImage sel(40, 40, QImage::Format_RGB32);
     sel.fill(iconSel);
-    defPath = dir.filePath(QStringLiteral("testDef.png"));
+    defPath = QStringLiteral("testDef.png");
     QVERIFY(def.save(defPath));
-    QVERIFY(sel.save(dir.filePath(QStringLiteral("testSel.png"))));
+    QVERIFY(sel.save(QStringLiteral("testSel.png")));
 }
 
 void TestCustomButton::defaults()
