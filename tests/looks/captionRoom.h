@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/CaptionElide.h"
+#include "widgets/CbNotice.h"
 #include "widgets/CustomButton.h"
 #include "widgets/TextMoveWidget.h"
 #include "widgets/WrapCheckBox.h"
@@ -180,6 +181,9 @@ private:
     {
         if (qobject_cast<TextMoveWidget *>(w))
             return QRect();
+        // A toast is drawn whole inside its box, which must then be seen whole.
+        if (qobject_cast<CbNotice *>(w))
+            return w->rect();
         if (auto *custom = qobject_cast<CustomButton *>(w)) {
             const QFontMetrics fm(custom->captionFont());
             const QRect box = custom->captionRect();
@@ -221,6 +225,8 @@ private:
             clip.text = label->text();
         else if (auto *button = qobject_cast<QAbstractButton *>(covered))
             clip.text = button->text();
+        else if (auto *notice = qobject_cast<CbNotice *>(covered))
+            clip.text = notice->getNoticeText();
         clip.needed = needed;
         clip.room = room;
         clip.why = why;
@@ -349,6 +355,9 @@ private:
                 judge(clips, label, top, text, label->font(), qRound((r.width() - indent) / scale),
                       qRound(r.height() / scale), label->wordWrap());
             }
+        } else if (auto *notice = qobject_cast<CbNotice *>(w)) {
+            // A toast wraps its text inside its box.
+            judge(clips, notice, top, notice->getNoticeText(), notice->font(), notice->width(), notice->height(), true);
         } else if (auto *custom = qobject_cast<CustomButton *>(w)) {
             const QRect r = custom->captionRect();
             judge(clips, custom, top, custom->shownCaption(), custom->captionFont(), r.width());

@@ -3,15 +3,32 @@
 #include "config/DDataManager.h"
 #include "device/HidBackend.h"
 #include "eventWaits.h"
+#include "platform/FakeLowLevelInputSource.h"
+#include "tourQuestions.h"
 #include "tests/emulator/HidEmuBackend.h"
+#include "tests/emulator/HidEmuDevice.h"
 #include "tests/emulator/HidEmuDeviceNotifier.h"
 #include "ui/firmware/DFirmwareUpgrade.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/DSaveFailureNotice.h"
+#include "ui/mainwidget/DeviceAccessTip.h"
+#include "ui/mainwidget/homePage/DHomePage.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
+#include "widgets/ArrowWidget.h"
+#include "widgets/CbLastingNotice.h"
+#include "widgets/DSaveOutcome.h"
+#include "widgets/DTipInfoDia.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -123,6 +140,85 @@ public:
     // Lets the window take in what a step did: its layouts done and drawn.
     static void settle() { settleEvents(); }
 
+    // A button of that name under root that a user could click now.
+    static bool clickShown(QWidget *root, const QString &name)
+    {
+        for (auto *button : root->findChildren<QAbstractButton *>(name)) {
+            if (button->isVisible() && button->isEnabled()) {
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                settle();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The shown key cap under root that matches.
+    static SoftKeyboardButCustom *capWhere(QWidget *root, const std::function<bool(SoftKeyboardButCustom *)> &match)
+    {
+        if (root) {
+            for (auto *cap : root->findChildren<SoftKeyboardButCustom *>())
+                if (cap->isVisible() && match(cap))
+                    return cap;
+        }
+        return nullptr;
+    }
+
+    static SoftKeyboardButCustom *capOf(QWidget *root, const QString &caption)
+    {
+        return capWhere(root, [&](SoftKeyboardButCustom *cap) { return cap->text() == caption; });
+    }
+
+    static bool clickCap(SoftKeyboardButCustom *cap)
+    {
+        if (!cap)
+            return false;
+        QTest::mouseClick(cap, Qt::LeftButton, {}, cap->rect().center());
+        settle();
+        return true;
+    }
+
+    static bool clickCap(QWidget *root, const QString &caption) { return clickCap(capOf(root, caption)); }
+
+    // The cap of a key by its code: an on-board cap shows the function its
+    // layer gives the key, none in a new configuration.
+    static bool clickKey(QWidget *root, int keyDec)
+    {
+        return clickCap(capWhere(root, [&](SoftKeyboardButCustom *cap) { return cap->getKeyDec() == keyDec; }));
+    }
+
+    // The pop-up a menu button opened: the shown arrow bubble.
+    static ArrowWidget *shownPopup()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *popup = qobject_cast<ArrowWidget *>(top); popup && popup->isVisible())
+                return popup;
+        }
+        return nullptr;
+    }
+
+    static void closePopup()
+    {
+        if (ArrowWidget *popup = shownPopup())
+            popup->hide();
+        settle();
+    }
+
+    // The bubble a widget shows while the pointer is over it.
+    static void visitBubble(QWidget *over, const QString &stop, const Visitor &visit)
+    {
+        if (!over)
+            return;
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(over, &enter);
+        settle();
+        if (ArrowWidget *popup = shownPopup())
+            visit(stop, popup);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(over, &leave);
+        closePopup();
+    }
+
     // Every stop of the tour, in the order a user would reach them.
     void walk(const Visitor &visit)
     {
@@ -142,6 +238,49 @@ public:
         click(QStringLiteral("pushButton_Home"));
         walkSettings(visit);
         walkUpgrade(visit);
+    }
+
+    // What the pages show once the user has made something in them (a
+    // macro with events, keys with functions, a second profile, another
+    // on-board configuration), their pop-up menus, prompts and questions,
+    // and the notices they give. What it makes it takes away again, the way
+    // a user would, so that a later walk starts as this one did.
+    void walkFurther(const Visitor &visit)
+    {
+        TourQuestions questions([&](QWidget *box) { visit(QStringLiteral("question"), box); });
+        walkHomeNotices(visit);
+        walkMacroContent(visit);
+        walkKeyboardContent(visit, questions);
+        walkOnboardContent(visit);
+        walkMouseContent(visit);
+        walkMacroRemoval(visit);
+        walkSettingsContent(visit);
+        // An upgrade that failed, as the dialog tells it.
+        if (DUpdateFirmwareDia *dialog = openUpgrade()) {
+            dialog->onUpgradeFirmwareFailed();
+            settle();
+            visit(QStringLiteral("upgrade failed"), dialog);
+            dialog->close();
+            settle();
+        }
+    }
+
+    // Every device plugged in again while this user may open none of them:
+    // the home page and the device page say "not connected" and give the
+    // fix. Then the devices are plugged in once more as they were. Slow (the
+    // window reads the devices twice); once is enough for a language.
+    void walkWithoutDevices(const Visitor &visit)
+    {
+        if (replugAll(true)
+            && QTest::qWaitFor([this] { return page()->findChild<DeviceAccessTip *>()->isShowingDenial(); }, 10000)) {
+            click(QStringLiteral("pushButton_Home"));
+            visit(QStringLiteral("home, devices refused"), window.get());
+            click(QStringLiteral("pushButton_Device"));
+            visit(QStringLiteral("device page, devices refused"), window.get());
+        }
+        replugAll(false);
+        settle();
+        click(QStringLiteral("pushButton_Home"));
     }
 
     void closeDialogs()
@@ -252,6 +391,278 @@ private:
                 visit(QStringLiteral("mouse light ") + QLatin1String(effect).mid(19), w);
         }
         click(QStringLiteral("pushButton_Custom"));
+    }
+
+    // Out, and in once the window has seen them go; false when it did not,
+    // or did not show them again where they may be opened.
+    bool replugAll(bool refused)
+    {
+        for (int n = 0; n < backend.deviceCount(); ++n) {
+            backend.device(n)->setRefuseOpen(refused);
+            backend.device(n)->unplug();
+        }
+        DeviceAccessTip *tip = page()->findChild<DeviceAccessTip *>();
+        if (!QTest::qWaitFor([this, tip] { return page()->getHidList().isEmpty() && !tip->isShowingDenial(); }, 10000))
+            return false;
+        for (int n = 0; n < backend.deviceCount(); ++n)
+            backend.device(n)->plug();
+        return refused
+               || QTest::qWaitFor([this] { return page()->getDeviceItems().size() == backend.deviceCount(); }, 10000);
+    }
+
+    // A refused device's fix beside the devices that opened, and a notice
+    // that stays until closed over a toast, both with long texts.
+    void walkHomeNotices(const Visitor &visit)
+    {
+        QWidget *w = window.get();
+        click(QStringLiteral("pushButton_Home"));
+        const QStringList refused{QStringLiteral("/dev/hidraw7")};
+        window->homePage()->setAccessDeniedPaths(refused);
+        settle();
+        visit(QStringLiteral("home access tip"), w);
+        window->homePage()->setAccessDeniedPaths({});
+        if (auto *told = w->findChild<DSaveFailureNotice *>()) {
+            const QString kept = QStringLiteral("/home/user/.local/share/zandroMacro.xml");
+            told->tellUntilSeen(DSaveOutcome::setAsideText(kept, kept + QStringLiteral(".bad-1")));
+            told->tell(DSaveOutcome::partlySavedText());
+            settle();
+            visit(QStringLiteral("home notice kept until closed"), w);
+            told->lastingNotice()->closeNotice();
+            settle();
+        }
+    }
+
+    DMacroPage *macroPage() const { return window->macroPage(); }
+
+    // A macro made with the page's "+", a key and a mouse button inserted,
+    // an event of each chosen, its menu and the rename it offers.
+    void walkMacroContent(const Visitor &visit)
+    {
+        QWidget *w = window.get();
+        click(QStringLiteral("pushButton_Macro"));
+        DMacroPage *macros = macroPage();
+        if (macros->macroRows().isEmpty() && clickShown(macros, QStringLiteral("pushButton_Add")))
+            visit(QStringLiteral("macro made"), w);
+        if (macros->macroRows().isEmpty())
+            return;
+        QTest::mouseClick(macros->macroRows().first(), Qt::LeftButton, {}, QPoint(20, 10));
+        settle();
+        // A key and the left button recorded: pressed while the record
+        // button is on, as a user records them.
+        if (macros->eventRowsInOrder().isEmpty()) {
+            if (QWidget *record = find(QStringLiteral("frame_Record"))) {
+                FakeLowLevelInputSource input;
+                LowLevelInputSource::setCurrent(&input);
+                QTest::mousePress(record, Qt::LeftButton, {}, record->rect().center());
+                settle();
+                visit(QStringLiteral("macro recording"), w);
+                input.injectKey(0x41, 0);
+                input.injectKey(0x41, 0x80);
+                input.injectMouse(513, QPoint(5, 5));
+                input.injectMouse(514, QPoint(5, 5));
+                settle();
+                QTest::mousePress(record, Qt::LeftButton, {}, record->rect().center());
+                settle();
+                LowLevelInputSource::setCurrent(nullptr);
+            }
+        }
+        // The first event (a key's) and the last (a mouse button's).
+        const QList<DCatchKeyAndMouseItem *> events = macros->eventRowsInOrder();
+        if (!events.isEmpty()) {
+            for (DCatchKeyAndMouseItem *event : {events.first(), events.last()}) {
+                QTest::mousePress(event, Qt::LeftButton);
+                settle();
+                visit(QStringLiteral("macro event %1 chosen").arg(events.indexOf(event) + 1), w);
+            }
+        }
+        DMacroListItem *row = macros->macroRows().first();
+        if (clickShown(row, QStringLiteral("pushButton_MacroOperate"))) {
+            if (ArrowWidget *popup = shownPopup())
+                visit(QStringLiteral("macro menu"), popup);
+            if (chooseEntry(QStringLiteral("label_ModifyNanme"))) {
+                visit(QStringLiteral("macro renaming"), w);
+                row->onCancelNameClicked();
+                settle();
+            }
+            closePopup();
+        }
+    }
+
+    // The macro made above deleted from its menu; the toast says so.
+    void walkMacroRemoval(const Visitor &visit)
+    {
+        click(QStringLiteral("pushButton_Macro"));
+        for (DMacroListItem *row : macroPage()->macroRows()) {
+            if (clickShown(row, QStringLiteral("pushButton_MacroOperate"))
+                && chooseEntry(QStringLiteral("label_Delete"))) {
+                visit(QStringLiteral("macro deleted"), window.get());
+                break;
+            }
+        }
+        closePopup();
+    }
+
+    // Clicks the entry of that name in the shown pop-up menu.
+    static bool chooseEntry(const QString &name)
+    {
+        ArrowWidget *popup = shownPopup();
+        QWidget *entry = popup ? popup->findChild<QWidget *>(name) : nullptr;
+        if (!entry || !entry->isVisible())
+            return false;
+        QTest::mouseClick(entry, Qt::LeftButton, {}, entry->rect().center());
+        settle();
+        return true;
+    }
+
+    // Gives the key of that code and caption a function from the left
+    // panel's page of that name, as chosen on it, and saves it.
+    bool assignKey(int keyDec, const QString &caption, const QString &function, const QString &choice = QString())
+    {
+        QMetaObject::invokeMethod(page(), "onKeyboardClicked", Q_ARG(int, keyDec), Q_ARG(QString, caption));
+        settle();
+        if (!click(function))
+            return false;
+        if (!choice.isEmpty())
+            clickShown(page(), choice);
+        return clickShown(page(), QStringLiteral("pushButton_OK"));
+    }
+
+    // Keys with functions (the longest a key can show), the assigned-keys
+    // list and a key's bubble listing them; the light prompt on leaving a
+    // changed effect; a second profile and its menu; the question that
+    // resets the profile, answered yes, which takes the functions away.
+    void walkKeyboardContent(const Visitor &visit, TourQuestions &questions)
+    {
+        QWidget *w = window.get();
+        click(QStringLiteral("pushButton_Device"));
+        selectDevice(0);
+        click(QStringLiteral("pushButton_Custom"));
+        assignKey(4, QStringLiteral("A"), QStringLiteral("toolButton_Macro"),
+                  QStringLiteral("radioButton_playWhellKeyPress"));
+        assignKey(22, QStringLiteral("S"), QStringLiteral("toolButton_Mouse"), QStringLiteral("radioButton_Return"));
+        assignKey(7, QStringLiteral("D"), QStringLiteral("toolButton_Disable"));
+        if (click(QStringLiteral("pushButton_CustomList")))
+            visit(QStringLiteral("keyboard tab CustomList with keys"), w);
+        // The bubble of a key with a long name.
+        for (keyboardButCustom *cap : page()->findChildren<keyboardButCustom *>()) {
+            if (cap->isVisible() && cap->getKeyDec() == 42)
+                visitBubble(cap, QStringLiteral("keyboard key view, a key's bubble"), visit);
+        }
+
+        click(QStringLiteral("pushButton_Led"));
+        click(QStringLiteral("pushButton_KeyboardLed"));
+        click(QStringLiteral("toolButton_Neon"));
+        {
+            QObject waiting;
+            TourQuestions::whenShown<DTipInfoDia>(&waiting, [&](DTipInfoDia *prompt) {
+                visit(QStringLiteral("keyboard light save prompt"), prompt);
+                clickShown(prompt, QStringLiteral("pushButton_Discard"));
+            });
+            click(QStringLiteral("pushButton_Home"));
+        }
+        click(QStringLiteral("pushButton_Device"));
+        selectDevice(0);
+
+        click(QStringLiteral("pushButton_Custom"));
+        if (auto *profile = find<QLabel>(QStringLiteral("label_currentProfileName"))) {
+            QTest::mouseClick(profile, Qt::LeftButton, {}, QPoint(5, 5));
+            settle();
+            if (clickShown(page(), QStringLiteral("pushButton_Add")))
+                visit(QStringLiteral("keyboard profile list of two"), w);
+            // The menu of the row just added.
+            const auto menus = page()->findChildren<QAbstractButton *>(QStringLiteral("pushButton_ProfileOperate"));
+            if (!menus.isEmpty() && menus.last()->isVisible()) {
+                QTest::mouseClick(menus.last(), Qt::LeftButton, {}, menus.last()->rect().center());
+                settle();
+                if (ArrowWidget *popup = shownPopup())
+                    visit(QStringLiteral("keyboard profile menu"), popup);
+                if (chooseEntry(QStringLiteral("label_Delete")))
+                    visit(QStringLiteral("keyboard profile deleted"), w);
+                closePopup();
+            }
+        }
+        click(QStringLiteral("pushButton_Custom"));
+        click(QStringLiteral("pushButton_Performance"));
+        questions.answerYes();
+        clickShown(page(), QStringLiteral("pushButton_Restore"));
+        settle();
+    }
+
+    // The on-board editor as a user works in it: each left-panel page with
+    // a key of the Default layer chosen, the two "•••" menus, a new
+    // configuration renamed, given an FN1 key, then deleted.
+    void walkOnboardContent(const Visitor &visit)
+    {
+        QWidget *w = window.get();
+        click(QStringLiteral("pushButton_Custom"));
+        if (!click(QStringLiteral("pushButton_OnboardMode")))
+            return;
+        click(QStringLiteral("pushButton_Default"));
+        clickKey(page()->findChild<DOnboardPage *>(), 4);
+        for (const QString &name : keyFunctionButtons()) {
+            if (click(name))
+                visit(QStringLiteral("keyboard on-board key function ") + name.mid(11), w);
+        }
+        if (clickShown(page(), QStringLiteral("pushButton_OnboardConfigMoreOperate"))) {
+            if (ArrowWidget *popup = shownPopup())
+                visit(QStringLiteral("keyboard on-board layouts menu"), popup);
+            closePopup();
+        }
+        if (clickShown(page(), QStringLiteral("pushButton_OnboardMoreOperate"))) {
+            if (ArrowWidget *popup = shownPopup())
+                visit(QStringLiteral("keyboard on-board configurations menu"), popup);
+            if (chooseEntry(QStringLiteral("label_CreateNew"))) {
+                visit(QStringLiteral("keyboard on-board configuration made"), w);
+                if (clickShown(page(), QStringLiteral("pushButton_OnboardMoreOperate"))
+                    && chooseEntry(QStringLiteral("label_ModifyNanme"))) {
+                    visit(QStringLiteral("keyboard on-board renaming"), w);
+                    click(QStringLiteral("pushButton_OnboardCancel"));
+                }
+                clickKey(page()->findChild<DOnboardPage *>(), 4);
+                if (click(QStringLiteral("pushButton_Fn1Key")))
+                    visit(QStringLiteral("keyboard on-board FN1 key set"), w);
+                if (clickShown(page(), QStringLiteral("pushButton_OnboardMoreOperate"))
+                    && chooseEntry(QStringLiteral("label_Delete")))
+                    visit(QStringLiteral("keyboard on-board configuration deleted"), w);
+            }
+            closePopup();
+        }
+        click(QStringLiteral("pushButton_AppMode"));
+    }
+
+    // The devices' firmware versions a double click on the logo lists.
+    void walkSettingsContent(const Visitor &visit)
+    {
+        click(QStringLiteral("pushButton_Home"));
+        click(QStringLiteral("pushButton_Setting"));
+        auto *settings = window->findChild<DSettingsDia *>();
+        if (!settings)
+            return;
+        // The logo takes double clicks half a second after the dialog opens;
+        // the tour does not wait for that.
+        QMetaObject::invokeMethod(settings, "onInstallEventFilterOpen");
+        if (auto *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"))) {
+            QObject waiting;
+            TourQuestions::whenShown<DFirwareInfoShow>(&waiting, [&](DFirwareInfoShow *list) {
+                visit(QStringLiteral("firmware list"), list);
+                list->close();
+            });
+            QTest::mouseDClick(logo, Qt::LeftButton, {}, logo->rect().center());
+            settle();
+        }
+        settings->close();
+        settle();
+    }
+
+    // The DPI levels with X and Y apart.
+    void walkMouseContent(const Visitor &visit)
+    {
+        selectDevice(1);
+        click(QStringLiteral("pushButton_Custom"));
+        if (click(QStringLiteral("pushButton_MouseDpiConfig")) && click(QStringLiteral("checkBox_EnableXY"))) {
+            visit(QStringLiteral("mouse tab MouseDpiConfig, X and Y apart"), window.get());
+            click(QStringLiteral("checkBox_EnableXY"));
+        }
     }
 
     void walkSettings(const Visitor &visit)

@@ -42,6 +42,20 @@ namespace {
 
 const char *const kThemes[] = {"Black", "Light", "Blue", "Pink"};
 
+const char *const kReachedOnlyByDoing[] = {
+    "macro insert mouse event", "macro property mouse event",
+    "home access tip", "home notice kept until closed",
+    "macro made", "macro recording", "macro event 1 chosen", "macro event 4 chosen", "macro menu", "macro renaming",
+    "macro deleted",
+    "keyboard tab CustomList with keys", "keyboard key view, a key's bubble", "keyboard light save prompt",
+    "keyboard profile list of two", "keyboard profile menu", "keyboard profile deleted", "question",
+    "keyboard on-board key function Default", "keyboard on-board key function Macro",
+    "keyboard on-board key function CombinationKey", "keyboard on-board layouts menu",
+    "keyboard on-board configurations menu", "keyboard on-board configuration made", "keyboard on-board renaming",
+    "keyboard on-board FN1 key set", "keyboard on-board configuration deleted",
+    "mouse tab MouseDpiConfig, X and Y apart", "firmware list", "upgrade failed",
+    "home, devices refused", "device page, devices refused"};
+
 // The languages to look at: all that ship, unless CAPTION_LANGUAGES names a few.
 QStringList languages()
 {
@@ -86,7 +100,7 @@ void TestCaptionRoom::everyCaptionFits()
             QVERIFY(QMetaObject::invokeMethod(tour.window.get(), "onChangAppTheme", Q_ARG(int, theme)));
             PageTour::settle();
         }
-        tour.walk([&](const QString &stop, QWidget *shown) {
+        const PageTour::Visitor look = [&](const QString &stop, QWidget *shown) {
             stops.insert(stop);
             // The custom lighting list as Custom is chosen: its rows in
             // a place of their own, three of them to be read.
@@ -108,12 +122,21 @@ void TestCaptionRoom::everyCaptionFits()
                              .arg(clip.room)
                              .arg(clip.why);
             }
-        });
+        };
+        tour.walk(look);
+        // The themes differ in their colours only: what the user makes is
+        // looked at in a dark and a light one, the pages without devices
+        // (slow: the devices are read twice more) in one.
+        if (theme < 2)
+            tour.walkFurther(look);
+        if (theme == 1)
+            tour.walkWithoutDevices(look);
     }
     QCoreApplication::removeTranslator(&translator);
-    // Panels shown only on a choice are looked at too: a walk that no
-    // longer reaches them would pass whatever their captions do.
-    for (const char *shown : {"macro insert mouse event", "macro property mouse event"})
+    // Panels shown only on a choice, and what the pages show once the user
+    // has made something in them, are looked at too: a walk that no longer
+    // reaches them would pass whatever their captions do.
+    for (const char *shown : kReachedOnlyByDoing)
         QVERIFY2(stops.contains(QLatin1String(shown)), shown);
     if (!table.isEmpty()) {
         table.prepend(QStringLiteral("language | theme | stop | widget | class | caption | needed > room | fault"));

@@ -148,72 +148,6 @@ void writeMacros(const QString &path)
                    .toUtf8());
 }
 
-// A button of that name under root that a user could click now.
-bool clickShown(QWidget *root, const QString &name)
-{
-    for (auto *button : root->findChildren<QAbstractButton *>(name)) {
-        if (button->isVisible() && button->isEnabled()) {
-            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-            PageTour::settle();
-            return true;
-        }
-    }
-    return false;
-}
-
-// The shown key cap of that caption under root.
-SoftKeyboardButCustom *capOf(QWidget *root, const QString &caption)
-{
-    if (root) {
-        for (auto *cap : root->findChildren<SoftKeyboardButCustom *>())
-            if (cap->isVisible() && cap->text() == caption)
-                return cap;
-    }
-    return nullptr;
-}
-
-bool clickCap(QWidget *root, const QString &caption)
-{
-    SoftKeyboardButCustom *cap = capOf(root, caption);
-    if (!cap)
-        return false;
-    QTest::mouseClick(cap, Qt::LeftButton, {}, cap->rect().center());
-    PageTour::settle();
-    return true;
-}
-
-// The pop-up a menu button opened: the shown arrow bubble.
-ArrowWidget *shownPopup()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *popup = qobject_cast<ArrowWidget *>(top); popup && popup->isVisible())
-            return popup;
-    }
-    return nullptr;
-}
-
-void closePopup()
-{
-    if (ArrowWidget *popup = shownPopup())
-        popup->hide();
-    PageTour::settle();
-}
-
-// The bubble a widget shows while the pointer is over it.
-void visitBubble(QWidget *over, const QString &stop, const PageTour::Visitor &visit)
-{
-    if (!over)
-        return;
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(over, &enter);
-    PageTour::settle();
-    if (ArrowWidget *popup = shownPopup())
-        visit(stop, popup);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(over, &leave);
-    closePopup();
-}
-
 // Stops the tour of every page does not make: what a page shows once the
 // user has made something in it (a macro with a key, a second profile, a
 // key with a function), the pop-up menus and the prompts.
@@ -247,10 +181,10 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
             PageTour::settle();
             visit(QStringLiteral("macro with events"), window);
         }
-        if (clickShown(macros->macroRows().first(), QStringLiteral("pushButton_MacroOperate"))) {
-            if (ArrowWidget *popup = shownPopup())
+        if (PageTour::clickShown(macros->macroRows().first(), QStringLiteral("pushButton_MacroOperate"))) {
+            if (ArrowWidget *popup = PageTour::shownPopup())
                 visit(QStringLiteral("macro menu"), popup);
-            closePopup();
+            PageTour::closePopup();
         }
     }
 
@@ -260,7 +194,7 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
     tour.click(QStringLiteral("pushButton_Custom"));
     QMetaObject::invokeMethod(page, "onKeyboardClicked", Q_ARG(int, 4), Q_ARG(QString, QStringLiteral("A")));
     PageTour::settle();
-    if (tour.click(QStringLiteral("toolButton_Disable")) && clickShown(page, QStringLiteral("pushButton_OK"))
+    if (tour.click(QStringLiteral("toolButton_Disable")) && PageTour::clickShown(page, QStringLiteral("pushButton_OK"))
         && tour.click(QStringLiteral("pushButton_CustomList")))
         visit(QStringLiteral("keyboard tab CustomList with a key"), window);
 
@@ -268,11 +202,11 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
     for (keyboardButCustom *cap : page->findChildren<keyboardButCustom *>())
         if (!key && cap->isVisible())
             key = cap;
-    visitBubble(key, QStringLiteral("keyboard key view, a key's bubble"), visit);
+    PageTour::visitBubble(key, QStringLiteral("keyboard key view, a key's bubble"), visit);
 
     // A key combination being typed marks its keys on the soft keyboard.
     if (tour.click(QStringLiteral("toolButton_CombinationKey"))) {
-        if (SoftKeyboardButCustom *cap = capOf(page->findChild<DSoftKeyboardPage *>(), QStringLiteral("Q"))) {
+        if (SoftKeyboardButCustom *cap = PageTour::capOf(page->findChild<DSoftKeyboardPage *>(), QStringLiteral("Q"))) {
             cap->setSelectStatus(1);
             PageTour::settle();
             visit(QStringLiteral("keyboard key function CombinationKey, a key chosen"), window);
@@ -293,35 +227,35 @@ void walkFurther(PageTour &tour, const PageTour::Visitor &visit)
     if (auto *profile = tour.find<QLabel>(QStringLiteral("label_currentProfileName"))) {
         QTest::mouseClick(profile, Qt::LeftButton, {}, QPoint(5, 5));
         PageTour::settle();
-        if (clickShown(page, QStringLiteral("pushButton_Add")))
+        if (PageTour::clickShown(page, QStringLiteral("pushButton_Add")))
             visit(QStringLiteral("keyboard profile list of two"), window);
-        if (clickShown(page, QStringLiteral("pushButton_ProfileOperate"))) {
-            if (ArrowWidget *popup = shownPopup())
+        if (PageTour::clickShown(page, QStringLiteral("pushButton_ProfileOperate"))) {
+            if (ArrowWidget *popup = PageTour::shownPopup())
                 visit(QStringLiteral("keyboard profile menu"), popup);
-            closePopup();
+            PageTour::closePopup();
         }
         if (tour.click(QStringLiteral("pushButton_OnboardMode"))) {
-            if (clickCap(page->findChild<DOnboardPage *>(), QStringLiteral("Esc")))
+            if (PageTour::clickCap(page->findChild<DOnboardPage *>(), QStringLiteral("Esc")))
                 visit(QStringLiteral("keyboard on-board view, a key chosen"), window);
-            visitBubble(capOf(page->findChild<DOnboardPage *>(), QStringLiteral("Q")),
+            PageTour::visitBubble(PageTour::capOf(page->findChild<DOnboardPage *>(), QStringLiteral("Q")),
                         QStringLiteral("keyboard on-board view, a key's bubble"), visit);
             for (const auto &menu : {std::make_pair("pushButton_OnboardMoreOperate", "configurations"),
                                      std::make_pair("pushButton_OnboardConfigMoreOperate", "layouts")}) {
-                if (clickShown(page, QLatin1String(menu.first))) {
-                    if (ArrowWidget *popup = shownPopup())
+                if (PageTour::clickShown(page, QLatin1String(menu.first))) {
+                    if (ArrowWidget *popup = PageTour::shownPopup())
                         visit(QStringLiteral("keyboard on-board %1 menu").arg(QLatin1String(menu.second)), popup);
-                    closePopup();
+                    PageTour::closePopup();
                 }
             }
             if (auto *explain = tour.find(QStringLiteral("toolButton_Explain")); explain && explain->isVisible()) {
                 QEvent enter(QEvent::Enter);
                 QApplication::sendEvent(explain, &enter);
                 PageTour::settle();
-                if (ArrowWidget *popup = shownPopup())
+                if (ArrowWidget *popup = PageTour::shownPopup())
                     visit(QStringLiteral("keyboard on-board explanation"), popup);
                 QEvent leave(QEvent::Leave);
                 QApplication::sendEvent(explain, &leave);
-                closePopup();
+                PageTour::closePopup();
             }
             tour.click(QStringLiteral("pushButton_AppMode"));
         }
