@@ -65,6 +65,7 @@ private slots:
     void listProfileSwitchMissingTarget();
     void listCaptionElided_data();
     void listCaptionElided();
+    void listFunctionShownAsItStands();
     void listRowClickRebuildsSafely();
     void choicePages_data();
     void choicePages();
@@ -334,6 +335,28 @@ void TestKeyPages::listCaptionElided()
     } else {
         QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
         QCOMPARE(key->toolTip(), caption);
+    }
+}
+
+// A key's function is shown as it stands however long, a text or a
+// program's path: clipped at the row's edge, never shortened, no tip.
+void TestKeyPages::listFunctionShownAsItStands()
+{
+    const QString text = QStringLiteral("a text far longer than any row of the list is wide");
+    const QString program = QStringLiteral("/opt/some/where/deep/below/a/long/folder/program");
+    KeyPageFixture f;
+    f.addItem("30", "1", "6", text.toUtf8().constData());
+    f.addItem("31", "2", "8", program.toUtf8().constData());
+    DCustomEventListPage page;
+    page.loadCustomEventList(&f.xml, f.profilePath, 1, keyNames());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(rowTexts(page), QStringList({"1|" + text, "2|" + program}));
+    for (auto *row : page.getCustomEventWidget()->findChildren<DCustomEventListItem *>()) {
+        auto *function = row->findChild<QLabel *>("label_CustomEvent");
+        QVERIFY(QFontMetrics(function->font()).horizontalAdvance(function->text()) > function->width());
+        QVERIFY(function->toolTip().isEmpty());
+        QVERIFY(!function->findChild<CaptionElide *>());
     }
 }
 

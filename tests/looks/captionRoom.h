@@ -337,6 +337,12 @@ private:
         // A scrolling caption moves to show what does not fit.
         if (qobject_cast<TextMoveWidget *>(w))
             return;
+        // The assigned-keys list shows a key's function as it stands,
+        // however long (a text, a program's path), clipped at its row's
+        // edge; its key caption is judged as any other.
+        if (w->objectName() == QLatin1String("label_CustomEvent") && w->parentWidget()
+            && w->parentWidget()->objectName() == QLatin1String("frame_Right"))
+            return;
         w->ensurePolished();
         auto *elide = w->findChild<CaptionElide *>(QString(), Qt::FindDirectChildrenOnly);
         if (elide && qobject_cast<QPushButton *>(w)) {

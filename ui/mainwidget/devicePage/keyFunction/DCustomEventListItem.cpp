@@ -50,10 +50,6 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
     m_labelCustomEvent = new QLabel(m_frameRight);
     m_labelCustomEvent->setObjectName(QStringLiteral("label_CustomEvent"));
     right->addWidget(m_labelCustomEvent);
-    // Every row of the list has the same fixed width, which the longer
-    // functions ("Macro:" with a play mode, the mouse side keys) overrun in
-    // every language: they are cut short as drawn, the whole text in the tip.
-    CaptionElide::attach(m_labelCustomEvent);
 
     row->addWidget(m_frameLeft);
     row->addWidget(m_frameRight);
