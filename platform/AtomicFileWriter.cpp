@@ -456,12 +456,12 @@ void keepUnfinished(Journal journal, std::vector<QByteArray> files, std::vector<
     unfinishedCount = int(unfinished().size());
 }
 
-// True when a group this process keeps has one of files among its own.
-bool heldBehindUnfinished(const std::vector<QByteArray> &files)
+// True when a group this process keeps is tied to files.
+bool tiedToUnfinished(const std::vector<QByteArray> &files)
 {
     const std::lock_guard<std::mutex> lock(unfinishedMutex);
-    return std::any_of(unfinished().begin(), unfinished().end(),
-                       [&](const Unfinished &group) { return sharesAFile(group.files, files); });
+    const std::vector<bool> tied = groupsTiedTo(files);
+    return std::find(tied.begin(), tied.end(), true) != tied.end();
 }
 
 // What became of a journal found with finishCutGroups.
@@ -645,7 +645,7 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
     }
     // Behind an older group that waits for a rename over one of its files:
     // made now, these renames would be undone when that group is finished.
-    if (outcome == Outcome::Finished && !steps.empty() && heldBehindUnfinished(ends)) {
+    if (outcome == Outcome::Finished && !steps.empty() && tiedToUnfinished(ends)) {
         qWarning().noquote() << QStringLiteral("A group save cut short waits behind an older one that could not be "
                                                "finished; kept for the next start: %1")
                                     .arg(QFile::decodeName(path));
@@ -852,15 +852,12 @@ bool AtomicFileWriter::isPending(const QString &path)
 {
     if (unfinishedCount.load() == 0)
         return false;
-    const QByteArray target = QFile::encodeName(replacedPath(path));
-    const std::lock_guard<std::mutex> lock(unfinishedMutex);
-    const std::vector<bool> tied = groupsTiedTo({target});
-    return std::find(tied.begin(), tied.end(), true) != tied.end();
+    return tiedToUnfinished({QFile::encodeName(replacedPath(path))});
 }
 
 bool AtomicFileWriter::finishPending(const QString &path, QString *error)
 {
-    if (!isPending(path))
+    if (unfinishedCount.load() == 0)
         return true;
     QString unnamed;
     return finishUnfinished({QFile::encodeName(replacedPath(path))}, error ? error : &unnamed);
