@@ -1,4 +1,5 @@
 #include "app/CommandLineOptions.h"
+#include "app/DataFolderInUse.h"
 #include "config/iniSettingsFormat.h"
 #include "app/DAppllication.h"
 #include "config/DDataManager.h"
@@ -8,6 +9,7 @@
 #include "platform/DetachedProcess.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FileSizeSignal.h"
+#include "platform/FolderMaker.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/windowsUtilities.h"
 #include "tests/emulator/HidEmuBackend.h"
@@ -100,6 +102,17 @@ int main(int argc, char **argv)
         qDebug().noquote() << "--------------- EXE already runing -----------------";
         return -1;
     }
+    // The session's lock cannot see an instance of another session or
+    // computer on the same data folder. Where the folder cannot hold the
+    // lock (it cannot be made or written), the start goes on and tells
+    // what blocks the folder itself.
+    SingleInstanceGuard dataGuard = SingleInstanceGuard::atPath(DataFolderInUse::lockPath(appData));
+    const QString folderProblem = FolderMaker::make(appData);
+    if (folderProblem.isEmpty() && !dataGuard.tryAcquire() && dataGuard.problem().isEmpty())
+        return DataFolderInUse::tell(argc, argv, appData);
+    if (!dataGuard.isHeld())
+        qWarning().noquote() << "The data folder is used without its lock:"
+                             << (folderProblem.isEmpty() ? dataGuard.problem() : folderProblem);
 
     if (windowsVersionCode() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -119,7 +132,8 @@ int main(int argc, char **argv)
             result = app.exec();
     }
     if (result == 123) {
-        // The new instance must find the guard free.
+        // The new instance must find the guards free.
+        dataGuard.release();
         guard.release();
         DetachedProcess::start(program, {QStringLiteral("reopen")});
     }

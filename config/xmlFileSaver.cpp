@@ -84,8 +84,8 @@ bool xmlFileSaver::saveGroup(const std::vector<std::pair<QString, const TiXmlDoc
             inPlace->clear();
         return false;
     }
-    // Part of the group is on disk; the rest waits beside its files for the
-    // writer's next save of them or the next start.
+    // Part of the group is on disk; the rest waits beside its files until
+    // this process next reads or saves one of them, else the next start.
     const QStringList waiting = pathsOf(files, size_t(replaced), files.size());
     qWarning().noquote() << QStringLiteral("-------------- *** XML save cut short [%1]: %2 *** --------------")
                                 .arg(waiting.join(QStringLiteral(", ")), error);

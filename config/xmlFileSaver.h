@@ -25,8 +25,8 @@ public:
     // (AtomicFileWriter::writeGroup), renamed in the order given. Files
     // whose text is already on disk are left out. A failure is reported
     // for every file of the group; but when a rename failed after the
-    // first, only for the files whose new text waits beside them for the
-    // next start (xmlSaveWatch::recordUnfinished). inPlace (when given)
+    // first, only for the files whose new text waits beside them
+    // (xmlSaveWatch::recordUnfinished). inPlace (when given)
     // gets the paths whose file now holds its document.
     static bool saveGroup(const std::vector<std::pair<QString, const TiXmlDocument *>> &documents,
                           QStringList *inPlace = nullptr);

@@ -39,18 +39,23 @@ std::map<QString, OpenBatch> &openBatches()
     return batches;
 }
 
+} // namespace
+
 // A group save cut short by a failed rename still owes renames over the
 // files of its group: they are made before the store reads any of those
 // files, so that what is read, and any change computed from it, is what
 // stays (made later, they would land over that change, or leave it made
 // from the group's older files). Where they fail again, the store reads
 // what the disk holds, and the save of such a change fails.
-void finishOwedRenames(const QString &file)
+bool xmlSaveBatch::finishOwedRenames(const QString &file, QString *failed, QString *reason)
 {
-    AtomicFileWriter::finishPending(file);
+    QString error;
+    if (AtomicFileWriter::finishPending(file, &error, failed))
+        return true;
+    if (reason)
+        *reason = error.section(QStringLiteral(": "), -1);
+    return false;
 }
-
-} // namespace
 
 xmlSaveBatch::xmlSaveBatch(const std::string &path)
     : m_file(QFile::decodeName(QByteArray::fromStdString(path)))

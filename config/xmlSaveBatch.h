@@ -43,6 +43,14 @@ public:
     static bool save(const std::shared_ptr<TiXmlDocument> &document, const QString &file);
     static void drop(const QString &file);
 
+    // Makes the renames a group save cut short still owes over file and
+    // the files it is tied to, as the store does before it reads one of
+    // them. False when they fail again: what is on disk is then not what
+    // the user's last change left, and must not be passed on (exported,
+    // sent to a device). failed gets the file whose rename failed, reason
+    // the system's reason.
+    static bool finishOwedRenames(const QString &file, QString *failed = nullptr, QString *reason = nullptr);
+
 private:
     QString m_file;
     bool m_outermost = true;

@@ -24,14 +24,21 @@ QString &lastFailureReason()
 }
 
 // The last group save cut by a failed rename: kept until the next such
-// save, whatever fails in between, so that it is still told.
+// save, whatever fails in between, so that the action's toast still says
+// part was saved.
 struct Unfinished
 {
-    QStringList files;
-    QString reason;
     unsigned long long number = 0;
-    bool taken = false;
 };
+
+// Saves that failed whole and are not told yet; the newest of them when
+// nothing takes them (a program without a window).
+constexpr int kMostFailuresKept = 32;
+QList<xmlSaveWatch::Failure> &failuresToTell()
+{
+    static QList<xmlSaveWatch::Failure> list;
+    return list;
+}
 
 Unfinished &lastUnfinishedGroup()
 {
@@ -77,30 +84,26 @@ void xmlSaveWatch::claim() const
 void xmlSaveWatch::record(const QString &path, const QString &reason)
 {
     QMutexLocker locker(&listenerMutex);
+    QList<Failure> &list = failuresToTell();
+    list.append({path, reason.section(QStringLiteral(": "), -1)});
+    if (list.size() > kMostFailuresKept)
+        list.removeFirst();
     recordLocked(path, reason);
 }
 
 void xmlSaveWatch::recordUnfinished(const QStringList &paths, const QString &reason)
 {
     QMutexLocker locker(&listenerMutex);
-    Unfinished &group = lastUnfinishedGroup();
-    group.files = paths;
-    group.reason = reason.section(QStringLiteral(": "), -1);
-    group.number = failures.load() + 1;
-    group.taken = false;
+    lastUnfinishedGroup().number = failures.load() + 1;
     recordLocked(paths.value(0), reason);
 }
 
-QStringList xmlSaveWatch::takeUnfinished(QString *reason)
+QList<xmlSaveWatch::Failure> xmlSaveWatch::takeFailures()
 {
     QMutexLocker locker(&listenerMutex);
-    Unfinished &group = lastUnfinishedGroup();
-    if (group.taken)
-        return QStringList();
-    group.taken = true;
-    if (reason)
-        *reason = group.reason;
-    return group.files;
+    QList<Failure> taken;
+    taken.swap(failuresToTell());
+    return taken;
 }
 
 bool xmlSaveWatch::unfinishedUnclaimed()

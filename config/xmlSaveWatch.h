@@ -30,18 +30,24 @@ public:
     // reason.
     static void record(const QString &path, const QString &reason = QString());
     // A group save whose rename failed after its first: paths are the files
-    // it left as they were, their new text waiting beside them for the
-    // writer's next save of them or the next start.
+    // it left as they were, their new text waiting beside them
+    // (AtomicFileWriter::owedGroups tells what still waits).
     static void recordUnfinished(const QStringList &paths, const QString &reason);
     // The reason of the last failure recorded, as the system words it ("No
     // space left on device"); empty when none was given.
     static QString lastReason();
-    // The files the last such group save left unfinished, the first time
-    // it is asked for, also when other failures came after it; else empty.
-    // reason (when given) gets its reason, as lastReason words it.
-    static QStringList takeUnfinished(QString *reason = nullptr);
     // The last such group save is among the failures no watch has claimed.
     static bool unfinishedUnclaimed();
+
+    // A save that failed whole, its reason as lastReason words it.
+    struct Failure
+    {
+        QString path;
+        QString reason;
+    };
+    // The saves that failed whole since the last call, oldest first (the
+    // newest few when many came), for telling the user why.
+    static QList<Failure> takeFailures();
 
     // Failures that no watch has claimed yet; claimAll marks them told.
     static bool hasUnclaimed();

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -349,13 +350,38 @@ struct Unfinished
     Journal journal;
     std::vector<QByteArray> files; // every file of the group, renamed already or not
     std::vector<Prepared> rest;
-    QString failedWith; // the reason the last try failed, logged once
+    QString failedWith; // the last try's error, logged once
+    // The system's reason the group could not be finished; empty for one
+    // that only waits behind an older group.
+    QString reason;
+    AtomicFileWriter::OwedGroup::Cause cause = AtomicFileWriter::OwedGroup::Cause::Save;
 };
 
 std::mutex unfinishedMutex;
 // How many groups wait: a store read asks at every call, nearly always
 // of none.
 std::atomic<int> unfinishedCount{0};
+
+std::mutex listenerMutex;
+std::function<void()> &owedListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+
+// Called after unfinishedMutex is let go: a listener may ask owedGroups().
+void tellOwedChanged()
+{
+    const std::lock_guard<std::mutex> lock(listenerMutex);
+    if (owedListener())
+        owedListener()();
+}
+
+// "rename x: Operation not permitted": the system's own words.
+QString reasonOf(const QString &error)
+{
+    return error.section(QStringLiteral(": "), -1);
+}
 
 std::vector<Unfinished> &unfinished()
 {
@@ -411,10 +437,11 @@ std::vector<bool> groupsTiedTo(std::vector<QByteArray> files)
 
 // Makes the renames this process still owes, oldest group first, for the
 // groups tied to files; false, with error, when one fails again (it and
-// the groups after it wait).
-bool finishUnfinished(const std::vector<QByteArray> &files, QString *error)
+// the groups after it wait). failed (when given) gets the file whose
+// rename failed.
+bool finishUnfinished(const std::vector<QByteArray> &files, QString *error, QString *failed = nullptr)
 {
-    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    std::unique_lock<std::mutex> lock(unfinishedMutex);
     std::vector<Unfinished> &groups = unfinished();
     const std::vector<bool> tied = groupsTiedTo(files);
     std::vector<bool> done(groups.size(), false);
@@ -427,6 +454,8 @@ bool finishUnfinished(const std::vector<QByteArray> &files, QString *error)
             ok = renameIntoPlace(group.rest.front(), error);
             if (ok)
                 group.rest.erase(group.rest.begin());
+            else if (failed)
+                *failed = QFile::decodeName(group.rest.front().named);
         }
         if (!ok) {
             // Tried at every read of its files: told once a reason.
@@ -441,19 +470,30 @@ bool finishUnfinished(const std::vector<QByteArray> &files, QString *error)
         closeJournal(group.journal);
         done[n] = true;
     }
+    bool changed = false;
     for (size_t n = groups.size(); n-- > 0;) {
-        if (done[n])
+        if (done[n]) {
             groups.erase(groups.begin() + long(n));
+            changed = true;
+        }
     }
     unfinishedCount = int(groups.size());
+    lock.unlock();
+    if (changed)
+        tellOwedChanged();
     return ok;
 }
 
-void keepUnfinished(Journal journal, std::vector<QByteArray> files, std::vector<Prepared> rest)
+void keepUnfinished(Journal journal, std::vector<QByteArray> files, std::vector<Prepared> rest,
+                    AtomicFileWriter::OwedGroup::Cause cause, const QString &error)
 {
-    const std::lock_guard<std::mutex> lock(unfinishedMutex);
-    unfinished().push_back({std::move(journal), std::move(files), std::move(rest), QString()});
-    unfinishedCount = int(unfinished().size());
+    {
+        const std::lock_guard<std::mutex> lock(unfinishedMutex);
+        unfinished().push_back(
+            {std::move(journal), std::move(files), std::move(rest), error, error.isEmpty() ? QString() : reasonOf(error), cause});
+        unfinishedCount = int(unfinished().size());
+    }
+    tellOwedChanged();
 }
 
 // True when a group this process keeps is tied to files.
@@ -590,7 +630,7 @@ QByteArray readJournal(int fd, qint64 size)
 // process's sweep leaves them alone, and whatever reads or saves one of
 // its files next makes the rest first.
 void holdAsUnfinished(Journal journal, std::vector<QByteArray> files, const std::vector<Step> &steps,
-                      QStringList *waiting)
+                      QStringList *waiting, const QString &error = QString())
 {
     std::vector<Prepared> rest;
     for (const Step &step : steps) {
@@ -598,7 +638,8 @@ void holdAsUnfinished(Journal journal, std::vector<QByteArray> files, const std:
         Prepared prepared{step.target, step.target, step.temporary, holdTemporary(step.temporary)};
         rest.push_back(prepared);
     }
-    keepUnfinished(std::move(journal), std::move(files), std::move(rest));
+    keepUnfinished(std::move(journal), std::move(files), std::move(rest), AtomicFileWriter::OwedGroup::Cause::Start,
+                   error);
 }
 
 // Finishes the group of the journal at path when its writer is gone.
@@ -647,18 +688,19 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
     // made now, these renames would be undone when that group is finished.
     if (outcome == Outcome::Finished && !steps.empty() && tiedToUnfinished(ends)) {
         qWarning().noquote() << QStringLiteral("A group save cut short waits behind an older one that could not be "
-                                               "finished; kept for the next start: %1")
+                                               "finished; kept until that one is: %1")
                                     .arg(QFile::decodeName(path));
         holdAsUnfinished({path, fd}, ends, steps, waiting);
         return Outcome::Kept;
     }
     for (size_t n = 0; outcome == Outcome::Finished && n < steps.size(); ++n) {
         if (::rename(steps[n].temporary.constData(), steps[n].target.constData()) != 0) {
-            qWarning().noquote() << QStringLiteral("A group save cut short could not be finished, %1 not renamed (%2); "
-                                                   "kept for the next start: %3")
-                                        .arg(QFile::decodeName(steps[n].target),
-                                             QString::fromLocal8Bit(std::strerror(errno)), QFile::decodeName(path));
-            holdAsUnfinished({path, fd}, ends, std::vector<Step>(steps.begin() + long(n), steps.end()), waiting);
+            const QString error = QStringLiteral("rename %1: %2").arg(QFile::decodeName(baseOf(steps[n].target)),
+                                                                      QString::fromLocal8Bit(std::strerror(errno)));
+            qWarning().noquote() << QStringLiteral("A group save cut short could not be finished (%1); kept until a "
+                                                   "read or save of its files, or the next start, finishes it: %2")
+                                        .arg(error, QFile::decodeName(path));
+            holdAsUnfinished({path, fd}, ends, std::vector<Step>(steps.begin() + long(n), steps.end()), waiting, error);
             return Outcome::Kept;
         }
         syncFolder(steps[n].target);
@@ -796,14 +838,15 @@ bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error
         return false;
     }
     // Some files are new already: the rest stay with the journal, to be
-    // renamed by this process's next save of them or by the next start.
+    // renamed before this process next reads or saves a file of the group,
+    // else by the next start.
     std::vector<Prepared> rest(prepared.begin() + long(done), prepared.end());
     QStringList names;
     for (const Prepared &file : rest)
         names << QFile::decodeName(file.target);
     qWarning().noquote() << QStringLiteral("A group save was cut short (%1): %2 wait beside their files, recorded in %3")
                                 .arg(*error, names.join(QStringLiteral(", ")), QFile::decodeName(journal.path));
-    keepUnfinished(std::move(journal), targetsOf(prepared), std::move(rest));
+    keepUnfinished(std::move(journal), targetsOf(prepared), std::move(rest), OwedGroup::Cause::Save, *error);
     return false;
 }
 
@@ -836,16 +879,19 @@ bool AtomicFileWriter::isTemporaryName(const QString &fileName, const QString &n
 
 void AtomicFileWriter::letGoOfUnfinished()
 {
-    const std::lock_guard<std::mutex> lock(unfinishedMutex);
-    for (Unfinished &group : unfinished()) {
-        for (const Prepared &file : group.rest) {
-            if (file.holder >= 0)
-                ::close(file.holder);
+    {
+        const std::lock_guard<std::mutex> lock(unfinishedMutex);
+        for (Unfinished &group : unfinished()) {
+            for (const Prepared &file : group.rest) {
+                if (file.holder >= 0)
+                    ::close(file.holder);
+            }
+            ::close(group.journal.holder);
         }
-        ::close(group.journal.holder);
+        unfinished().clear();
+        unfinishedCount = 0;
     }
-    unfinished().clear();
-    unfinishedCount = 0;
+    tellOwedChanged();
 }
 
 bool AtomicFileWriter::isPending(const QString &path)
@@ -855,12 +901,31 @@ bool AtomicFileWriter::isPending(const QString &path)
     return tiedToUnfinished({QFile::encodeName(replacedPath(path))});
 }
 
-bool AtomicFileWriter::finishPending(const QString &path, QString *error)
+bool AtomicFileWriter::finishPending(const QString &path, QString *error, QString *failed)
 {
     if (unfinishedCount.load() == 0)
         return true;
     QString unnamed;
-    return finishUnfinished({QFile::encodeName(replacedPath(path))}, error ? error : &unnamed);
+    return finishUnfinished({QFile::encodeName(replacedPath(path))}, error ? error : &unnamed, failed);
+}
+
+std::vector<AtomicFileWriter::OwedGroup> AtomicFileWriter::owedGroups()
+{
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    std::vector<OwedGroup> owed;
+    for (const Unfinished &group : unfinished()) {
+        OwedGroup one{QFile::decodeName(group.journal.path), {}, group.reason, group.cause};
+        for (const Prepared &file : group.rest)
+            one.files << QFile::decodeName(file.named);
+        owed.push_back(one);
+    }
+    return owed;
+}
+
+void AtomicFileWriter::setOwedListener(std::function<void()> listener)
+{
+    const std::lock_guard<std::mutex> lock(listenerMutex);
+    owedListener() = std::move(listener);
 }
 
 bool AtomicFileWriter::holds(const QString &path, const QByteArray &bytes)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // The one way the program replaces a file: the new bytes go to a temporary
@@ -53,8 +54,9 @@ public:
     // first. A rename that fails after the first leaves the journal and
     // the temporaries still to rename, locked: this process makes those
     // renames before its next save of any file of the group (a save that
-    // fails when they fail again) or finishPending, else the next start
-    // does.
+    // fails when they fail again) or at finishPending, which the store
+    // calls before it reads one; what this process leaves, the next start
+    // makes.
     static bool writeGroup(const std::vector<File> &files, QString *error = nullptr, int *replaced = nullptr);
     // Finishes the groups a crash or a failed rename cut between their
     // renames, in folder, oldest first: each journal whose writer is gone
@@ -67,8 +69,8 @@ public:
     // shares a file with it (made now, its older content would land over
     // theirs): each is held as writeGroup holds a group it could not
     // finish, journal and temporaries locked, to be finished by this
-    // process's next save or finishPending of any of its files, else the
-    // next start. The temporaries a live writer's journal names are left
+    // process's next save or read (finishPending) of any of its files,
+    // else the next start. The temporaries a live writer's journal names are left
     // to it. Run before the dead temporaries of the folder are cleared,
     // which would take the group's: waiting (when given) gets the
     // temporaries that stay with a journal. How many groups were finished.
@@ -103,8 +105,29 @@ public:
     // them is read, else a change is computed from their older content
     // and the owed renames land beside or over it later. False, with
     // error, when a rename fails again: it and the groups after it wait,
-    // and the next save of one of their files fails.
-    static bool finishPending(const QString &path, QString *error = nullptr);
+    // and the next save of one of their files fails. failed (when given)
+    // gets the file whose rename failed.
+    static bool finishPending(const QString &path, QString *error = nullptr, QString *failed = nullptr);
+
+    // A group this process holds unfinished, as the user is told of it.
+    struct OwedGroup
+    {
+        enum class Cause {
+            Save,  // a rename of this process's own save failed
+            Start, // the start could not finish a group a cut left
+        };
+        QString journal; // tells one group from another
+        QStringList files; // those still to be replaced, as the group names them
+        // The system's reason ("Operation not permitted"); empty for a group
+        // that only waits behind an older one.
+        QString reason;
+        Cause cause;
+    };
+    static std::vector<OwedGroup> owedGroups();
+    // Called whenever a group comes to wait or is finished, on the thread
+    // that did it, with no lock of this class held; it may only post work
+    // elsewhere. Empty to remove.
+    static void setOwedListener(std::function<void()> listener);
 
     // True when name is the name of a temporary that write() makes for a
     // file named fileName (names only, no folders).

@@ -18,6 +18,19 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key)
     path = QStringLiteral("%1/%2-%3.lock").arg(dir, key).arg(::getuid());
 }
 
+SingleInstanceGuard SingleInstanceGuard::atPath(const QString &lockFile)
+{
+    SingleInstanceGuard guard;
+    guard.path = lockFile;
+    return guard;
+}
+
+SingleInstanceGuard::SingleInstanceGuard(SingleInstanceGuard &&other) noexcept
+    : path(std::move(other.path)), m_problem(std::move(other.m_problem)), fd(other.fd)
+{
+    other.fd = -1;
+}
+
 SingleInstanceGuard::~SingleInstanceGuard()
 {
     release();

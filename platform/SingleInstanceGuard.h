@@ -9,7 +9,16 @@
 class SingleInstanceGuard
 {
 public:
+    // The lock file of the user's session (the runtime folder).
     explicit SingleInstanceGuard(const QString &key);
+    // The lock file lockFile, wherever it lies: in a data folder, a lock
+    // that holds for every process that uses the folder, in whatever
+    // session or on whatever computer (a home shared over the network).
+    static SingleInstanceGuard atPath(const QString &lockFile);
+    SingleInstanceGuard(SingleInstanceGuard &&other) noexcept;
+    SingleInstanceGuard(const SingleInstanceGuard &) = delete;
+    SingleInstanceGuard &operator=(const SingleInstanceGuard &) = delete;
+    SingleInstanceGuard &operator=(SingleInstanceGuard &&) = delete;
     ~SingleInstanceGuard();
 
     // True when this process now holds the guard. False when another
@@ -25,6 +34,8 @@ public:
     QString problem() const { return m_problem; }
 
 private:
+    SingleInstanceGuard() = default;
+
     QString path;
     QString m_problem;
     int fd = -1;

@@ -76,6 +76,18 @@ void CbLastingNotice::addText(const QString &text)
     update();
 }
 
+void CbLastingNotice::removeText(const QString &text)
+{
+    if (!m_texts.removeOne(text))
+        return;
+    if (m_texts.isEmpty()) {
+        hide();
+        return;
+    }
+    place();
+    update();
+}
+
 void CbLastingNotice::closeNotice()
 {
     hide();

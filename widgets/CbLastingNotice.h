@@ -22,6 +22,9 @@ public:
     explicit CbLastingNotice(QWidget *owner);
 
     void addText(const QString &text);
+    // Takes back a text that is no longer true; the notice goes with its
+    // last text.
+    void removeText(const QString &text);
     QStringList texts() const { return m_texts; }
     QPushButton *closeButton() const { return m_close; }
 

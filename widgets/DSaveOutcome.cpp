@@ -27,15 +27,57 @@ QString DSaveOutcome::text(const QString &success, const QString &failure)
     return failure.isEmpty() ? failureText() : failure;
 }
 
-QString DSaveOutcome::unfinishedText(const QStringList &paths, const QString &reason)
+namespace {
+
+// The files' names, one folder's, for a told text.
+QString namesOf(const QStringList &paths)
 {
     QStringList names;
     for (const QString &path : paths)
-        names << pathText(QFileInfo(path).fileName());
+        names << DSaveOutcome::pathText(QFileInfo(path).fileName());
+    return names.join(QStringLiteral(", "));
+}
+
+QString folderOf(const QStringList &paths)
+{
+    return DSaveOutcome::pathText(QFileInfo(paths.value(0)).path());
+}
+
+} // namespace
+
+QString DSaveOutcome::unfinishedText(const QStringList &paths, const QString &reason)
+{
+    // The owed renames are made before the store reads any of these files
+    // again, and by the next start.
     const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
-    return tr("Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when "
-              "it next starts.")
-        .arg(names.join(QStringLiteral(", ")), pathText(QFileInfo(paths.value(0)).path()), why);
+    return tr("Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again "
+              "before it next reads or changes these files, and when it next starts.")
+        .arg(namesOf(paths), folderOf(paths), why);
+}
+
+QString DSaveOutcome::unfinishedAtStartText(const QStringList &paths, const QString &reason)
+{
+    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    return tr("A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced "
+              "(%3). The program tries again before it next reads or changes these files, and when it next starts.")
+        .arg(namesOf(paths), folderOf(paths), why);
+}
+
+QString DSaveOutcome::unsavedText(const QStringList &paths, const QString &reason)
+{
+    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    return tr("Could not save the change to %1 in %2: %3.").arg(namesOf(paths), folderOf(paths), why);
+}
+
+QString DSaveOutcome::notPassedOnText(PassedOn action, const QString &path, const QString &reason)
+{
+    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    const QStringList paths{path};
+    if (action == PassedOn::Export)
+        return tr("Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).")
+            .arg(namesOf(paths), folderOf(paths), why);
+    return tr("Nothing was downloaded: the last change is saved only in part, %1 in %2 could not be replaced (%3).")
+        .arg(namesOf(paths), folderOf(paths), why);
 }
 
 QString DSaveOutcome::setAsideText(const QString &path, const QString &asidePath, bool restored,

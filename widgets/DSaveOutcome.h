@@ -23,8 +23,18 @@ public:
     static QString failureText() { return tr("Could not save the change"); }
     static QString partlySavedText() { return tr("Only part of the change was saved"); }
     // A group of files saved in part: paths are those left as they were,
-    // whose new content waits for the next start, for the system's reason.
+    // for the system's reason. Their new content waits beside them.
     static QString unfinishedText(const QStringList &paths, const QString &reason);
+    // The same for a group that a save cut short before this start left,
+    // and that the start could not finish.
+    static QString unfinishedAtStartText(const QStringList &paths, const QString &reason);
+    // Saves that failed whole: the files of one folder, for one reason.
+    static QString unsavedText(const QStringList &paths, const QString &reason);
+    // What the user's last change left is not on disk whole yet (path
+    // could not be replaced, for reason): an action that would pass the
+    // files on is refused.
+    enum class PassedOn { Export, Download };
+    static QString notPassedOnText(PassedOn action, const QString &path, const QString &reason);
     // A file set aside with another that could not be used, as it and its
     // copy.
     struct KeptFile

@@ -384,7 +384,7 @@ void TestGroupJournal::journalFinishedOrLeft_data()
         << QStringList{"else/.mine.xml.tmp-*=newC", "dev/.OnboardDefaultProFile.xml.tmp-*=newD",
                        "dev/.OnboardFN1ProFile.xml.tmp-*=newF", "dev/.zandroOnboardProFile.xml.tmp-group-*"}
         << QStringList{"else/mine.xml=newC", "dev/OnboardDefaultProFile.xml=newD", "dev/OnboardFN1ProFile.xml=newF"}
-        << "kept for the next start";
+        << "kept until a read or save of its files, or the next start, finishes it";
     QTest::newRow("writer killed at its second rename")
         << none << "kill 2" << none << "" << kAllNew << none << finished;
 
@@ -394,13 +394,13 @@ void TestGroupJournal::journalFinishedOrLeft_data()
                                 "dev/.OnboardFN1ProFile.xml.tmp-*=newF", "dev/.zandroOnboardProFile.xml.tmp-group-*"};
     QTest::newRow("writer's second rename fails, and again at the start")
         << none << "fail OnboardDefaultProFile.xml" << none << kDefault << firstOnly << kAllNew
-        << "kept for the next start";
+        << "kept until a read or save of its files, or the next start, finishes it";
     QTest::newRow("a rename fails at the start") << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << none
                                                  << kFn1
                                                  << QStringList{"dev/zandroOnboardProFile.xml=newC",
                                                                 "dev/OnboardDefaultProFile.xml=newD",
                                                                 "-dev/" + kDefaultTemp}
-                                                 << kAllNew + kNoneLeft << "kept for the next start";
+                                                 << kAllNew + kNoneLeft << "kept until a read or save of its files, or the next start, finishes it";
 
     // Two groups of the same files: the later one's content stays,
     // whichever journal's name comes first.
@@ -612,8 +612,10 @@ void TestGroupJournal::storeSavedInPart()
     };
     QVERIFY(xmlSaveBatch::commit({{files[0], xmlDocument("c1")}, {files[1], xmlDocument("d1")}, {files[2], xmlDocument("f1")}}));
     DSaveOutcome::failed(); // nothing unclaimed from before
+    xmlSaveWatch::takeFailures();
     QWidget window;
     DSaveFailureNotice notice(&window);
+    const QString eio = QString::fromLocal8Bit(std::strerror(EIO));
 
     g_failRenameTo = kDefault;
     QVERIFY(!xmlSaveBatch::commit({{files[0], xmlDocument("c2")}, {files[1], xmlDocument("d2")}, {files[2], xmlDocument("f2")}}));
@@ -629,23 +631,25 @@ void TestGroupJournal::storeSavedInPart()
     QCOMPARE(QDir(data.path()).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden).size(), 3);
 
     // Failing still: nothing of the later save is made, and that is what
-    // the user hears.
+    // the user hears, with the reason.
     QVERIFY(!xmlSaveBatch::commit({{files[2], xmlDocument("f3")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
     QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::failureText());
-    QCoreApplication::processEvents();
-    QCOMPARE(notice.lastingNotice()->texts(), QStringList{waiting});
+    const QString notSaved = DSaveOutcome::unsavedText({files[2]}, eio);
+    QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList({waiting, notSaved}));
 
+    // Whole: what the notice said of the group is no longer true.
     g_failRenameTo.clear();
     QVERIFY(xmlSaveBatch::commit({{files[2], xmlDocument("f3")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d2", "f3"}));
     QCOMPARE(QStringList({holds(0), holds(1), holds(2)}), QStringList({"c2", "d2", "f3"}));
     QCOMPARE(DSaveOutcome::text("Saved"), QString("Saved"));
     QCOMPARE(QDir(data.path()).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden), QStringList());
+    QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList{notSaved});
 
     // Told once: with the group whole and its notice closed, a later
     // failure of another file, which no action tells, is told as that
-    // failure alone.
+    // failure alone, with its reason.
     notice.lastingNotice()->closeNotice();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -653,8 +657,10 @@ void TestGroupJournal::storeSavedInPart()
     QVERIFY(toast);
     QVERIFY(!xmlSaveBatch::commit({{data.filePath("gone/zandroMacro.xml"), xmlDocument("m")}}));
     QTRY_COMPARE(toast->getNoticeText(), DSaveOutcome::failureText());
-    QCoreApplication::processEvents();
-    QCOMPARE(notice.lastingNotice()->texts(), QStringList());
+    QTRY_COMPARE(notice.lastingNotice()->texts(),
+                 QStringList{DSaveOutcome::unsavedText({data.filePath("gone/zandroMacro.xml")},
+                                                       QString::fromLocal8Bit(std::strerror(ENOENT)))});
+    QVERIFY(notice.lastingNotice()->isVisible());
 }
 
 // A group saved in part, then, in the same action, a save that fails
@@ -668,6 +674,7 @@ void TestGroupJournal::partSavedToldThoughAnotherSaveFails()
     QVERIFY(xmlSaveBatch::commit({{files[0], xmlDocument("c1")}, {files[1], xmlDocument("d1")}, {files[2], xmlDocument("f1")}}));
     QCoreApplication::processEvents();
     DSaveOutcome::failed();
+    xmlSaveWatch::takeFailures();
     QWidget window;
     DSaveFailureNotice notice(&window);
 
@@ -678,7 +685,9 @@ void TestGroupJournal::partSavedToldThoughAnotherSaveFails()
     QVERIFY(!xmlSaveBatch::commit({{data.filePath("gone/zandroMacro.xml"), xmlDocument("m")}}));
     QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::partlySavedText());
     const QString waiting = DSaveOutcome::unfinishedText({files[1], files[2]}, QString::fromLocal8Bit(std::strerror(EIO)));
-    QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList{waiting});
+    QTRY_COMPARE(notice.lastingNotice()->texts(),
+                 QStringList({waiting, DSaveOutcome::unsavedText({data.filePath("gone/zandroMacro.xml")},
+                                                                 QString::fromLocal8Bit(std::strerror(ENOENT)))}));
     // The next save of the waiting files makes the group whole.
     QVERIFY(xmlSaveBatch::commit({{files[1], xmlDocument("d2")}}));
 }

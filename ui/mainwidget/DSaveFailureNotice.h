@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class CbLastingNotice;
@@ -12,9 +14,10 @@ class QWidget;
 // makes in passing): once the event that caused it has been handled, so
 // that an action's own failure text comes first. Also carries notices that
 // must wait until the window is shown, and the notices the user must not
-// miss (a file of theirs set aside, a setting that could not take effect,
-// the files a group save left as they were), which stay until the user
-// closes them.
+// miss, which stay until the user closes them: a file of theirs set aside,
+// a setting that could not take effect, why a save failed, and the files
+// a group save left as they were, each group told once and taken back
+// once it is whole.
 class DSaveFailureNotice : public QObject
 {
     Q_OBJECT
@@ -36,10 +39,14 @@ protected:
 
 private:
     void checkUnclaimed();
-    void tellUnfinished();
+    void tellFailures();
+    void followOwedGroups();
 
     QWidget *m_window;
     CbNotice *m_notice;
     CbLastingNotice *m_lasting;
     QString m_waiting;
+    // The groups told, by journal, with the text each was told with; a
+    // group told once is not told again, also when its notice was closed.
+    QMap<QString, QString> m_toldGroups;
 };

@@ -2,6 +2,7 @@
 
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
+#include "config/xmlSaveBatch.h"
 #include "config/xmlSaveWatch.h"
 #include "config/xmlStoredFile.h"
 #include "platform/AtomicFileWriter.h"
@@ -82,6 +83,20 @@ xmlSaveBatchGroup DOnboardConfigs::batchFiles(Step step) const
     if (step == Step::Removing)
         return xmlSaveBatchGroup({storePath(ConfigFile), storePath(DefaultLayerFile), storePath(Fn1LayerFile)});
     return xmlSaveBatchGroup({storePath(DefaultLayerFile), storePath(Fn1LayerFile), storePath(ConfigFile)});
+}
+
+bool DOnboardConfigs::readyToPassOn(DSaveOutcome::PassedOn action, const QString &failure)
+{
+    for (int file : {ConfigFile, DefaultLayerFile, Fn1LayerFile}) {
+        QString failed;
+        QString reason;
+        if (!xmlSaveBatch::finishOwedRenames(filePath(file), &failed, &reason)) {
+            toast(failure);
+            tellUntilSeen(DSaveOutcome::notPassedOnText(action, failed, reason));
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string DOnboardConfigs::storePath(int file) const
@@ -400,6 +415,9 @@ QString DOnboardConfigs::exportFileName(const QString &configName)
 void DOnboardConfigs::onProfileExport()
 {
     debugLine("Export");
+    // Asked before the folder is: nothing the user chooses would help.
+    if (!readyToPassOn(DSaveOutcome::PassedOn::Export, DDevicePage::tr("Export profile failed")))
+        return;
     const QString folder =
         DialogProvider::instance()->getExistingDirectory(&m_page, DDevicePage::tr("Save directory"), m_page.m_desktopPath);
     if (folder.isEmpty()) {

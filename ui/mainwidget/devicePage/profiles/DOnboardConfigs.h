@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/xmlSaveBatchGroup.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QMap>
 #include <QObject>
@@ -70,6 +71,11 @@ public:
     // changed ones are written together (all or none) and renamed in the
     // step's order, so an action that changes them writes each once.
     xmlSaveBatchGroup batchFiles(Step step = Step::Adding) const;
+    // True when the three files hold the user's last change whole: the
+    // renames a group save cut short still owes are made first. Else an
+    // action that passes them on (export, download) is refused: failure is
+    // the action's toast, and the user is told which file and why.
+    bool readyToPassOn(DSaveOutcome::PassedOn action, const QString &failure);
 
     // The file of a kind and the path the store takes.
     QString filePath(int file) const;

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/profiles/onboardReports.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
 
@@ -130,7 +131,11 @@ void DOnboardDownload::start()
     if (m_running || !m_page.m_currentHid)
         return;
     qDebug().noquote() << "-------------------------- *** Start Onboard Download *** --------------------------";
-    if (!plan())
+    // What goes to the keyboard is what the files hold: all of the user's
+    // last change, or nothing.
+    if (!m_page.m_onboardConfigs->readyToPassOn(DSaveOutcome::PassedOn::Download,
+                                                DDevicePage::tr("Download config failed, Please try again"))
+        || !plan())
         return;
     m_page.m_form->label_LogMsg->setText(QStringLiteral("Write Start"));
     m_hid = m_page.m_currentHid;
