@@ -1,4 +1,7 @@
 #include "config/DDataManager.h"
+#include "config/xmlSaveBatch.h"
+#include "platform/AtomicFileWriter.h"
+#include "onboard/onboardFileFaults.h"
 #include "onboard/onboardTestSupport.h"
 #include "config/macroItemInfo.h"
 #include "devicepage/devicePageFixture.h"
@@ -7,15 +10,19 @@
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardDownload.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/profiles/onboardReports.h"
 #include "ui_DDevicePage.h"
+#include "widgets/DSaveOutcome.h"
+#include "widgets/ScriptedDialogProvider.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 
 #include <memory>
 
@@ -99,6 +106,7 @@ class TestOnboardDownload : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void eventBytes_data();
     void eventBytes();
@@ -121,6 +129,8 @@ private slots:
     void refusedBeforeAnyReport();
     void unplugEndsAsFailed_data();
     void unplugEndsAsFailed();
+    void passedOnOnlyWhole_data();
+    void passedOnOnlyWhole();
 
 private:
     using Loaded = LoadedPage;
@@ -140,6 +150,13 @@ void TestOnboardDownload::init()
 {
     emptyUserConfig();
     m_xml.CreateXmlFile(m_macroPath.toStdString());
+}
+
+void TestOnboardDownload::cleanup()
+{
+    // A row that failed leaves no group owed to the next.
+    g_failRenameOf.clear();
+    AtomicFileWriter::letGoOfUnfinished();
 }
 
 std::unique_ptr<TestOnboardDownload::Loaded> TestOnboardDownload::load()
@@ -569,6 +586,87 @@ void TestOnboardDownload::unplugEndsAsFailed()
     QVERIFY(!page.m_onboardDownload->isRunning());
     QTest::qWait(300);
     QCOMPARE(onboardWrites(loaded->bench.backend).size(), sentBefore);
+}
+
+void TestOnboardDownload::passedOnOnlyWhole_data()
+{
+    QTest::addColumn<QString>("action"); // "export" or "download"
+    // The FN1 layer's file can still not be replaced when the user acts.
+    QTest::addColumn<bool>("stillFails");
+    for (const char *action : {"export", "download"}) {
+        QTest::addRow("%s, the layer still not replaced", action) << action << true;
+        QTest::addRow("%s, the layer replaced by then", action) << action << false;
+    }
+}
+
+// The FN1 key set while the FN1 layer could not be replaced: the Default
+// layer has it, the FN1 layer's rename is owed. What is exported or sent
+// to the keyboard is the user's last change whole: the owed rename is made
+// first, and where it still fails nothing goes out, and the user hears
+// which file and why.
+void TestOnboardDownload::passedOnOnlyWhole()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, stillFails);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    QSignalSpy told(&page, &DDevicePage::sigTellUser);
+    page.m_onboardLayer = 0;
+    page.m_onboardKeyDec = 57;
+    page.m_onboardKeyCharacter = QStringLiteral("Caps");
+    g_failRenameOf = "OnboardFN1ProFile.xml";
+    page.m_onboardLayouts->setFn1Key();
+    QCOMPARE(noticeText(page), DSaveOutcome::partlySavedText());
+    if (!stillFails)
+        g_failRenameOf.clear();
+    told.clear();
+
+    QTemporaryDir out;
+    ScriptedDialogProvider dialogs;
+    dialogs.answerPath(out.path());
+    QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
+    if (action == "export")
+        page.m_onboardConfigs->onProfileExport();
+    else
+        page.on_toolButton_OnboardDownload_clicked();
+    g_failRenameOf.clear();
+
+    const QString exported = out.path() + "/" + DOnboardConfigs::exportFileName(page.m_onboardConfigs->currentName());
+    if (stillFails) {
+        QCOMPARE(noticeText(page), QString(action == "export" ? "Export profile failed"
+                                                              : "Download config failed, Please try again"));
+        const auto passedOn = action == "export" ? DSaveOutcome::PassedOn::Export : DSaveOutcome::PassedOn::Download;
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(),
+                 DSaveOutcome::notPassedOnText(passedOn, page.m_onboardFilePaths[2],
+                                               QString::fromLocal8Bit(std::strerror(EPERM))));
+        QVERIFY(!QFileInfo::exists(exported));
+        QTest::qWait(200);
+        QVERIFY(onboardWrites(loaded->bench.backend).isEmpty());
+        QVERIFY(page.m_form->toolButton_OnboardDownload->isEnabled());
+        // Once the file can be replaced, the group is finished.
+        QVERIFY(xmlSaveBatch::finishOwedRenames(page.m_onboardFilePaths[2]));
+        return;
+    }
+    QCOMPARE(told.size(), 0);
+    if (action == "export") {
+        QCOMPARE(noticeText(page), QString("Export profile successful"));
+        // The Default layer's configuration, then the FN1 layer's.
+        const xmlInterface::NodeList nodes = m_xml.SelectAllNodes(exported.toStdString());
+        QCOMPARE(int(nodes.size()), 2);
+        for (const auto &node : nodes) {
+            const QStringList items = itemsOf(m_xml, exported, std::stoi(node.first));
+            QVERIFY2(items.contains("57 0 -20"), qPrintable(items.join(", ")));
+        }
+    } else {
+        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.first().first().toBool());
+    }
+    // Whole on disk too, nothing left waiting.
+    for (int file : {1, 2})
+        QVERIFY(itemsOf(m_xml, page.m_onboardFilePaths[file], 1).contains("57 0 -20"));
+    QCOMPARE(QDir(QFileInfo(page.m_onboardFilePaths[0]).path()).entryList(QDir::Hidden | QDir::Files).filter(".tmp-"),
+             QStringList());
 }
 
 QTEST_MAIN(TestOnboardDownload)
