@@ -1,3 +1,4 @@
+#include "app/DataFolderInUse.h"
 #include "config/LogCollectClass.h"
 #include "e2eProgram.h"
 #include "signalMask.h"
@@ -23,6 +24,7 @@ private slots:
     void singleInstance_data();
     void singleInstance();
     void lockFileCannotBeOpened();
+    void dataFolderUsedByOneInstance();
     void noDisplay_data();
     void noDisplay();
     void fileSizeLimit();
@@ -138,6 +140,69 @@ void TestEntry::lockFileCannotBeOpened()
     QVERIFY2(report.isEmpty(), report.constData());
     QCOMPARE(QString::fromLocal8Bit(debug),
              "braxolt: cannot open the lock file " + lock + ": " + QString::fromLocal8Bit(std::strerror(EACCES)) + "\n");
+}
+
+// One home used by two sessions, or by two computers: the second start
+// finds no instance in its own session, yet the data folder is in use. It
+// says so and changes nothing there; once the first has ended it starts.
+void TestEntry::dataFolderUsedByOneInstance()
+{
+    PrivateHome home;
+    QProcess first;
+    startAsUser(first, home);
+    QVERIFY(first.waitForStarted());
+    QVERIFY(waitForLog(home, "--------------------END DMainWidget INIT:", 1));
+    const QString userConfig = home.data.path() + "/braxolt/UserConfig";
+    auto state = [&] {
+        QStringList files;
+        QDirIterator each(userConfig, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (each.hasNext()) {
+            const QString path = each.next();
+            files << path + " " + QString::number(qHash(readWholeFile(path)));
+        }
+        files.sort();
+        return files;
+    };
+    const QStringList before = state();
+    QVERIFY(!before.isEmpty());
+
+    QTemporaryDir otherSession;
+    QProcessEnvironment env = home.desktopEnvironment();
+    env.insert("XDG_RUNTIME_DIR", otherSession.path());
+    env.insert("TMPDIR", otherSession.path());
+    QProcess second;
+    second.setProcessEnvironment(env);
+    ::startAsUser(second, program(), QStringList());
+    QVERIFY(second.waitForStarted());
+    const qint64 secondPid = second.processId();
+    // The user reads why, and closes the box.
+    const QString box = E2eProgram::window({"--all", "--pid", QString::number(secondPid), "--name", "^BRAXOLT$"});
+    QVERIFY2(!box.isEmpty(), second.readAllStandardError().constData());
+    // A key pressed before the box takes keys is lost: again until it goes.
+    for (int tries = 0; tries < 20 && second.state() == QProcess::Running; ++tries) {
+        E2eProgram::run("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
+        second.waitForFinished(1000);
+    }
+    QVERIFY(E2eProgram::hasEnded(second, 20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+    const QByteArray debug = second.readAllStandardError();
+    QVERIFY2(debug.contains(("braxolt: " + DataFolderInUse::text(home.data.path() + "/braxolt")).toLocal8Bit()),
+             debug.constData());
+    const QByteArray report = E2eProgram::sanitizerReport(second.processEnvironment(), secondPid, debug);
+    QVERIFY2(report.isEmpty(), report.constData());
+    QCOMPARE(state(), before);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    const QByteArray quit = E2eProgram::quit(first);
+    QVERIFY2(quit.isEmpty(), quit.constData());
+    QProcess third;
+    third.setProcessEnvironment(env);
+    ::startAsUser(third, program(), QStringList());
+    QVERIFY(third.waitForStarted());
+    QVERIFY(waitForLog(home, "--------------------END DMainWidget INIT:", 2));
+    const QByteArray thirdQuit = E2eProgram::quit(third);
+    QVERIFY2(thirdQuit.isEmpty(), thirdQuit.constData());
 }
 
 void TestEntry::noDisplay_data()
