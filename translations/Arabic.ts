@@ -2030,16 +2030,32 @@
         <translation>تعذّر حفظ %1 في %2: %3</translation>
     </message>
     <message>
-        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
-        <translation>حُفظ جزء من التغيير فقط: تعذّر استبدال %1 في %2 (%3). سيحاول البرنامج مرة أخرى عند تشغيله التالي.</translation>
-    </message>
-    <message>
         <source>Only part of the change was saved</source>
         <translation>حُفظ جزء من التغيير فقط</translation>
     </message>
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>تعذّرت قراءة %1 في %2. حُفظ باسم %3 في المجلد نفسه، لكن تعذّرت كتابة الإعدادات الافتراضية هناك: %4.</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>حُفظ جزء من التغيير فقط: تعذّر استبدال %1 في %2 (%3). سيحاول البرنامج مرة أخرى قبل أن يقرأ هذه الملفات أو يغيّرها في المرة التالية، وعند تشغيله التالي.</translation>
+    </message>
+    <message>
+        <source>A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>تعذّر إكمال تغيير حُفظ جزء منه فقط في تشغيل سابق: تعذّر استبدال %1 في %2 (%3). سيحاول البرنامج مرة أخرى قبل أن يقرأ هذه الملفات أو يغيّرها في المرة التالية، وعند تشغيله التالي.</translation>
+    </message>
+    <message>
+        <source>Could not save the change to %1 in %2: %3.</source>
+        <translation>تعذّر حفظ التغيير في %1 في %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>لم يُصدَّر شيء: التغيير الأخير محفوظ جزئيًا فقط، تعذّر استبدال %1 في %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>لم يُنزَّل شيء: التغيير الأخير محفوظ جزئيًا فقط، تعذّر استبدال %1 في %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2216,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>فشلت الترقية</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderInUse</name>
+    <message>
+        <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
+        <translation>%1 قيد التشغيل بالفعل باستخدام مجلد البيانات %2، في جلسة أخرى أو على حاسوب آخر. أغلقه هناك، ثم شغّله هنا مرة أخرى.</translation>
     </message>
 </context>
 <context>

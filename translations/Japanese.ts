@@ -2030,16 +2030,32 @@
         <translation>%1 を %2 に保存できませんでした: %3</translation>
     </message>
     <message>
-        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
-        <translation>変更の一部だけが保存されました: %2 の %1 を置き換えられませんでした (%3)。次回の起動時にもう一度試みます。</translation>
-    </message>
-    <message>
         <source>Only part of the change was saved</source>
         <translation>変更の一部だけが保存されました</translation>
     </message>
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>%2 の %1 を読み取れませんでした。同じフォルダーに %3 として保管しましたが、既定値を書き込めませんでした: %4。</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>変更の一部だけが保存されました: %2 の %1 を置き換えられませんでした (%3)。次にこれらのファイルを読み込むか変更する前と、次回の起動時にもう一度試みます。</translation>
+    </message>
+    <message>
+        <source>A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>以前の実行で一部だけ保存された変更を完了できませんでした: %2 の %1 を置き換えられませんでした (%3)。次にこれらのファイルを読み込むか変更する前と、次回の起動時にもう一度試みます。</translation>
+    </message>
+    <message>
+        <source>Could not save the change to %1 in %2: %3.</source>
+        <translation>%2 の %1 への変更を保存できませんでした: %3。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>何もエクスポートされませんでした: 最後の変更は一部しか保存されていません。%2 の %1 を置き換えられませんでした (%3)。</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>何もダウンロードされませんでした: 最後の変更は一部しか保存されていません。%2 の %1 を置き換えられませんでした (%3)。</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2216,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>アップグレードに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderInUse</name>
+    <message>
+        <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
+        <translation>%1 は別のセッションまたは別のコンピューターで、データフォルダー %2 を使ってすでに実行中です。そちらで閉じてから、ここでもう一度起動してください。</translation>
     </message>
 </context>
 <context>

@@ -2030,16 +2030,32 @@
         <translation>%1을(를) %2에 저장할 수 없습니다: %3</translation>
     </message>
     <message>
-        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
-        <translation>변경 내용의 일부만 저장되었습니다: %2의 %1을(를) 바꿀 수 없습니다(%3). 다음에 프로그램을 시작할 때 다시 시도합니다.</translation>
-    </message>
-    <message>
         <source>Only part of the change was saved</source>
         <translation>변경 내용의 일부만 저장되었습니다</translation>
     </message>
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>%2의 %1을(를) 읽을 수 없습니다. 같은 폴더에 %3(으)로 보관했지만 기본값을 쓸 수 없었습니다: %4.</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>변경 내용의 일부만 저장되었습니다: %2의 %1을(를) 바꿀 수 없습니다(%3). 다음에 이 파일들을 읽거나 바꾸기 전에, 그리고 다음에 프로그램을 시작할 때 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>이전 실행에서 일부만 저장된 변경을 마칠 수 없습니다: %2의 %1을(를) 바꿀 수 없습니다(%3). 다음에 이 파일들을 읽거나 바꾸기 전에, 그리고 다음에 프로그램을 시작할 때 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>Could not save the change to %1 in %2: %3.</source>
+        <translation>%2의 %1에 변경 내용을 저장할 수 없습니다: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>아무것도 내보내지 않았습니다: 마지막 변경 내용이 일부만 저장되었습니다. %2의 %1을(를) 바꿀 수 없습니다(%3).</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>아무것도 다운로드하지 않았습니다: 마지막 변경 내용이 일부만 저장되었습니다. %2의 %1을(를) 바꿀 수 없습니다(%3).</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2216,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>업그레이드 실패</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderInUse</name>
+    <message>
+        <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
+        <translation>%1이(가) 다른 세션이나 다른 컴퓨터에서 데이터 폴더 %2(으)로 이미 실행 중입니다. 그곳에서 닫은 다음 여기서 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>

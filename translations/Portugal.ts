@@ -2030,16 +2030,32 @@
         <translation>Não foi possível guardar %1 em %2: %3</translation>
     </message>
     <message>
-        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
-        <translation>Só parte da alteração foi guardada: não foi possível substituir %1 em %2 (%3). O programa tenta de novo no próximo arranque.</translation>
-    </message>
-    <message>
         <source>Only part of the change was saved</source>
         <translation>Só parte da alteração foi guardada</translation>
     </message>
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>Não foi possível ler %1 em %2. Ele foi guardado como %3 na mesma pasta, mas não foi possível gravar os padrões ali: %4.</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>Só parte da alteração foi guardada: não foi possível substituir %1 em %2 (%3). O programa tenta de novo antes de voltar a ler ou alterar estes ficheiros, e no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>Não foi possível concluir uma alteração que uma execução anterior guardou só em parte: não foi possível substituir %1 em %2 (%3). O programa tenta de novo antes de voltar a ler ou alterar estes ficheiros, e no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>Could not save the change to %1 in %2: %3.</source>
+        <translation>Não foi possível guardar a alteração em %1 em %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>Nada foi exportado: a última alteração só foi guardada em parte, não foi possível substituir %1 em %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>Nada foi transferido: a última alteração só foi guardada em parte, não foi possível substituir %1 em %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2216,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>Falha na atualização</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderInUse</name>
+    <message>
+        <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
+        <translation>%1 já está em execução com a pasta de dados %2, noutra sessão ou noutro computador. Feche-o lá e depois inicie-o aqui de novo.</translation>
     </message>
 </context>
 <context>

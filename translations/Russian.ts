@@ -2030,16 +2030,32 @@
         <translation>Не удалось сохранить %1 в %2: %3</translation>
     </message>
     <message>
-        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
-        <translation>Сохранена только часть изменения: не удалось заменить %1 в %2 (%3). Программа повторит попытку при следующем запуске.</translation>
-    </message>
-    <message>
         <source>Only part of the change was saved</source>
         <translation>Сохранена только часть изменения</translation>
     </message>
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>Не удалось прочитать %1 в %2. Файл сохранён как %3 в той же папке, но записать туда значения по умолчанию не удалось: %4.</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>Сохранена только часть изменения: не удалось заменить %1 в %2 (%3). Программа повторит попытку перед тем, как снова прочитать или изменить эти файлы, и при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>Не удалось завершить изменение, которое прошлый запуск сохранил лишь частично: не удалось заменить %1 в %2 (%3). Программа повторит попытку перед тем, как снова прочитать или изменить эти файлы, и при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Could not save the change to %1 in %2: %3.</source>
+        <translation>Не удалось сохранить изменение в %1 в %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>Ничего не экспортировано: последнее изменение сохранено лишь частично, не удалось заменить %1 в %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>Ничего не загружено: последнее изменение сохранено лишь частично, не удалось заменить %1 в %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2216,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>Сбой обновления</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderInUse</name>
+    <message>
+        <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
+        <translation>%1 уже запущена с папкой данных %2 в другом сеансе или на другом компьютере. Закройте её там, затем запустите здесь снова.</translation>
     </message>
 </context>
 <context>

@@ -2030,16 +2030,32 @@
         <translation>No se pudo guardar %1 en %2: %3</translation>
     </message>
     <message>
-        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
-        <translation>Solo se guardó parte del cambio: no se pudo reemplazar %1 en %2 (%3). El programa lo intentará de nuevo la próxima vez que se inicie.</translation>
-    </message>
-    <message>
         <source>Only part of the change was saved</source>
         <translation>Solo se guardó parte del cambio</translation>
     </message>
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>No se pudo leer %1 en %2. Se guardó como %3 en la misma carpeta, pero no se pudieron escribir allí los valores predeterminados: %4.</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>Solo se guardó parte del cambio: no se pudo reemplazar %1 en %2 (%3). El programa lo intentará de nuevo antes de volver a leer o cambiar estos archivos, y la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>No se pudo completar un cambio que una ejecución anterior guardó solo en parte: no se pudo reemplazar %1 en %2 (%3). El programa lo intentará de nuevo antes de volver a leer o cambiar estos archivos, y la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>Could not save the change to %1 in %2: %3.</source>
+        <translation>No se pudo guardar el cambio en %1 en %2: %3.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>No se exportó nada: el último cambio solo se guardó en parte, no se pudo reemplazar %1 en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>No se descargó nada: el último cambio solo se guardó en parte, no se pudo reemplazar %1 en %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2216,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>Error en la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderInUse</name>
+    <message>
+        <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
+        <translation>%1 ya se está ejecutando con la carpeta de datos %2, en otra sesión o en otro equipo. Ciérrelo allí y vuelva a iniciarlo aquí.</translation>
     </message>
 </context>
 <context>

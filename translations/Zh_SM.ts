@@ -2030,16 +2030,32 @@
         <translation>无法将 %1 保存到 %2：%3</translation>
     </message>
     <message>
-        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
-        <translation>更改仅保存了一部分：无法替换 %2 中的 %1（%3）。程序将在下次启动时重试。</translation>
-    </message>
-    <message>
         <source>Only part of the change was saved</source>
         <translation>更改仅保存了一部分</translation>
     </message>
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>无法读取 %2 中的 %1。已在同一文件夹中另存为 %3，但无法在该处写入默认设置：%4。</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>更改仅保存了一部分：无法替换 %2 中的 %1（%3）。程序将在下次读取或更改这些文件之前以及下次启动时重试。</translation>
+    </message>
+    <message>
+        <source>A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>无法完成先前运行中仅保存了一部分的更改：无法替换 %2 中的 %1（%3）。程序将在下次读取或更改这些文件之前以及下次启动时重试。</translation>
+    </message>
+    <message>
+        <source>Could not save the change to %1 in %2: %3.</source>
+        <translation>无法将更改保存到 %2 中的 %1：%3。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>未导出任何内容：上一次更改仅保存了一部分，无法替换 %2 中的 %1（%3）。</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>未下载任何内容：上一次更改仅保存了一部分，无法替换 %2 中的 %1（%3）。</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2216,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>升级失败</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderInUse</name>
+    <message>
+        <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
+        <translation>%1 已在另一个会话或另一台计算机上使用数据文件夹 %2 运行。请先在那里将其关闭，然后再在此处重新启动。</translation>
     </message>
 </context>
 <context>

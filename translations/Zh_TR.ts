@@ -2030,16 +2030,32 @@
         <translation>無法將 %1 儲存到 %2：%3</translation>
     </message>
     <message>
-        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again when it next starts.</source>
-        <translation>變更僅儲存了一部分：無法取代 %2 中的 %1（%3）。程式將在下次啟動時重試。</translation>
-    </message>
-    <message>
         <source>Only part of the change was saved</source>
         <translation>變更僅儲存了一部分</translation>
     </message>
     <message>
         <source>%1 in %2 could not be read. It was kept as %3 in the same folder, but the defaults could not be written there: %4.</source>
         <translation>無法讀取 %2 中的 %1。已在同一資料夾中另存為 %3，但無法在該處寫入預設設定：%4。</translation>
+    </message>
+    <message>
+        <source>Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>變更僅儲存了一部分：無法取代 %2 中的 %1（%3）。程式將在下次讀取或變更這些檔案之前以及下次啟動時重試。</translation>
+    </message>
+    <message>
+        <source>A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</source>
+        <translation>無法完成先前執行中僅儲存了一部分的變更：無法取代 %2 中的 %1（%3）。程式將在下次讀取或變更這些檔案之前以及下次啟動時重試。</translation>
+    </message>
+    <message>
+        <source>Could not save the change to %1 in %2: %3.</source>
+        <translation>無法將變更儲存到 %2 中的 %1：%3。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>未匯出任何內容：上一次變更僅儲存了一部分，無法取代 %2 中的 %1（%3）。</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
+        <translation>未下載任何內容：上一次變更僅儲存了一部分，無法取代 %2 中的 %1（%3）。</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2216,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>升級失敗</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderInUse</name>
+    <message>
+        <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
+        <translation>%1 已在另一個工作階段或另一台電腦上使用資料夾 %2 執行。請先在那裡將其關閉，然後再於此處重新啟動。</translation>
     </message>
 </context>
 <context>
