@@ -1,5 +1,7 @@
 #include "config/xmlStoredFile.h"
 
+#include "platform/AtomicFileWriter.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +46,10 @@ bool xmlStoredFile::setAside(const QString &path, QString *asidePath)
 xmlStoredFile::Check xmlStoredFile::check(const QString &path, const char *rootName)
 {
     Check result;
+    // A file whose newer content waits beside it (a group save cut short)
+    // is judged by what stays: set aside now, the older file would be
+    // replaced by defaults over that content.
+    AtomicFileWriter::finishPending(path);
     if (!exists(path))
         return result;
     xmlFileCache::Verdict verdict = xmlFileCache::Verdict::Usable;

@@ -6,6 +6,7 @@
 #include "config/xmlSaveBatch.h"
 #include "config/xmlSaveLeftovers.h"
 #include "config/xmlSaveWatch.h"
+#include "config/xmlStoredFile.h"
 #include "platform/AtomicFileWriter.h"
 #include "testFile.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
@@ -115,6 +116,7 @@ private slots:
     void keptDescriptorsNotInherited_data();
     void keptDescriptorsNotInherited();
     void unrelatedJournalFinishedAtOnce();
+    void damagedFileJudgedByWhatStays();
     void startThatCannotFinishToldOnce_data();
     void startThatCannotFinishToldOnce();
 
@@ -263,6 +265,20 @@ void TestOwedGroups::unrelatedJournalFinishedAtOnce()
     QCOMPARE(waiting, QStringList());
     QCOMPARE(QStringList({onDisk(other + "/" + kDefault), onDisk(other + "/" + kFn1)}), QStringList({"d2", "f2"}));
     QCOMPARE(leftoversIn(other), QStringList());
+}
+
+// A layer damaged on disk while the group that replaces it waits: the
+// check at a device load judges the content that stays, and sets nothing
+// aside (the defaults would then be written over the group's content).
+void TestOwedGroups::damagedFileJudgedByWhatStays()
+{
+    const Case c;
+    layChain(c, 1);
+    QVERIFY(writeWholeFile(c.path(kFn1), "not a profile"));
+    const xmlStoredFile::Check check = xmlStoredFile::check(c.path(kFn1), "Parameters");
+    QCOMPARE(int(check.state), int(xmlStoredFile::State::Usable));
+    QCOMPARE(onDisk(c.path(kFn1)), QString("f1"));
+    QCOMPARE(QDir(c.dev).entryList({"*.bad-*"}, QDir::Files), QStringList());
 }
 
 void TestOwedGroups::startThatCannotFinishToldOnce_data()
