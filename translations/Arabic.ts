@@ -2046,10 +2046,6 @@
         <translation>تعذّر إكمال تغيير حُفظ جزء منه فقط في تشغيل سابق: تعذّر استبدال %1 في %2 (%3). سيحاول البرنامج مرة أخرى قبل أن يقرأ هذه الملفات أو يغيّرها في المرة التالية، وعند تشغيله التالي.</translation>
     </message>
     <message>
-        <source>Could not save the change to %1 in %2: %3.</source>
-        <translation>تعذّر حفظ التغيير في %1 في %2: %3.</translation>
-    </message>
-    <message>
         <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
         <translation>لم يُصدَّر شيء: التغيير الأخير محفوظ جزئيًا فقط، تعذّر استبدال %1 في %2 (%3).</translation>
     </message>

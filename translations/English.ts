@@ -2046,10 +2046,6 @@
         <translation>A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced (%3). The program tries again before it next reads or changes these files, and when it next starts.</translation>
     </message>
     <message>
-        <source>Could not save the change to %1 in %2: %3.</source>
-        <translation>Could not save the change to %1 in %2: %3.</translation>
-    </message>
-    <message>
         <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
         <translation>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</translation>
     </message>

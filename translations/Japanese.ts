@@ -2046,10 +2046,6 @@
         <translation>以前の実行で一部だけ保存された変更を完了できませんでした: %2 の %1 を置き換えられませんでした (%3)。次にこれらのファイルを読み込むか変更する前と、次回の起動時にもう一度試みます。</translation>
     </message>
     <message>
-        <source>Could not save the change to %1 in %2: %3.</source>
-        <translation>%2 の %1 への変更を保存できませんでした: %3。</translation>
-    </message>
-    <message>
         <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
         <translation>何もエクスポートされませんでした: 最後の変更は一部しか保存されていません。%2 の %1 を置き換えられませんでした (%3)。</translation>
     </message>

@@ -2046,10 +2046,6 @@
         <translation>이전 실행에서 일부만 저장된 변경을 마칠 수 없습니다: %2의 %1을(를) 바꿀 수 없습니다(%3). 다음에 이 파일들을 읽거나 바꾸기 전에, 그리고 다음에 프로그램을 시작할 때 다시 시도합니다.</translation>
     </message>
     <message>
-        <source>Could not save the change to %1 in %2: %3.</source>
-        <translation>%2의 %1에 변경 내용을 저장할 수 없습니다: %3.</translation>
-    </message>
-    <message>
         <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
         <translation>아무것도 내보내지 않았습니다: 마지막 변경 내용이 일부만 저장되었습니다. %2의 %1을(를) 바꿀 수 없습니다(%3).</translation>
     </message>

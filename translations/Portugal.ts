@@ -2046,10 +2046,6 @@
         <translation>Não foi possível concluir uma alteração que uma execução anterior guardou só em parte: não foi possível substituir %1 em %2 (%3). O programa tenta de novo antes de voltar a ler ou alterar estes ficheiros, e no próximo arranque.</translation>
     </message>
     <message>
-        <source>Could not save the change to %1 in %2: %3.</source>
-        <translation>Não foi possível guardar a alteração em %1 em %2: %3.</translation>
-    </message>
-    <message>
         <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
         <translation>Nada foi exportado: a última alteração só foi guardada em parte, não foi possível substituir %1 em %2 (%3).</translation>
     </message>

@@ -2046,10 +2046,6 @@
         <translation>Не удалось завершить изменение, которое прошлый запуск сохранил лишь частично: не удалось заменить %1 в %2 (%3). Программа повторит попытку перед тем, как снова прочитать или изменить эти файлы, и при следующем запуске.</translation>
     </message>
     <message>
-        <source>Could not save the change to %1 in %2: %3.</source>
-        <translation>Не удалось сохранить изменение в %1 в %2: %3.</translation>
-    </message>
-    <message>
         <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
         <translation>Ничего не экспортировано: последнее изменение сохранено лишь частично, не удалось заменить %1 в %2 (%3).</translation>
     </message>

@@ -2046,10 +2046,6 @@
         <translation>No se pudo completar un cambio que una ejecución anterior guardó solo en parte: no se pudo reemplazar %1 en %2 (%3). El programa lo intentará de nuevo antes de volver a leer o cambiar estos archivos, y la próxima vez que se inicie.</translation>
     </message>
     <message>
-        <source>Could not save the change to %1 in %2: %3.</source>
-        <translation>No se pudo guardar el cambio en %1 en %2: %3.</translation>
-    </message>
-    <message>
         <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
         <translation>No se exportó nada: el último cambio solo se guardó en parte, no se pudo reemplazar %1 en %2 (%3).</translation>
     </message>

@@ -2046,10 +2046,6 @@
         <translation>无法完成先前运行中仅保存了一部分的更改：无法替换 %2 中的 %1（%3）。程序将在下次读取或更改这些文件之前以及下次启动时重试。</translation>
     </message>
     <message>
-        <source>Could not save the change to %1 in %2: %3.</source>
-        <translation>无法将更改保存到 %2 中的 %1：%3。</translation>
-    </message>
-    <message>
         <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
         <translation>未导出任何内容：上一次更改仅保存了一部分，无法替换 %2 中的 %1（%3）。</translation>
     </message>

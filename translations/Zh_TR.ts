@@ -2046,10 +2046,6 @@
         <translation>無法完成先前執行中僅儲存了一部分的變更：無法取代 %2 中的 %1（%3）。程式將在下次讀取或變更這些檔案之前以及下次啟動時重試。</translation>
     </message>
     <message>
-        <source>Could not save the change to %1 in %2: %3.</source>
-        <translation>無法將變更儲存到 %2 中的 %1：%3。</translation>
-    </message>
-    <message>
         <source>Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).</source>
         <translation>未匯出任何內容：上一次變更僅儲存了一部分，無法取代 %2 中的 %1（%3）。</translation>
     </message>

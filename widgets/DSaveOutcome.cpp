@@ -63,12 +63,6 @@ QString DSaveOutcome::unfinishedAtStartText(const QStringList &paths, const QStr
         .arg(namesOf(paths), folderOf(paths), why);
 }
 
-QString DSaveOutcome::unsavedText(const QStringList &paths, const QString &reason)
-{
-    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
-    return tr("Could not save the change to %1 in %2: %3.").arg(namesOf(paths), folderOf(paths), why);
-}
-
 QString DSaveOutcome::notPassedOnText(PassedOn action, const QString &path, const QString &reason)
 {
     const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
@@ -111,9 +105,13 @@ QString DSaveOutcome::setAsideText(const QString &path, const QString &asidePath
 
 QString DSaveOutcome::notSavedText(const QString &path, const QString &reason)
 {
-    const QFileInfo file(path);
+    return notSavedText(QStringList{path}, reason);
+}
+
+QString DSaveOutcome::notSavedText(const QStringList &paths, const QString &reason)
+{
     const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
-    return tr("%1 could not be saved in %2: %3").arg(pathText(file.fileName()), pathText(file.path()), why);
+    return tr("%1 could not be saved in %2: %3").arg(namesOf(paths), folderOf(paths), why);
 }
 
 QString DSaveOutcome::pathText(const QString &path)

@@ -28,8 +28,6 @@ public:
     // The same for a group that a save cut short before this start left,
     // and that the start could not finish.
     static QString unfinishedAtStartText(const QStringList &paths, const QString &reason);
-    // Saves that failed whole: the files of one folder, for one reason.
-    static QString unsavedText(const QStringList &paths, const QString &reason);
     // What the user's last change left is not on disk whole yet (path
     // could not be replaced, for reason): an action that would pass the
     // files on is refused.
@@ -54,6 +52,10 @@ public:
     // A file of the program's that could not be written, with its folder
     // and the system's reason (empty when there is none to give).
     static QString notSavedText(const QString &path, const QString &reason);
+    // The same for files of one folder that failed for one reason: the
+    // text of one file is the text above, so that a failure told by both
+    // the action and the general notice is told once.
+    static QString notSavedText(const QStringList &paths, const QString &reason);
     // A path or file name to put in a told text: as the system writes it,
     // and kept reading left to right inside a right-to-left language (else
     // its leading "/" shows at its end).

@@ -389,7 +389,7 @@ void TestGroupJournal::journalFinishedOrLeft_data()
         << none << "kill 2" << none << "" << kAllNew << none << finished;
 
     // A rename that fails keeps the journal and what it still needs, for
-    // the next start.
+    // the writer's next read or save of its files, else the next start.
     const QStringList firstOnly{"dev/zandroOnboardProFile.xml=newC", "dev/.OnboardDefaultProFile.xml.tmp-*=newD",
                                 "dev/.OnboardFN1ProFile.xml.tmp-*=newF", "dev/.zandroOnboardProFile.xml.tmp-group-*"};
     QTest::newRow("writer's second rename fails, and again at the start")
@@ -635,7 +635,7 @@ void TestGroupJournal::storeSavedInPart()
     QVERIFY(!xmlSaveBatch::commit({{files[2], xmlDocument("f3")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
     QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::failureText());
-    const QString notSaved = DSaveOutcome::unsavedText({files[2]}, eio);
+    const QString notSaved = DSaveOutcome::notSavedText({files[2]}, eio);
     QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList({waiting, notSaved}));
 
     // Whole: what the notice said of the group is no longer true.
@@ -658,7 +658,7 @@ void TestGroupJournal::storeSavedInPart()
     QVERIFY(!xmlSaveBatch::commit({{data.filePath("gone/zandroMacro.xml"), xmlDocument("m")}}));
     QTRY_COMPARE(toast->getNoticeText(), DSaveOutcome::failureText());
     QTRY_COMPARE(notice.lastingNotice()->texts(),
-                 QStringList{DSaveOutcome::unsavedText({data.filePath("gone/zandroMacro.xml")},
+                 QStringList{DSaveOutcome::notSavedText({data.filePath("gone/zandroMacro.xml")},
                                                        QString::fromLocal8Bit(std::strerror(ENOENT)))});
     QVERIFY(notice.lastingNotice()->isVisible());
 }
@@ -686,7 +686,7 @@ void TestGroupJournal::partSavedToldThoughAnotherSaveFails()
     QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::partlySavedText());
     const QString waiting = DSaveOutcome::unfinishedText({files[1], files[2]}, QString::fromLocal8Bit(std::strerror(EIO)));
     QTRY_COMPARE(notice.lastingNotice()->texts(),
-                 QStringList({waiting, DSaveOutcome::unsavedText({data.filePath("gone/zandroMacro.xml")},
+                 QStringList({waiting, DSaveOutcome::notSavedText({data.filePath("gone/zandroMacro.xml")},
                                                                  QString::fromLocal8Bit(std::strerror(ENOENT)))}));
     // The next save of the waiting files makes the group whole.
     QVERIFY(xmlSaveBatch::commit({{files[1], xmlDocument("d2")}}));

@@ -92,7 +92,7 @@ void DSaveFailureNotice::tellFailures()
             told[at].second << failure.path;
     }
     for (int n = 0; n < told.size(); ++n)
-        tellUntilSeen(DSaveOutcome::unsavedText(told.at(n).second, reasons.at(n)));
+        tellUntilSeen(DSaveOutcome::notSavedText(told.at(n).second, reasons.at(n)));
 }
 
 void DSaveFailureNotice::followOwedGroups()
