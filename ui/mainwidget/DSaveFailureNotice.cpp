@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 DSaveFailureNotice::DSaveFailureNotice(QWidget *window)
     : QObject(window), m_window(window), m_notice(new CbNotice(window)), m_lasting(new CbLastingNotice(window))
 {
@@ -77,22 +79,25 @@ void DSaveFailureNotice::tellFailures()
 {
     // Why, whatever the action's toast said: more than its line holds.
     // The files of one folder that failed for one reason in one text.
-    QList<QPair<QString, QStringList>> told; // "folder reason" and its files
-    QStringList reasons;
+    struct Told
+    {
+        QString folder;
+        QString reason;
+        QStringList files;
+    };
+    QList<Told> told;
     for (const xmlSaveWatch::Failure &failure : xmlSaveWatch::takeFailures()) {
-        const QString key = QFileInfo(failure.path).path() + QLatin1Char('\n') + failure.reason;
-        int at = 0;
-        while (at < told.size() && told.at(at).first != key)
-            ++at;
-        if (at == told.size()) {
-            told.append({key, {}});
-            reasons << failure.reason;
-        }
-        if (!told[at].second.contains(failure.path))
-            told[at].second << failure.path;
+        const QString folder = QFileInfo(failure.path).path();
+        auto same = std::find_if(told.begin(), told.end(), [&](const Told &one) {
+            return one.folder == folder && one.reason == failure.reason;
+        });
+        if (same == told.end())
+            same = told.insert(told.end(), {folder, failure.reason, {}});
+        if (!same->files.contains(failure.path))
+            same->files << failure.path;
     }
-    for (int n = 0; n < told.size(); ++n)
-        tellUntilSeen(DSaveOutcome::notSavedText(told.at(n).second, reasons.at(n)));
+    for (const Told &one : qAsConst(told))
+        tellUntilSeen(DSaveOutcome::notSavedText(one.files, one.reason));
 }
 
 void DSaveFailureNotice::followOwedGroups()
