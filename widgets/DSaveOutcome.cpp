@@ -67,11 +67,13 @@ QString DSaveOutcome::setAsideText(const QString &path, const QString &asidePath
     return text;
 }
 
-QString DSaveOutcome::notSavedText(const QString &path, const QString &reason)
+QString DSaveOutcome::notSavedText(const QString &path, const QString &reason, const QString &blocking)
 {
     const QFileInfo file(path);
     const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
-    return tr("%1 could not be saved in %2: %3").arg(pathText(file.fileName()), pathText(file.path()), why);
+    const QString folder = blocking.isEmpty() ? file.path() : blocking;
+    const QString name = blocking.isEmpty() ? file.fileName() : QDir(blocking).relativeFilePath(path);
+    return tr("%1 could not be saved in %2: %3").arg(pathText(name), pathText(folder), why);
 }
 
 QString DSaveOutcome::pathText(const QString &path)

@@ -42,8 +42,11 @@ public:
     static QString setAsideText(const QString &path, const QString &asidePath, bool restored = true,
                                 const QList<KeptFile> &companions = {}, const QString &reason = QString());
     // A file of the program's that could not be written, with its folder
-    // and the system's reason (empty when there is none to give).
-    static QString notSavedText(const QString &path, const QString &reason);
+    // and the system's reason (empty when there is none to give). blocking:
+    // the folder whose permissions refused, where one did; one above the
+    // file's own is named in its place, with the file's path from there
+    // (the folders between may not be there to look for).
+    static QString notSavedText(const QString &path, const QString &reason, const QString &blocking = QString());
     // A path or file name to put in a told text: as the system writes it,
     // and kept reading left to right inside a right-to-left language (else
     // its leading "/" shows at its end).

@@ -543,8 +543,10 @@ void TestStartup::autoStartSettingFollowsTheEntry()
 
 void TestStartup::fullDiskAtFirstStartIsToldWhere_data()
 {
-    // "size limit", "full", "folder" (one in the settings file's place) or
-    // "read-only" (the folder the program's data folder goes in).
+    // "size limit", "full", "folder" (one in the settings file's place),
+    // "read-only" (the folder the program's data folder goes in) or "left
+    // 0500" (the program's data folder, as a start under umask 0277 left
+    // it before its owner's bits were put back).
     QTest::addColumn<QString>("disk");
     QTest::addColumn<bool>("damaged"); // a settings file that is no settings text is there
     QTest::addColumn<int>("error");    // the system's reason
@@ -559,10 +561,12 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere_data()
     QTest::newRow("full disk, a damaged settings file") << "full" << true << ENOSPC << 0;
     QTest::newRow("a folder in place of the settings file") << "folder" << false << EISDIR << 0;
     QTest::newRow("a data folder that cannot be made") << "read-only" << false << EACCES << 0;
+    QTest::newRow("a data folder an older start left unwritable") << "left 0500" << false << EACCES << 0;
 }
 
 // A first start where its files cannot be written tells the user in the
-// notice that stays which files could not be saved, where and for the
+// notice that stays which files could not be saved, where (in the folder
+// that refused, where the file's own could not be made) and for the
 // system's reason (not in a toast that is gone in a second), each once;
 // a damaged settings file's notice says its defaults could not be
 // written, and why, and never that they were restored.
@@ -578,14 +582,19 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
     const QByteArray junk = QByteArray("\x01\x02[junk]\n") + QByteArray(600, '\0');
     const QStringList args = {"--app-child", "--tray", "--told"};
     QString out;
+    // The folder whose permissions refuse, named in the notice where the
+    // file's own is not there.
+    QString blocking;
     if (disk == "full") {
         out = runChildOnFullDisk(home, damaged ? junk : QByteArray(), args);
         if (out.isNull())
             QSKIP("no file system of the test's own can be mounted here");
-    } else if (disk == "read-only") {
-        QCOMPARE(::chmod(QFile::encodeName(home.data.path()).constData(), 0555), 0);
+    } else if (disk == "read-only" || disk == "left 0500") {
+        blocking = disk == "read-only" ? home.data.path() : home.data.path() + "/test_startup";
+        QVERIFY(QDir().mkpath(blocking));
+        QCOMPARE(::chmod(QFile::encodeName(blocking).constData(), disk == "read-only" ? 0555 : 0500), 0);
         out = runChild(home, args, "en_US.UTF-8", true);
-        ::chmod(QFile::encodeName(home.data.path()).constData(), 0700);
+        ::chmod(QFile::encodeName(blocking).constData(), 0700);
         // Nor has the log a folder; it says so on the output first.
         out.remove(QRegularExpression("^The file can not be opened.\n"));
     } else {
@@ -600,10 +609,13 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
     QVERIFY2(out.startsWith("visible=1 "), qPrintable(out));
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
     const QStringList told = out.split('\n').filter(QRegularExpression("^told="));
-    const QString macroTold = "told=" + DSaveOutcome::notSavedText(dir + "/zandroMacro.xml", reason);
+    const QString macroTold = "told=" + DSaveOutcome::notSavedText(dir + "/zandroMacro.xml", reason, blocking);
+    if (!blocking.isEmpty())
+        QCOMPARE(macroTold, "told=" + QDir(blocking).relativeFilePath(dir) + "/zandroMacro.xml could not be saved in "
+                                + blocking + ": " + reason);
     const bool macroFits = disk == "folder" || limit > 100;
     QCOMPARE(told.filter("zandroMacro.xml"), macroFits ? QStringList() : QStringList{macroTold});
-    QString settingsTold = "told=" + DSaveOutcome::notSavedText(path, reason);
+    QString settingsTold = "told=" + DSaveOutcome::notSavedText(path, reason, blocking);
     if (damaged) {
         const QString aside = QRegularExpression("ZandroConfig\\.ini\\.bad-\\d{8}-\\d{6}").match(out).captured();
         QVERIFY2(!aside.isEmpty(), qPrintable(out));
