@@ -92,9 +92,11 @@ int runPausedSettingsSave(int argc, char **argv)
     return 1;
 }
 
-int runCrashChild(const char *dumpDir)
+int runCrashChild(const char *dumpDir, bool foldersGone)
 {
     CrashHandler::install(QString::fromLocal8Bit(dumpDir));
+    if (foldersGone && (::rmdir(dumpDir) != 0 || ::rmdir(QFile::encodeName(QFileInfo(dumpDir).path()).constData()) != 0))
+        return 2;
     std::raise(SIGSEGV);
     return 0;
 }
@@ -181,6 +183,7 @@ private slots:
     void highResolutionScale();
     void scaleFactorFromEnvironment();
     void loginGate();
+    void crashWritesOneDump_data();
     void crashWritesOneDump();
     void crashWhileAllocatorIsLocked();
     void crashNoticeGetsDefaultSignals();
@@ -878,15 +881,40 @@ void TestStartup::loginGate()
     QTRY_VERIFY_WITH_TIMEOUT(!gate.isVisible(), 2000);
 }
 
+void TestStartup::crashWritesOneDump_data()
+{
+    QTest::addColumn<int>("mask"); // the crashing program's umask
+    // The dump folder and the one above it removed after they were made,
+    // for the handler to make them again.
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("usual umask") << 022 << false;
+    QTest::newRow("umask 0277") << 0277 << false;
+    QTest::newRow("umask 0277, the folders gone before the crash") << 0277 << true;
+    QTest::newRow("usual umask, the folders gone before the crash") << 022 << true;
+}
+
+// A crash leaves one dump, in folders its user can write and look through
+// whatever the umask; the group's and others' bits are what it leaves.
 void TestStartup::crashWritesOneDump()
 {
+    QFETCH(int, mask);
+    QFETCH(bool, gone);
     PrivateHome home;
     const QString dumpDir = home.data.path() + "/app/dump";
     QProcess child;
     child.setProcessEnvironment(home.environment());
-    child.start(QCoreApplication::applicationFilePath(), {"--crash-child", dumpDir});
+    QStringList args{"-c", QString("umask %1 && exec \"$0\" \"$@\"").arg(mask, 4, 8, QLatin1Char('0')),
+                     QCoreApplication::applicationFilePath(), "--crash-child", dumpDir};
+    if (gone)
+        args << "--folders-gone";
+    startAsUser(child, "sh", args);
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    for (const QString &folder : {dumpDir, QFileInfo(dumpDir).path()}) {
+        struct stat st{};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, (0777 & ~mode_t(mask)) | 0700);
+    }
 
     const QStringList dumps = QDir(dumpDir).entryList(QDir::Files);
     QCOMPARE(dumps.size(), 1);
@@ -963,7 +991,7 @@ int main(int argc, char **argv)
     if (argc > 2 && std::strcmp(argv[1], "--paused-settings-save") == 0)
         return runPausedSettingsSave(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--crash-child") == 0)
-        return runCrashChild(argv[2]);
+        return runCrashChild(argv[2], argc > 3 && std::strcmp(argv[3], "--folders-gone") == 0);
     if (argc > 3 && std::strcmp(argv[1], "--locked-crash-child") == 0)
         return runLockedCrashChild(argv[2], argv[3]);
     if (argc > 3 && std::strcmp(argv[1], "--crash-notice-child") == 0)
