@@ -25,10 +25,9 @@ QString BlockingFolder::of(const QString &folder)
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     // "/", then each folder below it down to folder.
     QStringList steps{QStringLiteral("/")};
-    for (int end = clean.indexOf(QLatin1Char('/'), 1); clean.size() > 1; end = clean.indexOf(QLatin1Char('/'), end + 1)) {
+    for (int end = 0; end >= 0 && clean.size() > 1;) {
+        end = clean.indexOf(QLatin1Char('/'), end + 1);
         steps << (end < 0 ? clean : clean.left(end));
-        if (end < 0)
-            break;
     }
     QString deepest;
     for (const QString &step : steps) {
