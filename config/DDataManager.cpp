@@ -3,6 +3,7 @@
 #include "config/iniSettingsFormat.h"
 #include "config/startSettings.h"
 #include "config/LogCollectClass.h"
+#include "platform/FolderMaker.h"
 #include "platform/HomeFolder.h"
 #include "braxoltInstallLayout.h"
 
@@ -52,11 +53,12 @@ DDataManager::DDataManager()
     defaultFont = QApplication::font();
 
     appDataDir = appDataLocation();
-    QDir().mkpath(appDataDir);
+    // A folder that cannot be made is told where a file was to go in it.
+    FolderMaker::make(appDataDir);
     userConfigDir = QStringLiteral("%1/UserConfig").arg(appDataDir);
-    QDir().mkpath(userConfigDir);
+    FolderMaker::make(userConfigDir);
     const QString logDir = QStringLiteral("%1/LogCollect").arg(appDataDir);
-    QDir().mkpath(logDir);
+    FolderMaker::make(logDir);
 
     logCollect = new LogCollectClass();
     logCollect->openLogFile(QFile::encodeName(logDir).constData(), 1);

@@ -1,6 +1,7 @@
 #include "platform/CrashHandler.h"
 
 #include "platform/DefaultSignals.h"
+#include "platform/FolderMaker.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -87,8 +88,8 @@ int startNotice(void *)
 
 void handler(int sig)
 {
-    ::mkdir(gParentDir, 0700);
-    ::mkdir(gDumpDir, 0700);
+    FolderMaker::makeOne(gParentDir);
+    FolderMaker::makeOne(gDumpDir);
 
     const long t = static_cast<long>(::time(nullptr)) + gUtcOffset;
     long days = t / 86400;
@@ -171,7 +172,7 @@ bool CrashHandler::install(const QString &dumpDir, const QString &noticeProgram)
     const QString clean = QDir::cleanPath(dumpDir);
     if (QFile::encodeName(clean).size() >= static_cast<int>(sizeof(gDumpDir)) - 32)
         return false;
-    QDir().mkpath(clean);
+    FolderMaker::make(clean);
     copyPath(gDumpDir, sizeof(gDumpDir), clean);
     copyPath(gParentDir, sizeof(gParentDir), QFileInfo(clean).path());
     copyPath(gNotice, sizeof(gNotice), noticeProgram);

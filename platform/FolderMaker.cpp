@@ -23,6 +23,23 @@ QString reason(int code)
 
 } // namespace
 
+int FolderMaker::makeOne(const char *path)
+{
+    // Made with 0777 for the kernel to apply the umask, and the owner's
+    // bits put back afterwards where it took them: reading the umask would
+    // mean changing it for a moment, under the feet of every other thread
+    // that creates a file. Only a folder made here and now is changed, never
+    // one that was there (the user's own, or one an older start left).
+    if (::mkdir(path, 0777) != 0)
+        return errno;
+    struct stat st{};
+    if (::lstat(path, &st) != 0)
+        return errno;
+    if (!S_ISDIR(st.st_mode) || (st.st_mode & S_IRWXU) == S_IRWXU)
+        return 0;
+    return ::chmod(path, (st.st_mode & 07777) | S_IRWXU) == 0 ? 0 : errno;
+}
+
 QString FolderMaker::make(const QString &path)
 {
     const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -36,8 +53,9 @@ QString FolderMaker::make(const QString &path)
         const QByteArray step = QFile::encodeName(end < 0 ? folder : folder.left(end));
         // One that is there already passes, a file too: the step below it
         // then meets no folder, and says so.
-        if (::mkdir(step.constData(), 0777) != 0 && errno != EEXIST)
-            return reason(errno);
+        const int error = makeOne(step.constData());
+        if (error != 0 && error != EEXIST)
+            return reason(error);
     } while (end >= 0);
     return isFolder(QFile::encodeName(folder)) ? QString() : reason(ENOTDIR);
 }

@@ -84,6 +84,14 @@
         <source>Could not turn on starting with the system: %1 could not be written: %2</source>
         <translation>システム起動時の自動起動をオンにできませんでした。%1 を書き込めませんでした: %2</translation>
     </message>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed from %2: %3</source>
+        <translation>システム起動時の自動起動をオフにできませんでした。%2 から %1 を削除できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written in %2: %3</source>
+        <translation>システム起動時の自動起動をオンにできませんでした。%1 を %2 に書き込めませんでした: %3</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

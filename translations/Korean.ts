@@ -84,6 +84,14 @@
         <source>Could not turn on starting with the system: %1 could not be written: %2</source>
         <translation>시스템 시작 시 실행을 켤 수 없습니다. %1을(를) 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed from %2: %3</source>
+        <translation>시스템 시작 시 실행을 끌 수 없습니다. %2에서 %1을(를) 제거할 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written in %2: %3</source>
+        <translation>시스템 시작 시 실행을 켤 수 없습니다. %1을(를) %2에 쓸 수 없습니다: %3</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

@@ -84,6 +84,14 @@
         <source>Could not turn on starting with the system: %1 could not be written: %2</source>
         <translation>Не удалось включить запуск при старте системы: не удалось записать %1: %2</translation>
     </message>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed from %2: %3</source>
+        <translation>Не удалось отключить запуск при старте системы: не удалось удалить %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written in %2: %3</source>
+        <translation>Не удалось включить запуск при старте системы: не удалось записать %1 в %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

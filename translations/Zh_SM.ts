@@ -84,6 +84,14 @@
         <source>Could not turn on starting with the system: %1 could not be written: %2</source>
         <translation>无法开启开机启动：无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed from %2: %3</source>
+        <translation>无法关闭开机启动：无法从 %2 删除 %1：%3</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written in %2: %3</source>
+        <translation>无法开启开机启动：无法将 %1 写入 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

@@ -84,6 +84,14 @@
         <source>Could not turn on starting with the system: %1 could not be written: %2</source>
         <translation>無法開啟開機啟動：無法寫入 %1：%2</translation>
     </message>
+    <message>
+        <source>Could not turn off starting with the system: %1 could not be removed from %2: %3</source>
+        <translation>無法關閉開機啟動：無法從 %2 刪除 %1：%3</translation>
+    </message>
+    <message>
+        <source>Could not turn on starting with the system: %1 could not be written in %2: %3</source>
+        <translation>無法開啟開機啟動：無法將 %1 寫入 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

@@ -103,9 +103,13 @@ QString DSaveOutcome::setAsideText(const QString &path, const QString &asidePath
     return text;
 }
 
-QString DSaveOutcome::notSavedText(const QString &path, const QString &reason)
+QString DSaveOutcome::notSavedText(const QString &path, const QString &reason, const QString &blocking)
 {
-    return notSavedText(QStringList{path}, reason);
+    if (blocking.isEmpty())
+        return notSavedText(QStringList{path}, reason);
+    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    return tr("%1 could not be saved in %2: %3")
+        .arg(pathText(QDir(blocking).relativeFilePath(path)), pathText(blocking), why);
 }
 
 QString DSaveOutcome::notSavedText(const QStringList &paths, const QString &reason)

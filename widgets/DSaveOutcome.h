@@ -50,8 +50,11 @@ public:
     static QString setAsideText(const QString &path, const QString &asidePath, bool restored = true,
                                 const QList<KeptFile> &companions = {}, const QString &reason = QString());
     // A file of the program's that could not be written, with its folder
-    // and the system's reason (empty when there is none to give).
-    static QString notSavedText(const QString &path, const QString &reason);
+    // and the system's reason (empty when there is none to give). blocking:
+    // the folder whose permissions refused, where one did; one above the
+    // file's own is named in its place, with the file's path from there
+    // (the folders between may not be there to look for).
+    static QString notSavedText(const QString &path, const QString &reason, const QString &blocking = QString());
     // The same for files of one folder that failed for one reason: the
     // text of one file is the text above, so that a failure told by both
     // the action and the general notice is told once.

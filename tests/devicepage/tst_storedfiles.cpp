@@ -197,7 +197,8 @@ void TestStoredFiles::firstLoadOnFullDiskToldWhere_data()
 
 // A device's first load writes its profile. Where it cannot be written (a
 // file-size limit stands for a full disk) or its folder cannot be made, the
-// notice that stays says so once, with the file's folder and the system's
+// notice that stays says so once, with the file's folder (the read-only one
+// that kept it from being made, not one that is not there) and the system's
 // reason (the folder's, not that the file found no folder); no passing
 // "could not save the change" for a change the user never made.
 void TestStoredFiles::firstLoadOnFullDiskToldWhere()
@@ -208,6 +209,8 @@ void TestStoredFiles::firstLoadOnFullDiskToldWhere()
     const QString path = DDeviceConnections::profileFilePathOf(model, kSerialA);
     DSaveOutcome::failed(); // nothing unclaimed from before
     std::unique_ptr<Loaded> loaded;
+    // The read-only folder, named as the one that refused.
+    QString blocking;
     if (error == EFBIG) {
         FileSizeLimit limit(40);
         loaded = load(model);
@@ -228,9 +231,13 @@ void TestStoredFiles::firstLoadOnFullDiskToldWhere()
         auto writable = qScopeGuard([&] { ::chmod(name.constData(), before.st_mode & 07777); });
         OwnerPermissions asItsOwner;
         loaded = load(model);
+        blocking = folder;
     }
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(loaded->told, QStringList{DSaveOutcome::notSavedText(path, QString::fromLocal8Bit(std::strerror(error)))});
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    QCOMPARE(loaded->told, QStringList{DSaveOutcome::notSavedText(path, reason, blocking)});
+    if (!blocking.isEmpty())
+        QCOMPARE(loaded->told.value(0), QDir(blocking).relativeFilePath(path) + " could not be saved in " + blocking + ": " + reason);
     QVERIFY(!DSaveOutcome::failed());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/BlockingFolder.h"
 #include "platform/FolderMaker.h"
 #include "platform/HeapTrim.h"
 #include "platform/HomeFolder.h"
@@ -62,6 +63,10 @@ private slots:
     void singleInstanceGuard();
     void folderMaker_data();
     void folderMaker();
+    void folderMakerModes_data();
+    void folderMakerModes();
+    void blockingFolder_data();
+    void blockingFolder();
     void atomicWriteModes_data();
     void atomicWriteModes();
     void homeFolders_data();
@@ -425,6 +430,92 @@ void TestPlatform::folderMaker()
     OwnerPermissions asItsOwner;
     QCOMPARE(FolderMaker::make(path), error ? QString::fromLocal8Bit(std::strerror(error)) : QString());
     QCOMPARE(QFileInfo(path).isDir(), error == 0);
+}
+
+void TestPlatform::folderMakerModes_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode"); // of each folder made
+    QTest::newRow("usual umask") << 022 << 0755;
+    QTest::newRow("group umask") << 002 << 0775;
+    QTest::newRow("private umask") << 077 << 0700;
+    // Each would leave a folder its owner cannot write, or look through.
+    QTest::newRow("the owner's write bit taken") << 0277 << 0700;
+    QTest::newRow("every write bit taken") << 0222 << 0755;
+    QTest::newRow("the owner's every bit taken") << 0700 << 0777;
+    QTest::newRow("every bit taken") << 0777 << 0700;
+}
+
+// Whatever the umask, a folder made can be written and looked through by
+// its owner, and the group's and others' bits are what the umask leaves;
+// a folder of the user's on the way keeps its mode; the umask is never
+// read (a read sets it for a moment, for every thread).
+void TestPlatform::folderMakerModes()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString users = dir.filePath("users");
+    QVERIFY(QDir().mkdir(users));
+    // Its owner may write it and look through it, but not list it.
+    QCOMPARE(::chmod(QFile::encodeName(users).constData(), 0350), 0);
+    const mode_t before = ::umask(mode_t(mask));
+    g_umaskCalls = 0;
+    g_countUmask = true;
+    const QString made = FolderMaker::make(users + "/made/below");
+    g_countUmask = false;
+    ::umask(before);
+    QCOMPARE(made, QString());
+    QCOMPARE(g_umaskCalls.load(), 0);
+    QCOMPARE(modeOf(users), mode_t(0350));
+    QCOMPARE(modeOf(users + "/made"), mode_t(mode));
+    QCOMPARE(modeOf(users + "/made/below"), mode_t(mode));
+}
+
+void TestPlatform::blockingFolder_data()
+{
+    // Below a test folder: the folders there ("path:mode") or a file
+    // ("path:file"), the folder asked of, and the one that blocks ("" for
+    // none).
+    QTest::addColumn<QStringList>("there");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("blocking");
+    QTest::newRow("nothing refuses") << QStringList{"a:0700"} << "a/b/c" << "";
+    QTest::newRow("the folder read-only") << QStringList{"a:0500"} << "a" << "a";
+    QTest::newRow("the folder missing, the one above read-only") << QStringList{"a:0500"} << "a/b/c" << "a";
+    QTest::newRow("the folder there, one above read-only") << QStringList{"a:0500", "a/b:0700"} << "a/b" << "";
+    QTest::newRow("one above that cannot be looked through")
+        << QStringList{"a:0600", "a/b:0700"} << "a/b/c" << "a";
+    QTest::newRow("the higher of two that cannot be looked through")
+        << QStringList{"a:0600", "a/b:0600"} << "a/b" << "a";
+    QTest::newRow("a file on the way") << QStringList{"a:0700", "a/f:file"} << "a/f/c" << "";
+}
+
+// The folder the user has to set right: the first one that cannot be
+// looked through, else the deepest one there when it cannot be written.
+void TestPlatform::blockingFolder()
+{
+    QFETCH(QStringList, there);
+    QFETCH(QString, folder);
+    QFETCH(QString, blocking);
+    QTemporaryDir dir;
+    for (const QString &entry : there) {
+        const QString path = dir.filePath(entry.section(':', 0, 0));
+        QVERIFY(entry.endsWith(":file") ? writeWholeFile(path, "a file\n") : QDir().mkdir(path));
+    }
+    // The modes last, the deepest first, for the folders to be made in.
+    for (int i = there.size() - 1; i >= 0; --i) {
+        if (!there.at(i).endsWith(":file")) {
+            const QByteArray path = QFile::encodeName(dir.filePath(there.at(i).section(':', 0, 0)));
+            QCOMPARE(::chmod(path.constData(), mode_t(there.at(i).section(':', 1).toInt(nullptr, 8))), 0);
+        }
+    }
+    auto writable = qScopeGuard([&] {
+        for (const QString &entry : there)
+            ::chmod(QFile::encodeName(dir.filePath(entry.section(':', 0, 0))).constData(), 0700);
+    });
+    OwnerPermissions asItsOwner;
+    QCOMPARE(BlockingFolder::of(dir.filePath(folder)), blocking.isEmpty() ? QString() : dir.filePath(blocking));
 }
 
 void TestPlatform::atomicWriteModes_data()

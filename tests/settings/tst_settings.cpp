@@ -308,8 +308,10 @@ void TestSettings::autoStartFollowsTheEntry_data()
 {
     // "folder": what is where the entry's folder goes. The boxes: as the
     // dialog opens and after one click; "told" is the notice kept until
-    // closed (<entry> stands for the entry's path), empty when the toast
-    // says it went well.
+    // closed (<entry> stands for the entry's path, <name> for its file
+    // name, <folder> for its folder and <config> for the one above),
+    // empty when the toast says it went well. "read-only above": no
+    // folder, and the one it goes in read-only.
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("storedOn");
     QTest::addColumn<bool>("entryThere");
@@ -349,23 +351,35 @@ void TestSettings::autoStartFollowsTheEntry_data()
         << "folder" << true << true << QByteArray("TryExec=/opt/another/program") << false << true << "" << "";
     // The hidden entry of before cannot be replaced: it still does not
     // start the program, so the box stays off, and the setting with it.
+    // The read-only folder is named as the one that refused.
     QTest::newRow("turned on, the folder read-only, the entry hidden")
         << "read-only" << true << true << QByteArray("Hidden=true") << false << false
-        << "Could not turn on starting with the system: <entry> could not be written: " + systemReason(EACCES) << "";
+        << "Could not turn on starting with the system: <name> could not be written in <folder>: " + systemReason(EACCES)
+        << "";
     QTest::newRow("turned off, the folder read-only")
         << "read-only" << true << true << QByteArray() << true << true
-        << "Could not turn off starting with the system: <entry> could not be removed: " + systemReason(EACCES) << "";
+        << "Could not turn off starting with the system: <name> could not be removed from <folder>: "
+               + systemReason(EACCES)
+        << "";
+    QTest::newRow("turned on, no folder, the one above read-only")
+        << "read-only above" << false << false << QByteArray() << false << false
+        << "Could not turn on starting with the system: autostart/<name> could not be written in <config>: "
+               + systemReason(EACCES)
+        << "";
     QTest::newRow("turned on, a file where the folder goes, deep in the home")
         << "file" << false << false << QByteArray() << false << false
         << "Could not turn on starting with the system: <entry> could not be written: " + systemReason(ENOTDIR) << deep;
     QTest::newRow("turned off, the folder read-only, deep in the home")
         << "read-only" << true << true << QByteArray() << true << true
-        << "Could not turn off starting with the system: <entry> could not be removed: " + systemReason(EACCES) << deep;
+        << "Could not turn off starting with the system: <name> could not be removed from <folder>: "
+               + systemReason(EACCES)
+        << deep;
 }
 
 // The box and the stored setting say whether the entry that starts the
 // program is there, whatever was asked for; an entry that could not be
-// written or removed is told, with its path.
+// written or removed is told, with its path, or from the folder whose
+// permissions refused.
 void TestSettings::autoStartFollowsTheEntry()
 {
     QFETCH(QString, folder);
@@ -413,6 +427,8 @@ void TestSettings::autoStartFollowsTheEntry()
         std::unique_ptr<ReadOnlyFolder> readOnly;
         if (folder == "read-only")
             readOnly = std::make_unique<ReadOnlyFolder>(autostart, m_home.path());
+        if (folder == "read-only above")
+            readOnly = std::make_unique<ReadOnlyFolder>(QFileInfo(autostart).path(), m_home.path());
         box->click();
     }
     QCOMPARE(box->isChecked(), boxAfterClick);
@@ -427,7 +443,9 @@ void TestSettings::autoStartFollowsTheEntry()
         QVERIFY(dialog->lastingNotice()->texts().isEmpty());
         QCOMPARE(dialog->notice()->getNoticeText(), QString("Set config success"));
     } else {
-        QCOMPARE(dialog->lastingNotice()->texts(), QStringList{QString(told).replace("<entry>", entry.filePath())});
+        told.replace("<entry>", entry.filePath()).replace("<name>", QFileInfo(entry.filePath()).fileName());
+        told.replace("<folder>", autostart).replace("<config>", QFileInfo(autostart).path());
+        QCOMPARE(dialog->lastingNotice()->texts(), QStringList{told});
         QVERIFY(dialog->lastingNotice()->isVisibleTo(dialog));
         // It stays: it must leave every control of the page in sight.
         const QString covered = coveredCaption(dialog, dialog->lastingNotice());

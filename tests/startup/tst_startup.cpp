@@ -92,9 +92,11 @@ int runPausedSettingsSave(int argc, char **argv)
     return 1;
 }
 
-int runCrashChild(const char *dumpDir)
+int runCrashChild(const char *dumpDir, bool foldersGone)
 {
     CrashHandler::install(QString::fromLocal8Bit(dumpDir));
+    if (foldersGone && (::rmdir(dumpDir) != 0 || ::rmdir(QFile::encodeName(QFileInfo(dumpDir).path()).constData()) != 0))
+        return 2;
     std::raise(SIGSEGV);
     return 0;
 }
@@ -181,6 +183,7 @@ private slots:
     void highResolutionScale();
     void scaleFactorFromEnvironment();
     void loginGate();
+    void crashWritesOneDump_data();
     void crashWritesOneDump();
     void crashWhileAllocatorIsLocked();
     void crashNoticeGetsDefaultSignals();
@@ -543,8 +546,10 @@ void TestStartup::autoStartSettingFollowsTheEntry()
 
 void TestStartup::fullDiskAtFirstStartIsToldWhere_data()
 {
-    // "size limit", "full", "folder" (one in the settings file's place) or
-    // "read-only" (the folder the program's data folder goes in).
+    // "size limit", "full", "folder" (one in the settings file's place),
+    // "read-only" (the folder the program's data folder goes in) or "left
+    // 0500" (the program's data folder, as a start under umask 0277 left
+    // it before its owner's bits were put back).
     QTest::addColumn<QString>("disk");
     QTest::addColumn<bool>("damaged"); // a settings file that is no settings text is there
     QTest::addColumn<int>("error");    // the system's reason
@@ -559,10 +564,12 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere_data()
     QTest::newRow("full disk, a damaged settings file") << "full" << true << ENOSPC << 0;
     QTest::newRow("a folder in place of the settings file") << "folder" << false << EISDIR << 0;
     QTest::newRow("a data folder that cannot be made") << "read-only" << false << EACCES << 0;
+    QTest::newRow("a data folder an older start left unwritable") << "left 0500" << false << EACCES << 0;
 }
 
 // A first start where its files cannot be written tells the user in the
-// notice that stays which files could not be saved, where and for the
+// notice that stays which files could not be saved, where (in the folder
+// that refused, where the file's own could not be made) and for the
 // system's reason (not in a toast that is gone in a second), each once;
 // a damaged settings file's notice says its defaults could not be
 // written, and why, and never that they were restored.
@@ -578,14 +585,19 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
     const QByteArray junk = QByteArray("\x01\x02[junk]\n") + QByteArray(600, '\0');
     const QStringList args = {"--app-child", "--tray", "--told"};
     QString out;
+    // The folder whose permissions refuse, named in the notice where the
+    // file's own is not there.
+    QString blocking;
     if (disk == "full") {
         out = runChildOnFullDisk(home, damaged ? junk : QByteArray(), args);
         if (out.isNull())
             QSKIP("no file system of the test's own can be mounted here");
-    } else if (disk == "read-only") {
-        QCOMPARE(::chmod(QFile::encodeName(home.data.path()).constData(), 0555), 0);
+    } else if (disk == "read-only" || disk == "left 0500") {
+        blocking = disk == "read-only" ? home.data.path() : home.data.path() + "/test_startup";
+        QVERIFY(QDir().mkpath(blocking));
+        QCOMPARE(::chmod(QFile::encodeName(blocking).constData(), disk == "read-only" ? 0555 : 0500), 0);
         out = runChild(home, args, "en_US.UTF-8", true);
-        ::chmod(QFile::encodeName(home.data.path()).constData(), 0700);
+        ::chmod(QFile::encodeName(blocking).constData(), 0700);
         // Nor has the log a folder; it says so on the output first.
         out.remove(QRegularExpression("^The file can not be opened.\n"));
     } else {
@@ -600,10 +612,13 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
     QVERIFY2(out.startsWith("visible=1 "), qPrintable(out));
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
     const QStringList told = out.split('\n').filter(QRegularExpression("^told="));
-    const QString macroTold = "told=" + DSaveOutcome::notSavedText(dir + "/zandroMacro.xml", reason);
+    const QString macroTold = "told=" + DSaveOutcome::notSavedText(dir + "/zandroMacro.xml", reason, blocking);
+    if (!blocking.isEmpty())
+        QCOMPARE(macroTold, "told=" + QDir(blocking).relativeFilePath(dir) + "/zandroMacro.xml could not be saved in "
+                                + blocking + ": " + reason);
     const bool macroFits = disk == "folder" || limit > 100;
     QCOMPARE(told.filter("zandroMacro.xml"), macroFits ? QStringList() : QStringList{macroTold});
-    QString settingsTold = "told=" + DSaveOutcome::notSavedText(path, reason);
+    QString settingsTold = "told=" + DSaveOutcome::notSavedText(path, reason, blocking);
     if (damaged) {
         const QString aside = QRegularExpression("ZandroConfig\\.ini\\.bad-\\d{8}-\\d{6}").match(out).captured();
         QVERIFY2(!aside.isEmpty(), qPrintable(out));
@@ -866,15 +881,40 @@ void TestStartup::loginGate()
     QTRY_VERIFY_WITH_TIMEOUT(!gate.isVisible(), 2000);
 }
 
+void TestStartup::crashWritesOneDump_data()
+{
+    QTest::addColumn<int>("mask"); // the crashing program's umask
+    // The dump folder and the one above it removed after they were made,
+    // for the handler to make them again.
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("usual umask") << 022 << false;
+    QTest::newRow("umask 0277") << 0277 << false;
+    QTest::newRow("umask 0277, the folders gone before the crash") << 0277 << true;
+    QTest::newRow("usual umask, the folders gone before the crash") << 022 << true;
+}
+
+// A crash leaves one dump, in folders its user can write and look through
+// whatever the umask; the group's and others' bits are what it leaves.
 void TestStartup::crashWritesOneDump()
 {
+    QFETCH(int, mask);
+    QFETCH(bool, gone);
     PrivateHome home;
     const QString dumpDir = home.data.path() + "/app/dump";
     QProcess child;
     child.setProcessEnvironment(home.environment());
-    child.start(QCoreApplication::applicationFilePath(), {"--crash-child", dumpDir});
+    QStringList args{"-c", QString("umask %1 && exec \"$0\" \"$@\"").arg(mask, 4, 8, QLatin1Char('0')),
+                     QCoreApplication::applicationFilePath(), "--crash-child", dumpDir};
+    if (gone)
+        args << "--folders-gone";
+    startAsUser(child, "sh", args);
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    for (const QString &folder : {dumpDir, QFileInfo(dumpDir).path()}) {
+        struct stat st{};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, (0777 & ~mode_t(mask)) | 0700);
+    }
 
     const QStringList dumps = QDir(dumpDir).entryList(QDir::Files);
     QCOMPARE(dumps.size(), 1);
@@ -951,7 +991,7 @@ int main(int argc, char **argv)
     if (argc > 2 && std::strcmp(argv[1], "--paused-settings-save") == 0)
         return runPausedSettingsSave(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--crash-child") == 0)
-        return runCrashChild(argv[2]);
+        return runCrashChild(argv[2], argc > 3 && std::strcmp(argv[3], "--folders-gone") == 0);
     if (argc > 3 && std::strcmp(argv[1], "--locked-crash-child") == 0)
         return runLockedCrashChild(argv[2], argv[3]);
     if (argc > 3 && std::strcmp(argv[1], "--crash-notice-child") == 0)

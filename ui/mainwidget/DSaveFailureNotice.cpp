@@ -2,6 +2,7 @@
 
 #include "config/xmlSaveWatch.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/BlockingFolder.h"
 #include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DSaveOutcome.h"
@@ -96,8 +97,17 @@ void DSaveFailureNotice::tellFailures()
         if (!same->files.contains(failure.path))
             same->files << failure.path;
     }
-    for (const Told &one : qAsConst(told))
-        tellUntilSeen(DSaveOutcome::notSavedText(one.files, one.reason));
+    for (const Told &one : qAsConst(told)) {
+        // A folder whose permissions refused is the one to set right; told
+        // as the start tells a file it could not write there.
+        const QString blocking = BlockingFolder::of(one.folder);
+        if (blocking.isEmpty()) {
+            tellUntilSeen(DSaveOutcome::notSavedText(one.files, one.reason));
+            continue;
+        }
+        for (const QString &file : one.files)
+            tellUntilSeen(DSaveOutcome::notSavedText(file, one.reason, blocking));
+    }
 }
 
 void DSaveFailureNotice::followOwedGroups()

@@ -2,6 +2,7 @@
 
 #include "config/DDataManager.h"
 #include "config/xmlSaveWatch.h"
+#include "platform/BlockingFolder.h"
 #include "platform/FolderMaker.h"
 
 #include <QDebug>
@@ -40,7 +41,9 @@ xmlStoredFile::State DStoredFiles::makeUsable(const QString &path, const std::fu
 
 void DStoredFiles::tellNotSaved(const QString &path, const QString &reason, const Tell &tell)
 {
-    logAndTell(DSaveOutcome::notSavedText(path, reason), tell);
+    // The folder to set right, where its permissions are what refused: the
+    // file's own may not even be there, made impossible by one above it.
+    logAndTell(DSaveOutcome::notSavedText(path, reason, BlockingFolder::of(QFileInfo(path).path())), tell);
 }
 
 void DStoredFiles::logAndTell(const QString &text, const Tell &tell)

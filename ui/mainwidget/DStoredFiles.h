@@ -37,7 +37,8 @@ public:
                              const QList<DSaveOutcome::KeptFile> &companions, const Tell &tell,
                              const QString &reason = QString());
     // Logs and tells (when given) that path could not be written, where
-    // and for the system's reason.
+    // and for the system's reason: in the folder whose permissions refused,
+    // where one did.
     static void tellNotSaved(const QString &path, const QString &reason, const Tell &tell);
     // Logs text and tells it (when tell is given).
     static void logAndTell(const QString &text, const Tell &tell);

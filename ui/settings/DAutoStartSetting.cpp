@@ -2,16 +2,18 @@
 
 #include "config/iniSettingsFormat.h"
 #include "platform/AutoStartEntry.h"
+#include "platform/BlockingFolder.h"
 #include "widgets/DSaveOutcome.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 
 DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)
 {
     AutoStartEntry entry(QCoreApplication::applicationName());
-    const QString path = DSaveOutcome::pathText(entry.filePath());
     Outcome outcome;
     QString reason;
     if (on ? entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--AutoUp")}, &reason)
@@ -22,13 +24,28 @@ DAutoStartSetting::Outcome DAutoStartSetting::apply(bool on)
     // An entry of before that could not be replaced may still start the
     // program.
     outcome.on = entry.starts(QCoreApplication::applicationFilePath());
-    if (!on)
-        outcome.failure = tr("Could not turn off starting with the system: %1 could not be removed: %2").arg(path, reason);
-    else if (path.isEmpty())
-        outcome.failure = tr("Could not turn on starting with the system: there is no home folder to put its entry in");
-    else
-        outcome.failure = tr("Could not turn on starting with the system: %1 could not be written: %2").arg(path, reason);
+    outcome.failure = failureText(on, entry.filePath(), reason);
     return outcome;
+}
+
+QString DAutoStartSetting::failureText(bool on, const QString &entryPath, const QString &reason)
+{
+    // Only a write fails without a home: there is nothing to remove.
+    if (entryPath.isEmpty())
+        return tr("Could not turn on starting with the system: there is no home folder to put its entry in");
+    // The folder to set right, where its permissions are what refused: the
+    // entry's own may not even be there, made impossible by one above it.
+    const QString blocking = BlockingFolder::of(QFileInfo(entryPath).path());
+    if (blocking.isEmpty()) {
+        const QString path = DSaveOutcome::pathText(entryPath);
+        return on ? tr("Could not turn on starting with the system: %1 could not be written: %2").arg(path, reason)
+                  : tr("Could not turn off starting with the system: %1 could not be removed: %2").arg(path, reason);
+    }
+    const QString name = DSaveOutcome::pathText(QDir(blocking).relativeFilePath(entryPath));
+    const QString folder = DSaveOutcome::pathText(blocking);
+    return on ? tr("Could not turn on starting with the system: %1 could not be written in %2: %3").arg(name, folder, reason)
+              : tr("Could not turn off starting with the system: %1 could not be removed from %2: %3")
+                    .arg(name, folder, reason);
 }
 
 QString DAutoStartSetting::entryPath()

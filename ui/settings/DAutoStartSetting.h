@@ -33,4 +33,9 @@ public:
     // Sets AutoStart/isAutoStart to what the entry does, where it says
     // otherwise (nothing is written when they agree). Gives isOn().
     static bool bringInLine(QSettings &settings);
+
+private:
+    // What the user is told of an entry that could not be written (on) or
+    // removed, for the system's reason.
+    static QString failureText(bool on, const QString &entryPath, const QString &reason);
 };
