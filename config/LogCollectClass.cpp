@@ -2,6 +2,35 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The day's log, made when it is not there. A log the program makes is its
+// owner's to add to at every start of the day, whatever the umask took:
+// under 0277 it would be made 0400, and the day's next start could not
+// write a line. A log that was there already keeps its bits.
+FILE *openForAppending(const QByteArray &path)
+{
+    int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    struct stat st{};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && (st.st_mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR))
+        ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    FILE *f = ::fdopen(fd, "ab+");
+    if (!f)
+        ::close(fd);
+    return f;
+}
+
+} // namespace
+
 LogCollectClass::LogCollectClass(QObject *parent)
     : QObject(parent), clock([] { return QDateTime::currentDateTime(); })
 {
@@ -46,7 +75,7 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
         // Joined with "/" so the file lands inside the folder on every platform.
         const QString path = QString::fromLocal8Bit(folder) + QLatin1Char('/')
                              + fileNameFor(clock().date());
-        FILE *f = std::fopen(QFile::encodeName(path).constData(), "ab+");
+        FILE *f = openForAppending(QFile::encodeName(path));
         if (!f) {
             std::fputs("The file can not be opened.\n", stdout);
             return 201;

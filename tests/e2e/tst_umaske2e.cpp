@@ -41,8 +41,6 @@ bool TestUmaskEndToEnd::startUnderUmask(E2eProgram &program)
     QStringList arguments{"-c", "umask 0277 && exec \"$0\"", E2eProgram::bin("braxolt")};
     if (::geteuid() == 0)
         arguments = QStringList{"--bounding-set=-dac_override,-dac_read_search", "--", "sh"} + arguments;
-    // The log of today is the first start's, which the next cannot add to
-    // (0400): the window tells that a start is up.
     return program.launch(arguments) && !E2eProgram::mainWindow(program.process.processId()).isEmpty();
 }
 
@@ -126,6 +124,8 @@ void TestUmaskEndToEnd::changesSavedInFirstStartAndNext()
     folders.clear();
     wrong = foldersNot0700(program, &folders);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // The day's log, made by the first start, has the second's lines too.
+    QCOMPARE(program.log().count("Start collect log:"), 2);
 }
 
 QTEST_MAIN(TestUmaskEndToEnd)
