@@ -1,5 +1,6 @@
 #include "app/QtLinguist.h"
 
+#include "app/QtCatalogue.h"
 #include "config/DDataManager.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,14 @@
 #include <QTranslator>
 
 QtLinguist::QtLinguist()
-    : QObject(nullptr), translator(new QTranslator(this)), currentLanguageIndex(English)
+    : QObject(nullptr), qtCatalogue(std::make_unique<QtCatalogue>()), translator(new QTranslator(this)),
+      currentLanguageIndex(English)
 {
     initLanguageMap();
     currentLanguageIndex = systemLanguage();
 }
+
+QtLinguist::~QtLinguist() = default;
 
 void QtLinguist::initLanguageMap()
 {
@@ -57,14 +61,30 @@ int QtLinguist::systemLanguage()
 
 bool QtLinguist::loadFile(const QString &path)
 {
+    QTranslator *loaded = read(path);
+    if (!loaded)
+        return false;
+    install(loaded);
+    return true;
+}
+
+QTranslator *QtLinguist::read(const QString &path)
+{
     // A failed load empties the translator it was made on: load into a new
     // one, so that the texts shown so far stay when the file is missing.
     auto *loaded = new QTranslator(this);
     if (!loaded->load(path)) {
         qDebug().noquote() << "Translation not loaded:" << path;
         delete loaded;
-        return false;
+        return nullptr;
     }
+    return loaded;
+}
+
+void QtLinguist::install(QTranslator *loaded)
+{
+    // Installed last, it is asked first: where the program's translation and
+    // Qt's catalogue both have a text, the program's wins.
     QCoreApplication::installTranslator(loaded);
     QCoreApplication::removeTranslator(translator);
     delete translator;
@@ -72,7 +92,6 @@ bool QtLinguist::loadFile(const QString &path)
     // A language written right to left says so in its translation; the
     // window mirrors for it and turns back for any other.
     QGuiApplication::setLayoutDirection(layoutDirectionOf(*translator));
-    return true;
 }
 
 Qt::LayoutDirection QtLinguist::layoutDirectionOf(const QTranslator &translator)
@@ -81,11 +100,45 @@ Qt::LayoutDirection QtLinguist::layoutDirectionOf(const QTranslator &translator)
     return direction == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
+QStringList QtLinguist::qtLocalesOf(int language)
+{
+    switch (language) {
+    case Zh_SM:
+        return {QStringLiteral("zh_CN")};
+    case Zh_TR:
+        return {QStringLiteral("zh_TW")};
+    case Japanese:
+        return {QStringLiteral("ja")};
+    case Korean:
+        return {QStringLiteral("ko")};
+    case Russian:
+        return {QStringLiteral("ru")};
+    case Arabic:
+        return {QStringLiteral("ar")};
+    case Spanish:
+        return {QStringLiteral("es")};
+    case Portugal:
+        // Qt has no catalogue of Portugal's Portuguese for Qt 5; Brazil's
+        // gives every text of the dialogs in Portuguese. One of Portugal's,
+        // where a system has it, comes first.
+        return {QStringLiteral("pt_PT"), QStringLiteral("pt"), QStringLiteral("pt_BR")};
+    default:
+        return {};
+    }
+}
+
 bool QtLinguist::loadLanguage(int language)
 {
     if (!languageFileMap.contains(language))
         return false;
-    return loadFile(translationDir() + languageFileMap.value(language));
+    QTranslator *loaded = read(translationDir() + languageFileMap.value(language));
+    if (!loaded)
+        return false;
+    // Swapped with the program's own: a missing catalogue leaves Qt's
+    // English and the program's translation as it is.
+    qtCatalogue->load(qtLocalesOf(language));
+    install(loaded);
+    return true;
 }
 
 bool QtLinguist::switchLanguage(int language)

@@ -32,7 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-font-awesome")
 # Japanese, Korean and Chinese captions show empty boxes without a CJK font;
-# the music lighting effect listens through a PulseAudio server.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+# Qt's own dialogs (file choosers, standard buttons) stay in English without
+# Qt's catalogues; the music lighting effect listens through a PulseAudio
+# server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qttranslations5-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse")
 include(CPack)

@@ -9,7 +9,8 @@ class QWidget;
 
 // The modal questions, file choosers and pop-up menus the pages open. The
 // pages ask through this object so that tests can answer in their place; the
-// base class shows Qt's own dialogs.
+// base class shows Qt's own dialogs (QtDialogs), which no style sheet of the
+// opening page reaches.
 class DialogProvider
 {
 public:

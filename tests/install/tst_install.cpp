@@ -334,8 +334,10 @@ void TestInstall::debianPackage()
     for (const char *dependency : {"libhidapi-hidraw0", "libqt5widgets5", "libfftw3-single3", "fonts-font-awesome"})
         QVERIFY2(fields.out.contains(dependency), fields.out.constData());
     // Without a CJK font Japanese, Korean and Chinese captions are empty
-    // boxes; the music effect listens through a PulseAudio server.
-    QVERIFY2(fields.out.contains("Recommends: fonts-wqy-microhei | fonts-noto-cjk\n"), fields.out.constData());
+    // boxes; without Qt's catalogues Qt's dialogs speak English; the music
+    // effect listens through a PulseAudio server.
+    QVERIFY2(fields.out.contains("Recommends: fonts-wqy-microhei | fonts-noto-cjk, qttranslations5-l10n\n"),
+             fields.out.constData());
     QVERIFY2(fields.out.contains("Suggests: pulseaudio | pipewire-pulse\n"), fields.out.constData());
     QVERIFY2(QRegularExpression("\nMaintainer: [^<\n]+ <[^@>\n]+@[^>\n]+>\n").match(QString::fromUtf8(fields.out)).hasMatch(),
              fields.out.constData());

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QGraphicsOpacityEffect>
@@ -160,19 +161,21 @@ void TestSettings::languageSwitch_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << 1 << 3 << "English";
-    QTest::newRow("traditional Chinese") << 2 << 2 << "Zh_TR";
-    QTest::newRow("Korean") << 3 << 5 << "Korean";
-    QTest::newRow("Russian") << 4 << 6 << "Russian";
-    QTest::newRow("Japanese") << 5 << 4 << "Japanese";
-    QTest::newRow("Spanish") << 6 << 8 << "Spanish";
-    QTest::newRow("Portuguese") << 7 << 9 << "Portugal";
+    QTest::addColumn<QString>("qtCancel"); // Qt's own Cancel button
+    QTest::newRow("English") << 1 << 3 << "English" << "Cancel";
+    QTest::newRow("traditional Chinese") << 2 << 2 << "Zh_TR" << QString::fromUtf8("取消");
+    QTest::newRow("Korean") << 3 << 5 << "Korean" << QString::fromUtf8("취소");
+    QTest::newRow("Russian") << 4 << 6 << "Russian" << QString::fromUtf8("Отмена");
+    QTest::newRow("Japanese") << 5 << 4 << "Japanese" << QString::fromUtf8("キャンセル");
+    QTest::newRow("Spanish") << 6 << 8 << "Spanish" << "Cancelar";
+    QTest::newRow("Portuguese") << 7 << 9 << "Portugal" << "Cancelar";
 }
 
 void TestSettings::languageSwitch()
 {
     QFETCH(int, entry);
     QFETCH(int, index);
+    QFETCH(QString, qtCancel);
     store("Theme/selectThemeIndex", 1);
     auto *dialog = new DSettingsDia(m_parent);
     auto *combo = dialog->findChild<QComboBox *>("comboBox_Language");
@@ -196,6 +199,9 @@ void TestSettings::languageSwitch()
     QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 1);
     // The language names stay as they are.
     QCOMPARE(combo->itemText(3), QString::fromUtf8("한국어"));
+    // Qt's own dialogs speak it too.
+    QDialogButtonBox qtButtons(QDialogButtonBox::Cancel);
+    QCOMPARE(qtButtons.button(QDialogButtonBox::Cancel)->text(), qtCancel);
     delete dialog;
 }
 
