@@ -1,8 +1,43 @@
 #include "widgets/PlainDialogParent.h"
 
 #include <QDialog>
+#include <QPalette>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What is selected in the dialog (the name Qt offers in a chooser's name
+// box, the folder picked in its lists) is drawn in the platform's selection
+// colours; Qt's own, white on a light blue, read 3.7:1. A selection that
+// reads less than 4.5:1 gets a darker blue of the same hue.
+void keepSelectionReadable(QDialog &dialog)
+{
+    QPalette palette = dialog.palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::HighlightedText);
+    if (contrast(palette.color(QPalette::Active, QPalette::Highlight), text) >= 4.5)
+        return;
+    palette.setColor(QPalette::Highlight, luminance(text) > 0.5 ? QColor(0x24, 0x70, 0xa8) : QColor(0x9c, 0xcc, 0xf0));
+    dialog.setPalette(palette);
+}
+
+} // namespace
 
 PlainDialogParent::PlainDialogParent(QWidget *opener)
     : m_window(opener ? opener->window() : nullptr)
@@ -20,6 +55,7 @@ PlainDialogParent::~PlainDialogParent() = default;
 
 int PlainDialogParent::exec(QDialog &dialog)
 {
+    keepSelectionReadable(dialog);
     // A window the stand-in is the parent of would be tied to the stand-in,
     // which the window manager never sees. Tied before it is shown (and
     // before Qt hands a native chooser its parent), so that it opens over

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/macroPage/DMacroFileDialogs.h"
 #include "widgets/DialogProvider.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -102,6 +103,18 @@ QStringList faultsOf(QDialog *dialog, QWidget *over)
             faults << QStringLiteral("%1 \"%2\": %3, below %4:1")
                           .arg(r.path, r.text, CaptionContrast::describe(r))
                           .arg(needed);
+    }
+    // What is selected: the name offered in a chooser, the folder picked.
+    const bool selects = !dialog->findChildren<QLineEdit *>().isEmpty()
+                         || !dialog->findChildren<QAbstractItemView *>().isEmpty();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        if (!selects)
+            break;
+        const QPalette palette = dialog->palette();
+        const double selected =
+            Wcag::ratio(palette.color(group, QPalette::Highlight), palette.color(group, QPalette::HighlightedText));
+        if (selected < 4.5)
+            faults << QStringLiteral("selected text %1:1, below 4.5:1").arg(selected, 0, 'f', 2);
     }
     if (!dialog->isModal() || QApplication::activeModalWidget() != dialog)
         faults << QStringLiteral("not modal");
