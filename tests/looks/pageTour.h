@@ -599,6 +599,16 @@ private:
             return;
         click(QStringLiteral("pushButton_Default"));
         clickKey(page()->findChild<DOnboardPage *>(), 4);
+        // A narrower window (a smaller screen) cuts the layer tabs' names:
+        // their row is looked at alone, as the rest of the page is not
+        // made for so narrow a window.
+        const QSize size = window->size();
+        window->resize(900, size.height());
+        settle();
+        if (QWidget *row = find(QStringLiteral("frame_OnboardProfile")); row && window->width() == 900)
+            visit(QStringLiteral("keyboard on-board layer tabs, narrow window"), row);
+        window->resize(size);
+        settle();
         for (const QString &name : keyFunctionButtons()) {
             if (click(name))
                 visit(QStringLiteral("keyboard on-board key function ") + name.mid(11), w);
