@@ -514,6 +514,7 @@ private:
         return true;
     }
 
+public:
     // Gives the key of that code and caption a function from the left
     // panel's page of that name, as chosen on it, and saves it.
     bool assignKey(int keyDec, const QString &caption, const QString &function, const QString &choice = QString())
@@ -526,6 +527,8 @@ private:
             clickShown(page(), choice);
         return clickShown(page(), QStringLiteral("pushButton_OK"));
     }
+
+private:
 
     // Keys with functions (the longest a key can show), the assigned-keys
     // list and a key's bubble listing them; the light prompt on leaving a

@@ -31,6 +31,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "widgets/CaptionElide.h"
+#include "widgets/ComboSides.h"
 #include "widgets/CustomButton.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
@@ -331,7 +332,8 @@ void DDevicePageStyle::applyProfileSheets()
     m_page.m_form->comboBox_OnboardProfile->setStyleSheet(
         T::sheet(T::ComboBox, {theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor,
                                theme.TextCheckedColor, theme.TextFont})
-        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor));
+        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor)
+        + ComboSides::sheet());
     const QStringList rounded = {theme.DeviceControlDefaultColor, theme.DeviceBorderColor, theme.TextDefaultColor,
                                  theme.DeviceControlHoverColor, theme.TextCheckedColor, theme.TextFont};
     m_page.m_form->pushButton_Fn1Key->setStyleSheet(T::sheet(T::RoundedPushButton, rounded));
