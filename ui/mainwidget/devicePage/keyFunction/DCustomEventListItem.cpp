@@ -56,11 +56,14 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
     row->addWidget(m_frameRight);
     // Right to left the row is its mirror image: the key's frame at the
     // right, its caption against the row's outer edge, the function text
-    // against the key's frame whichever way it reads.
+    // against the key's frame. The captions are as wide as their texts and
+    // the layouts set them at their leading ends: a label draws a text that
+    // reads left to right (a key's name) at its left whatever the window's
+    // direction.
+    left->addStretch();
+    right->addStretch();
     LayoutMirror::keep(left);
     LayoutMirror::keep(right);
-    LayoutMirror::keepAlignment(m_labelKey);
-    LayoutMirror::keepAlignment(m_labelCustomEvent);
 
     setWindowTitle(tr("Form"));
     m_labelKey->setText(tr("Context Menu"));
