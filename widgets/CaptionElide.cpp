@@ -12,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace {
 
 QStyleOptionButton buttonOption(const QPushButton *push, const QString &text)
@@ -37,6 +39,26 @@ QStyleOptionButton buttonOption(const QPushButton *push, const QString &text)
     opt.icon = push->icon();
     opt.iconSize = push->iconSize();
     return opt;
+}
+
+// Whether a word of one caption also stands in another: as one of its words
+// in any case, or inside one of them or holding one, as where a language
+// joins an article to its word ("طبقة" in "الطبقة").
+bool wordShared(const QString &word, const QString &other)
+{
+    for (const QString &theirs : other.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.compare(theirs, Qt::CaseInsensitive) == 0)
+            return true;
+        if (qMin(word.size(), theirs.size()) >= 3
+            && (word.contains(theirs, Qt::CaseInsensitive) || theirs.contains(word, Qt::CaseInsensitive)))
+            return true;
+    }
+    return false;
+}
+
+bool sameLetter(QChar a, QChar b)
+{
+    return a.toCaseFolded() == b.toCaseFolded();
 }
 
 } // namespace
@@ -66,15 +88,28 @@ CaptionElide *CaptionElide::attachShrinkingOnOneLine(QWidget *captioned)
     return elide;
 }
 
+QList<QPointer<CaptionElide>> CaptionElide::attachAll(const QList<QWidget *> &captions, bool shrinking)
+{
+    QList<QPointer<CaptionElide>> all;
+    for (QWidget *captioned : captions) {
+        if (CaptionElide *elide = shrinking ? attachShrinking(captioned) : attach(captioned))
+            all << elide;
+    }
+    return all;
+}
+
 void CaptionElide::shrinkTogether(const QList<QWidget *> &captions)
 {
-    QList<QPointer<CaptionElide>> together;
-    for (QWidget *captioned : captions) {
-        if (CaptionElide *elide = attachShrinking(captioned))
-            together << elide;
-    }
-    for (const QPointer<CaptionElide> &elide : qAsConst(together))
+    const QList<QPointer<CaptionElide>> together = attachAll(captions, true);
+    for (const QPointer<CaptionElide> &elide : together)
         elide->m_together = together;
+}
+
+void CaptionElide::tellApart(const QList<QWidget *> &captions)
+{
+    const QList<QPointer<CaptionElide>> apart = attachAll(captions, false);
+    for (const QPointer<CaptionElide> &elide : apart)
+        elide->m_apart = apart;
 }
 
 CaptionElide::CaptionElide(QWidget *captioned)
@@ -166,6 +201,48 @@ qreal CaptionElide::ownScale() const
     return fit.second > 0 ? fit.second : 1;
 }
 
+QString CaptionElide::ownPart() const
+{
+    const QString whole = text().trimmed();
+    QStringList others;
+    for (const QPointer<CaptionElide> &other : m_apart) {
+        if (other && other != this && other->m_widget)
+            others << other->text().trimmed();
+    }
+    QString own;
+    if (whole.contains(QLatin1Char(' '))) {
+        QStringList kept;
+        for (const QString &word : whole.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (std::none_of(others.cbegin(), others.cend(),
+                             [&word](const QString &other) { return wordShared(word, other); }))
+                kept << word;
+        }
+        own = kept.join(QLatin1Char(' '));
+    } else {
+        // Written without spaces: what the captions begin or end with alike
+        // goes, on whole characters.
+        int from = 0;
+        int to = whole.size();
+        for (const QString &other : qAsConst(others)) {
+            int begin = 0;
+            while (begin < whole.size() && begin < other.size() && sameLetter(whole.at(begin), other.at(begin)))
+                ++begin;
+            int end = 0;
+            while (end < whole.size() - begin && end < other.size() - begin
+                   && sameLetter(whole.at(whole.size() - 1 - end), other.at(other.size() - 1 - end)))
+                ++end;
+            from = qMax(from, begin);
+            to = qMin(to, int(whole.size()) - end);
+        }
+        if (from > 0 && from < whole.size() && whole.at(from).isLowSurrogate())
+            --from;
+        if (to > 0 && to < whole.size() && whole.at(to - 1).isHighSurrogate())
+            ++to;
+        own = from < to ? whole.mid(from, to - from) : QString();
+    }
+    return own.isEmpty() ? whole : own;
+}
+
 qreal CaptionElide::shownScale() const
 {
     if (!m_widget || !m_mayShrink)
@@ -201,6 +278,11 @@ QString CaptionElide::shownCaption() const
     const int width = room();
     if (width <= 0 || fm.horizontalAdvance(wanted) <= width)
         return whole;
+    if (!m_apart.isEmpty()) {
+        wanted = ownPart();
+        if (fm.horizontalAdvance(wanted) <= width)
+            return wanted;
+    }
     return fm.elidedText(wanted, Qt::ElideRight, width);
 }
 

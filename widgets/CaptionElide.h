@@ -23,6 +23,11 @@ class QWidget;
 // size; only a caption that does not fit even so is cut short. Two
 // captions side by side that share their first word stay told apart. A
 // label's caption shrinks towards the side its alignment holds it to.
+//
+// Captions that name things of one kind side by side (tabs whose names
+// share a word: "Default layer", "FN1 layer") may be let keep what tells
+// them apart: where one must be cut, the words it shares with the others
+// go first, and only what is its own is cut short, at its end.
 class CaptionElide : public QObject
 {
     Q_OBJECT
@@ -41,6 +46,9 @@ public:
     // Shrinking captions that stand together (the captions of one row):
     // all of them drawn at the size that the one shortest of room needs.
     static void shrinkTogether(const QList<QWidget *> &captions);
+    // Captions to be told apart however short they are cut (attached as
+    // attach() does).
+    static void tellApart(const QList<QWidget *> &captions);
 
     // The caption as drawn now: whole (with a line break where it is drawn
     // on two lines), or cut short with "…".
@@ -55,6 +63,7 @@ protected:
 
 private:
     explicit CaptionElide(QWidget *captioned);
+    static QList<QPointer<CaptionElide>> attachAll(const QList<QWidget *> &captions, bool shrinking);
     QString text() const;
     int room() const;
     int roomHeight() const;
@@ -63,6 +72,9 @@ private:
     QPair<QString, qreal> shrunk() const;
     // The size this caption alone needs to be drawn at, 1 for its own.
     qreal ownScale() const;
+    // The caption less what it shares with the captions it is told apart
+    // from; the whole caption where it shares nothing, or nothing else.
+    QString ownPart() const;
     void paintShrunk(const QString &lines, qreal scale);
     void showWholeCaptionInTip(bool cut);
     void paintCut(const QString &shown);
@@ -77,4 +89,5 @@ private:
     bool m_mayShrink = false;
     bool m_oneLineFirst = false;
     QList<QPointer<CaptionElide>> m_together;
+    QList<QPointer<CaptionElide>> m_apart;
 };

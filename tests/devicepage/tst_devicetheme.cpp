@@ -24,6 +24,7 @@
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/ComboSides.h"
 #include "widgets/CustomButton.h"
 
 #include <QComboBox>
@@ -94,7 +95,7 @@ const char *const kCheckBoxSheet =
 const char *const kUnderlineSheet =
     "\t\tQFrame#frame_27\t\t{\t\t\tborder: none;\t\t\tborder-bottom: 2px solid rgb(%1);\t\t}\t\t";
 const char *const kComboBoxSheet =
-    "\t\t\tQComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tpadding-left:5px ;\t\t\t\tborder: 1p"
+    "\t\t\tQComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tborder: 1p"
     "x solid rgb(%2);\t\t\t\tfont: bold 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}\t\t\tQComboBox:hover\t\t"
     "\t{\t\t\t\tborder: 1px solid rgb(%4);\t\t\t}\t\t\tQComboBox QAbstractItemView::item\t\t\t{\t\t\t\the"
     "ight:40px;\t\t\t\tleft:10px;\t\t\t}\t\t\tQComboBox::down-arrow\t\t\t{\t\t\t\tborder-image: url(:/ima"
@@ -102,7 +103,7 @@ const char *const kComboBoxSheet =
     "arrow:hover\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxDef.png);\t\t\t}\t\t\tQComboBox"
     "::down-arrow:on\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxSel.png);\t\t\t\tselection-"
     "background-color: rgb(255, 35, 76);\t\t\t}\t\t\tQComboBox::drop-down\t\t\t{\t\t\t\twidth:20px;\t\t\t"
-    "\tpadding-right:3px;\t\t\t\tbackground:transparent;\t\t\t\tposition: relative;\t\t\t\ttop: 0px; righ"
+    "\tbackground:transparent;\t\t\t\tposition: relative;\t\t\t\ttop: 0px; righ"
     "t: 0px;\t\t\t}\t\t\tQComboBox QAbstractItemView {\t\t\t\toutline:0px;\t\t\t}\t\t";
 const char *const kBorderedButtonSheet =
     "\t\t\tQPushButton\t\t\t{\t\t\t\tborder-radius:0px;\t\t\t\tborder: 1px solid rgb(%1);\t\t\t\tbackgrou"
@@ -192,7 +193,8 @@ void TestDeviceTheme::themeSheets()
         {"comboBox_OnboardProfile", filled(kComboBoxSheet, {t.DeviceControlDefaultColor, t.TextDefaultColor,
                                                             t.TextDefaultColor, t.TextCheckedColor, t.TextFont})
                                         + styleSheetColours::comboPopup(t.DeviceControlDefaultColor, t.TextDefaultColor,
-                                                                        t.AllThemeColor)},
+                                                                        t.AllThemeColor)
+                                        + ComboSides::sheet()},
         {"pushButton_selectAppPath", filled(kBorderedButtonSheet, buttonValues)},
         {"pushButton_Fn1Key", filled(kRoundedButtonSheet, roundedValues)},
         {"toolButton_OnboardDownload",

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QAbstractScrollArea>
+#include <QBoxLayout>
 #include <QStackedLayout>
 #include <QRadioButton>
 #include <QStyle>
@@ -21,6 +22,8 @@
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <algorithm>
 
 // One caption a user cannot read whole: its text, in the font it is drawn
 // in, needs more room than its widget gives it.
@@ -56,6 +59,19 @@ private:
         return names.join(QLatin1Char('/'));
     }
 
+    static CaptionClip clipOf(const QWidget *w, const QWidget *top, const QString &text, int needed, int room,
+                              const QString &why)
+    {
+        CaptionClip clip;
+        clip.path = pathOf(w, top);
+        clip.kind = QString::fromLatin1(w->metaObject()->className());
+        clip.text = text;
+        clip.needed = needed;
+        clip.room = room;
+        clip.why = why;
+        return clip;
+    }
+
     static QString plainText(const QString &text, bool rich)
     {
         if (!rich)
@@ -73,6 +89,15 @@ private:
         for (const QString &line : text.split(QLatin1Char('\n')))
             widest = qMax(widest, fm.horizontalAdvance(line));
         return widest;
+    }
+
+    static QString captionOf(const QWidget *w)
+    {
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            return label->text();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            return button->text();
+        return QString();
     }
 
     static QString buttonText(const QString &text)
@@ -136,14 +161,9 @@ private:
         const QString flat = QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
         if (flat.isEmpty() || flat.endsWith(QChar(0x2026)) || whole == shown || !whole.startsWith(flat))
             return;
-        CaptionClip clip;
-        clip.path = pathOf(w, top);
-        clip.kind = QString::fromLatin1(w->metaObject()->className());
-        clip.text = whole;
-        clip.needed = QFontMetrics(w->font()).horizontalAdvance(whole);
-        clip.room = QFontMetrics(w->font()).horizontalAdvance(shown);
-        clip.why = QStringLiteral("cut short to \"%1\" without \"…\"").arg(flat);
-        clips << clip;
+        clips << clipOf(w, top, whole, QFontMetrics(w->font()).horizontalAdvance(whole),
+                        QFontMetrics(w->font()).horizontalAdvance(shown),
+                        QStringLiteral("cut short to \"%1\" without \"…\"").arg(flat));
     }
 
     // An option whose caption wraps: each line it is drawn in must fit
@@ -173,6 +193,105 @@ private:
         if (!push->icon().isNull())
             room -= push->iconSize().width() + 4;
         judge(clips, push, top, buttonText(shown), push->font(), qRound(room / scale), qRound(r.height() / scale));
+    }
+
+    // A caption cut short while the row it stands in leaves room empty: an
+    // expanding spacer beside it, or beside the frames that hold it in the
+    // same row, could have given way.
+    static void judgeCutBesideRoom(QList<CaptionClip> &clips, QWidget *w, const QWidget *top, const CaptionElide *elide,
+                                   const QString &text)
+    {
+        if (elide->shownScale() < 1 || elide->shownCaption() == text)
+            return;
+        int empty = 0;
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+            auto *row = qobject_cast<QBoxLayout *>(p->layout());
+            if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+                break;
+            empty += emptyRoom(row);
+            if (p == top)
+                break;
+        }
+        if (empty <= 0)
+            return;
+        clips << clipOf(w, top, text, QFontMetrics(w->font()).horizontalAdvance(text), w->width(),
+                        QStringLiteral("cut short to \"%1\" beside %2 px of its row left empty")
+                            .arg(elide->shownCaption())
+                            .arg(empty));
+    }
+
+    static int emptyRoom(QBoxLayout *row)
+    {
+        int empty = 0;
+        for (int i = 0; i < row->count(); ++i) {
+            QLayoutItem *item = row->itemAt(i);
+            if (QSpacerItem *spacer = item->spacerItem(); spacer && (spacer->expandingDirections() & Qt::Horizontal))
+                empty += spacer->geometry().width();
+            else if (auto *inner = qobject_cast<QBoxLayout *>(item->layout()); inner && inner->direction() == row->direction())
+                empty += emptyRoom(inner);
+        }
+        return empty;
+    }
+
+    // The words of a tab's name that another's does not hold (as a word,
+    // inside a word, or holding one of its words as a language that joins
+    // an article to its word writes it); for a name written without
+    // spaces, what is left once the beginning and end they share are taken
+    // off.
+    static QString ownPart(const QString &name, const QString &other)
+    {
+        const QString a = name.trimmed();
+        const QString b = other.trimmed();
+        if (a.contains(QLatin1Char(' '))) {
+            QStringList own;
+            for (const QString &word : a.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                bool held = b.contains(word, Qt::CaseInsensitive);
+                for (const QString &theirs : b.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    held = held || (theirs.size() >= 3 && word.contains(theirs, Qt::CaseInsensitive));
+                if (!held)
+                    own << word;
+            }
+            return own.join(QLatin1Char(' '));
+        }
+        int begin = 0;
+        while (begin < a.size() && begin < b.size() && a.at(begin).toLower() == b.at(begin).toLower())
+            ++begin;
+        int end = 0;
+        while (end < a.size() - begin && end < b.size() - begin
+               && a.at(a.size() - 1 - end).toLower() == b.at(b.size() - 1 - end).toLower())
+            ++end;
+        return a.mid(begin, a.size() - begin - end);
+    }
+
+    // Tabs side by side (checkable push buttons of one parent) cut short
+    // are still told apart: what is a tab's own in its name is shown whole,
+    // or, where even that must be cut, from its beginning.
+    static void judgeToldApart(QList<CaptionClip> &clips, QPushButton *tab, const QWidget *top, const QString &shown)
+    {
+        const QString name = buttonText(tab->text());
+        if (!tab->isCheckable() || !tab->parentWidget() || shown == name)
+            return;
+        QString seen = shown;
+        seen.remove(QChar(0x2026));
+        seen.remove(QChar(0x200D));
+        seen = seen.replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+        for (QObject *sibling : tab->parentWidget()->children()) {
+            auto *other = qobject_cast<QPushButton *>(sibling);
+            if (!other || other == tab || !other->isVisible() || !other->isCheckable()
+                || other->text().trimmed().isEmpty())
+                continue;
+            const QString own = ownPart(name, buttonText(other->text()));
+            if (own.isEmpty())
+                continue;
+            const QStringList words = own.split(QLatin1Char(' '));
+            const bool whole =
+                std::all_of(words.cbegin(), words.cend(), [&seen](const QString &word) { return seen.contains(word); });
+            if (whole || (!seen.isEmpty() && own.startsWith(seen)))
+                continue;
+            clips << clipOf(tab, top, name, QFontMetrics(tab->font()).horizontalAdvance(name), tab->width(),
+                            QStringLiteral("cut short to \"%1\", not telling it from \"%2\" by \"%3\"")
+                                .arg(shown, other->text(), own));
+        }
     }
 
     // Where a caption widget draws its text, in its own coordinates; null
@@ -345,8 +464,11 @@ private:
             return;
         w->ensurePolished();
         auto *elide = w->findChild<CaptionElide *>(QString(), Qt::FindDirectChildrenOnly);
+        if (elide)
+            judgeCutBesideRoom(clips, w, top, elide, captionOf(w));
         if (elide && qobject_cast<QPushButton *>(w)) {
             judgeButton(clips, static_cast<QPushButton *>(w), top, elide->shownCaption(), elide->shownScale());
+            judgeToldApart(clips, static_cast<QPushButton *>(w), top, elide->shownCaption());
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->pixmap(Qt::ReturnByValue).isNull()) {
                 const bool rich = label->textFormat() == Qt::RichText

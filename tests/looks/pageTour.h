@@ -514,6 +514,7 @@ private:
         return true;
     }
 
+public:
     // Gives the key of that code and caption a function from the left
     // panel's page of that name, as chosen on it, and saves it.
     bool assignKey(int keyDec, const QString &caption, const QString &function, const QString &choice = QString())
@@ -526,6 +527,8 @@ private:
             clickShown(page(), choice);
         return clickShown(page(), QStringLiteral("pushButton_OK"));
     }
+
+private:
 
     // Keys with functions (the longest a key can show), the assigned-keys
     // list and a key's bubble listing them; the light prompt on leaving a
@@ -599,6 +602,16 @@ private:
             return;
         click(QStringLiteral("pushButton_Default"));
         clickKey(page()->findChild<DOnboardPage *>(), 4);
+        // A narrower window (a smaller screen) cuts the layer tabs' names:
+        // their row is looked at alone, as the rest of the page is not
+        // made for so narrow a window.
+        const QSize size = window->size();
+        window->resize(900, size.height());
+        settle();
+        if (QWidget *row = find(QStringLiteral("frame_OnboardProfile")); row && window->width() == 900)
+            visit(QStringLiteral("keyboard on-board layer tabs, narrow window"), row);
+        window->resize(size);
+        settle();
         for (const QString &name : keyFunctionButtons()) {
             if (click(name))
                 visit(QStringLiteral("keyboard on-board key function ") + name.mid(11), w);

@@ -53,6 +53,7 @@ const char *const kReachedOnlyByDoing[] = {
     "keyboard on-board key function CombinationKey", "keyboard on-board layouts menu",
     "keyboard on-board configurations menu", "keyboard on-board configuration made", "keyboard on-board renaming",
     "keyboard on-board FN1 key set", "keyboard on-board configuration deleted",
+    "keyboard on-board layer tabs, narrow window",
     "mouse tab MouseDpiConfig, X and Y apart", "firmware list", "upgrade failed",
     "home, devices refused", "device page, devices refused"};
 

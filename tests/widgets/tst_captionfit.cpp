@@ -23,6 +23,8 @@ private slots:
     void ownersTipStays_data();
     void ownersTipStays();
     void captionsShrinkTogether();
+    void captionsToldApartKeepTheirOwnWords_data();
+    void captionsToldApartKeepTheirOwnWords();
 };
 
 namespace {
@@ -251,6 +253,71 @@ void TestCaptionFit::captionsShrinkTogether()
     tight->setFixedWidth(tight->sizeHint().width());
     QTRY_COMPARE(tightElide->shownScale(), 1.0);
     QCOMPARE(roomyElide->shownScale(), 1.0);
+}
+
+void TestCaptionFit::captionsToldApartKeepTheirOwnWords_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("room"); // the text that just fits each caption's room
+    QTest::addColumn<QString>("firstOwn");
+    QTest::addColumn<QString>("secondOwn");
+    QTest::newRow("shared word first") << "Capa predeterminada" << "Capa FN1" << "predeterminada"
+                                       << "predeterminada" << "FN1";
+    QTest::newRow("shared word first, own words cut too")
+        << "Capa predeterminada" << "Capa FN1" << "FN1" << "predeterminada" << "FN1";
+    QTest::newRow("shared word last") << "Default layer" << "FN1 layer" << "Default" << "Default" << "FN1";
+    QTest::newRow("shared word in another case and place") << "Основной слой" << "Слой FN1" << "Основной"
+                                                           << "Основной" << "FN1";
+    QTest::newRow("shared word with an article joined to it")
+        << "الطبقة الافتراضية" << "طبقة FN1" << "الافتراضية" << "الافتراضية" << "FN1";
+    QTest::newRow("no spaces, shared end") << "デフォルトレイヤー" << "FN1レイヤー" << "デフォルト" << "デフォルト" << "FN1";
+    QTest::newRow("no spaces, shared end of one character") << "默认层" << "FN1层" << "默认" << "默认" << "FN1";
+    QTest::newRow("nothing shared") << "Keyboard light" << "Side glow" << "Keyboard" << "Keyboard light"
+                                    << "Side glow";
+    QTest::newRow("all of one shared") << "Layer" << "Layer FN1" << "FN1" << "Layer" << "FN1";
+}
+
+// Tabs whose names share a word, cut short in a narrow row: each drops
+// what it shares with the other first, then cuts what is its own at its
+// end; the whole name goes into the tip. Cut at their ends as any caption,
+// "Capa predeterminada" and "Capa FN1" read "Capa pre…" and "Capa F…".
+void TestCaptionFit::captionsToldApartKeepTheirOwnWords()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, room);
+    QFETCH(QString, firstOwn);
+    QFETCH(QString, secondOwn);
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QList<QWidget *> tabs;
+    for (const QString &name : {first, second}) {
+        auto *tab = new QLabel(name, &row);
+        tab->setFixedWidth(QFontMetrics(tab->font()).horizontalAdvance(room) + 1);
+        layout->addWidget(tab);
+        tabs << tab;
+    }
+    CaptionElide::tellApart(tabs);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    const QStringList own{firstOwn, secondOwn};
+    for (int n = 0; n < 2; ++n) {
+        auto *tab = static_cast<QLabel *>(tabs.at(n));
+        auto *elide = tab->findChild<CaptionElide *>();
+        QVERIFY(elide);
+        const QFontMetrics fm(tab->font());
+        // Each row gives less room than the first name needs: it is shortened.
+        const bool whole = n > 0 && fm.horizontalAdvance(tab->text()) <= tab->width();
+        QString expected = own.at(n);
+        if (whole)
+            expected = tab->text();
+        else if (fm.horizontalAdvance(expected) > tab->width())
+            expected = fm.elidedText(expected, Qt::ElideRight, tab->width());
+        QCOMPARE(elide->shownCaption(), expected);
+        QTRY_COMPARE(tab->toolTip(), whole ? QString() : tab->text());
+    }
 }
 
 QTEST_MAIN(TestCaptionFit)

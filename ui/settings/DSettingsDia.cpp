@@ -11,6 +11,7 @@
 #include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
 #include "widgets/ComboPopupPlacement.h"
+#include "widgets/ComboSides.h"
 #include "widgets/DSaveOutcome.h"
 #include "widgets/LayoutMirror.h"
 
@@ -249,6 +250,7 @@ void DSettingsDia::buildForm()
     m_language->setMinimumHeight(25);
     m_language->setMaximumWidth(150);
     ComboPopupPlacement::apply(m_language);
+    ComboSides::keep(m_language);
     row->layout()->addWidget(m_language);
     settings->addWidget(row);
     row = settingsRow("frame_6", &m_labelTheme, "label_2", m_pageSettings);
@@ -256,6 +258,7 @@ void DSettingsDia::buildForm()
     m_theme->setMinimumHeight(25);
     m_theme->setMaximumWidth(150);
     ComboPopupPlacement::apply(m_theme);
+    ComboSides::keep(m_theme);
     m_bgImage = named<QCheckBox>("checkBox_UsingBgImage", row);
     row->layout()->addWidget(m_theme);
     row->layout()->addWidget(m_bgImage);
@@ -689,15 +692,16 @@ void DSettingsDia::applyTheme()
                  font.arg(11).arg(t.TextFont), t.SettingsControlSelectedBgColor)));
     m_pageSettings->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QLabel{color: rgb(%1); %3}"
-                       "QComboBox{background-color: rgb(%4); padding-left:5px; border:1px solid rgb(%2); %3 color: rgb(%2);}"
+                       "QComboBox{background-color: rgb(%4); border:1px solid rgb(%2); %3 color: rgb(%2);}"
                        "QComboBox:hover{border:1px solid rgb(%1);}"
                        "QComboBox QAbstractItemView::item{height:40px; left:10px;}"
                        "QComboBox::down-arrow{border-image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
                        "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
-                       "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent;}"
+                       "QComboBox::drop-down{width:20px; background:transparent;}"
                        "QComboBox QAbstractItemView{outline:0px;}")
             .arg(t.TextCheckedColor, t.TextDefaultColor, font.arg(10).arg(t.TextFont), t.SettingsControlDefaultColor)
-        + styleSheetColours::comboPopup(t.SettingsControlDefaultColor, t.TextDefaultColor, t.AllThemeColor)));
+        + styleSheetColours::comboPopup(t.SettingsControlDefaultColor, t.TextDefaultColor, t.AllThemeColor)
+        + ComboSides::sheet()));
     const QString checkSheet =
         QStringLiteral("QCheckBox, QCheckBox::unchecked{color: rgb(%1); %3} QCheckBox::checked{color: rgb(%2);}"
                        // A box that cannot be changed (the tray boxes on a

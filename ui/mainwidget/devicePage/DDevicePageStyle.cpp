@@ -31,6 +31,7 @@
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/mouse/DMouseLightPage.h"
 #include "widgets/CaptionElide.h"
+#include "widgets/ComboSides.h"
 #include "widgets/CustomButton.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
@@ -99,6 +100,17 @@ void DDevicePageStyle::retranslate()
     }
     if (m_page.m_onboardStatus == 1)
         m_page.onCurIndexChangedOn_board(m_page.m_onboardLayer == 0 ? 0 : 1);
+    keepFn1KeyWhole();
+}
+
+// The button beside the layer tabs is as wide as the form makes it, or as
+// its caption needs where that is more: a narrow row then takes its room
+// from the tabs, which keep what tells them apart, not from this caption.
+void DDevicePageStyle::keepFn1KeyWhole()
+{
+    QPushButton *button = m_page.m_form->pushButton_Fn1Key;
+    button->ensurePolished();
+    button->setMinimumWidth(qMax(kFn1KeyWidth, button->sizeHint().width()));
 }
 
 // The mouse buttons' captions back to their defaults, then the current
@@ -235,11 +247,13 @@ void DDevicePageStyle::applyFormSheets()
 void DDevicePageStyle::fitCaptions()
 {
     Ui_DDevicePage *form = m_page.m_form;
-    // The tool tabs and the profile list's title stand beside spacers that
-    // only centre or push: they give their room first.
-    for (QSpacerItem *spacer : {form->horizontalSpacer_16, form->horizontalSpacer_17, form->horizontalSpacer_4})
+    // The tool tabs, the profile list's title and the on-board layer tabs
+    // stand beside spacers that only centre or push: they give their room
+    // first.
+    for (QSpacerItem *spacer :
+         {form->horizontalSpacer_16, form->horizontalSpacer_17, form->horizontalSpacer_4, form->horizontalSpacer_11})
         spacer->changeSize(0, spacer->sizeHint().height(), QSizePolicy::Expanding, QSizePolicy::Minimum);
-    for (QLayout *layout : {form->horizontalLayout_4, form->horizontalLayout_23})
+    for (QLayout *layout : {form->horizontalLayout_4, form->horizontalLayout_23, form->horizontalLayout_35})
         layout->invalidate();
     // The two lighting tabs share a narrow column, and some languages name
     // both with the same first word; the profile list's title shares its
@@ -257,8 +271,14 @@ void DDevicePageStyle::fitCaptions()
     for (QWidget *caption : std::initializer_list<QWidget *>{
              form->pushButton_Performance, form->pushButton_CustomList, form->pushButton_MousePerformance,
              form->pushButton_MouseDpiConfig, form->pushButton_SoftKeyboard, form->pushButton_AppMode,
-             form->pushButton_OnboardMode, form->pushButton_Default, form->pushButton_FN1})
+             form->pushButton_OnboardMode})
         CaptionElide::attach(caption);
+    // The layer tabs' names share a word in most languages ("Default
+    // layer", "FN1 layer"): a narrow row cuts them before the button beside
+    // them, and keeps the words that are their own.
+    for (QPushButton *tab : {form->pushButton_Default, form->pushButton_FN1})
+        tab->setSizePolicy(QSizePolicy::Preferred, tab->sizePolicy().verticalPolicy());
+    CaptionElide::tellApart({form->pushButton_Default, form->pushButton_FN1});
 }
 
 void DDevicePageStyle::openToKeyboard()
@@ -312,10 +332,12 @@ void DDevicePageStyle::applyProfileSheets()
     m_page.m_form->comboBox_OnboardProfile->setStyleSheet(
         T::sheet(T::ComboBox, {theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor,
                                theme.TextCheckedColor, theme.TextFont})
-        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor));
+        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor)
+        + ComboSides::sheet());
     const QStringList rounded = {theme.DeviceControlDefaultColor, theme.DeviceBorderColor, theme.TextDefaultColor,
                                  theme.DeviceControlHoverColor, theme.TextCheckedColor, theme.TextFont};
     m_page.m_form->pushButton_Fn1Key->setStyleSheet(T::sheet(T::RoundedPushButton, rounded));
+    keepFn1KeyWhole();
     const QString toolButtons = T::sheet(T::RoundedToolButton, rounded);
     m_page.m_form->toolButton_OnboardDownload->setStyleSheet(toolButtons);
     m_page.m_form->toolButton_RestoreFactorySettings->setStyleSheet(toolButtons);

@@ -30,5 +30,9 @@ public:
     void reloadMouseButtonCaptions();
 
 private:
+    void keepFn1KeyWhole();
+
+    // The width the form gives the button that sets the FN1 key.
+    static constexpr int kFn1KeyWidth = 110;
     DDevicePage &m_page;
 };

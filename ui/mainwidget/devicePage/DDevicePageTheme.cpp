@@ -82,14 +82,14 @@ const char *const kBorderedButton0 =
     "\t\t}\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%3);\t"
     "\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t";
 const char *const kComboBox =
-    "\t\t\tQComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tpadding-left:5px ;\t\t\t\tborder: 1px solid rgb(%2);\t"
+    "\t\t\tQComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tborder: 1px solid rgb(%2);\t"
     "\t\t\tfont: bold 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}\t\t\tQComboBox:hover\t\t\t{\t\t\t"
     "\tborder: 1px solid rgb(%4);\t\t\t}\t\t\tQComboBox QAbstractItemView::item\t\t\t{\t\t\t\theight:40px;\t"
     "\t\t\tleft:10px;\t\t\t}\t\t\tQComboBox::down-arrow\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxDef.png);\t"
     "\t\t\twidth:  10px;\t\t\t\theight: 10px;\t\t\t}\t\t\tQComboBox::down-arrow:hover\t\t\t{\t\t"
     "\t\tborder-image: url(:/images/publicIco/comboxDef.png);\t\t\t}\t\t\tQComboBox::down-arrow:on\t"
     "\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxSel.png);\t\t\t\tselection-background-color: rgb(255, 35, 76);\t"
-    "\t\t}\t\t\tQComboBox::drop-down\t\t\t{\t\t\t\twidth:20px;\t\t\t\tpadding-right:3px;\t\t\t\t"
+    "\t\t}\t\t\tQComboBox::drop-down\t\t\t{\t\t\t\twidth:20px;\t\t\t\t"
     "background:transparent;\t\t\t\tposition: relative;\t\t\t\ttop: 0px; right: 0px;\t\t\t}\t\t\t"
     "QComboBox QAbstractItemView {\t\t\t\toutline:0px;\t\t\t}\t\t";
 const char *const kRoundedPushButton =

@@ -2,6 +2,7 @@
 
 #include "config/DDataManager.h"
 #include "widgets/ComboPopupPlacement.h"
+#include "widgets/ComboSides.h"
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
@@ -31,6 +32,7 @@ DChangProfilePage::DChangProfilePage(QWidget *parent)
     m_profiles->setObjectName(QStringLiteral("comboBox_Profile"));
     m_profiles->setMinimumHeight(26);
     ComboPopupPlacement::apply(m_profiles);
+    ComboSides::keep(m_profiles);
     inner->addWidget(m_profiles);
     column->addWidget(createButtonFrame(&m_ok, &m_cancel));
     column->addItem(new QSpacerItem(20, 381, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -53,16 +55,17 @@ void DChangProfilePage::applyTheme()
     m_title->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QLabel#label_2{color:rgb(%1);font:bold 10pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont)));
     m_profiles->setStyleSheet(styleSheetColours::normalise(
-        QStringLiteral("QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);color:rgb(%2);"
+        QStringLiteral("QComboBox{background-color:rgb(%1);border:1px solid rgb(%2);color:rgb(%2);"
                        "font:bold 10pt \"%4\";}QComboBox:hover{border:1px solid rgb(%3);}"
                        "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"
                        "QComboBox QAbstractItemView{outline:0px;selection-background-color:rgb(255,35,76);}"
-                       "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;"
+                       "QComboBox::drop-down{width:20px;background:transparent;"
                        "subcontrol-position:top right;}"
                        "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png);width:10px;height:10px;}"
                        "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}")
             .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)
-        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor)));
+        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor)
+        + ComboSides::sheet()));
     m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }
 

@@ -5,6 +5,7 @@
 #include "config/fixedText.h"
 #include "device/KeyOperateType.h"
 #include "widgets/CaptionElide.h"
+#include "widgets/LayoutMirror.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -53,6 +54,16 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
 
     row->addWidget(m_frameLeft);
     row->addWidget(m_frameRight);
+    // Right to left the row is its mirror image: the key's frame at the
+    // right, its caption against the row's outer edge, the function text
+    // against the key's frame. The captions are as wide as their texts and
+    // the layouts set them at their leading ends: a label draws a text that
+    // reads left to right (a key's name) at its left whatever the window's
+    // direction.
+    left->addStretch();
+    right->addStretch();
+    LayoutMirror::keep(left);
+    LayoutMirror::keep(right);
 
     setWindowTitle(tr("Form"));
     m_labelKey->setText(tr("Context Menu"));
@@ -69,12 +80,21 @@ void DCustomEventListItem::applyTheme()
                                   .arg(theme.TextCheckedColor, theme.TextFont)));
     m_labelCustomEvent->setStyleSheet(styleSheetColours::normalise(QStringLiteral("QLabel#label_CustomEvent{color:rgb(%1);font:bold 10pt \"%2\";}")
                                           .arg(theme.TextDefaultColor, theme.TextFont)));
+    // The row's outer end: a sheet's sides stay where they are written.
+    const QString outer = LayoutMirror::side(m_frameRight, Qt::RightEdge);
     m_frameRight->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_Right{border:none;border-top:1px solid rgb(%1);border-bottom:1px solid rgb(%1);"
-                       "border-right:1px solid rgb(%1);}"
+                       "border-%3:1px solid rgb(%1);}"
                        "QFrame#frame_Right:hover{border-top:1px solid rgb(%2);border-bottom:1px solid rgb(%2);"
-                       "border-right:1px solid rgb(%2);}")
-            .arg(theme.TextDefaultColor, theme.TextCheckedColor)));
+                       "border-%3:1px solid rgb(%2);}")
+            .arg(theme.TextDefaultColor, theme.TextCheckedColor, outer)));
+}
+
+void DCustomEventListItem::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        applyTheme();
+    QWidget::changeEvent(event);
 }
 
 void DCustomEventListItem::setKeyFunction(const customKeyInfo &info, const QMap<int, QString> &keyNames)

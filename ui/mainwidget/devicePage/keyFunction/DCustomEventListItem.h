@@ -10,8 +10,8 @@ class QFrame;
 class QLabel;
 
 // One row of the list of assigned keys: the key's caption on the left, a
-// short text of its function on the right. A press of any button on it
-// selects its key.
+// short text of its function on the right (the other way round right to
+// left). A press of any button on it selects its key.
 class DCustomEventListItem : public QWidget
 {
     Q_OBJECT
@@ -43,6 +43,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyTheme();

@@ -6,6 +6,7 @@
 #include "device/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
 #include "widgets/FlowLayout.h"
+#include "widgets/LayoutMirror.h"
 
 #include <QFileInfo>
 
@@ -19,6 +20,8 @@ DCustomEventWidget::DCustomEventWidget(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     m_flowLayout = new FlowLayout(this, -1, -1, -1);
     m_flowLayout->setContentsMargins(30, 2, 0, 0);
+    // The rows start as far from the list's edge right to left.
+    LayoutMirror::keep(m_flowLayout);
 }
 
 void DCustomEventWidget::loadCustomEvents(xmlInterface *xml, const QString &profileXmlPath, int profileIndex,

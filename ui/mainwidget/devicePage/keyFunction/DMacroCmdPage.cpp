@@ -2,6 +2,7 @@
 
 #include "config/DDataManager.h"
 #include "widgets/ComboPopupPlacement.h"
+#include "widgets/ComboSides.h"
 #include "widgets/styleSheetColours.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
@@ -75,6 +76,7 @@ void DMacroCmdPage::buildForm()
     m_macroBox->setObjectName(QStringLiteral("comboBox_Macro"));
     m_macroBox->setMinimumHeight(26);
     ComboPopupPlacement::apply(m_macroBox);
+    ComboSides::keep(m_macroBox);
     macroLayout->addWidget(m_macroBox);
     column->addWidget(macroFrame);
 
@@ -130,18 +132,19 @@ void DMacroCmdPage::applyTheme()
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.MacroLeftBgColor, theme.TextFont)));
     m_playTypeFrame->setStyleSheet(QStringLiteral("QFrame#frame_3{background-color: transparent;}"));
     m_macroBox->setStyleSheet(styleSheetColours::normalise(
-        QStringLiteral("QComboBox{background-color:rgb(%1);padding-left:5px;border:1px solid rgb(%2);color:rgb(%2);"
+        QStringLiteral("QComboBox{background-color:rgb(%1);border:1px solid rgb(%2);color:rgb(%2);"
                        "font:bold 10pt \"%4\";}"
                        "QComboBox:hover{border:1px solid rgb(%3);}"
                        "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"
                        "QComboBox QAbstractItemView{outline:0px;}"
-                       "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;border:none;}"
+                       "QComboBox::drop-down{width:20px;background:transparent;border:none;}"
                        "QComboBox::down-arrow{border-image:url(:/images/publicIco/comboxDef.png);width:10px;"
                        "height:10px;}"
                        "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);"
                        "selection-background-color:rgb(255, 35, 76);}")
             .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)
-        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor)));
+        + styleSheetColours::comboPopup(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.AllThemeColor)
+        + ComboSides::sheet()));
     m_buttonFrame->setStyleSheet(styleSheetColours::normalise(buttonFrameSheet()));
 }
 

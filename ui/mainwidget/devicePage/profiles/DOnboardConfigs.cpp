@@ -25,6 +25,7 @@
 #include "ui_DDevicePage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/ComboPopupPlacement.h"
+#include "widgets/ComboSides.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
 #include "widgets/DSaveOutcome.h"
@@ -71,6 +72,7 @@ DOnboardConfigs::DOnboardConfigs(DDevicePage &page)
     connect(page.m_form->pushButton_OnboardSave, &QPushButton::clicked, this, &DOnboardConfigs::onOnboardSave);
     connect(page.m_form->pushButton_OnboardCancel, &QPushButton::clicked, this, &DOnboardConfigs::onOnboardCancel);
     ComboPopupPlacement::apply(page.m_form->comboBox_OnboardProfile);
+    ComboSides::keep(page.m_form->comboBox_OnboardProfile);
 }
 
 QString DOnboardConfigs::filePath(int file) const
