@@ -1,7 +1,10 @@
 #include "widgets/PlainDialogParent.h"
 
 #include <QDialog>
+#include <QChildEvent>
+#include <QIcon>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -37,6 +40,50 @@ void keepSelectionReadable(QDialog &dialog)
     dialog.setPalette(palette);
 }
 
+// Qt lays a button's icon and caption out left to right and then mirrors
+// the whole: right to left, a caption wider than the room beside the icon
+// runs past the button's far edge ("إلغاء" showed as "ألغ"). There the
+// buttons go without their icons, and the captions stand whole.
+void keepCaptionsWhole(QDialog &dialog)
+{
+    if (dialog.layoutDirection() != Qt::RightToLeft)
+        return;
+    for (QAbstractButton *button : dialog.findChildren<QPushButton *>())
+        button->setIcon(QIcon());
+}
+
+// The boxes a dialog opens by itself (a chooser's "File not found") are
+// its children but windows of their own, which its palette does not
+// reach: each is set right as it shows.
+class OwnBoxes : public QObject
+{
+public:
+    explicit OwnBoxes(QDialog &dialog)
+        : m_dialog(dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_dialog && event->type() == QEvent::ChildAdded) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType())
+                child->installEventFilter(this);
+        } else if (watched != &m_dialog && event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QDialog *>(watched)) {
+                keepSelectionReadable(*box);
+                keepCaptionsWhole(*box);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog &m_dialog;
+};
+
 } // namespace
 
 PlainDialogParent::PlainDialogParent(QWidget *opener)
@@ -56,6 +103,8 @@ PlainDialogParent::~PlainDialogParent() = default;
 int PlainDialogParent::exec(QDialog &dialog)
 {
     keepSelectionReadable(dialog);
+    keepCaptionsWhole(dialog);
+    const OwnBoxes boxes(dialog);
     // A window the stand-in is the parent of would be tied to the stand-in,
     // which the window manager never sees. Tied before it is shown (and
     // before Qt hands a native chooser its parent), so that it opens over

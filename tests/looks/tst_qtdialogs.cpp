@@ -14,7 +14,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -124,6 +126,39 @@ QStringList faultsOf(QDialog *dialog, QWidget *over)
     if (qAbs(off.x()) > 2 || qAbs(off.y()) > 2)
         faults << QStringLiteral("not centred over the window that opened it: %1, %2 off").arg(off.x()).arg(off.y());
     return faults;
+}
+
+// The style as a desktop's platform theme sets it up: the standard
+// buttons of a dialog carry icons (the test's platform gives them none).
+class IconButtonsStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// Where a button's caption runs past the button: the columns just inside
+// its frame that hold ink of the caption's colour; empty when none does.
+QString captionPastEdges(QAbstractButton *button)
+{
+    const QImage image = button->grab().toImage();
+    const QColor ink = button->palette().color(button->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                               QPalette::ButtonText);
+    for (const int x : {1, 2, image.width() - 3, image.width() - 2}) {
+        for (int y = 3; y < image.height() - 3; ++y) {
+            if (Wcag::ratio(QColor(image.pixel(x, y)), ink) < 1.5)
+                return QStringLiteral("\"%1\" has its caption's ink at column %2 of %3")
+                    .arg(button->text())
+                    .arg(x)
+                    .arg(image.width());
+        }
+    }
+    return QString();
 }
 
 // Once a file chooser shows, acts on it; then cancels it.
@@ -285,9 +320,13 @@ void TestQtDialogs::speakTheLanguage()
     QFETCH(QString, cancel);
     QFETCH(bool, rightToLeft);
     QVERIFY(m_linguist.loadLanguage(language));
+    const QString styleBefore = QApplication::style()->objectName();
+    QApplication::setStyle(new IconButtonsStyle);
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
     Window shown(LaunchPage);
     QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
     QStringList seen;
+    QStringList cutButtons;
     Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
     QObject waiting;
     onFileChooser(&waiting, [&](QFileDialog *chooser) {
@@ -299,10 +338,27 @@ void TestQtDialogs::speakTheLanguage()
         }
         seen << (cancelButton ? cancelButton->text() : QString());
         direction = chooser->layoutDirection();
+        if (buttons) {
+            for (QAbstractButton *button : buttons->buttons())
+                cutButtons << captionPastEdges(button);
+        }
+        // And the box the chooser opens by itself.
+        TourQuestions::whenShown<QMessageBox>(&waiting, [&](QMessageBox *box) {
+            for (QAbstractButton *button : box->buttons())
+                cutButtons << captionPastEdges(button);
+            box->accept();
+        });
+        auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("no-such-program"));
+        QTest::keyClick(name, Qt::Key_Return);
     });
     QTest::mouseClick(shown.page->findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath")), Qt::LeftButton);
     QCOMPARE(seen, QStringList({lookIn, filesOfType, cancel}));
     QCOMPARE(direction, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // The buttons' captions stand whole inside them, either way.
+    cutButtons.removeAll(QString());
+    QVERIFY2(cutButtons.isEmpty(), qPrintable(cutButtons.join('\n')));
 }
 
 void TestQtDialogs::missingCatalogueLeavesQtEnglish_data()
