@@ -23,14 +23,6 @@ QString &lastFailureReason()
     return reason;
 }
 
-// The last group save cut by a failed rename: kept until the next such
-// save, whatever fails in between, so that the action's toast still says
-// part was saved.
-struct Unfinished
-{
-    unsigned long long number = 0;
-};
-
 // Saves that failed whole and are not told yet; the newest of them when
 // nothing takes them (a program without a window).
 constexpr int kMostFailuresKept = 32;
@@ -40,10 +32,13 @@ QList<xmlSaveWatch::Failure> &failuresToTell()
     return list;
 }
 
-Unfinished &lastUnfinishedGroup()
+// The number among all failures of the last group save cut by a failed
+// rename: kept until the next such save, whatever fails in between, so
+// that the action's toast still says part was saved.
+unsigned long long &lastUnfinishedGroup()
 {
-    static Unfinished group;
-    return group;
+    static unsigned long long number = 0;
+    return number;
 }
 
 // Under listenerMutex.
@@ -94,7 +89,7 @@ void xmlSaveWatch::record(const QString &path, const QString &reason)
 void xmlSaveWatch::recordUnfinished(const QStringList &paths, const QString &reason)
 {
     QMutexLocker locker(&listenerMutex);
-    lastUnfinishedGroup().number = failures.load() + 1;
+    lastUnfinishedGroup() = failures.load() + 1;
     recordLocked(paths.value(0), reason);
 }
 
@@ -109,7 +104,7 @@ QList<xmlSaveWatch::Failure> xmlSaveWatch::takeFailures()
 bool xmlSaveWatch::unfinishedUnclaimed()
 {
     QMutexLocker locker(&listenerMutex);
-    return lastUnfinishedGroup().number > claimed.load();
+    return lastUnfinishedGroup() > claimed.load();
 }
 
 QString xmlSaveWatch::lastReason()

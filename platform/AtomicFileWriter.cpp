@@ -350,10 +350,9 @@ struct Unfinished
     Journal journal;
     std::vector<QByteArray> files; // every file of the group, renamed already or not
     std::vector<Prepared> rest;
-    QString failedWith; // the last try's error, logged once
-    // The system's reason the group could not be finished; empty for one
-    // that only waits behind an older group.
-    QString reason;
+    // The error the last try failed with, logged once; empty for a group
+    // that only waits behind an older one.
+    QString failedWith;
     AtomicFileWriter::OwedGroup::Cause cause = AtomicFileWriter::OwedGroup::Cause::Save;
 };
 
@@ -490,7 +489,7 @@ void keepUnfinished(Journal journal, std::vector<QByteArray> files, std::vector<
     {
         const std::lock_guard<std::mutex> lock(unfinishedMutex);
         unfinished().push_back(
-            {std::move(journal), std::move(files), std::move(rest), error, error.isEmpty() ? QString() : reasonOf(error), cause});
+            {std::move(journal), std::move(files), std::move(rest), error, cause});
         unfinishedCount = int(unfinished().size());
     }
     tellOwedChanged();
@@ -914,7 +913,8 @@ std::vector<AtomicFileWriter::OwedGroup> AtomicFileWriter::owedGroups()
     const std::lock_guard<std::mutex> lock(unfinishedMutex);
     std::vector<OwedGroup> owed;
     for (const Unfinished &group : unfinished()) {
-        OwedGroup one{QFile::decodeName(group.journal.path), {}, group.reason, group.cause};
+        OwedGroup one{QFile::decodeName(group.journal.path), {},
+                      group.failedWith.isEmpty() ? QString() : reasonOf(group.failedWith), group.cause};
         for (const Prepared &file : group.rest)
             one.files << QFile::decodeName(file.named);
         owed.push_back(one);

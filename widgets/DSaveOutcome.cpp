@@ -38,6 +38,12 @@ QString namesOf(const QStringList &paths)
     return names.join(QStringLiteral(", "));
 }
 
+// The system's reason, or what the folder is known to have said.
+QString whyOf(const QString &reason)
+{
+    return reason.isEmpty() ? DSaveOutcome::tr("the folder could not be written") : reason;
+}
+
 QString folderOf(const QStringList &paths)
 {
     return DSaveOutcome::pathText(QFileInfo(paths.value(0)).path());
@@ -49,7 +55,7 @@ QString DSaveOutcome::unfinishedText(const QStringList &paths, const QString &re
 {
     // The owed renames are made before the store reads any of these files
     // again, and by the next start.
-    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    const QString why = whyOf(reason);
     return tr("Only part of the change was saved: %1 in %2 could not be replaced (%3). The program tries again "
               "before it next reads or changes these files, and when it next starts.")
         .arg(namesOf(paths), folderOf(paths), why);
@@ -57,7 +63,7 @@ QString DSaveOutcome::unfinishedText(const QStringList &paths, const QString &re
 
 QString DSaveOutcome::unfinishedAtStartText(const QStringList &paths, const QString &reason)
 {
-    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    const QString why = whyOf(reason);
     return tr("A change that an earlier run saved only in part could not be finished: %1 in %2 could not be replaced "
               "(%3). The program tries again before it next reads or changes these files, and when it next starts.")
         .arg(namesOf(paths), folderOf(paths), why);
@@ -65,7 +71,7 @@ QString DSaveOutcome::unfinishedAtStartText(const QStringList &paths, const QStr
 
 QString DSaveOutcome::notPassedOnText(PassedOn action, const QString &path, const QString &reason)
 {
-    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    const QString why = whyOf(reason);
     const QStringList paths{path};
     if (action == PassedOn::Export)
         return tr("Nothing was exported: the last change is saved only in part, %1 in %2 could not be replaced (%3).")
@@ -107,14 +113,14 @@ QString DSaveOutcome::notSavedText(const QString &path, const QString &reason, c
 {
     if (blocking.isEmpty())
         return notSavedText(QStringList{path}, reason);
-    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    const QString why = whyOf(reason);
     return tr("%1 could not be saved in %2: %3")
         .arg(pathText(QDir(blocking).relativeFilePath(path)), pathText(blocking), why);
 }
 
 QString DSaveOutcome::notSavedText(const QStringList &paths, const QString &reason)
 {
-    const QString why = reason.isEmpty() ? tr("the folder could not be written") : reason;
+    const QString why = whyOf(reason);
     return tr("%1 could not be saved in %2: %3").arg(namesOf(paths), folderOf(paths), why);
 }
 
