@@ -4,6 +4,7 @@
 #include "e2eProgram.h"
 #include "tests/emulator/HidEmuDevice.h"
 
+#include <QSysInfo>
 #include <QtTest>
 
 #include <cerrno>
@@ -132,36 +133,61 @@ mode_t TestInstanceLocks::modeOf(const QString &path)
 
 void TestInstanceLocks::lockThatCannotBeTakenStartsIt_data()
 {
-    QTest::addColumn<QString>("flockFails");
+    QTest::addColumn<QString>("flockFails"); // empty: locks as the system takes them
+    // A settings save killed before its end left its lock, of this mode;
+    // -1: none.
+    QTest::addColumn<int>("settingsLock");
     // NFS without its lock manager: every lock file refused, or every file
-    // (the saves' temporaries and journals too).
-    QTest::newRow("no lock manager") << "nolock-lockfiles";
-    QTest::newRow("no lock manager, no file locked") << "nolock-all";
+    // (the saves' temporaries and journals, Qt's lock of the settings).
+    QTest::newRow("no lock manager") << "nolock-lockfiles" << -1;
+    QTest::newRow("no lock manager, no file locked") << "nolock-all" << -1;
+    QTest::newRow("no lock manager, a killed settings save's lock left") << "nolock-all" << 0644;
+    // As a save killed under umask 0277 leaves it: Qt cannot remove it.
+    QTest::newRow("a killed settings save's lock left read-only") << "" << 0400;
 }
 
-// Locks the system refuses say nothing of another instance: the program
+// Locks that cannot be taken say nothing of another instance: the program
 // starts, says which and why on its error output and in its log, saves
-// what it saves, and ends as it should.
+// what it saves, and ends as it should. The lock a killed settings save
+// left, which Qt cannot take, keeps no save waiting.
 void TestInstanceLocks::lockThatCannotBeTakenStartsIt()
 {
     QFETCH(QString, flockFails);
+    QFETCH(int, settingsLock);
     E2eProgram program("keyboard:VR43RGB", starter());
     inSession(program);
-    failFlock(program, flockFails);
+    if (!flockFails.isEmpty())
+        failFlock(program, flockFails);
+    const QString settingsLockPath = program.userConfig() + "ZandroConfig.ini.lock";
+    if (settingsLock >= 0) {
+        QProcess ended;
+        ended.start("true", QStringList());
+        QVERIFY(ended.waitForStarted());
+        const qint64 deadPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QVERIFY(QDir().mkpath(program.userConfig()));
+        // As QLockFile writes it: its process, program and computer.
+        QVERIFY(writeWholeFile(settingsLockPath,
+                               QString("%1\nbraxolt\n%2\n").arg(deadPid).arg(QSysInfo::machineHostName()).toUtf8()));
+        QCOMPARE(::chmod(QFile::encodeName(settingsLockPath).constData(), mode_t(settingsLock)), 0);
+    }
     QVERIFY(started(program));
-    QVERIFY(E2eProgram::screenshot("instance-locks-" + flockFails + ".png"));
+    if (settingsLock < 0)
+        QVERIFY(E2eProgram::screenshot("instance-locks-" + flockFails + ".png"));
     const QByteArray log = program.log();
     const QByteArray debug = program.process.readAllStandardError();
     for (const QString &lock : lockFiles(program)) {
         const QByteArray line = ("cannot lock the lock file " + lock + ": " + std::strerror(ENOLCK)).toLocal8Bit();
-        QVERIFY2(log.contains("__Instance lock not taken: " + line + "\n"), log.constData());
-        QVERIFY2(debug.contains("braxolt: " + line + "\n"), debug.constData());
+        QCOMPARE(log.contains("__Instance lock not taken: " + line + "\n"), !flockFails.isEmpty());
+        QCOMPARE(debug.contains("braxolt: " + line + "\n"), !flockFails.isEmpty());
     }
-    // The first start's saves: the keyboard's profile.
+    // The first start's saves: the keyboard's profile, the settings.
     const QDir model(program.userConfig() + "VR43RGB");
     const QStringList serials = model.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(serials.size(), 1);
     QVERIFY(readWholeFile(model.filePath(serials.first() + "/zandroProFile.xml")).contains("<Parameters"));
+    QVERIFY(readWholeFile(program.userConfig() + "ZandroConfig.ini").contains("selectLanguageIndex="));
+    QVERIFY(!QFileInfo::exists(settingsLockPath));
     const QByteArray quit = program.quit();
     QVERIFY2(quit.isEmpty(), quit.constData());
 }
