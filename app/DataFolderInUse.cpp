@@ -2,6 +2,7 @@
 
 #include "app/QtLinguist.h"
 #include "config/DDataManager.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,18 +21,32 @@ QString programName()
     return defaults.value(QStringLiteral("CompanyName/ComName"), QCoreApplication::applicationName()).toString();
 }
 
+const QString kLockName = QStringLiteral("BRAXOLT1.0.lock");
+
 } // namespace
 
-QString DataFolderInUse::lockPath(const QString &dataFolder)
+QStringList DataFolderInUse::lockPaths(const QString &dataFolder)
 {
-    return dataFolder + QStringLiteral("/BRAXOLT1.0.lock");
+    return {dataFolder + QLatin1Char('/') + kLockName, dataFolder + QStringLiteral("/UserConfig/") + kLockName};
 }
 
 QString DataFolderInUse::text(const QString &dataFolder)
 {
     return tr("%1 is already running with the data folder %2, in another session or on another computer. Close it "
               "there, then start it here again.")
-        .arg(programName(), QDir::toNativeSeparators(dataFolder));
+        .arg(programName(), DSaveOutcome::pathText(dataFolder));
+}
+
+QString DataFolderInUse::unguardedText(const QString &dataFolder, const QList<Unusable> &locks)
+{
+    QString told = tr("%1 cannot detect a second instance of itself on the data folder %2, in another session or on "
+                      "another computer: two at once would undo each other's changes.")
+                       .arg(programName(), DSaveOutcome::pathText(dataFolder));
+    for (const Unusable &lock : locks)
+        told += QLatin1Char(' ')
+                + tr("The lock file %1 cannot be used: %2.")
+                      .arg(DSaveOutcome::pathText(QDir(dataFolder).relativeFilePath(lock.lockFile)), lock.reason);
+    return told;
 }
 
 int DataFolderInUse::tell(int argc, char **argv, const QString &dataFolder)
@@ -39,10 +54,11 @@ int DataFolderInUse::tell(int argc, char **argv, const QString &dataFolder)
     QApplication app(argc, argv);
     QtLinguist linguist;
     // Read as plain INI: the other instance owns the file, and the
-    // program's own reader sets aside one it cannot read.
+    // program's own reader sets aside one it cannot read. Without a choice
+    // stored, the system's language, as the program's start takes it.
     const QSettings settings(DDataManager::settingsFilePath(dataFolder + QStringLiteral("/UserConfig")),
                              QSettings::IniFormat);
-    linguist.loadLanguage(settings.value(QStringLiteral("Language/selectLanguageIndex"), linguist.currentLanguage()).toInt());
+    linguist.loadLanguage(settings.value(QStringLiteral("Language/selectLanguageIndex"), QtLinguist::systemLanguage()).toInt());
     const QString told = text(dataFolder);
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(told));
     QMessageBox::warning(nullptr, programName(), told, QMessageBox::Ok);

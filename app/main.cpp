@@ -1,5 +1,6 @@
 #include "app/CommandLineOptions.h"
 #include "app/DataFolderInUse.h"
+#include "app/InstanceLocks.h"
 #include "config/iniSettingsFormat.h"
 #include "app/DAppllication.h"
 #include "config/DDataManager.h"
@@ -9,9 +10,8 @@
 #include "platform/DetachedProcess.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FileSizeSignal.h"
-#include "platform/FolderMaker.h"
-#include "platform/SingleInstanceGuard.h"
 #include "platform/windowsUtilities.h"
+#include "ui/mainwidget/DMainWidget.h"
 #include "tests/emulator/HidEmuBackend.h"
 
 #include <QDebug>
@@ -91,28 +91,20 @@ int main(int argc, char **argv)
     const QString appData = DDataManager::appDataLocation();
     CrashHandler::install(appData + QStringLiteral("/dump"), ownExecutable(argv[0]));
 
-    SingleInstanceGuard guard(QStringLiteral("BRAXOLT1.0"));
-    if (!guard.tryAcquire()) {
-        // A lock file that cannot be opened says nothing of another
-        // instance: the user is told what stands in the way instead.
-        if (!guard.problem().isEmpty()) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(guard.problem()));
-            return 1;
-        }
+    InstanceLocks locks(appData);
+    switch (locks.take()) {
+    case InstanceLocks::Start::RunningInSession:
         qDebug().noquote() << "--------------- EXE already runing -----------------";
         return -1;
-    }
-    // The session's lock cannot see an instance of another session or
-    // computer on the same data folder. Where the folder cannot hold the
-    // lock (it cannot be made or written), the start goes on and tells
-    // what blocks the folder itself.
-    SingleInstanceGuard dataGuard = SingleInstanceGuard::atPath(DataFolderInUse::lockPath(appData));
-    const QString folderProblem = FolderMaker::make(appData);
-    if (folderProblem.isEmpty() && !dataGuard.tryAcquire() && dataGuard.problem().isEmpty())
+    case InstanceLocks::Start::DataFolderInUse:
         return DataFolderInUse::tell(argc, argv, appData);
-    if (!dataGuard.isHeld())
-        qWarning().noquote() << "The data folder is used without its lock:"
-                             << (folderProblem.isEmpty() ? dataGuard.problem() : folderProblem);
+    case InstanceLocks::Start::Go:
+        break;
+    }
+    // A lock that cannot be taken says nothing of another instance: the
+    // start goes on, and what stands in the way is told.
+    for (const QString &problem : locks.problems())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(problem));
 
     if (windowsVersionCode() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -128,13 +120,14 @@ int main(int argc, char **argv)
         // The GUI has its own connection now; the server keeps a client.
         display.release();
         program = QCoreApplication::applicationFilePath();
+        if (DMainWidget *window = app.getMainWidget())
+            locks.tell(window);
         if (app.isReady())
             result = app.exec();
     }
     if (result == 123) {
         // The new instance must find the guards free.
-        dataGuard.release();
-        guard.release();
+        locks.release();
         DetachedProcess::start(program, {QStringLiteral("reopen")});
     }
     return result;

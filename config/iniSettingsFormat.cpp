@@ -21,11 +21,15 @@
 #include <QSet>
 #include <QSize>
 #include <QStringList>
+#include <QSysInfo>
 #include <QVariant>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -449,4 +453,44 @@ QStringList iniSettingsFormat::takeSkippedLines()
 QSettings::SettingsMap iniSettingsFormat::fromText(const QByteArray &text, QStringList *skipped)
 {
     return iniSettingsReader::read(text, skipped);
+}
+
+bool iniSettingsFormat::removeDeadLock(const QString &path)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(name.constData(), O_RDWR | flags);
+    const bool writable = fd >= 0;
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(name.constData(), O_RDONLY | flags);
+    if (fd < 0)
+        return false;
+    // Held, where it can be taken, until the file is gone: no other start
+    // judges it meanwhile.
+    struct stat st{};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const int refused = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    bool dead = false;
+    // Qt's own way needs the lock and a descriptor open for writing (one
+    // made under umask 0277 is its owner's to read only).
+    if (regular && refused != EWOULDBLOCK && (refused != 0 || !writable)) {
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        if (QLockFile(lockPath).getLockInfo(&pid, &host, &program)) {
+            const bool here = host.isEmpty() || host == QSysInfo::machineHostName();
+            const qint64 age = QFileInfo(lockPath).lastModified().secsTo(QDateTime::currentDateTime());
+            dead = here ? pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH : qAbs(age) > kSaveSeconds;
+        }
+    }
+    const bool removed = dead && ::unlink(name.constData()) == 0;
+    ::close(fd);
+    if (removed)
+        qWarning().noquote() << QStringLiteral("Removed the lock of a settings save that ended before its end, which "
+                                               "Qt cannot take (%1): %2")
+                                    .arg(refused != 0 ? QString::fromLocal8Bit(std::strerror(refused))
+                                                      : QStringLiteral("not writable"),
+                                         lockPath);
+    return removed;
 }

@@ -82,6 +82,16 @@ public:
     // lock was taken, within a save's time of it: a user's "<file>.backup"
     // of before or of since stays. How many were removed.
     static int removeCutSaves(const QString &path);
+    // Removes the lock file "<path>.lock" a settings save left that ended
+    // before its end, where Qt cannot take it: the system refuses to lock
+    // it (NFS without its lock manager), or its owner may not write it (a
+    // save killed under umask 0277). Qt removes a dead writer's lock only
+    // through a descriptor open for writing and under a lock of its own,
+    // and would wait for this one at every save, for ever. Judged dead as
+    // Qt judges it: its process, on this computer, is gone; on another, it
+    // is older than a save takes. Any other is left to Qt. True when it
+    // was removed.
+    static bool removeDeadLock(const QString &path);
 
     static QByteArray toText(const QSettings::SettingsMap &map);
     // What Qt's INI format reads of text (iniSettingsReader); what it does

@@ -658,7 +658,14 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
         return Outcome::Refused;
     }
     const QByteArray folder = folderOf(path);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !isNameOf(fd, path)) {
+    // Where the system refuses every lock (NFS without its lock manager, or
+    // on a descriptor open for reading only) nothing tells a live writer
+    // from a dead one. Left, the group would stay half new for good, and
+    // once locks work again its older content would land over every save
+    // made since: it is finished, as a journal outlives its writer's
+    // renames only where a cut or a failed rename left it.
+    const int lockError = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    if (lockError == EWOULDBLOCK || !isNameOf(fd, path)) {
         // Its writer is still saving, or another start is finishing it (or
         // holds it for a rename that failed): the temporaries it names are
         // its, whether or not their own locks are taken yet.
@@ -668,6 +675,10 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
         qDebug().noquote() << "Left the journal of a group save to its writer:" << QFile::decodeName(path);
         return Outcome::Live;
     }
+    if (lockError != 0)
+        qWarning().noquote() << QStringLiteral("The journal of a group save cannot be locked (%1), so nothing tells "
+                                               "whether its writer lives; finished as a cut one: %2")
+                                    .arg(QString::fromLocal8Bit(std::strerror(lockError)), QFile::decodeName(path));
     const GroupJournal::Reading reading = GroupJournal::read(readJournal(fd, st.st_size), files);
     QString why = reading.why;
     std::vector<QByteArray> ends;

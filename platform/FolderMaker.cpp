@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +23,21 @@ QString reason(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+// Writes n (not negative) in decimal at out, with its end; the C library's
+// formatting is not safe in a signal handler.
+void writeNumber(char *out, int n)
+{
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    *out = '\0';
+}
+
 } // namespace
 
 int FolderMaker::makeOne(const char *path)
@@ -29,15 +46,36 @@ int FolderMaker::makeOne(const char *path)
     // bits put back afterwards where it took them: reading the umask would
     // mean changing it for a moment, under the feet of every other thread
     // that creates a file. Only a folder made here and now is changed, never
-    // one that was there (the user's own, or one an older start left).
+    // one that was there (the user's own, or one an older start left): the
+    // change goes through a descriptor of the folder just made, not its
+    // name, which a link may take between the two (a change by name would
+    // follow it).
     if (::mkdir(path, 0777) != 0)
         return errno;
+    int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // A folder its owner may not read (a umask that takes the owner's read
+    // bit) opens only as a place, whose mode is changed through the
+    // descriptor's entry in /proc: fchmod refuses such a descriptor.
+    const bool placeOnly = fd < 0 && errno == EACCES;
+    if (placeOnly)
+        fd = ::open(path, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Something else in its place by now (ELOOP, ENOTDIR): none of ours.
+    if (fd < 0)
+        return errno == ELOOP || errno == ENOTDIR ? 0 : errno;
     struct stat st{};
-    if (::lstat(path, &st) != 0)
-        return errno;
-    if (!S_ISDIR(st.st_mode) || (st.st_mode & S_IRWXU) == S_IRWXU)
-        return 0;
-    return ::chmod(path, (st.st_mode & 07777) | S_IRWXU) == 0 ? 0 : errno;
+    int error = ::fstat(fd, &st) == 0 ? 0 : errno;
+    const mode_t wanted = (st.st_mode & 07777) | S_IRWXU;
+    if (error == 0 && (st.st_mode & S_IRWXU) != S_IRWXU) {
+        if (!placeOnly) {
+            error = ::fchmod(fd, wanted) == 0 ? 0 : errno;
+        } else {
+            char entry[32] = "/proc/self/fd/";
+            writeNumber(entry + 14, fd);
+            error = ::chmod(entry, wanted) == 0 ? 0 : errno;
+        }
+    }
+    ::close(fd);
+    return error;
 }
 
 QString FolderMaker::make(const QString &path)

@@ -21,22 +21,34 @@ public:
     SingleInstanceGuard &operator=(SingleInstanceGuard &&) = delete;
     ~SingleInstanceGuard();
 
-    // True when this process now holds the guard. False when another
-    // instance holds it, or when the lock file cannot be opened at all,
-    // which problem() then tells.
-    bool tryAcquire();
+    enum class Outcome {
+        Held,          // this process holds the guard now
+        HeldByAnother, // another process holds it: the only sign of another instance
+        // Nothing tells whether another instance runs: the lock file cannot
+        // be opened or made (a folder that cannot be written, a file its
+        // owner cannot read), or the system refuses the lock itself (an NFS
+        // home whose lock manager is not running: ENOLCK; NFS on a
+        // descriptor opened only for reading: EBADF; a file system without
+        // locks). problem() and reason() say why.
+        CannotTake,
+    };
+    Outcome tryAcquire();
     void release();
     bool isHeld() const { return fd >= 0; }
 
     QString lockPath() const { return path; }
-    // Why the last tryAcquire() could not even try the lock, in one line
-    // with the system's reason; empty when it could.
+    // Why the last tryAcquire() could not take the lock, in one line with
+    // the lock file and the system's reason; empty unless it was CannotTake.
     QString problem() const { return m_problem; }
+    // The system's reason alone ("No locks available"), for a told text.
+    QString reason() const { return m_reason; }
 
 private:
     SingleInstanceGuard() = default;
+    Outcome cannotTake(const char *what, int code);
 
     QString path;
     QString m_problem;
+    QString m_reason;
     int fd = -1;
 };

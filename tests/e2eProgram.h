@@ -154,6 +154,21 @@ public:
     {
         return program.state() == QProcess::NotRunning || program.waitForFinished(ms);
     }
+    // Closes the message box the program shows, as its user does (Return
+    // on it), and waits for the program to end: empty when it did, else
+    // what went wrong.
+    static QByteArray answerBox(QProcess &program)
+    {
+        const QString box = window({"--all", "--pid", QString::number(program.processId()), "--name", "^BRAXOLT$"});
+        if (box.isEmpty())
+            return "no box shown";
+        // A key pressed before the box takes keys is lost: again until it goes.
+        for (int tries = 0; tries < 20 && program.state() == QProcess::Running; ++tries) {
+            run("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
+            program.waitForFinished(1000);
+        }
+        return hasEnded(program, 20000) ? QByteArray() : "still running with its box answered";
+    }
     // The program's main window, waiting for it to show; empty if none.
     static QString mainWindow(qint64 pid)
     {

@@ -2228,6 +2228,14 @@
         <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
         <translation>%1 قيد التشغيل بالفعل باستخدام مجلد البيانات %2، في جلسة أخرى أو على حاسوب آخر. أغلقه هناك، ثم شغّله هنا مرة أخرى.</translation>
     </message>
+    <message>
+        <source>%1 cannot detect a second instance of itself on the data folder %2, in another session or on another computer: two at once would undo each other's changes.</source>
+        <translation>لا يستطيع %1 اكتشاف نسخة ثانية منه تستخدم مجلد البيانات %2، في جلسة أخرى أو على حاسوب آخر: نسختان تعملان معًا ستُلغي كلٌّ منهما تغييرات الأخرى.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>لا يمكن استخدام ملف القفل %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAccessTip</name>

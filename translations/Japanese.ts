@@ -2228,6 +2228,14 @@
         <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
         <translation>%1 は別のセッションまたは別のコンピューターで、データフォルダー %2 を使ってすでに実行中です。そちらで閉じてから、ここでもう一度起動してください。</translation>
     </message>
+    <message>
+        <source>%1 cannot detect a second instance of itself on the data folder %2, in another session or on another computer: two at once would undo each other's changes.</source>
+        <translation>%1 は、別のセッションまたは別のコンピューターでデータフォルダー %2 を使う 2 つ目のインスタンスを検出できません。2 つ同時に動くと、互いの変更を取り消してしまいます。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>ロックファイル %1 を使用できません: %2。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAccessTip</name>

@@ -2228,6 +2228,14 @@
         <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
         <translation>%1이(가) 다른 세션이나 다른 컴퓨터에서 데이터 폴더 %2(으)로 이미 실행 중입니다. 그곳에서 닫은 다음 여기서 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>%1 cannot detect a second instance of itself on the data folder %2, in another session or on another computer: two at once would undo each other's changes.</source>
+        <translation>%1은(는) 다른 세션이나 다른 컴퓨터에서 데이터 폴더 %2을(를) 사용하는 두 번째 인스턴스를 감지할 수 없습니다. 두 개가 동시에 실행되면 서로의 변경 내용을 되돌립니다.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>잠금 파일 %1을(를) 사용할 수 없습니다: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAccessTip</name>

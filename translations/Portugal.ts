@@ -2228,6 +2228,14 @@
         <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
         <translation>%1 já está em execução com a pasta de dados %2, noutra sessão ou noutro computador. Feche-o lá e depois inicie-o aqui de novo.</translation>
     </message>
+    <message>
+        <source>%1 cannot detect a second instance of itself on the data folder %2, in another session or on another computer: two at once would undo each other's changes.</source>
+        <translation>%1 não consegue detetar uma segunda instância de si próprio com a pasta de dados %2, noutra sessão ou noutro computador: duas em simultâneo desfariam as alterações uma da outra.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Não é possível usar o ficheiro de bloqueio %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAccessTip</name>

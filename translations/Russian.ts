@@ -2228,6 +2228,14 @@
         <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
         <translation>%1 уже запущена с папкой данных %2 в другом сеансе или на другом компьютере. Закройте её там, затем запустите здесь снова.</translation>
     </message>
+    <message>
+        <source>%1 cannot detect a second instance of itself on the data folder %2, in another session or on another computer: two at once would undo each other's changes.</source>
+        <translation>%1 не может обнаружить второй свой экземпляр с папкой данных %2 в другом сеансе или на другом компьютере: два экземпляра одновременно отменят изменения друг друга.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Файл блокировки %1 нельзя использовать: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAccessTip</name>

@@ -2228,6 +2228,14 @@
         <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
         <translation>%1 ya se está ejecutando con la carpeta de datos %2, en otra sesión o en otro equipo. Ciérrelo allí y vuelva a iniciarlo aquí.</translation>
     </message>
+    <message>
+        <source>%1 cannot detect a second instance of itself on the data folder %2, in another session or on another computer: two at once would undo each other's changes.</source>
+        <translation>%1 no puede detectar una segunda instancia de sí mismo con la carpeta de datos %2, en otra sesión o en otro equipo: dos a la vez desharían los cambios la una de la otra.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>No se puede usar el archivo de bloqueo %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAccessTip</name>

@@ -2228,6 +2228,14 @@
         <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
         <translation>%1 已在另一个会话或另一台计算机上使用数据文件夹 %2 运行。请先在那里将其关闭，然后再在此处重新启动。</translation>
     </message>
+    <message>
+        <source>%1 cannot detect a second instance of itself on the data folder %2, in another session or on another computer: two at once would undo each other's changes.</source>
+        <translation>%1 无法检测到在另一个会话或另一台计算机上使用数据文件夹 %2 的第二个实例：两个实例同时运行会撤销彼此的更改。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>无法使用锁文件 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAccessTip</name>

@@ -2228,6 +2228,14 @@
         <source>%1 is already running with the data folder %2, in another session or on another computer. Close it there, then start it here again.</source>
         <translation>%1 已在另一個工作階段或另一台電腦上使用資料夾 %2 執行。請先在那裡將其關閉，然後再於此處重新啟動。</translation>
     </message>
+    <message>
+        <source>%1 cannot detect a second instance of itself on the data folder %2, in another session or on another computer: two at once would undo each other's changes.</source>
+        <translation>%1 無法偵測到在另一個工作階段或另一台電腦上使用資料夾 %2 的第二個執行個體：兩個同時執行會復原彼此的變更。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>無法使用鎖定檔 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAccessTip</name>

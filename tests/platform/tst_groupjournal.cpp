@@ -429,6 +429,19 @@ void TestGroupJournal::journalFinishedOrLeft_data()
     QTest::newRow("journal that allows reading only")
         << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << QStringList{"0400 " + kJournal} << ""
         << kAllNew + kNoneLeft << none << finished;
+    // Where flock fails whatever holds the file (NFS without its lock
+    // manager; NFS on a descriptor open for reading only), nothing tells a
+    // live writer: the group is finished, not left half new for good, its
+    // older content to land over newer saves once locks work again.
+    QTest::newRow("cut after the first rename, on a file system without locks")
+        << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << QStringList{"no locks"} << ""
+        << kAllNew + kNoneLeft << none << finished;
+    QTest::newRow("writer killed at its second rename, on a file system without locks")
+        << none << "kill 2" << QStringList{"no locks"} << "" << kAllNew << none << finished;
+    QTest::newRow("journal that allows reading only, on NFS")
+        << QStringList{kJournal + "=" + whole} + kCutAfterFirst << ""
+        << QStringList{"0400 " + kJournal, "read-only descriptors refused"} << "" << kAllNew + kNoneLeft << none
+        << finished;
     // Nothing tells which temporaries are its: every one stays.
     QTest::newRow("journal that cannot be read")
         << QStringList{kJournal + "=" + whole} + kCutAfterFirst << "" << QStringList{"0000 " + kJournal} << ""
@@ -480,6 +493,12 @@ void TestGroupJournal::journalFinishedOrLeft()
     Layout layout{data.filePath("dev"), root.filePath("out"), root.filePath("else"), root.path()};
     if (special.removeAll("inside else") > 0)
         layout.elsewhere = data.path();
+    // flock as NFS refuses it, in the writer and the starts.
+    QMap<QString, QString> locking;
+    if (special.removeAll("no locks") > 0)
+        locking = {{"LD_PRELOAD", FLOCKFAIL_LIBRARY}, {"FLOCK_FAIL", "nolock-all"}};
+    if (special.removeAll("read-only descriptors refused") > 0)
+        locking = {{"LD_PRELOAD", FLOCKFAIL_LIBRARY}, {"FLOCK_FAIL", "readonly-badf"}};
     for (const QString &folder : {layout.dev, layout.out, layout.elsewhere})
         QVERIFY(QDir().mkpath(folder));
     // The three old files, and in the folder outside what a journal could
@@ -513,12 +532,12 @@ void TestGroupJournal::journalFinishedOrLeft()
     const QMap<QString, QString> outBefore = stateOf(layout.out);
     const QMap<QString, QMap<QString, QString>> start{{"dev", stateOf(layout.dev)}, {"else", stateOf(layout.elsewhere)}};
     if (!writer.isEmpty()) {
-        const QString fault = child({"--write", layout.dev, writer}, {}, root.path(), nullptr, writer.startsWith("kill"));
+        const QString fault = child({"--write", layout.dev, writer}, locking, root.path(), nullptr, writer.startsWith("kill"));
         // A writer whose rename failed says how many files it replaced.
         QVERIFY2(fault.isEmpty() || (writer.startsWith("fail") && fault.startsWith("ended with 11")), qPrintable(fault));
     }
 
-    QMap<QString, QString> environment;
+    QMap<QString, QString> environment = locking;
     if (!failing.isEmpty())
         environment.insert("JOURNAL_FAIL_RENAME", failing);
     if (!special.filter(QRegularExpression("^0[04]00 ")).isEmpty())
@@ -533,7 +552,7 @@ void TestGroupJournal::journalFinishedOrLeft()
     QVERIFY2(log.contains(logged.toUtf8()), log.constData());
     if (later.isEmpty())
         return;
-    QCOMPARE(child({"--sweep", data.path()}, {}, root.path(), &log), QString());
+    QCOMPARE(child({"--sweep", data.path()}, locking, root.path(), &log), QString());
     const QStringList laterProblems = differences(start, later, layout);
     QVERIFY2(laterProblems.isEmpty(), qPrintable("at the second start: " + laterProblems.join("; ") + "\n" + log));
     QCOMPARE(stateOf(layout.out), outBefore);

@@ -44,6 +44,41 @@ extern "C" mode_t umask(mode_t mask) noexcept
     return mode_t(::syscall(SYS_umask, mask));
 }
 
+namespace {
+
+// A link to g_linkTarget put in place of the folder g_swapPath once it is
+// made (g_swapAt "made") or once it is looked at by name ("checked"): as
+// whoever may write its parent can, between two steps that name it.
+QByteArray g_swapPath;
+QByteArray g_swapAt;
+QByteArray g_linkTarget;
+
+void swapForLink(const char *path, const char *step)
+{
+    if (g_swapPath.isEmpty() || g_swapPath != path || g_swapAt != step)
+        return;
+    g_swapPath.clear();
+    ::renameat(AT_FDCWD, path, AT_FDCWD, (QByteArray(path) + ".made").constData());
+    ::symlink(g_linkTarget.constData(), path);
+}
+
+} // namespace
+
+extern "C" int mkdir(const char *path, mode_t mode) noexcept
+{
+    const int made = ::mkdirat(AT_FDCWD, path, mode);
+    if (made == 0)
+        swapForLink(path, "made");
+    return made;
+}
+
+extern "C" int lstat(const char *path, struct stat *st) noexcept
+{
+    const int result = ::fstatat(AT_FDCWD, path, st, AT_SYMLINK_NOFOLLOW);
+    swapForLink(path, "checked");
+    return result;
+}
+
 class TestPlatform : public QObject
 {
     Q_OBJECT
@@ -61,10 +96,14 @@ private slots:
     void canonicalPath();
     void singleInstanceGuard_data();
     void singleInstanceGuard();
+    void lockFileMadeWritable_data();
+    void lockFileMadeWritable();
     void folderMaker_data();
     void folderMaker();
     void folderMakerModes_data();
     void folderMakerModes();
+    void folderMakerFollowsNoLink_data();
+    void folderMakerFollowsNoLink();
     void blockingFolder_data();
     void blockingFolder();
     void atomicWriteModes_data();
@@ -344,24 +383,38 @@ void TestPlatform::singleInstanceGuard_data()
 {
     QTest::addColumn<int>("lockMode"); // the lock file's mode; -1: no lock file yet
     QTest::addColumn<bool>("folderWritable");
-    // Why the lock cannot even be tried, as the system words it; empty
-    // where it can: the first guard takes it, the second is refused.
+    // How flock fails, as on NFS (FLOCK_FAIL, see flockFail.c); empty: as
+    // the system locks.
+    QTest::addColumn<QString>("flockFails");
+    // Why the lock cannot be taken, as the system words it; 0 where it can:
+    // the first guard takes it, the second finds it held by another.
     QTest::addColumn<int>("error");
-    QTest::newRow("no lock file yet") << -1 << true << 0;
+    QTest::newRow("no lock file yet") << -1 << true << "" << 0;
     // Made by a start under umask 0277: its owner can no longer write it.
-    QTest::newRow("a lock file left read-only") << 0400 << true << 0;
-    QTest::newRow("a lock file left read-only, in a folder that cannot be written") << 0400 << false << 0;
-    QTest::newRow("a lock file its owner cannot read") << 0000 << true << EACCES;
-    QTest::newRow("no lock file, a folder that cannot be written") << -1 << false << EACCES;
+    QTest::newRow("a lock file left read-only") << 0400 << true << "" << 0;
+    QTest::newRow("a lock file left read-only, in a folder that cannot be written") << 0400 << false << "" << 0;
+    QTest::newRow("a lock file its owner cannot read") << 0000 << true << "" << EACCES;
+    QTest::newRow("no lock file, a folder that cannot be written") << -1 << false << "" << EACCES;
+    // NFS without its lock manager refuses every lock: no sign of another
+    // instance, any more than a lock file that cannot be opened.
+    QTest::newRow("no lock manager") << -1 << true << "nolock-all" << ENOLCK;
+    QTest::newRow("no lock manager, a lock file there") << 0600 << true << "nolock-lockfiles" << ENOLCK;
+    // NFS locks only a descriptor open for writing.
+    QTest::newRow("NFS, a lock file left read-only") << 0400 << true << "readonly-badf" << EBADF;
+    QTest::newRow("NFS, no lock file yet") << -1 << true << "readonly-badf" << 0;
+    QTest::newRow("NFS, a lock file its owner may write") << 0600 << true << "readonly-badf" << 0;
 }
 
-// A lock file that cannot be written is no running instance; one that
-// cannot be opened at all is told as such, with the system's reason.
+// Only a lock another holds is another instance; a lock file that cannot
+// be opened, or a lock the system refuses, is told as such, with the lock
+// file and the system's reason.
 void TestPlatform::singleInstanceGuard()
 {
     QFETCH(int, lockMode);
     QFETCH(bool, folderWritable);
+    QFETCH(QString, flockFails);
     QFETCH(int, error);
+    using Outcome = SingleInstanceGuard::Outcome;
     QTemporaryDir runtime;
     ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     SingleInstanceGuard first("BRAXOLT-test");
@@ -376,23 +429,58 @@ void TestPlatform::singleInstanceGuard()
         QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0500), 0);
     auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(runtime.path()).constData(), 0700); });
 
+    ScopedEnvironment refused("FLOCK_FAIL", flockFails.isEmpty() ? QByteArray() : flockFails.toLatin1());
     OwnerPermissions asItsOwner;
     if (error) {
-        QVERIFY(!first.tryAcquire());
+        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        QCOMPARE(int(first.tryAcquire()), int(Outcome::CannotTake));
         QVERIFY(!first.isHeld());
-        QCOMPARE(first.problem(), QString("cannot open the lock file %1: %2")
-                                      .arg(first.lockPath(), QString::fromLocal8Bit(std::strerror(error))));
+        QCOMPARE(first.problem(), QString("cannot %1 the lock file %2: %3")
+                                      .arg(error == EACCES ? "open" : "lock", first.lockPath(), reason));
+        QCOMPARE(first.reason(), reason);
+        // Nothing holds it: the next guard is not told of another either.
+        QCOMPARE(int(second.tryAcquire()), int(Outcome::CannotTake));
         return;
     }
-    QVERIFY(first.tryAcquire());
+    QCOMPARE(int(first.tryAcquire()), int(Outcome::Held));
     QVERIFY(first.problem().isEmpty());
-    // Held by another: refused, and that is no problem to tell.
-    QVERIFY(!second.tryAcquire());
+    QCOMPARE(int(second.tryAcquire()), int(Outcome::HeldByAnother));
     QVERIFY(second.problem().isEmpty());
+    QVERIFY(second.reason().isEmpty());
     first.release();
-    QVERIFY(second.tryAcquire());
+    QCOMPARE(int(second.tryAcquire()), int(Outcome::Held));
     if (lockMode >= 0)
         QCOMPARE(modeOf(first.lockPath()), mode_t(lockMode));
+}
+
+void TestPlatform::lockFileMadeWritable_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("usual umask") << 022;
+    QTest::newRow("the owner's write bit taken") << 0277;
+    QTest::newRow("every bit taken") << 0777;
+}
+
+// A lock file the guard makes is its owner's to read and write whatever
+// the umask took: on NFS, which locks only a descriptor open for writing,
+// every later start takes it. The group and others get nothing.
+void TestPlatform::lockFileMadeWritable()
+{
+    QFETCH(int, mask);
+    QTemporaryDir runtime;
+    const QString path = runtime.filePath("BRAXOLT-test.lock");
+    OwnerPermissions asItsOwner;
+    {
+        SingleInstanceGuard made = SingleInstanceGuard::atPath(path);
+        const mode_t before = ::umask(mode_t(mask));
+        const SingleInstanceGuard::Outcome outcome = made.tryAcquire();
+        ::umask(before);
+        QCOMPARE(int(outcome), int(SingleInstanceGuard::Outcome::Held));
+    }
+    QCOMPARE(modeOf(path), mode_t(0600));
+    ScopedEnvironment nfs("FLOCK_FAIL", "readonly-badf");
+    SingleInstanceGuard next = SingleInstanceGuard::atPath(path);
+    QCOMPARE(int(next.tryAcquire()), int(SingleInstanceGuard::Outcome::Held));
 }
 
 void TestPlatform::folderMaker_data()
@@ -459,6 +547,9 @@ void TestPlatform::folderMakerModes()
     QVERIFY(QDir().mkdir(users));
     // Its owner may write it and look through it, but not list it.
     QCOMPARE(::chmod(QFile::encodeName(users).constData(), 0350), 0);
+    // Held to the owner's bits: a folder made without its owner's read bit
+    // cannot be opened for reading.
+    OwnerPermissions asItsOwner;
     const mode_t before = ::umask(mode_t(mask));
     g_umaskCalls = 0;
     g_countUmask = true;
@@ -470,6 +561,35 @@ void TestPlatform::folderMakerModes()
     QCOMPARE(modeOf(users), mode_t(0350));
     QCOMPARE(modeOf(users + "/made"), mode_t(mode));
     QCOMPARE(modeOf(users + "/made/below"), mode_t(mode));
+}
+
+void TestPlatform::folderMakerFollowsNoLink_data()
+{
+    QTest::addColumn<QByteArray>("swapAt");
+    QTest::newRow("a link in its place once it is made") << QByteArray("made");
+    QTest::newRow("a link in its place once it is looked at") << QByteArray("checked");
+}
+
+// The owner's bits go back on the folder just made, never on what a link
+// put in its place leads to: another folder of the user's keeps its mode.
+void TestPlatform::folderMakerFollowsNoLink()
+{
+    QFETCH(QByteArray, swapAt);
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other");
+    QVERIFY(QDir().mkdir(other));
+    QCOMPARE(::chmod(QFile::encodeName(other).constData(), 0500), 0);
+    const QByteArray made = QFile::encodeName(dir.filePath("made"));
+    g_swapPath = made;
+    g_swapAt = swapAt;
+    g_linkTarget = QFile::encodeName(other);
+    const mode_t before = ::umask(0277);
+    const int error = FolderMaker::makeOne(made.constData());
+    ::umask(before);
+    g_swapPath.clear();
+    QCOMPARE(error, 0);
+    QCOMPARE(modeOf(other), mode_t(0500));
+    ::chmod(QFile::encodeName(other).constData(), 0700);
 }
 
 void TestPlatform::blockingFolder_data()

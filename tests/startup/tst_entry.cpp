@@ -24,6 +24,7 @@ private slots:
     void singleInstance_data();
     void singleInstance();
     void lockFileCannotBeOpened();
+    void dataFolderUsedByOneInstance_data();
     void dataFolderUsedByOneInstance();
     void noDisplay_data();
     void noDisplay();
@@ -121,7 +122,8 @@ void TestEntry::singleInstance()
 }
 
 // A lock file its user cannot even read tells nothing of another instance:
-// the program says what stands in its way, not that it runs already.
+// the program starts, and says what stands in its way on its error output
+// and in its log.
 void TestEntry::lockFileCannotBeOpened()
 {
     PrivateHome home;
@@ -131,22 +133,31 @@ void TestEntry::lockFileCannotBeOpened()
     QProcess program;
     startAsUser(program, home);
     QVERIFY(program.waitForStarted());
-    const qint64 pid = program.processId();
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    const QByteArray debug = program.readAllStandardError();
-    const QByteArray report = E2eProgram::sanitizerReport(program.processEnvironment(), pid, debug);
-    QVERIFY2(report.isEmpty(), report.constData());
-    QCOMPARE(QString::fromLocal8Bit(debug),
-             "braxolt: cannot open the lock file " + lock + ": " + QString::fromLocal8Bit(std::strerror(EACCES)) + "\n");
+    QVERIFY(waitForLog(home, "--------------------END DMainWidget INIT:", 1));
+    const QByteArray line =
+        ("cannot open the lock file " + lock + ": " + QString::fromLocal8Bit(std::strerror(EACCES))).toLocal8Bit();
+    QFile log(logPath(home));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("__Instance lock not taken: " + line + "\n"));
+    const QByteArray quit = E2eProgram::quit(program);
+    QVERIFY2(quit.isEmpty(), quit.constData());
+    QVERIFY(program.readAllStandardError().startsWith("braxolt: " + line + "\n"));
+}
+
+void TestEntry::dataFolderUsedByOneInstance_data()
+{
+    QTest::addColumn<bool>("killed"); // the first ends by kill -9, else by its close button
+    QTest::newRow("the first closed") << false;
+    QTest::newRow("the first killed") << true;
 }
 
 // One home used by two sessions, or by two computers: the second start
 // finds no instance in its own session, yet the data folder is in use. It
-// says so and changes nothing there; once the first has ended it starts.
+// says so and changes nothing there; once the first has ended, however it
+// ended, it starts.
 void TestEntry::dataFolderUsedByOneInstance()
 {
+    QFETCH(bool, killed);
     PrivateHome home;
     QProcess first;
     startAsUser(first, home);
@@ -176,14 +187,8 @@ void TestEntry::dataFolderUsedByOneInstance()
     QVERIFY(second.waitForStarted());
     const qint64 secondPid = second.processId();
     // The user reads why, and closes the box.
-    const QString box = E2eProgram::window({"--all", "--pid", QString::number(secondPid), "--name", "^BRAXOLT$"});
-    QVERIFY2(!box.isEmpty(), second.readAllStandardError().constData());
-    // A key pressed before the box takes keys is lost: again until it goes.
-    for (int tries = 0; tries < 20 && second.state() == QProcess::Running; ++tries) {
-        E2eProgram::run("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
-        second.waitForFinished(1000);
-    }
-    QVERIFY(E2eProgram::hasEnded(second, 20000));
+    const QByteArray answered = E2eProgram::answerBox(second);
+    QVERIFY2(answered.isEmpty(), answered.constData());
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 1);
     const QByteArray debug = second.readAllStandardError();
@@ -194,8 +199,13 @@ void TestEntry::dataFolderUsedByOneInstance()
     QCOMPARE(state(), before);
     QCOMPARE(first.state(), QProcess::Running);
 
-    const QByteArray quit = E2eProgram::quit(first);
-    QVERIFY2(quit.isEmpty(), quit.constData());
+    if (killed) {
+        ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+        QVERIFY(first.waitForFinished(5000));
+    } else {
+        const QByteArray quit = E2eProgram::quit(first);
+        QVERIFY2(quit.isEmpty(), quit.constData());
+    }
     QProcess third;
     third.setProcessEnvironment(env);
     ::startAsUser(third, program(), QStringList());

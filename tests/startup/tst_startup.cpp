@@ -1,4 +1,6 @@
 #include "app/DAppllication.h"
+#include "app/DataFolderInUse.h"
+#include "app/InstanceLocks.h"
 #include "config/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "autoStartEntryText.h"
@@ -52,8 +54,17 @@ int runApplicationChild(int argc, char **argv)
     const QStringList limits = args.filter(QRegularExpression("^--file-size-limit="));
     if (!limits.isEmpty())
         limit = std::make_unique<FileSizeLimit>(limits.first().section('=', 1).toULongLong());
+    // "--instance-locks": the locks taken as the program takes them, in
+    // its data folder (named after the program, as the start names it),
+    // and told once there is a window.
+    QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
+    InstanceLocks locks(DDataManager::appDataLocation());
+    if (args.contains("--instance-locks") && locks.take() != InstanceLocks::Start::Go)
+        return 3;
     DAppllication app(QStringLiteral("BRAXOLT1.0.0.0-test"), argc, argv);
     DMainWidget *window = app.getMainWidget();
+    if (args.contains("--instance-locks"))
+        locks.tell(window);
     QSettings s(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()), QSettings::IniFormat);
     std::printf("visible=%d language=%s font=%s/%d\n", window->isVisible() ? 1 : 0,
                 qPrintable(s.value("Language/selectLanguageIndex").toString()),
@@ -132,6 +143,8 @@ private slots:
     void highResolutionScale();
     void scaleFactorFromEnvironment();
     void loginGate();
+    void unguardedDataFolderToldOnce_data();
+    void unguardedDataFolderToldOnce();
 
 private:
     // asUser: held to the permission bits of files, as a user is (see
@@ -824,6 +837,57 @@ void TestStartup::loginGate()
     gate.fadeOutHide();
     QVERIFY(gate.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!gate.isVisible(), 2000);
+}
+
+void TestStartup::unguardedDataFolderToldOnce_data()
+{
+    QTest::addColumn<QString>("flockFails"); // as NFS fails it (FLOCK_FAIL, see flockFail.c)
+    QTest::addColumn<bool>("sessionLockUnreadable");
+    QTest::addColumn<int>("notTaken"); // the locks logged as not taken
+    QTest::addColumn<bool>("told");
+    QTest::newRow("every lock taken") << "" << false << 0 << false;
+    QTest::newRow("no lock manager") << "nolock-lockfiles" << false << 3 << true;
+    // The data folder's locks hold: a second instance is seen there, and
+    // a notice that it could not be would be untrue.
+    QTest::newRow("the session's lock file unreadable") << "" << true << 1 << false;
+}
+
+// Where no lock of the data folder can be taken, the user is told once, in
+// the notice that stays, with each lock file and the system's reason; the
+// log has every lock not taken.
+void TestStartup::unguardedDataFolderToldOnce()
+{
+    QFETCH(QString, flockFails);
+    QFETCH(bool, sessionLockUnreadable);
+    QFETCH(int, notTaken);
+    QFETCH(bool, told);
+    PrivateHome home;
+    if (sessionLockUnreadable) {
+        const QString lock = QString("%1/BRAXOLT1.0-%2.lock").arg(home.runtime.path()).arg(::getuid());
+        QVERIFY(writeWholeFile(lock, QByteArray()));
+        QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0), 0);
+    }
+    // The child's environment is this process's.
+    auto restore = qScopeGuard([] {
+        qunsetenv("LD_PRELOAD");
+        qunsetenv("FLOCK_FAIL");
+    });
+    if (!flockFails.isEmpty()) {
+        qputenv("LD_PRELOAD", FLOCKFAIL_LIBRARY);
+        qputenv("FLOCK_FAIL", flockFails.toLatin1());
+    }
+    const QString out = runChild(home, {"--app-child", "--tray", "--told", "--instance-locks"}, "en_US.UTF-8", true);
+    QVERIFY2(out.startsWith("visible=1 "), qPrintable(out));
+    const QString data = home.data.path() + "/test_startup";
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOLCK));
+    const QStringList locks = DataFolderInUse::lockPaths(data);
+    const QString text = DataFolderInUse::unguardedText(data, {{locks.at(0), reason}, {locks.at(1), reason}});
+    QVERIFY(text.contains(reason));
+    QCOMPARE(out.split('\n').filter(QRegularExpression("^told=.*cannot detect")),
+             told ? QStringList{"told=" + text} : QStringList());
+    const QByteArray log =
+        readWholeFile(data + "/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate()));
+    QCOMPARE(log.count("__Instance lock not taken: cannot "), notTaken);
 }
 
 int main(int argc, char **argv)

@@ -577,6 +577,11 @@ bool DMainWidget::hasTray() const
     return m_trayIcon && SystemTray::instance()->isAvailable();
 }
 
+void DMainWidget::tellUntilSeen(const QString &text)
+{
+    m_saveFailureNotice->tellUntilSeen(text);
+}
+
 // Without a tray a hidden window could never be brought back: close quits
 // and minimize minimizes, whatever the settings say.
 void DMainWidget::on_pushButton_Close_clicked()

@@ -74,6 +74,9 @@ public:
     bool firmwareUpgradeCheck(int manual);
     // A tray icon the window can be hidden to and brought back from.
     bool hasTray() const;
+    // Shows text in the window's notice that stays until the user closes
+    // it (what the start found and could not tell before there was a window).
+    void tellUntilSeen(const QString &text);
     DFirmwareUpgrade *firmwareUpgrade();
 
 signals:

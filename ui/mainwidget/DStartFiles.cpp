@@ -16,7 +16,9 @@ void DStartFiles::clearLeftovers(const QString &dataFolder)
     xmlSaveLeftovers::removeStaleOnce(DAutoStartSetting::entryPath());
     // Before the first save of the settings, which would take the lock a
     // killed save left.
-    iniSettingsFormat::removeCutSaves(DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir()));
+    const QString settings = DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
+    iniSettingsFormat::removeCutSaves(settings);
+    iniSettingsFormat::removeDeadLock(settings);
 }
 
 void DStartFiles::makeMacroFile(xmlInterface &store, const QString &path, const DStoredFiles::Tell &tell)

@@ -1,0 +1,340 @@
+#include "app/DataFolderInUse.h"
+#include "app/QtLinguist.h"
+#include "config/xmlInterface.h"
+#include "e2eProgram.h"
+#include "tests/emulator/HidEmuDevice.h"
+
+#include <QSysInfo>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The locks that keep a second instance of the real program off a data
+// folder, as a user meets them: started under the test's X server, held to
+// the permission bits of files (without root's ways past them), each
+// instance with a runtime and temporary folder of its own. flock fails as
+// on NFS where the program is started with the test's preloaded library
+// (FLOCK_FAIL, see flockFail.c).
+class TestInstanceLocks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lockThatCannotBeTakenStartsIt_data();
+    void lockThatCannotBeTakenStartsIt();
+    void lockFilesMadeUnderStrictUmaskLockOnNfs();
+    void topOfDataFolderNotWritable();
+    void launchedProgramInheritsNoLock();
+    void alreadyRunningInChosenLanguage();
+
+private:
+    // An instance of the program in a session of its own; on the data
+    // folder of first when given.
+    static void inSession(E2eProgram &program, const E2eProgram *first = nullptr);
+    // The program's arguments as a user starts it: where the test runs as
+    // root, through setpriv without root's ways past permission bits.
+    static QString starter() { return ::geteuid() == 0 ? "setpriv" : "env"; }
+    static QStringList asUser(const QStringList &command = {E2eProgram::bin("braxolt")});
+    // Starts it (command) and waits until its main window is built: false
+    // when it ended or took too long.
+    static bool started(E2eProgram &program, const QStringList &command = {E2eProgram::bin("braxolt")});
+    static void failFlock(E2eProgram &program, const QString &how);
+    // A start refused because the data folder is in use: empty when it
+    // showed its box, ended with 1 once the box was closed and said why on
+    // its error output (given), else what went wrong.
+    static QByteArray refused(E2eProgram &program, QByteArray *told);
+    static QString dataFolder(const E2eProgram &program) { return program.home() + "/data/braxolt"; }
+    // The lock files of an instance of program's session, in the order taken.
+    static QStringList lockFiles(const E2eProgram &program);
+    // The files below UserConfig with a hash of each.
+    static QStringList savedState(const E2eProgram &program);
+    static mode_t modeOf(const QString &path);
+};
+
+void TestInstanceLocks::inSession(E2eProgram &program, const E2eProgram *first)
+{
+    program.setEnvironment("TMPDIR", program.home());
+    if (!first)
+        return;
+    program.setEnvironment("XDG_DATA_HOME", first->home() + "/data");
+    program.setEnvironment("XDG_CONFIG_HOME", first->home() + "/config");
+}
+
+QStringList TestInstanceLocks::asUser(const QStringList &command)
+{
+    if (::geteuid() != 0)
+        return command;
+    return QStringList{"--inh-caps=-dac_override,-dac_read_search", "--bounding-set=-dac_override,-dac_read_search",
+                       "--"}
+           + command;
+}
+
+void TestInstanceLocks::failFlock(E2eProgram &program, const QString &how)
+{
+    program.setEnvironment("LD_PRELOAD", FLOCKFAIL_LIBRARY);
+    program.setEnvironment("FLOCK_FAIL", how);
+}
+
+bool TestInstanceLocks::started(E2eProgram &program, const QStringList &command)
+{
+    const int before = program.log().count("--------------------END DMainWidget INIT:");
+    if (!program.launch(asUser(command)))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000 && program.process.state() == QProcess::Running) {
+        if (program.log().count("--------------------END DMainWidget INIT:") > before)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QByteArray TestInstanceLocks::refused(E2eProgram &program, QByteArray *told)
+{
+    if (!program.launch(asUser()))
+        return "not started";
+    const qint64 pid = program.process.processId();
+    const QByteArray answered = E2eProgram::answerBox(program.process);
+    *told = program.process.readAllStandardError();
+    if (!answered.isEmpty())
+        return answered + "\n" + *told;
+    if (program.process.exitStatus() != QProcess::NormalExit || program.process.exitCode() != 1)
+        return "ended with " + QByteArray::number(program.process.exitCode()) + "\n" + *told;
+    return E2eProgram::sanitizerReport(program.process.processEnvironment(), pid, *told);
+}
+
+QStringList TestInstanceLocks::lockFiles(const E2eProgram &program)
+{
+    return QStringList{QString("%1/BRAXOLT1.0-%2.lock").arg(program.home()).arg(::getuid())}
+           + DataFolderInUse::lockPaths(dataFolder(program));
+}
+
+QStringList TestInstanceLocks::savedState(const E2eProgram &program)
+{
+    QStringList files;
+    QDirIterator each(program.userConfig(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        const QString path = each.next();
+        files << path + " " + QString::number(qHash(readWholeFile(path)));
+    }
+    files.sort();
+    return files;
+}
+
+mode_t TestInstanceLocks::modeOf(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+void TestInstanceLocks::lockThatCannotBeTakenStartsIt_data()
+{
+    QTest::addColumn<QString>("flockFails"); // empty: locks as the system takes them
+    // A settings save killed before its end left its lock, of this mode;
+    // -1: none.
+    QTest::addColumn<int>("settingsLock");
+    // NFS without its lock manager: every lock file refused, or every file
+    // (the saves' temporaries and journals, Qt's lock of the settings).
+    QTest::newRow("no lock manager") << "nolock-lockfiles" << -1;
+    QTest::newRow("no lock manager, no file locked") << "nolock-all" << -1;
+    QTest::newRow("no lock manager, a killed settings save's lock left") << "nolock-all" << 0644;
+    // As a save killed under umask 0277 leaves it: Qt cannot remove it.
+    QTest::newRow("a killed settings save's lock left read-only") << "" << 0400;
+}
+
+// Locks that cannot be taken say nothing of another instance: the program
+// starts, says which and why on its error output and in its log, saves
+// what it saves, and ends as it should. The lock a killed settings save
+// left, which Qt cannot take, keeps no save waiting.
+void TestInstanceLocks::lockThatCannotBeTakenStartsIt()
+{
+    QFETCH(QString, flockFails);
+    QFETCH(int, settingsLock);
+    E2eProgram program("keyboard:VR43RGB", starter());
+    inSession(program);
+    if (!flockFails.isEmpty())
+        failFlock(program, flockFails);
+    const QString settingsLockPath = program.userConfig() + "ZandroConfig.ini.lock";
+    if (settingsLock >= 0) {
+        QProcess ended;
+        ended.start("true", QStringList());
+        QVERIFY(ended.waitForStarted());
+        const qint64 deadPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QVERIFY(QDir().mkpath(program.userConfig()));
+        // As QLockFile writes it: its process, program and computer.
+        QVERIFY(writeWholeFile(settingsLockPath,
+                               QString("%1\nbraxolt\n%2\n").arg(deadPid).arg(QSysInfo::machineHostName()).toUtf8()));
+        QCOMPARE(::chmod(QFile::encodeName(settingsLockPath).constData(), mode_t(settingsLock)), 0);
+    }
+    QVERIFY(started(program));
+    if (settingsLock < 0)
+        QVERIFY(E2eProgram::screenshot("instance-locks-" + flockFails + ".png"));
+    const QByteArray log = program.log();
+    const QByteArray debug = program.process.readAllStandardError();
+    for (const QString &lock : lockFiles(program)) {
+        const QByteArray line = ("cannot lock the lock file " + lock + ": " + std::strerror(ENOLCK)).toLocal8Bit();
+        QCOMPARE(log.contains("__Instance lock not taken: " + line + "\n"), !flockFails.isEmpty());
+        QCOMPARE(debug.contains("braxolt: " + line + "\n"), !flockFails.isEmpty());
+    }
+    // The first start's saves: the keyboard's profile, the settings.
+    const QDir model(program.userConfig() + "VR43RGB");
+    const QStringList serials = model.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(serials.size(), 1);
+    QVERIFY(readWholeFile(model.filePath(serials.first() + "/zandroProFile.xml")).contains("<Parameters"));
+    QVERIFY(readWholeFile(program.userConfig() + "ZandroConfig.ini").contains("selectLanguageIndex="));
+    QVERIFY(!QFileInfo::exists(settingsLockPath));
+    const QByteArray quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
+}
+
+// A start under umask 0277 leaves lock files their owner may write: NFS,
+// which locks only a descriptor open for writing, then locks them at every
+// later start, and a second instance from another session is refused.
+void TestInstanceLocks::lockFilesMadeUnderStrictUmaskLockOnNfs()
+{
+    E2eProgram first("keyboard:VR43RGB", starter());
+    inSession(first);
+    QVERIFY(started(first, {"sh", "-c", "umask 0277 && exec \"$0\"", E2eProgram::bin("braxolt")}));
+    QByteArray quit = first.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
+    for (const QString &lock : lockFiles(first))
+        QCOMPARE(modeOf(lock), mode_t(0600));
+
+    failFlock(first, "readonly-badf");
+    QVERIFY(started(first));
+    QVERIFY2(!first.log().contains("Instance lock not taken"), first.log().constData());
+    E2eProgram second("keyboard:VR43RGB", starter());
+    inSession(second, &first);
+    failFlock(second, "readonly-badf");
+    QByteArray told;
+    const QByteArray refusal = refused(second, &told);
+    QVERIFY2(refusal.isEmpty(), refusal.constData());
+    QVERIFY2(told.contains(("braxolt: " + DataFolderInUse::text(dataFolder(first))).toLocal8Bit()), told.constData());
+    quit = first.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
+}
+
+// The data folder's top cannot be written and holds no lock file, but its
+// UserConfig can, and the saves go there: one instance at a time saves
+// them. A second from another session is refused there, changes nothing,
+// and the first's saves stay.
+void TestInstanceLocks::topOfDataFolderNotWritable()
+{
+    E2eProgram first("keyboard:VR43RGB", starter());
+    inSession(first);
+    QVERIFY(started(first));
+    QByteArray quit = first.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
+    const QString top = lockFiles(first).at(1);
+    QVERIFY(QFile::remove(top));
+    const QByteArray folder = QFile::encodeName(dataFolder(first));
+    QCOMPARE(::chmod(folder.constData(), 0555), 0);
+    auto writable = qScopeGuard([&] { ::chmod(folder.constData(), 0755); });
+
+    QVERIFY(started(first));
+    const QByteArray line = ("cannot open the lock file " + top + ": " + std::strerror(EACCES)).toLocal8Bit();
+    QVERIFY2(first.log().contains("__Instance lock not taken: " + line + "\n"), first.log().constData());
+    const QStringList before = savedState(first);
+    QVERIFY(!before.isEmpty());
+    E2eProgram second("keyboard:VR43RGB", starter());
+    inSession(second, &first);
+    QByteArray told;
+    const QByteArray refusal = refused(second, &told);
+    QVERIFY2(refusal.isEmpty(), refusal.constData());
+    QCOMPARE(savedState(first), before);
+    QCOMPARE(first.process.state(), QProcess::Running);
+    quit = first.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
+}
+
+// A program started from a key ("Launch application") inherits neither a
+// lock nor the log nor any other file of the data folder: holding a lock,
+// it would keep every later start of the program away while it runs.
+void TestInstanceLocks::launchedProgramInheritsNoLock()
+{
+    QTemporaryDir launched;
+    const QString inherited = launched.filePath("inherited");
+    const QString release = launched.filePath("release");
+    const QString tool = launched.filePath("tool");
+    QVERIFY(writeWholeFile(tool, "#!/bin/sh\nfor fd in /proc/$$/fd/*; do readlink \"$fd\"; done > \"" + QFile::encodeName(inherited)
+                                     + ".part\"\nmv \"" + QFile::encodeName(inherited) + ".part\" \""
+                                     + QFile::encodeName(inherited) + "\"\nwhile [ ! -e \"" + QFile::encodeName(release)
+                                     + "\" ]; do sleep 0.1; done\n"));
+    QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                                            | QFile::ReadGroup | QFile::ExeOther | QFile::ReadOther));
+    auto released = qScopeGuard([&] { writeWholeFile(release, ""); });
+
+    E2eProgram program("keyboard:VR43RGB", starter());
+    inSession(program);
+    QVERIFY(started(program));
+    QByteArray quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
+    // The "1" key of the first profile starts the tool.
+    const QDir model(program.userConfig() + "VR43RGB");
+    const QStringList serials = model.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(serials.size(), 1);
+    xmlInterface store;
+    QVERIFY(store.AddKeyItem(model.filePath(serials.first() + "/zandroProFile.xml").toStdString(), "1", "30", "K", "8",
+                             "1", "1", tool.toUtf8().constData()));
+
+    program.useScript();
+    QVERIFY(started(program));
+    QVERIFY(program.script("0 0 " + HidEmuDevice::keyReport(0, {30}).toHex() + "\n0 0 "
+                           + HidEmuDevice::keyReport(0, {}).toHex() + "\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(inherited), 20000);
+    const QStringList open = QString::fromLocal8Bit(readWholeFile(inherited)).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!open.isEmpty());
+    for (const QString &path : open)
+        QVERIFY2(!path.endsWith(".lock") && !path.startsWith(dataFolder(program)), qPrintable(open.join('\n')));
+
+    // While the tool runs, the program starts again.
+    quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
+    QVERIFY(started(program));
+    QCOMPARE(program.log().count("END DMainWidget INIT"), 3);
+    quit = program.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
+}
+
+// The box of a start refused speaks the language the user chose, and
+// shows the data folder's path as every told path is shown: in Arabic
+// its slashes stay where they are.
+void TestInstanceLocks::alreadyRunningInChosenLanguage()
+{
+    E2eProgram first("keyboard:VR43RGB", starter());
+    inSession(first);
+    QVERIFY(QDir().mkpath(first.userConfig()));
+    first.setUserSetting("Language/selectLanguageIndex", int(QtLinguist::Arabic));
+    QVERIFY(started(first));
+    E2eProgram second("keyboard:VR43RGB", starter());
+    inSession(second, &first);
+    QVERIFY(second.launch(asUser()));
+    QVERIFY(!E2eProgram::window({"--all", "--pid", QString::number(second.process.processId()), "--name", "^BRAXOLT$"})
+                 .isEmpty());
+    QVERIFY(E2eProgram::screenshot("instance-locks-in-use-arabic.png"));
+    const QByteArray answered = E2eProgram::answerBox(second.process);
+    QVERIFY2(answered.isEmpty(), answered.constData());
+    QCOMPARE(second.process.exitCode(), 1);
+    const QString told = QString::fromLocal8Bit(second.process.readAllStandardError());
+
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+    const QString arabic = DataFolderInUse::text(dataFolder(first));
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    QVERIFY(arabic != DataFolderInUse::text(dataFolder(first)));
+    QVERIFY2(told.contains("braxolt: " + arabic + "\n"), qPrintable(told));
+    QVERIFY(arabic.contains(QChar(0x202A) + dataFolder(first) + QChar(0x202C)));
+    // Right to left, the close button sits at the window's other end.
+    const qint64 pid = first.process.processId();
+    QVERIFY(E2eProgram::clickIn(E2eProgram::mainWindow(pid), {1280 - E2eProgram::kCloseButton.x(), E2eProgram::kCloseButton.y()}));
+    const QByteArray quit = E2eProgram::endedCleanly(first.process, pid);
+    QVERIFY2(quit.isEmpty(), quit.constData());
+}
+
+QTEST_MAIN(TestInstanceLocks)
+#include "tst_instancelocks.moc"
