@@ -631,11 +631,12 @@ void TestGroupJournal::storeSavedInPart()
     QCOMPARE(QDir(data.path()).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden).size(), 3);
 
     // Failing still: nothing of the later save is made, and that is what
-    // the user hears, with the reason.
+    // the user hears, with the reason: of the file whose rename failed,
+    // not of the one the save was for, which could be written.
     QVERIFY(!xmlSaveBatch::commit({{files[2], xmlDocument("f3")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
     QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::failureText());
-    const QString notSaved = DSaveOutcome::notSavedText({files[2]}, eio);
+    const QString notSaved = DSaveOutcome::notSavedText({files[1]}, eio);
     QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList({waiting, notSaved}));
 
     // Whole: what the notice said of the group is no longer true.
