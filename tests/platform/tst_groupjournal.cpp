@@ -264,6 +264,8 @@ void TestGroupJournal::cleanup()
     g_trace = nullptr;
     g_failRenameTo.clear();
     g_failRenamesLeft = -1;
+    // A row that failed leaves no group owed to the next one's notice.
+    AtomicFileWriter::letGoOfUnfinished();
 }
 
 void TestGroupJournal::journalFinishedOrLeft_data()

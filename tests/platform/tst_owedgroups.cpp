@@ -359,15 +359,16 @@ void TestOwedGroups::toldGroupFollowsWhatItOwes()
     QVERIFY(QDir().mkpath(c.dev));
     QWidget window;
     DSaveFailureNotice notice(&window);
-    const QString other = "something else the user must read";
-    notice.tellUntilSeen(other);
     g_failRenameTo = kDefault;
     QVERIFY(!AtomicFileWriter::writeGroup(
         {{c.path(kConfig), xmlText("c1")}, {c.path(kDefault), xmlText("d1")}, {c.path(kFn1), xmlText("f1")}}));
     const QString eio = QString::fromLocal8Bit(std::strerror(EIO));
     QCoreApplication::processEvents();
+    // Told later: the group's text keeps its place above it.
+    const QString other = "something else the user must read";
+    notice.tellUntilSeen(other);
     QCOMPARE(notice.lastingNotice()->texts(),
-             QStringList({other, DSaveOutcome::unfinishedText({c.path(kDefault), c.path(kFn1)}, eio)}));
+             QStringList({DSaveOutcome::unfinishedText({c.path(kDefault), c.path(kFn1)}, eio), other}));
     if (closed)
         notice.lastingNotice()->closeNotice();
 
@@ -382,11 +383,13 @@ void TestOwedGroups::toldGroupFollowsWhatItOwes()
     }
     QVERIFY(!xmlSaveBatch::finishOwedRenames(c.path(kConfig)));
     QCoreApplication::processEvents();
-    QStringList shown = closed ? QStringList() : QStringList{other};
+    QStringList shown;
     if (!told.isEmpty())
         shown << told;
     else if (!closed)
         shown << DSaveOutcome::unfinishedText({c.path(kDefault), c.path(kFn1)}, eio);
+    if (!closed)
+        shown << other;
     QCOMPARE(notice.lastingNotice()->texts(), shown);
     QCOMPARE(notice.lastingNotice()->isVisibleTo(&window), !shown.isEmpty());
     QCOMPARE(onDisk(c.path(kDefault)), QString(retry == "part renamed" ? "d1" : ""));
