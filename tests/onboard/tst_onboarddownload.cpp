@@ -139,6 +139,9 @@ private slots:
 private:
     using Loaded = LoadedPage;
     std::unique_ptr<Loaded> load();
+    // Caps made the FN1 key on the Default layer while the FN1 layer's
+    // file cannot be replaced: the change saved in part.
+    static void setFn1KeyWhileItsLayerFails(DDevicePage &page);
     void addMacro(const QByteArray &index, int events);
 
     xmlInterface m_xml;
@@ -168,6 +171,15 @@ std::unique_ptr<TestOnboardDownload::Loaded> TestOnboardDownload::load()
     auto loaded = loadPage("VR43RGB", kSerial, m_macroPath, &m_xml);
     loaded->page.onCurIndexChangedSelMode(1);
     return loaded;
+}
+
+void TestOnboardDownload::setFn1KeyWhileItsLayerFails(DDevicePage &page)
+{
+    page.m_onboardLayer = 0;
+    page.m_onboardKeyDec = 57;
+    page.m_onboardKeyCharacter = QStringLiteral("Caps");
+    g_failRenameOf = "OnboardFN1ProFile.xml";
+    page.m_onboardLayouts->setFn1Key();
 }
 
 void TestOnboardDownload::addMacro(const QByteArray &index, int events)
@@ -620,11 +632,7 @@ void TestOnboardDownload::passedOnOnlyWhole()
     connect(&page, &DDevicePage::sigTellUser, &notice, &DSaveFailureNotice::tellUntilSeen);
     connect(&page, &DDevicePage::sigTellWhileOwed, &notice, &DSaveFailureNotice::tellWhileOwed);
     QSignalSpy told(&page, &DDevicePage::sigTellWhileOwed);
-    page.m_onboardLayer = 0;
-    page.m_onboardKeyDec = 57;
-    page.m_onboardKeyCharacter = QStringLiteral("Caps");
-    g_failRenameOf = "OnboardFN1ProFile.xml";
-    page.m_onboardLayouts->setFn1Key();
+    setFn1KeyWhileItsLayerFails(page);
     QCOMPARE(noticeText(page), DSaveOutcome::partlySavedText());
     if (!stillFails)
         g_failRenameOf.clear();
@@ -704,11 +712,7 @@ void TestOnboardDownload::refusedSaveNamesTheFileThatWaits()
     DDevicePage &page = loaded->page;
     QWidget window;
     DSaveFailureNotice notice(&window);
-    page.m_onboardLayer = 0;
-    page.m_onboardKeyDec = 57;
-    page.m_onboardKeyCharacter = QStringLiteral("Caps");
-    g_failRenameOf = "OnboardFN1ProFile.xml";
-    page.m_onboardLayouts->setFn1Key();
+    setFn1KeyWhileItsLayerFails(page);
     QCOMPARE(noticeText(page), DSaveOutcome::partlySavedText());
     QTRY_VERIFY(!notice.lastingNotice()->texts().isEmpty());
     notice.lastingNotice()->closeNotice();
