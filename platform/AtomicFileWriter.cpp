@@ -451,7 +451,8 @@ bool finishUnfinished(const std::vector<QByteArray> &files, QString *error, QStr
     std::vector<bool> done(groups.size(), false);
     bool ok = true;
     // What the user is told of a group follows what it still owes, and
-    // why: a rename made, or a new reason, is a change too.
+    // why: a new error (a later file's rename failing after a rename was
+    // made, or another reason) is a change too.
     bool changed = false;
     for (size_t n = 0; ok && n < groups.size(); ++n) {
         if (!tied[n])
@@ -459,12 +460,10 @@ bool finishUnfinished(const std::vector<QByteArray> &files, QString *error, QStr
         Unfinished &group = groups[n];
         while (ok && !group.rest.empty()) {
             ok = renameIntoPlace(group.rest.front(), error);
-            if (ok) {
+            if (ok)
                 group.rest.erase(group.rest.begin());
-                changed = true;
-            } else if (failed) {
+            else if (failed)
                 *failed = QFile::decodeName(group.rest.front().named);
-            }
         }
         if (!ok) {
             // Tried at every read of its files: told once a reason.
