@@ -69,19 +69,32 @@ bool xmlFileSaver::saveGroup(const std::vector<std::pair<QString, const TiXmlDoc
             files.push_back({document.first, text});
     }
     int replaced = 0;
+    QString blockedBy;
     if (error.isEmpty()) {
         writeCounter += files.size();
-        if (AtomicFileWriter::writeGroup(files, &error, &replaced)) {
+        if (AtomicFileWriter::writeGroup(files, &error, &replaced, &blockedBy)) {
             if (inPlace)
                 *inPlace = held + pathsOf(files, 0, files.size());
             return true;
         }
     }
     if (replaced == 0) {
-        for (const auto &document : documents)
-            reportUnsaved(document.first, error);
         if (inPlace)
             inPlace->clear();
+        if (!blockedBy.isEmpty()) {
+            // Refused because an earlier save's rename, still owed, failed
+            // again: that file is the one that cannot be saved, and its
+            // reason is not these files' own.
+            QStringList refused;
+            for (const auto &document : documents)
+                refused << document.first;
+            qWarning().noquote() << QStringLiteral("-------------- *** XML save refused [%1]: %2 waits *** --------------")
+                                        .arg(refused.join(QStringLiteral(", ")), blockedBy);
+            reportUnsaved(blockedBy, error);
+            return false;
+        }
+        for (const auto &document : documents)
+            reportUnsaved(document.first, error);
         return false;
     }
     // Part of the group is on disk; the rest waits beside its files until

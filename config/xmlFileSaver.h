@@ -26,7 +26,9 @@ public:
     // whose text is already on disk are left out. A failure is reported
     // for every file of the group; but when a rename failed after the
     // first, only for the files whose new text waits beside them
-    // (xmlSaveWatch::recordUnfinished). inPlace (when given)
+    // (xmlSaveWatch::recordUnfinished); and when an earlier group's owed
+    // rename failed again and refused the save, only for the file of that
+    // rename. inPlace (when given)
     // gets the paths whose file now holds its document.
     static bool saveGroup(const std::vector<std::pair<QString, const TiXmlDocument *>> &documents,
                           QStringList *inPlace = nullptr);

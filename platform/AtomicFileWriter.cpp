@@ -361,17 +361,22 @@ std::mutex unfinishedMutex;
 // of none.
 std::atomic<int> unfinishedCount{0};
 
-std::mutex listenerMutex;
+// Guards the listener alone, and is held while it is called, so that
+// setOwedListener({}) returns only once no call of the old one is under
+// way on another thread. Recursive: a listener may keep or finish a group
+// on its own thread, which tells the listener again.
+std::recursive_mutex listenerMutex;
 std::function<void()> &owedListener()
 {
     static std::function<void()> listener;
     return listener;
 }
 
-// Called after unfinishedMutex is let go: a listener may ask owedGroups().
+// Called after unfinishedMutex is let go: a listener may ask owedGroups(),
+// or finish a group.
 void tellOwedChanged()
 {
-    const std::lock_guard<std::mutex> lock(listenerMutex);
+    const std::lock_guard<std::recursive_mutex> lock(listenerMutex);
     if (owedListener())
         owedListener()();
 }
@@ -445,6 +450,10 @@ bool finishUnfinished(const std::vector<QByteArray> &files, QString *error, QStr
     const std::vector<bool> tied = groupsTiedTo(files);
     std::vector<bool> done(groups.size(), false);
     bool ok = true;
+    // What the user is told of a group follows what it still owes, and
+    // why: a new error (a later file's rename failing after a rename was
+    // made, or another reason) is a change too.
+    bool changed = false;
     for (size_t n = 0; ok && n < groups.size(); ++n) {
         if (!tied[n])
             continue;
@@ -458,9 +467,11 @@ bool finishUnfinished(const std::vector<QByteArray> &files, QString *error, QStr
         }
         if (!ok) {
             // Tried at every read of its files: told once a reason.
-            if (group.failedWith != *error)
+            if (group.failedWith != *error) {
                 qWarning().noquote() << QStringLiteral("A group save cut short still cannot be finished (%1): %2")
                                             .arg(*error, QFile::decodeName(group.journal.path));
+                changed = true;
+            }
             group.failedWith = *error;
             break;
         }
@@ -469,7 +480,6 @@ bool finishUnfinished(const std::vector<QByteArray> &files, QString *error, QStr
         closeJournal(group.journal);
         done[n] = true;
     }
-    bool changed = false;
     for (size_t n = groups.size(); n-- > 0;) {
         if (done[n]) {
             groups.erase(groups.begin() + long(n));
@@ -799,13 +809,15 @@ bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QStri
     return writeGroup({{path, bytes}}, error);
 }
 
-bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error, int *replaced)
+bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error, int *replaced, QString *blockedBy)
 {
     QString unnamed;
     if (!error)
         error = &unnamed;
     if (replaced)
         *replaced = 0;
+    if (blockedBy)
+        blockedBy->clear();
     if (files.empty())
         return true;
     // The journal names its files by their names alone, in its own folder.
@@ -825,7 +837,7 @@ bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error
     // Every new content is on disk. A group this process left unfinished
     // goes first: its content is older.
     Journal journal;
-    bool ok = finishUnfinished(targetsOf(prepared), error);
+    bool ok = finishUnfinished(targetsOf(prepared), error, blockedBy);
     // Files that go together have their renames recorded first: a crash
     // between two is then finished by the next start, and the group is
     // whole either way.
@@ -935,7 +947,7 @@ std::vector<AtomicFileWriter::OwedGroup> AtomicFileWriter::owedGroups()
 
 void AtomicFileWriter::setOwedListener(std::function<void()> listener)
 {
-    const std::lock_guard<std::mutex> lock(listenerMutex);
+    const std::lock_guard<std::recursive_mutex> lock(listenerMutex);
     owedListener() = std::move(listener);
 }
 

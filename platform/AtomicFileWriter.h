@@ -56,8 +56,11 @@ public:
     // renames before its next save of any file of the group (a save that
     // fails when they fail again) or at finishPending, which the store
     // calls before it reads one; what this process leaves, the next start
-    // makes.
-    static bool writeGroup(const std::vector<File> &files, QString *error = nullptr, int *replaced = nullptr);
+    // makes. blockedBy (when given) gets, where such an owed rename failed
+    // again and so refused this save, the file of that rename as its group
+    // names it; else it is emptied.
+    static bool writeGroup(const std::vector<File> &files, QString *error = nullptr, int *replaced = nullptr,
+                           QString *blockedBy = nullptr);
     // Finishes the groups a crash or a failed rename cut between their
     // renames, in folder, oldest first: each journal whose writer is gone
     // has its renames still to make made (a temporary already renamed is
@@ -126,9 +129,13 @@ public:
         Cause cause;
     };
     static std::vector<OwedGroup> owedGroups();
-    // Called whenever a group comes to wait or is finished, on the thread
-    // that did it, with no lock of this class held; it may only post work
-    // elsewhere. Empty to remove.
+    // Called whenever a group comes to wait, is finished, has a rename made
+    // or fails for another reason, on the thread that did it. The groups'
+    // lock is let go by then (the listener may ask owedGroups(), or keep
+    // or finish a group on its own thread); the lock that guards the
+    // listener itself is held, so that once it is removed no call of it
+    // is under way on any thread. It should only post work elsewhere, and
+    // never set the listener. Empty to remove.
     static void setOwedListener(std::function<void()> listener);
 
     // True when name is the name of a temporary that write() makes for a

@@ -88,6 +88,19 @@ void CbLastingNotice::removeText(const QString &text)
     update();
 }
 
+void CbLastingNotice::replaceText(const QString &before, const QString &text)
+{
+    const int at = m_texts.indexOf(before);
+    if (at < 0 || text.isEmpty() || m_texts.contains(text)) {
+        removeText(before);
+        addText(text);
+        return;
+    }
+    m_texts[at] = text;
+    place();
+    update();
+}
+
 void CbLastingNotice::closeNotice()
 {
     hide();

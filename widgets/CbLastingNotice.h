@@ -25,6 +25,9 @@ public:
     // Takes back a text that is no longer true; the notice goes with its
     // last text.
     void removeText(const QString &text);
+    // Puts text in the place of before, which is no longer true; where
+    // before is not shown (never was, or was closed), adds text.
+    void replaceText(const QString &before, const QString &text);
     QStringList texts() const { return m_texts; }
     QPushButton *closeButton() const { return m_close; }
 

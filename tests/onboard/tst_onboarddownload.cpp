@@ -10,10 +10,13 @@
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardDownload.h"
+#include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/profiles/onboardReports.h"
+#include "ui/mainwidget/DSaveFailureNotice.h"
 #include "ui_DDevicePage.h"
+#include "widgets/CbLastingNotice.h"
 #include "widgets/DSaveOutcome.h"
 #include "widgets/ScriptedDialogProvider.h"
 
@@ -131,10 +134,14 @@ private slots:
     void unplugEndsAsFailed();
     void passedOnOnlyWhole_data();
     void passedOnOnlyWhole();
+    void refusedSaveNamesTheFileThatWaits();
 
 private:
     using Loaded = LoadedPage;
     std::unique_ptr<Loaded> load();
+    // Caps made the FN1 key on the Default layer while the FN1 layer's
+    // file cannot be replaced: the change saved in part.
+    static void setFn1KeyWhileItsLayerFails(DDevicePage &page);
     void addMacro(const QByteArray &index, int events);
 
     xmlInterface m_xml;
@@ -164,6 +171,15 @@ std::unique_ptr<TestOnboardDownload::Loaded> TestOnboardDownload::load()
     auto loaded = loadPage("VR43RGB", kSerial, m_macroPath, &m_xml);
     loaded->page.onCurIndexChangedSelMode(1);
     return loaded;
+}
+
+void TestOnboardDownload::setFn1KeyWhileItsLayerFails(DDevicePage &page)
+{
+    page.m_onboardLayer = 0;
+    page.m_onboardKeyDec = 57;
+    page.m_onboardKeyCharacter = QStringLiteral("Caps");
+    g_failRenameOf = "OnboardFN1ProFile.xml";
+    page.m_onboardLayouts->setFn1Key();
 }
 
 void TestOnboardDownload::addMacro(const QByteArray &index, int events)
@@ -603,19 +619,20 @@ void TestOnboardDownload::passedOnOnlyWhole_data()
 // layer has it, the FN1 layer's rename is owed. What is exported or sent
 // to the keyboard is the user's last change whole: the owed rename is made
 // first, and where it still fails nothing goes out, and the user hears
-// which file and why.
+// which file and why, until the group is whole.
 void TestOnboardDownload::passedOnOnlyWhole()
 {
     QFETCH(QString, action);
     QFETCH(bool, stillFails);
     auto loaded = load();
     DDevicePage &page = loaded->page;
-    QSignalSpy told(&page, &DDevicePage::sigTellUser);
-    page.m_onboardLayer = 0;
-    page.m_onboardKeyDec = 57;
-    page.m_onboardKeyCharacter = QStringLiteral("Caps");
-    g_failRenameOf = "OnboardFN1ProFile.xml";
-    page.m_onboardLayouts->setFn1Key();
+    // The window's notice, as the main window passes the page's texts on.
+    QWidget window;
+    DSaveFailureNotice notice(&window);
+    connect(&page, &DDevicePage::sigTellUser, &notice, &DSaveFailureNotice::tellUntilSeen);
+    connect(&page, &DDevicePage::sigTellWhileOwed, &notice, &DSaveFailureNotice::tellWhileOwed);
+    QSignalSpy told(&page, &DDevicePage::sigTellWhileOwed);
+    setFn1KeyWhileItsLayerFails(page);
     QCOMPARE(noticeText(page), DSaveOutcome::partlySavedText());
     if (!stillFails)
         g_failRenameOf.clear();
@@ -625,10 +642,13 @@ void TestOnboardDownload::passedOnOnlyWhole()
     ScriptedDialogProvider dialogs;
     dialogs.answerPath(out.path());
     QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
-    if (action == "export")
-        page.m_onboardConfigs->onProfileExport();
-    else
-        page.on_toolButton_OnboardDownload_clicked();
+    const auto act = [&] {
+        if (action == "export")
+            page.m_onboardConfigs->onProfileExport();
+        else
+            page.on_toolButton_OnboardDownload_clicked();
+    };
+    act();
     g_failRenameOf.clear();
 
     const QString exported = out.path() + "/" + DOnboardConfigs::exportFileName(page.m_onboardConfigs->currentName());
@@ -636,16 +656,28 @@ void TestOnboardDownload::passedOnOnlyWhole()
         QCOMPARE(noticeText(page), QString(action == "export" ? "Export profile failed"
                                                               : "Download config failed, Please try again"));
         const auto passedOn = action == "export" ? DSaveOutcome::PassedOn::Export : DSaveOutcome::PassedOn::Download;
+        const QString refused = DSaveOutcome::notPassedOnText(passedOn, page.m_onboardFilePaths[2],
+                                                              QString::fromLocal8Bit(std::strerror(EPERM)));
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().first().toString(),
-                 DSaveOutcome::notPassedOnText(passedOn, page.m_onboardFilePaths[2],
-                                               QString::fromLocal8Bit(std::strerror(EPERM))));
+        QCOMPARE(told.first(), QVariantList({refused, page.m_onboardFilePaths[2]}));
+        QVERIFY(notice.lastingNotice()->texts().contains(refused));
         QVERIFY(!QFileInfo::exists(exported));
         QTest::qWait(200);
         QVERIFY(onboardWrites(loaded->bench.backend).isEmpty());
         QVERIFY(page.m_form->toolButton_OnboardDownload->isEnabled());
-        // Once the file can be replaced, the group is finished.
-        QVERIFY(xmlSaveBatch::finishOwedRenames(page.m_onboardFilePaths[2]));
+        // Once the file can be replaced the action goes through, and the
+        // group is finished: what was said of it, and of the refusal, is
+        // no longer true.
+        finished.clear();
+        act();
+        if (action == "download") {
+            QVERIFY(finished.wait(15000));
+            QVERIFY(finished.first().first().toBool());
+        }
+        QVERIFY(QFileInfo::exists(exported) || action == "download");
+        QVERIFY(AtomicFileWriter::owedGroups().empty());
+        QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList());
+        QVERIFY(!notice.lastingNotice()->isVisibleTo(&window));
         return;
     }
     QCOMPARE(told.size(), 0);
@@ -667,6 +699,31 @@ void TestOnboardDownload::passedOnOnlyWhole()
         QVERIFY(itemsOf(m_xml, page.m_onboardFilePaths[file], 1).contains("57 0 -20"));
     QCOMPARE(QDir(QFileInfo(page.m_onboardFilePaths[0]).path()).entryList(QDir::Hidden | QDir::Files).filter(".tmp-"),
              QStringList());
+}
+
+// The FN1 key set while the FN1 layer could not be replaced, the notice of
+// it closed; then the key emptied on the Default layer. That save is
+// refused, as the FN1 layer's owed rename fails again: the user hears of
+// the file whose rename failed, and its reason, not of the Default layer,
+// which could be written.
+void TestOnboardDownload::refusedSaveNamesTheFileThatWaits()
+{
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    QWidget window;
+    DSaveFailureNotice notice(&window);
+    setFn1KeyWhileItsLayerFails(page);
+    QCOMPARE(noticeText(page), DSaveOutcome::partlySavedText());
+    QTRY_VERIFY(!notice.lastingNotice()->texts().isEmpty());
+    notice.lastingNotice()->closeNotice();
+    const QByteArray defaultLayer = readWholeFile(page.m_onboardFilePaths[1]);
+
+    page.m_onboardKeyEditor->onEmptyForKey();
+    QCOMPARE(noticeText(page), DSaveOutcome::failureText());
+    QCOMPARE(readWholeFile(page.m_onboardFilePaths[1]), defaultLayer);
+    QTRY_COMPARE(notice.lastingNotice()->texts(),
+                 QStringList{DSaveOutcome::notSavedText({page.m_onboardFilePaths[2]},
+                                                       QString::fromLocal8Bit(std::strerror(EPERM)))});
 }
 
 QTEST_MAIN(TestOnboardDownload)

@@ -12,6 +12,7 @@
 #include "config/xmlSaveLeftovers.h"
 #include "config/xmlSaveWatch.h"
 #include "platform/AtomicFileWriter.h"
+#include "fileSizeLimit.h"
 #include "groupJournalFolders.h"
 #include "testFile.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
@@ -190,6 +191,8 @@ private slots:
     void syncOrder();
     void storeSavedInPart();
     void partSavedToldThoughAnotherSaveFails();
+    void failuresToldWithTheirOwnReasons_data();
+    void failuresToldWithTheirOwnReasons();
     void pendingRenamesGoBeforeALaterSave_data();
     void pendingRenamesGoBeforeALaterSave();
     void olderContentNeverLandsOverNewer_data();
@@ -261,6 +264,8 @@ void TestGroupJournal::cleanup()
     g_trace = nullptr;
     g_failRenameTo.clear();
     g_failRenamesLeft = -1;
+    // A row that failed leaves no group owed to the next one's notice.
+    AtomicFileWriter::letGoOfUnfinished();
 }
 
 void TestGroupJournal::journalFinishedOrLeft_data()
@@ -650,11 +655,12 @@ void TestGroupJournal::storeSavedInPart()
     QCOMPARE(QDir(data.path()).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden).size(), 3);
 
     // Failing still: nothing of the later save is made, and that is what
-    // the user hears, with the reason.
+    // the user hears, with the reason: of the file whose rename failed,
+    // not of the one the save was for, which could be written.
     QVERIFY(!xmlSaveBatch::commit({{files[2], xmlDocument("f3")}}));
     QCOMPARE(QStringList({onDisk(0), onDisk(1), onDisk(2)}), QStringList({"c2", "d1", "f1"}));
     QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::failureText());
-    const QString notSaved = DSaveOutcome::notSavedText({files[2]}, eio);
+    const QString notSaved = DSaveOutcome::notSavedText({files[1]}, eio);
     QTRY_COMPARE(notice.lastingNotice()->texts(), QStringList({waiting, notSaved}));
 
     // Whole: what the notice said of the group is no longer true.
@@ -709,6 +715,56 @@ void TestGroupJournal::partSavedToldThoughAnotherSaveFails()
                                                                  QString::fromLocal8Bit(std::strerror(ENOENT)))}));
     // The next save of the waiting files makes the group whole.
     QVERIFY(xmlSaveBatch::commit({{files[1], xmlDocument("d2")}}));
+}
+
+void TestGroupJournal::failuresToldWithTheirOwnReasons_data()
+{
+    // How the second file fails: "too large" (past a file-size limit, as
+    // the first does) or "rename" (its rename fails as a failing disk
+    // makes it fail); and whether it lies in the first one's folder.
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QStringList>("told"); // "<files>: <reason>", files by number
+    QTest::newRow("one folder, two reasons") << "rename" << true << QStringList({"1: EFBIG", "2: EIO"});
+    QTest::newRow("one folder, one reason") << "too large" << true << QStringList({"1,2: EFBIG"});
+    QTest::newRow("two folders, one reason") << "too large" << false << QStringList({"1: EFBIG", "2: EFBIG"});
+}
+
+// Two saves that fail whole in one action, told once the action is done:
+// files of one folder that failed for one reason in one line, each other
+// failure in a line of its own, with its own reason.
+void TestGroupJournal::failuresToldWithTheirOwnReasons()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, sameFolder);
+    QFETCH(QStringList, told);
+    QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
+    QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
+    QVERIFY(QDir().mkpath(data.filePath("other")));
+    const QString files[] = {data.filePath("first.xml"), data.filePath(sameFolder ? "second.xml" : "other/second.xml")};
+    // Larger than the limit below, as the small document is not.
+    const QByteArray large(4096, 'x');
+    DSaveOutcome::failed();
+    xmlSaveWatch::takeFailures();
+    QWidget window;
+    DSaveFailureNotice notice(&window);
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(!xmlSaveBatch::commit({{files[0], xmlDocument(large.constData())}}));
+        if (second == "rename")
+            g_failRenameTo = "second.xml";
+        QVERIFY(!xmlSaveBatch::commit({{files[1], xmlDocument(second == "rename" ? "s" : large.constData())}}));
+        g_failRenameTo.clear();
+    }
+    const QMap<QString, int> codes{{"EFBIG", EFBIG}, {"EIO", EIO}};
+    QStringList expected;
+    for (const QString &line : told) {
+        QStringList paths;
+        for (const QString &n : line.section(": ", 0, 0).split(','))
+            paths << files[n.toInt() - 1];
+        expected << DSaveOutcome::notSavedText(paths, QString::fromLocal8Bit(std::strerror(codes.value(line.section(": ", 1)))));
+    }
+    QTRY_COMPARE(notice.lastingNotice()->texts(), expected);
 }
 
 void TestGroupJournal::pendingRenamesGoBeforeALaterSave_data()

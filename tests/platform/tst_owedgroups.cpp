@@ -28,9 +28,10 @@
 namespace {
 
 // A rename over a path that ends with this fails as a failing disk makes
-// it fail, g_failsLeft more times (-1: every time).
+// it fail (or with g_failWith), g_failsLeft more times (-1: every time).
 QByteArray g_failRenameTo;
 int g_failsLeft = -1;
+int g_failWith = EIO;
 
 } // namespace
 
@@ -39,7 +40,7 @@ extern "C" int rename(const char *from, const char *to)
     if (!g_failRenameTo.isEmpty() && QByteArray(to).endsWith("/" + g_failRenameTo) && g_failsLeft != 0) {
         if (g_failsLeft > 0)
             --g_failsLeft;
-        errno = EIO;
+        errno = g_failWith;
         return -1;
     }
     return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
@@ -119,6 +120,9 @@ private slots:
     void damagedFileJudgedByWhatStays();
     void startThatCannotFinishToldOnce_data();
     void startThatCannotFinishToldOnce();
+    void toldGroupFollowsWhatItOwes_data();
+    void toldGroupFollowsWhatItOwes();
+    void listenerMayFinishAGroup();
 
 private:
     // This program as the next start: it sweeps folder.
@@ -168,6 +172,7 @@ void TestOwedGroups::cleanup()
 {
     g_failRenameTo.clear();
     g_failsLeft = -1;
+    g_failWith = EIO;
     AtomicFileWriter::letGoOfUnfinished();
 }
 
@@ -327,6 +332,97 @@ void TestOwedGroups::startThatCannotFinishToldOnce()
     QCoreApplication::processEvents();
     QCOMPARE(notice.lastingNotice()->texts(), QStringList());
     QVERIFY(!notice.lastingNotice()->isVisibleTo(&window));
+}
+
+void TestOwedGroups::toldGroupFollowsWhatItOwes_data()
+{
+    QTest::addColumn<QString>("retry"); // what a retry of the group meets
+    QTest::addColumn<bool>("closed");   // the user closed the notice before it
+    for (const bool closed : {false, true}) {
+        const char *notice = closed ? "notice closed" : "notice open";
+        QTest::addRow("part renamed, %s", notice) << "part renamed" << closed;
+        QTest::addRow("new reason, %s", notice) << "new reason" << closed;
+        QTest::addRow("same again, %s", notice) << "same again" << closed;
+    }
+}
+
+// A save of three files whose second rename failed: the Default and FN1
+// layers wait. A retry that renames the Default layer and fails at the FN1
+// one, or fails for another reason, changes what is true of the group: the
+// notice says so in the place of what it said, or, where the user closed
+// it, anew. A retry that meets what was told already tells nothing new.
+void TestOwedGroups::toldGroupFollowsWhatItOwes()
+{
+    QFETCH(QString, retry);
+    QFETCH(bool, closed);
+    const Case c;
+    QVERIFY(QDir().mkpath(c.dev));
+    QWidget window;
+    DSaveFailureNotice notice(&window);
+    g_failRenameTo = kDefault;
+    QVERIFY(!AtomicFileWriter::writeGroup(
+        {{c.path(kConfig), xmlText("c1")}, {c.path(kDefault), xmlText("d1")}, {c.path(kFn1), xmlText("f1")}}));
+    const QString eio = QString::fromLocal8Bit(std::strerror(EIO));
+    QCoreApplication::processEvents();
+    // Told later: the group's text keeps its place above it.
+    const QString other = "something else the user must read";
+    notice.tellUntilSeen(other);
+    QCOMPARE(notice.lastingNotice()->texts(),
+             QStringList({DSaveOutcome::unfinishedText({c.path(kDefault), c.path(kFn1)}, eio), other}));
+    if (closed)
+        notice.lastingNotice()->closeNotice();
+
+    QString told;
+    if (retry == "part renamed") {
+        g_failRenameTo = kFn1;
+        told = DSaveOutcome::unfinishedText({c.path(kFn1)}, eio);
+    } else if (retry == "new reason") {
+        g_failWith = EACCES;
+        told = DSaveOutcome::unfinishedText({c.path(kDefault), c.path(kFn1)},
+                                            QString::fromLocal8Bit(std::strerror(EACCES)));
+    }
+    QVERIFY(!xmlSaveBatch::finishOwedRenames(c.path(kConfig)));
+    QCoreApplication::processEvents();
+    QStringList shown;
+    if (!told.isEmpty())
+        shown << told;
+    else if (!closed)
+        shown << DSaveOutcome::unfinishedText({c.path(kDefault), c.path(kFn1)}, eio);
+    if (!closed)
+        shown << other;
+    QCOMPARE(notice.lastingNotice()->texts(), shown);
+    QCOMPARE(notice.lastingNotice()->isVisibleTo(&window), !shown.isEmpty());
+    QCOMPARE(onDisk(c.path(kDefault)), QString(retry == "part renamed" ? "d1" : ""));
+
+    // Whole: nothing of it stays.
+    g_failRenameTo.clear();
+    QVERIFY(xmlSaveBatch::finishOwedRenames(c.path(kConfig)));
+    QCoreApplication::processEvents();
+    QCOMPARE(notice.lastingNotice()->texts(), closed ? QStringList() : QStringList{other});
+}
+
+// The listener is called with none of the groups' lock held, and may itself
+// make the renames a group owes (which calls it again) without a deadlock.
+void TestOwedGroups::listenerMayFinishAGroup()
+{
+    const Case c;
+    QVERIFY(QDir().mkpath(c.dev));
+    int calls = 0;
+    bool finished = false;
+    AtomicFileWriter::setOwedListener([&] {
+        ++calls;
+        if (finished || AtomicFileWriter::owedGroups().empty())
+            return;
+        g_failRenameTo.clear();
+        finished = AtomicFileWriter::finishPending(c.path(kDefault));
+    });
+    g_failRenameTo = kDefault;
+    QVERIFY(!AtomicFileWriter::writeGroup({{c.path(kConfig), xmlText("c1")}, {c.path(kDefault), xmlText("d1")}}));
+    AtomicFileWriter::setOwedListener({});
+    QVERIFY(finished);
+    QCOMPARE(calls, 2);
+    QVERIFY(AtomicFileWriter::owedGroups().empty());
+    QCOMPARE(onDisk(c.path(kDefault)), QString("d1"));
 }
 
 int main(int argc, char **argv)

@@ -9,6 +9,7 @@
 #include "ui/firmware/DFirmwareUpgrade.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/DSaveFailureNotice.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
 #include "fileSizeLimit.h"
@@ -102,6 +103,8 @@ private slots:
     void manualFirmwareCheck();
     void unsavedChangeIsTold_data();
     void unsavedChangeIsTold();
+    void unsavedChangeStaysWithTheWindow_data();
+    void unsavedChangeStaysWithTheWindow();
 
 private:
     QString settingsPath() const
@@ -804,15 +807,19 @@ void TestSettings::unsavedChangeIsTold_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("way");
-    for (const char *way : {"file-size limit", "read-only folder"}) {
+    // "read-only folder above": the settings folder is gone, and the one
+    // it would be made in is read-only.
+    for (const char *way : {"file-size limit", "read-only folder", "read-only folder above"}) {
         for (const char *change : {"theme", "language", "auto start", "close to tray", "minimize to tray",
                                    "background image"})
             QTest::addRow("%s, %s", change, way) << change << way;
     }
 }
 
-// A settings change the file could not take is told with the store's toast;
-// the file keeps its old bytes and the control stays as the user set it.
+// A settings change the file could not take is told with the store's toast,
+// and, until the user closes it, where and why: the change is lost at the
+// next start unless that is set right. The file keeps its old bytes and
+// the control stays as the user set it.
 void TestSettings::unsavedChangeIsTold()
 {
     QFETCH(QString, change);
@@ -835,9 +842,14 @@ void TestSettings::unsavedChangeIsTold()
     auto *dialog = new DSettingsDia(m_parent);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    const QByteArray before = readWholeFile(settingsPath());
+    QByteArray before = readWholeFile(settingsPath());
     QVERIFY(!before.isEmpty());
     QVERIFY(!dialog->notice()->isVisible());
+    const QString folder = QFileInfo(settingsPath()).path();
+    if (way == "read-only folder above") {
+        QVERIFY(QDir(folder).removeRecursively());
+        before.clear();
+    }
 
     auto *theme = dialog->findChild<QComboBox *>("comboBox_Theme");
     auto *language = dialog->findChild<QComboBox *>("comboBox_Language");
@@ -863,14 +875,24 @@ void TestSettings::unsavedChangeIsTold()
     ::chmod(QFile::encodeName(m_home.path()).constData(), 0755);
     ::chmod(QFile::encodeName(autostart).constData(), 0777);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Settings not saved"));
+    // The system's reason, and the folder whose permissions refused.
+    QString told;
     if (way == "file-size limit") {
         // Below the file each change makes (a switch to true makes it one
         // byte shorter), above the lock file Qt writes beside it.
         FileSizeLimit limit(rlim_t(before.size() - 8));
         act();
-    } else {
-        ReadOnlyFolder readOnly(QFileInfo(settingsPath()).path(), own.path());
+        told = DSaveOutcome::notSavedText(settingsPath(), systemReason(EFBIG));
+    } else if (way == "read-only folder") {
+        ReadOnlyFolder readOnly(folder, own.path());
         act();
+        told = DSaveOutcome::notSavedText(settingsPath(), systemReason(EACCES), folder);
+    } else {
+        ReadOnlyFolder readOnly(own.path(), own.path());
+        act();
+        told = DSaveOutcome::notSavedText(settingsPath(), systemReason(EACCES), own.path());
+        if (change != "language")
+            QVERIFY2(told.startsWith("UserConfig/ZandroConfig.ini could not be saved in " + own.path()), qPrintable(told));
     }
 
     ::chmod(QFile::encodeName(autostart).constData(), 0755);
@@ -879,6 +901,10 @@ void TestSettings::unsavedChangeIsTold()
     QCOMPARE(readWholeFile(settingsPath()), before);
     QVERIFY(dialog->notice()->isVisible());
     QCOMPARE(dialog->notice()->getNoticeText(), DSaveOutcome::failureText());
+    QCOMPARE(dialog->lastingNotice()->texts(), QStringList{told});
+    QVERIFY(dialog->lastingNotice()->isVisibleTo(dialog));
+    const QString covered = coveredCaption(dialog, dialog->lastingNotice());
+    QVERIFY2(covered.isEmpty(), qPrintable(covered));
     if (change == "theme")
         QCOMPARE(theme->currentIndex(), 1);
     else if (change == "language")
@@ -890,6 +916,53 @@ void TestSettings::unsavedChangeIsTold()
     DDataManager::getInstance()->setBgImageUsing(false);
     DDataManager::getInstance()->loadThemeConfig(0);
     m_linguist->loadLanguage(QtLinguist::English);
+}
+
+void TestSettings::unsavedChangeStaysWithTheWindow_data()
+{
+    QTest::addColumn<bool>("closedFirst"); // the user closes the dialog's notice before the dialog
+    QTest::newRow("dialog closed with its notice open") << false;
+    QTest::newRow("notice closed first") << true;
+}
+
+// Where and why a settings change was not saved stays to be read once the
+// dialog is gone (it goes with its notice): in the window's notice, unless
+// the user closed it in the dialog already.
+void TestSettings::unsavedChangeStaysWithTheWindow()
+{
+    QFETCH(bool, closedFirst);
+    QTemporaryDir own;
+    QVERIFY(QDir().mkpath(own.path() + "/UserConfig"));
+    m_ownSettings = own.path() + "/UserConfig/ZandroConfig.ini";
+    DSettingsDia::setSettingsFilePath(m_ownSettings);
+    store("Theme/selectThemeIndex", 0);
+    HidEmuBackend backend;
+    HidBackend::setInstance(&backend);
+    DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&backend));
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.on_pushButton_Setting_clicked();
+    auto *dialog = window.findChild<DSettingsDia *>();
+    QVERIFY(dialog);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Settings not saved"));
+    {
+        ReadOnlyFolder readOnly(QFileInfo(settingsPath()).path(), own.path());
+        dialog->findChild<QComboBox *>("comboBox_Theme")->setCurrentIndex(1);
+    }
+    const QString told =
+        DSaveOutcome::notSavedText(settingsPath(), systemReason(EACCES), QFileInfo(settingsPath()).path());
+    QCOMPARE(dialog->lastingNotice()->texts(), QStringList{told});
+    CbLastingNotice *windowNotice = window.findChild<DSaveFailureNotice *>()->lastingNotice();
+    // Told once while the dialog is open: where the user looks.
+    QVERIFY(!windowNotice->texts().contains(told));
+    if (closedFirst)
+        dialog->lastingNotice()->closeNotice();
+    dialog->findChild<QPushButton *>("pushButton_Close")->click();
+    QTRY_VERIFY(!window.findChild<DSettingsDia *>());
+    QCOMPARE(windowNotice->texts().contains(told), !closedFirst);
+    QCOMPARE(windowNotice->isVisibleTo(&window), !windowNotice->texts().isEmpty());
+    DDataManager::getInstance()->loadThemeConfig(0);
 }
 
 namespace {

@@ -334,6 +334,7 @@ void DMainWidget::buildDevicePage()
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
     connect(m_devicePage, &DDevicePage::sigTellUser, m_saveFailureNotice, &DSaveFailureNotice::tellUntilSeen);
+    connect(m_devicePage, &DDevicePage::sigTellWhileOwed, m_saveFailureNotice, &DSaveFailureNotice::tellWhileOwed);
     if (m_macroPage) {
         connectMacroPageToDevicePage();
     } else {
@@ -465,6 +466,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
     connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    connect(dialog, &DSettingsDia::sigTellUntilSeen, m_saveFailureNotice, &DSaveFailureNotice::tellUntilSeen);
     dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::WindowModal);
     DFirmwareUpgrade::runDialog(dialog);

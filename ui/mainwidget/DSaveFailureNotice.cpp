@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -69,6 +70,17 @@ void DSaveFailureNotice::tellUntilSeen(const QString &text)
     m_lasting->addText(text);
 }
 
+void DSaveFailureNotice::tellWhileOwed(const QString &text, const QString &file)
+{
+    for (const AtomicFileWriter::OwedGroup &group : AtomicFileWriter::owedGroups()) {
+        if (group.files.contains(file)) {
+            m_whileOwed.insert(text, {group.journal, file});
+            tellUntilSeen(text);
+            return;
+        }
+    }
+}
+
 void DSaveFailureNotice::checkUnclaimed()
 {
     const QString failure = DSaveOutcome::text(QString());
@@ -115,16 +127,22 @@ void DSaveFailureNotice::followOwedGroups()
     // Which files wait, whatever the action's toast said: more than a
     // toast's line holds. A group that waits only behind an older one is
     // told with that one.
-    QSet<QString> owed;
+    QMap<QString, QStringList> owed;
     for (const AtomicFileWriter::OwedGroup &group : AtomicFileWriter::owedGroups()) {
-        owed.insert(group.journal);
-        if (group.reason.isEmpty() || group.files.isEmpty() || m_toldGroups.contains(group.journal))
+        owed.insert(group.journal, group.files);
+        if (group.reason.isEmpty() || group.files.isEmpty())
             continue;
         const QString text = group.cause == AtomicFileWriter::OwedGroup::Cause::Start
                                  ? DSaveOutcome::unfinishedAtStartText(group.files, group.reason)
                                  : DSaveOutcome::unfinishedText(group.files, group.reason);
+        const QString before = m_toldGroups.value(group.journal);
+        if (text == before)
+            continue;
+        // A retry renamed part of it, or failed for another reason: the
+        // text told of it is no longer true. It changes where it is still
+        // shown, and is told anew where the user closed it, as news.
         m_toldGroups.insert(group.journal, text);
-        tellUntilSeen(text);
+        m_lasting->replaceText(before, text);
     }
     // A group made whole since: what was told of it is no longer true.
     for (auto told = m_toldGroups.begin(); told != m_toldGroups.end();) {
@@ -134,6 +152,15 @@ void DSaveFailureNotice::followOwedGroups()
         }
         m_lasting->removeText(told.value());
         told = m_toldGroups.erase(told);
+    }
+    // Nor is what an action refused for a rename that is made since.
+    for (auto told = m_whileOwed.begin(); told != m_whileOwed.end();) {
+        if (owed.value(told->journal).contains(told->file)) {
+            ++told;
+            continue;
+        }
+        m_lasting->removeText(told.key());
+        told = m_whileOwed.erase(told);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QMap>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 class CbLastingNotice;
@@ -16,8 +15,9 @@ class QWidget;
 // must wait until the window is shown, and the notices the user must not
 // miss, which stay until the user closes them: a file of theirs set aside,
 // a setting that could not take effect, why a save failed, and the files
-// a group save left as they were, each group told once and taken back
-// once it is whole.
+// a group save left as they were: each group told once, told again only
+// where what it still owes or why has changed, and taken back once it is
+// whole.
 class DSaveFailureNotice : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,10 @@ public slots:
     // Shows text until the user closes it; with the window when it is
     // hidden still.
     void tellUntilSeen(const QString &text);
+    // The same for a text that holds only while file waits for a rename a
+    // group owes (an action refused for it): taken back once that rename
+    // is made. Not shown where it is made already.
+    void tellWhileOwed(const QString &text, const QString &file);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,6 +51,15 @@ private:
     CbLastingNotice *m_lasting;
     QString m_waiting;
     // The groups told, by journal, with the text each was told with; a
-    // group told once is not told again, also when its notice was closed.
+    // group told once is not told again, also when its notice was closed,
+    // unless that text changes.
     QMap<QString, QString> m_toldGroups;
+    // Texts told with tellWhileOwed, with the group (journal) and file
+    // whose owed rename they wait for.
+    struct OwedRename
+    {
+        QString journal;
+        QString file;
+    };
+    QMap<QString, OwedRename> m_whileOwed;
 };

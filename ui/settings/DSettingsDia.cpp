@@ -5,6 +5,7 @@
 #include "widgets/styleSheetColours.h"
 #include "platform/SystemTray.h"
 #include "platform/UrlOpener.h"
+#include "ui/mainwidget/DStoredFiles.h"
 #include "ui/settings/DAutoStartSetting.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "widgets/BoxLayouts.h"
@@ -384,7 +385,7 @@ void DSettingsDia::fillThemeCombo()
     m_theme->setCurrentIndex(at >= 0 ? at : 0);
 }
 
-bool DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value)
+bool DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value, QString *reason)
 {
     // A settings object of its own for each write: QSettings keeps the
     // first error it met for the rest of its life, so a long-lived one
@@ -395,19 +396,43 @@ bool DSettingsDia::writeSetting(const QString &group, const QString &key, const 
     settings.beginGroup(group);
     const bool changed = iniSettingsFormat::setIfChanged(settings, key, value);
     settings.endGroup();
-    if (!changed)
-        return true;
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (!changed || iniSettingsFormat::save(settings, reason))
         return true;
     qWarning().noquote() << "Settings not saved:" << group + QLatin1Char('/') + key << "in" << m_strConfigPath;
     return false;
 }
 
-void DSettingsDia::tellIfNotSaved(bool saved)
+void DSettingsDia::tellIfNotSaved(bool saved, const QString &reason)
 {
-    if (!saved)
-        showToast(DSaveOutcome::failureText());
+    if (saved)
+        return;
+    showToast(DSaveOutcome::failureText());
+    tellNotSaved(reason);
+}
+
+void DSettingsDia::tellNotSaved(const QString &reason)
+{
+    // A toast is gone before its line is read, and cannot say where or
+    // why: the change is lost at the next start unless the user sets that
+    // right. Worded as the start tells the same file, so that the window's
+    // notice, which this one's texts go to when the dialog closes, shows
+    // one failure once.
+    DStoredFiles::tellNotSaved(m_strConfigPath, reason, [this](const QString &text) {
+        m_lastingNotice->addText(text);
+        makeRoomForNotice();
+    });
+}
+
+void DSettingsDia::tellClosing()
+{
+    if (m_closeTold)
+        return;
+    m_closeTold = true;
+    // What the user has not closed yet is still to be read, with the
+    // window, once the dialog is gone.
+    for (const QString &text : m_lastingNotice->texts())
+        emit sigTellUntilSeen(text);
+    emit sigSettingsWindowClose();
 }
 
 void DSettingsDia::showToast(const QString &text)
@@ -427,19 +452,13 @@ void DSettingsDia::onCurIndexChanged(int selIndex)
 
 void DSettingsDia::on_pushButton_Close_clicked()
 {
-    if (!m_closeTold) {
-        m_closeTold = true;
-        emit sigSettingsWindowClose();
-    }
+    tellClosing();
     close();
 }
 
 void DSettingsDia::reject()
 {
-    if (!m_closeTold) {
-        m_closeTold = true;
-        emit sigSettingsWindowClose();
-    }
+    tellClosing();
     QDialog::reject();
 }
 
@@ -461,7 +480,8 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
 {
     qDebug().noquote() << "----------------------------------------Language:" << text;
     const int index = languageIndexOf(text);
-    const bool saved = writeSetting(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), index);
+    QString reason;
+    const bool saved = writeSetting(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), index, &reason);
     const bool loaded = g_languageLoader && g_languageLoader(index);
     if (loaded) {
         m_theme->blockSignals(true);
@@ -471,7 +491,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
         m_theme->blockSignals(false);
     }
     // Told in the language now shown.
-    tellIfNotSaved(saved);
+    tellIfNotSaved(saved, reason);
 }
 
 void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &text)
@@ -484,23 +504,25 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &text)
             break;
         }
     }
-    const bool saved = writeSetting(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), index);
+    QString reason;
+    const bool saved = writeSetting(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), index, &reason);
     m_themeIndex = index;
     DDataManager::getInstance()->loadThemeConfig(index);
     applyTheme();
     emit sigChangAppTheme(index);
-    tellIfNotSaved(saved);
+    tellIfNotSaved(saved, reason);
 }
 
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = m_bgImage->isChecked();
-    const bool saved = writeSetting(QStringLiteral("ThemeBgImage"), QStringLiteral("BgImageIsUsing"), on);
+    QString reason;
+    const bool saved = writeSetting(QStringLiteral("ThemeBgImage"), QStringLiteral("BgImageIsUsing"), on, &reason);
     DDataManager::getInstance()->setBgImageUsing(on);
     DDataManager::getInstance()->loadThemeConfig(m_themeIndex);
     applyTheme();
     emit sigChangAppTheme(m_themeIndex);
-    tellIfNotSaved(saved);
+    tellIfNotSaved(saved, reason);
 }
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
@@ -508,18 +530,27 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     // The entry first: the box and the setting say what it became.
     const DAutoStartSetting::Outcome entry = DAutoStartSetting::apply(m_autoStart->isChecked());
     m_autoStart->setChecked(entry.on);
-    const bool saved = writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), entry.on);
+    QString reason;
+    const bool saved = writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), entry.on, &reason);
     if (!entry.failure.isEmpty()) {
         // It names the entry's path: longer than a toast holds, and the
         // reason the box went back is worth reading.
         m_notice->hide();
         m_lastingNotice->addText(entry.failure);
-        if (!saved)
-            m_lastingNotice->addText(DSaveOutcome::failureText());
         makeRoomForNotice();
+        if (!saved)
+            tellNotSaved(reason);
         return;
     }
-    showToast(saved ? tr("Set config success") : DSaveOutcome::failureText());
+    showChoiceSaved(saved, reason);
+}
+
+void DSettingsDia::showChoiceSaved(bool saved, const QString &reason)
+{
+    if (saved)
+        showToast(tr("Set config success"));
+    else
+        tellIfNotSaved(saved, reason);
 }
 
 void DSettingsDia::makeRoomForNotice()
@@ -534,16 +565,18 @@ void DSettingsDia::makeRoomForNotice()
 
 void DSettingsDia::on_checkBox_Minimize_clicked()
 {
-    const bool saved =
-        writeSetting(QStringLiteral("MinimizeToTray"), QStringLiteral("isMinimizeToTray"), m_minimize->isChecked());
-    showToast(saved ? tr("Set config success") : DSaveOutcome::failureText());
+    QString reason;
+    const bool saved = writeSetting(QStringLiteral("MinimizeToTray"), QStringLiteral("isMinimizeToTray"),
+                                    m_minimize->isChecked(), &reason);
+    showChoiceSaved(saved, reason);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
+    QString reason;
     const bool saved =
-        writeSetting(QStringLiteral("CloseToTray"), QStringLiteral("isCloseToTray"), m_closeToTray->isChecked());
-    showToast(saved ? tr("Set config success") : DSaveOutcome::failureText());
+        writeSetting(QStringLiteral("CloseToTray"), QStringLiteral("isCloseToTray"), m_closeToTray->isChecked(), &reason);
+    showChoiceSaved(saved, reason);
 }
 
 void DSettingsDia::on_pushButton_CheckUpdate_clicked()

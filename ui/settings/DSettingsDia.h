@@ -60,6 +60,9 @@ signals:
     void sigUpdateApp();
     void sigChangAppTheme(int themeIndex);
     void sigFirmwareUpgradeCheck();
+    // A text of the notice kept until closed that the user had not closed
+    // when the dialog closed: the window keeps it from there.
+    void sigTellUntilSeen(const QString &text);
 
 public slots:
     void onCurIndexChanged(int selIndex);
@@ -90,11 +93,18 @@ private:
     void fillThemeCombo();
     void selectLanguage(int index);
     // False, and written to the debug stream, when the settings file could
-    // not be written.
-    bool writeSetting(const QString &group, const QString &key, const QVariant &value);
-    // The store's failure toast when a change the user made was not saved;
-    // the control stays as the user set it.
-    void tellIfNotSaved(bool saved);
+    // not be written; reason (when given) then says why, as the system
+    // words it.
+    bool writeSetting(const QString &group, const QString &key, const QVariant &value, QString *reason = nullptr);
+    // The store's failure toast when a change the user made was not saved,
+    // and where and why in the notice kept until closed; the control stays
+    // as the user set it.
+    void tellIfNotSaved(bool saved, const QString &reason);
+    void tellNotSaved(const QString &reason);
+    // A choice's answer: success in a toast, or tellIfNotSaved.
+    void showChoiceSaved(bool saved, const QString &reason);
+    // Tells the window the dialog closes, once.
+    void tellClosing();
     void showToast(const QString &text);
     void makeRoomForNotice();
     QString linkText() const;

@@ -180,6 +180,9 @@ signals:
     // when the page is not on screen (a device loads while another page is
     // shown): the window keeps it until the user closes it.
     void sigTellUser(const QString &text);
+    // The same for a text that holds only while file waits for a rename a
+    // group save owes: the window takes it back once the rename is made.
+    void sigTellWhileOwed(const QString &text, const QString &file);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -94,7 +94,9 @@ bool DOnboardConfigs::readyToPassOn(DSaveOutcome::PassedOn action, const QString
         QString reason;
         if (!xmlSaveBatch::finishOwedRenames(filePath(file), &failed, &reason)) {
             toast(failure);
-            tellUntilSeen(DSaveOutcome::notPassedOnText(action, failed, reason));
+            // True only until the owed rename is made: the window takes it
+            // back then.
+            emit m_page.sigTellWhileOwed(DSaveOutcome::notPassedOnText(action, failed, reason), failed);
             return false;
         }
     }
