@@ -32,6 +32,21 @@ struct OpenBatch
     }
 };
 
+// Once the renames owed over file were tried: where one it is owed still
+// waits, the text the group left for it, which is what the program keeps
+// (this process or the next start puts it in place), rather than the older
+// text on disk, so that what the user is shown is what the group saved.
+// Null when there is neither.
+std::shared_ptr<const TiXmlDocument> keptText(const QString &file)
+{
+    const QString owed = AtomicFileWriter::owedTemporary(file);
+    if (!owed.isEmpty()) {
+        if (std::shared_ptr<const TiXmlDocument> waiting = xmlFileCache::load(owed))
+            return waiting;
+    }
+    return xmlFileCache::load(file);
+}
+
 // The open batches by file. Only touched under the store lock.
 std::map<QString, OpenBatch> &openBatches()
 {
@@ -46,7 +61,8 @@ std::map<QString, OpenBatch> &openBatches()
 // files, so that what is read, and any change computed from it, is what
 // stays (made later, they would land over that change, or leave it made
 // from the group's older files). Where they fail again, the store reads
-// what the disk holds, and the save of such a change fails.
+// the text the group still owes the file (keptText), and the save of a
+// change made meanwhile fails.
 bool xmlSaveBatch::finishOwedRenames(const QString &file, QString *failed, QString *reason)
 {
     QString error;
@@ -67,7 +83,7 @@ xmlSaveBatch::xmlSaveBatch(const std::string &path)
     if (!m_outermost)
         return;
     OpenBatch batch;
-    batch.original = xmlFileCache::load(m_file);
+    batch.original = keptText(m_file);
     openBatches().emplace(m_file, std::move(batch));
 }
 
@@ -115,7 +131,7 @@ std::shared_ptr<const TiXmlDocument> xmlSaveBatch::load(const QString &file)
     if (batch != openBatches().end())
         return batch->second.current();
     finishOwedRenames(file);
-    return xmlFileCache::load(file);
+    return keptText(file);
 }
 
 std::shared_ptr<TiXmlDocument> xmlSaveBatch::loadForEdit(const QString &file)
@@ -123,7 +139,12 @@ std::shared_ptr<TiXmlDocument> xmlSaveBatch::loadForEdit(const QString &file)
     const auto batch = openBatches().find(file);
     if (batch == openBatches().end()) {
         finishOwedRenames(file);
-        return xmlFileCache::loadForEdit(file);
+        if (!AtomicFileWriter::isPending(file))
+            return xmlFileCache::loadForEdit(file);
+        // The kept text may be the cache's document of a temporary, which
+        // must stay as the temporary holds it: the edit is made on a copy.
+        const std::shared_ptr<const TiXmlDocument> kept = keptText(file);
+        return kept ? std::make_shared<TiXmlDocument>(*kept) : nullptr;
     }
     OpenBatch &open = batch->second;
     if (!open.document && open.original)

@@ -35,8 +35,9 @@ public:
     static bool commit(const std::vector<std::pair<QString, std::shared_ptr<TiXmlDocument>>> &changes);
 
     // The store loads and saves through these: the batch's document when
-    // one is open on the file, the file itself otherwise. A document taken
-    // for an edit is either saved or dropped, never kept half edited.
+    // one is open on the file, the file itself otherwise, or the text a
+    // group save still owes it where that rename fails again. A document
+    // taken for an edit is either saved or dropped, never kept half edited.
     // Under the store lock only.
     static std::shared_ptr<const TiXmlDocument> load(const QString &file);
     static std::shared_ptr<TiXmlDocument> loadForEdit(const QString &file);

@@ -931,6 +931,23 @@ bool AtomicFileWriter::finishPending(const QString &path, QString *error, QStrin
     return finishUnfinished({QFile::encodeName(replacedPath(path))}, error ? error : &unnamed, failed);
 }
 
+QString AtomicFileWriter::owedTemporary(const QString &path)
+{
+    if (unfinishedCount.load() == 0)
+        return QString();
+    const QByteArray target = QFile::encodeName(replacedPath(path));
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    const std::vector<Unfinished> &groups = unfinished();
+    // A newer group's text is the later one: it lands over an older's.
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        for (const Prepared &file : group->rest) {
+            if (sameFile(file.target, target))
+                return QFile::decodeName(file.temporary);
+        }
+    }
+    return QString();
+}
+
 std::vector<AtomicFileWriter::OwedGroup> AtomicFileWriter::owedGroups()
 {
     const std::lock_guard<std::mutex> lock(unfinishedMutex);

@@ -113,6 +113,11 @@ public:
     // and the next save of one of their files fails. failed (when given)
     // gets the file whose rename failed.
     static bool finishPending(const QString &path, QString *error = nullptr, QString *failed = nullptr);
+    // The temporary holding the text that a group this process keeps
+    // unfinished still owes path's file (the newest such group's), or
+    // empty when none is owed: what the file will hold once the renames
+    // are made, by this process or the next start.
+    static QString owedTemporary(const QString &path);
 
     // A group this process holds unfinished, as the user is told of it.
     struct OwedGroup

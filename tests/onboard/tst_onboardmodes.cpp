@@ -1,4 +1,5 @@
 #include "config/DDataManager.h"
+#include "onboard/onboardFileFaults.h"
 #include "onboard/onboardTestSupport.h"
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
@@ -6,6 +7,8 @@
 #include "device/MainHidInterFace.h"
 #include "devicepage/devicePageFixture.h"
 #include "tests/emulator/HidEmuRecorder.h"
+#include "platform/AtomicFileWriter.h"
+#include "testFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyLayoutReader.h"
@@ -18,9 +21,11 @@
 #include "ui_DDevicePage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 #include "widgets/ScriptedDialogProvider.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -104,6 +109,8 @@ private slots:
     void layerSwitchClearsSelection();
     void setFn1Twice_data();
     void setFn1Twice();
+    void keyShowsWhatItsLayerKeeps_data();
+    void keyShowsWhatItsLayerKeeps();
     void factoryRestore_data();
     void factoryRestore();
 
@@ -447,6 +454,108 @@ void TestOnboardModes::setFn1Twice()
     }
     QCOMPARE(page.m_onboardPage->getKeyButtonMap().value(key)->getShowText(), cap);
     QCOMPARE(noticeText(page), toast);
+}
+
+void TestOnboardModes::keyShowsWhatItsLayerKeeps_data()
+{
+    QTest::addColumn<QString>("action"); // "FN1 key" on F1, or "empty" the FN1 key Caps
+    QTest::addColumn<int>("layer"); // the layer shown while the user acts
+    // The file whose rename fails: the Default layer's is renamed first,
+    // so the save fails whole; the FN1 layer's, second, so the save is made
+    // in part and the program keeps the new text to put in place later.
+    QTest::addColumn<QByteArray>("failing");
+    QTest::addColumn<bool>("kept"); // the change is what the program keeps
+    for (const char *action : {"FN1 key", "empty"}) {
+        for (int layer : {0, 1}) {
+            const char *shown = layer == 0 ? "Default" : "FN1";
+            QTest::addRow("%s on the %s layer, saved in part", action, shown)
+                << action << layer << QByteArray("OnboardFN1ProFile.xml") << true;
+            QTest::addRow("%s on the %s layer, failed whole", action, shown)
+                << action << layer << QByteArray("OnboardDefaultProFile.xml") << false;
+        }
+    }
+}
+
+// A change of both layers whose FN1 layer could not be replaced: the
+// Default layer's file has it, the FN1 layer's waits beside its file, and
+// the program puts it in place later. The caps show that change in either
+// layer, also after a later change is refused while the rename is owed;
+// a change that failed whole leaves them as they were. Once the file can
+// be replaced, the disk holds what the caps showed.
+void TestOnboardModes::keyShowsWhatItsLayerKeeps()
+{
+    QFETCH(QString, action);
+    QFETCH(int, layer);
+    QFETCH(QByteArray, failing);
+    QFETCH(bool, kept);
+    auto loaded = load();
+    DDevicePage &page = loaded->page;
+    page.onCurIndexChangedSelMode(1);
+    const auto letGo = qScopeGuard([] {
+        g_failRenameOf.clear();
+        AtomicFileWriter::letGoOfUnfinished();
+    });
+    QPushButton *const layers[2] = {page.m_form->pushButton_Default, page.m_form->pushButton_FN1};
+    const bool emptying = action == "empty";
+    const int key = emptying ? 57 : 58;
+    SoftKeyboardButCustom *cap = page.m_onboardPage->getKeyButtonMap().value(key);
+    QVERIFY(cap);
+    const auto select = [&](int shown) {
+        QTest::mouseClick(layers[shown], Qt::LeftButton);
+        QTest::mouseClick(cap, Qt::LeftButton);
+    };
+    // The one action, or the other where a later change is refused.
+    const auto act = [&](bool empty) {
+        if (empty)
+            page.m_onboardKeyEditor->onEmptyForKey();
+        else
+            QTest::mouseClick(page.m_form->pushButton_Fn1Key, Qt::LeftButton);
+    };
+    if (emptying) {
+        select(0);
+        act(false);
+        QCOMPARE(noticeText(page), QString("Set FN1 key successful"));
+    }
+    QString before[2];
+    for (int shown : {0, 1}) {
+        QTest::mouseClick(layers[shown], Qt::LeftButton);
+        before[shown] = cap->getShowText();
+    }
+    const QString after = emptying ? QString() : QString("FN1");
+    QVERIFY(before[0] != after && before[1] != after);
+    const QByteArray onDisk[2] = {readWholeFile(page.m_onboardFilePaths[1]), readWholeFile(page.m_onboardFilePaths[2])};
+
+    select(layer);
+    g_failRenameOf = failing;
+    act(emptying);
+    QCOMPARE(noticeText(page), kept ? DSaveOutcome::partlySavedText() : DSaveOutcome::failureText());
+    QCOMPARE(cap->getShowText(), kept ? after : before[layer]);
+    for (int shown : {1 - layer, layer}) {
+        QTest::mouseClick(layers[shown], Qt::LeftButton);
+        QCOMPARE(cap->getShowText(), kept ? after : before[shown]);
+    }
+    if (kept) {
+        // The key changed back while the rename is still owed: refused.
+        for (int shown : {layer, 1 - layer}) {
+            select(shown);
+            act(!emptying);
+            QCOMPARE(noticeText(page), DSaveOutcome::failureText());
+            QCOMPARE(cap->getShowText(), after);
+        }
+        QTest::mouseClick(layers[1 - layer], Qt::LeftButton);
+        QCOMPARE(cap->getShowText(), after);
+    }
+
+    g_failRenameOf.clear();
+    const QStringList keyItems = emptying ? QStringList() : QStringList{"58 0 -20"};
+    for (int file : {1, 2}) {
+        if (kept)
+            QCOMPARE(itemsOf(m_xml, page.m_onboardFilePaths[file], 1).filter(QRegularExpression(QString("^%1 ").arg(key))),
+                     keyItems);
+        else
+            QCOMPARE(readWholeFile(page.m_onboardFilePaths[file]), onDisk[file - 1]);
+    }
+    QCOMPARE(AtomicFileWriter::owedGroups().size(), size_t(0));
 }
 
 void TestOnboardModes::factoryRestore_data()

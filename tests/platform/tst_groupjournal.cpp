@@ -618,7 +618,7 @@ void TestGroupJournal::syncOrder()
 }
 
 // A group whose second rename fails: the user is told which files are
-// not new yet, the store reads what the disk holds, and the next save of
+// not new yet, the store's cache holds what the disk holds, and the next save of
 // these files puts the older group's content in place before its own.
 void TestGroupJournal::storeSavedInPart()
 {

@@ -114,6 +114,8 @@ private slots:
     void cleanup();
     void tiedGroupsFinishedBeforeARead_data();
     void tiedGroupsFinishedBeforeARead();
+    void waitingTextReadMeanwhile_data();
+    void waitingTextReadMeanwhile();
     void keptDescriptorsNotInherited_data();
     void keptDescriptorsNotInherited();
     void unrelatedJournalFinishedAtOnce();
@@ -218,6 +220,59 @@ void TestOwedGroups::tiedGroupsFinishedBeforeARead()
     AtomicFileWriter::letGoOfUnfinished();
     QCOMPARE(nextStart(c.data.path()), QString());
     QCOMPARE(QStringList({onDisk(c.path(kConfig)), onDisk(c.path(kDefault)), onDisk(c.path(kFn1))}), whole);
+}
+
+void TestOwedGroups::waitingTextReadMeanwhile_data()
+{
+    QTest::addColumn<QString>("how");  // how the store reads and edits: "load", "load for edit", "batch"
+    QTest::addColumn<QString>("file"); // the file read
+    QTest::addColumn<QString>("read"); // what the read finds: the newest text that waits for the file
+    for (const char *how : {"load", "load for edit", "batch"}) {
+        QTest::addRow("%s of the configuration file", how) << how << kConfig << "c3";
+        QTest::addRow("%s of the Default layer", how) << how << kDefault << "d3";
+        QTest::addRow("%s of the FN1 layer", how) << how << kFn1 << "f1";
+    }
+}
+
+// While the renames a group owes still fail, a read of its files finds the
+// text the groups will put in place, not the older text on disk, so that
+// what the user is shown is what stays. An edit made meanwhile is refused
+// and leaves that text as it was; once the renames are made the disk
+// holds what was read.
+void TestOwedGroups::waitingTextReadMeanwhile()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, file);
+    QFETCH(QString, read);
+    const Case c;
+    layChain(c, -1);
+    const QString path = c.dev + "/" + file;
+    const auto edit = [&](const std::shared_ptr<TiXmlDocument> &document) {
+        if (!document || !document->RootElement())
+            return false;
+        document->RootElement()->SetAttribute("v", "x9");
+        return xmlSaveBatch::save(document, path);
+    };
+    if (how == "load") {
+        QCOMPARE(valueOf(xmlSaveBatch::load(path)), read);
+    } else if (how == "load for edit") {
+        const std::shared_ptr<TiXmlDocument> document = xmlSaveBatch::loadForEdit(path);
+        QCOMPARE(valueOf(document), read);
+        QVERIFY(!edit(document));
+        xmlSaveBatch::drop(path);
+    } else {
+        const xmlSaveBatch batch(QFile::encodeName(path).toStdString());
+        QCOMPARE(valueOf(xmlSaveBatch::load(path)), read);
+        QVERIFY(edit(xmlSaveBatch::loadForEdit(path)));
+    }
+    QCOMPARE(valueOf(xmlSaveBatch::load(path)), read);
+    QCOMPARE(QStringList({onDisk(c.path(kConfig)), onDisk(c.path(kDefault)), onDisk(c.path(kFn1))}),
+             QStringList({"c0", "d0", "f0"}));
+    g_failRenameTo.clear();
+    QVERIFY(xmlSaveBatch::finishOwedRenames(path));
+    QCOMPARE(onDisk(path), read);
+    QCOMPARE(valueOf(xmlSaveBatch::load(path)), read);
+    QCOMPARE(leftoversIn(c.dev), QStringList());
 }
 
 void TestOwedGroups::keptDescriptorsNotInherited_data()

@@ -10,15 +10,12 @@
 #include "device/mouseKeyUploader.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
-#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
-#include "ui/mainwidget/devicePage/profiles/DOnboardConfigs.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardKeyEditor.h"
-#include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DSaveOutcome.h"
@@ -158,20 +155,12 @@ void DKeySaveReactions::onKeyboardAlreadyLoad(int keyDec)
     }
 }
 
-// The caption of the key on the on-board layout, as the layer shown holds
-// it once the save is over: a save that failed leaves the caption it had.
+// The caption of the key on the on-board layout, as the layer shown keeps
+// it once the save is over: a save that failed whole leaves the caption it
+// had.
 void DKeySaveReactions::updateOnboardCaption(int keyDec)
 {
-    if (!m_page.m_xml || !m_page.m_onboardPage)
-        return;
-    SoftKeyboardButCustom *cap = m_page.m_onboardPage->getKeyButtonMap().value(keyDec);
-    if (!cap)
-        return;
-    customKeyInfo item = noItem();
-    m_page.m_xml->GetKeyItem(m_page.m_onboardConfigs->layerPath(m_page.m_onboardLayer),
-                             QByteArray::number(m_page.m_onboardConfigIndex).constData(),
-                             QByteArray::number(keyDec).constData(), &item);
-    cap->setShowText(hasItem(item) ? m_page.m_onboardKeyEditor->functionText(item) : QString());
+    m_page.m_onboardKeyEditor->showKeptFunction(keyDec);
 }
 
 void DKeySaveReactions::onSoftKeyboardClickedKeyReset()

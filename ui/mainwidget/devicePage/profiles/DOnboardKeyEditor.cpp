@@ -4,7 +4,6 @@
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlSaveBatchGroup.h"
-#include "config/xmlSaveWatch.h"
 #include "config/xmlInterface.h"
 #include "device/KeyOperateType.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -86,6 +85,27 @@ bool DOnboardKeyEditor::saveKeyEdit(const DKeyFunctionPageBase &page, const std:
     if (onboardKeyItems::isFn1Item(there) && !onboardKeyItems::isFn1Item(item(layer)))
         m_page.m_xml->DeleteKeyItem(configs.layerPath(1 - layer), config.constData(), code.constData());
     return true;
+}
+
+customKeyInfo DOnboardKeyEditor::keptItem(int keyDec) const
+{
+    customKeyInfo item;
+    fixedTextCopy(item.keyCode, "-1");
+    if (m_page.m_xml) {
+        m_page.m_xml->GetKeyItem(m_page.m_onboardConfigs->layerPath(m_page.m_onboardLayer),
+                                 QByteArray::number(m_page.m_onboardConfigIndex).constData(),
+                                 QByteArray::number(keyDec).constData(), &item);
+    }
+    return item;
+}
+
+void DOnboardKeyEditor::showKeptFunction(int keyDec)
+{
+    SoftKeyboardButCustom *cap = m_page.m_onboardPage ? m_page.m_onboardPage->getKeyButtonMap().value(keyDec) : nullptr;
+    if (!cap || !m_page.m_xml)
+        return;
+    const customKeyInfo item = keptItem(keyDec);
+    cap->setShowText(fixedTextRead(item.keyCode).trimmed() == QLatin1String("-1") ? QString() : functionText(item));
 }
 
 void DOnboardKeyEditor::createKeyView()
@@ -196,7 +216,6 @@ void DOnboardKeyEditor::onEmptyForKey()
     m_page.m_xml->GetKeyItem(path, key.constData(), code.constData(), &item);
     if (fixedTextRead(item.keyCode).toInt() == -1)
         return;
-    const xmlSaveWatch watch;
     {
         // The FN1 key leaves both layers in one write, or neither.
         const xmlSaveBatchGroup batch = m_page.m_onboardConfigs->batchFiles();
@@ -207,10 +226,6 @@ void DOnboardKeyEditor::onEmptyForKey()
             m_page.m_xml->DeleteKeyItem(path, key.constData(), code.constData());
         }
     }
-    // The cap shows what the layer holds.
-    if (m_page.m_onboardPage && !watch.failed()) {
-        if (SoftKeyboardButCustom *cap = m_page.m_onboardPage->getKeyButtonMap().value(m_page.m_onboardKeyDec))
-            cap->setShowText(QString());
-    }
+    showKeptFunction(m_page.m_onboardKeyDec);
     m_page.m_notice->showNotice(DSaveOutcome::text(DDevicePage::tr("Empty the key successful")), m_page.getNoticePoint());
 }

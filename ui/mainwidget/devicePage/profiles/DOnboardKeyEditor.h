@@ -27,6 +27,13 @@ public:
     // The text a cap shows for an item of a layer file. The page's caption
     // builders read m_curKeyInfo, so the item becomes the page's current one.
     QString functionText(const customKeyInfo &item) const;
+    // The item the layer shown keeps for a key of the current
+    // configuration; keyCode "-1" when it keeps none.
+    customKeyInfo keptItem(int keyDec) const;
+    // After a save of the key: its cap shows what the layer keeps, the old
+    // function when the save failed whole, the new one when it was made in
+    // part (the rest is put in place later).
+    void showKeptFunction(int keyDec);
     // The save scope of the key pages (DKeyFunctionPageBase::SaveScope):
     // a page that edits a layer of the current configuration writes both
     // layers together, and a key that stops being the FN1 key in that

@@ -4,7 +4,6 @@
 #include "config/customKeyInfo.h"
 #include "config/fixedText.h"
 #include "config/xmlInterface.h"
-#include "config/xmlSaveWatch.h"
 #include "device/profileResetReport.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
@@ -162,7 +161,6 @@ void DOnboardLayouts::setFn1Key()
     const QByteArray key = QByteArray::number(m_page.m_onboardConfigIndex);
     const QByteArray code = QByteArray::number(m_page.m_onboardKeyDec);
     const QByteArray caption = m_page.m_onboardKeyCharacter.toUtf8();
-    const xmlSaveWatch watch;
     {
         // Both layers are written before the page says how it went.
         const xmlSaveBatchGroup batch = m_page.m_onboardConfigs->batchFiles();
@@ -173,9 +171,12 @@ void DOnboardLayouts::setFn1Key()
                                      "-20");
         }
     }
+    // The cap shows what the layer shown keeps: the FN1 key after a save
+    // made whole or in part (whose rest is put in place later), the old
+    // function after one that failed whole.
     SoftKeyboardButCustom *cap =
         m_page.m_onboardPage ? m_page.m_onboardPage->getKeyButtonMap().value(m_page.m_onboardKeyDec) : nullptr;
-    if (cap && !watch.failed())
+    if (cap && onboardKeyItems::isFn1Item(m_page.m_onboardKeyEditor->keptItem(m_page.m_onboardKeyDec)))
         cap->setShowText(isPad() ? QStringLiteral("FN") : QStringLiteral("FN1"));
     toast(DSaveOutcome::text(isPad() ? DDevicePage::tr("Set FN key successful") : DDevicePage::tr("Set FN1 key successful")));
 }
