@@ -100,10 +100,13 @@ void lightEngineState::applyKeyLedData(int effect)
     if (effect == 10)
         return;
     keyLightView *shown = view.data();
+    // A frame may be streamed before the effect's first step: the start goes
+    // out at the zone's brightness, as every step does, never at full light.
+    const int factor = keyLevels.darkenFactor(keyRecord.ledBrightness);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const keyLedData &d = key[r][c];
-            keyColor[r][c] = QColor(d.r, d.g, d.b, 255);
+            keyColor[r][c] = darken.finish(d.colour(), 255, factor);
             if (shown)
                 shown->setKeyLightColor(r, c, QColor(d.r, d.g, d.b, 0));
         }
@@ -114,9 +117,9 @@ void lightEngineState::applySideLedData(int effect)
     sideEffect = effect;
     keyLightView *shown = view.data();
     const int count = shown ? std::min<int>(shown->sideSegmentCount(), sideLeds) : 0;
+    const int factor = sideLevels.darkenFactor(sideRecord.ledBrightness);
     for (int i = 0; i < count; ++i) {
-        const QColor c(side[i].r, side[i].g, side[i].b, 0);
-        sideColor[i] = c;
-        shown->setSideColor(i, c);
+        sideColor[i] = darken.finish(side[i].colour(), 0, factor);
+        shown->setSideColor(i, QColor(side[i].r, side[i].g, side[i].b, 0));
     }
 }

@@ -92,7 +92,8 @@ public:
     int effectTicks = 0;
 
     void fillKeys(const keyLedData &record);
-    // Makes the effect current and shows the starting records.
+    // Makes the effect current and shows the starting records at the zone's
+    // brightness.
     void applyKeyLedData(int effect);
     void applySideLedData(int effect);
 };

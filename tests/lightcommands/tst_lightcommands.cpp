@@ -7,7 +7,10 @@
 #include "tests/emulator/HidEmuKeyboardFirmware.h"
 #include "tests/emulator/HidEmuMouseFirmware.h"
 #include "tests/emulator/HidEmuRecorder.h"
+#include "device/MainHidInterFace.h"
+#include "lighting/lightDealMain.h"
 #include "lighting/mouseLightDealMain.h"
+#include "ui/mainwidget/devicePage/keyCapLightView.h"
 #include "ui/mainwidget/devicePage/mouse/DDeviceMouseDpi.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightEdit/ColorWheelTool.h"
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The device page's lighting commands against an emulated keyboard.
@@ -38,6 +42,10 @@ private slots:
     void unreadableKeyItemEndsOnOffClick();
     void supportedMouseModes();
     void oneWritePerChange();
+    void firstFrameAtStoredBrightness_data();
+    void firstFrameAtStoredBrightness();
+    void switchFrameGoesOutWhole_data();
+    void switchFrameGoesOutWhole();
 
 private:
     struct Loaded
@@ -49,6 +57,8 @@ private:
     std::unique_ptr<Loaded> openLighting(const QString &model = "VR43RGB",
                                          const QMap<int, QList<int>> &modes = {});
     static QList<QByteArray> writes(const Loaded &l, const QByteArray &prefix);
+    // The colours of a frame's packets of one zone (0 keys, 1 side), as hex.
+    static QByteArray zoneColours(const QList<QByteArray> &packets, int zone);
     static QString notice(const DDevicePage &page);
     QByteArray profile(const Loaded &l) const;
     xmlInterface m_xml;
@@ -94,6 +104,16 @@ std::unique_ptr<TestLightCommands::Loaded> TestLightCommands::openLighting(const
 QList<QByteArray> TestLightCommands::writes(const Loaded &l, const QByteArray &prefix)
 {
     return keyboardWrites(l.bench.backend, prefix);
+}
+
+QByteArray TestLightCommands::zoneColours(const QList<QByteArray> &packets, int zone)
+{
+    QByteArray colours;
+    for (const QByteArray &p : packets) {
+        if (p.at(2) == zone)
+            colours += p.mid(6, static_cast<unsigned char>(p.at(5))).toHex();
+    }
+    return colours;
 }
 
 QString TestLightCommands::notice(const DDevicePage &page)
@@ -378,6 +398,138 @@ void TestLightCommands::oneWritePerChange()
     colorInfoData stored;
     QVERIFY(m_xml.GetLightItem(page.storePath(), "1", 0, 1, &stored));
     QCOMPARE(QList<int>({stored.ledModeR, stored.ledModeG, stored.ledModeB}), QList<int>({10, 20, 30}));
+}
+
+namespace {
+
+// Waits without handling events, so that no tick of the engine's stream or
+// steps can come in between; the transport works on its own thread.
+bool waitUnhandled(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 5000)
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+} // namespace
+
+// Brightness 0 and light synchronize stored: the start's first frame goes
+// out dark, whether the stream's first tick comes before the effect's first
+// step (the order that flashed full light) or after it. The start is run
+// with nothing handled between it and the frame.
+void TestLightCommands::firstFrameAtStoredBrightness_data()
+{
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("side");
+    QTest::newRow("brightness 0, frame before the first step") << 0 << 0 << QByteArray("700000") << QByteArray("007000");
+    QTest::newRow("brightness 0, frame after the first step") << 0 << 1 << QByteArray("700000") << QByteArray("007000");
+    QTest::newRow("brightness 2, frame before the first step") << 2 << 0 << QByteArray("9b0000") << QByteArray("009b00");
+    QTest::newRow("brightness 4, frame before the first step") << 4 << 0 << QByteArray("ff0000") << QByteArray("00ff00");
+}
+
+void TestLightCommands::firstFrameAtStoredBrightness()
+{
+    QFETCH(int, brightness);
+    QFETCH(int, steps);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, side);
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    const std::string path = page.storePath();
+    for (int zone : {0, 1}) {
+        colorInfoData stored;
+        stored.ledKeyboardOrSide = zone;
+        stored.ledType = 0;
+        stored.ledBrightness = brightness;
+        stored.ledSpeed = 3;
+        stored.ledModeR = zone == 0 ? 255 : 0;
+        stored.ledModeG = zone == 0 ? 0 : 255;
+        QVERIFY(m_xml.LightItemExists(path, "1", zone, 0) ? m_xml.UpdateLightItem(path, "1", zone, 0, stored)
+                                                          : m_xml.AddLightItem(path, "1", stored));
+        QVERIFY(m_xml.SetLightUsingIndex(path, "1", zone, 0));
+    }
+    QVERIFY(m_xml.SetSynchronizeStatus(path, "1", 1));
+    const QByteArray frameReport = QByteArray::fromHex("010f");
+    QVERIFY(writes(*l, frameReport).isEmpty());
+
+    page.onInitLoadHid("VR43RGB", 1);
+    lightDealMain *engine = page.m_lightDealMain;
+    QVERIFY(engine->isSendRunning());
+    for (int i = 0; i < steps; ++i) {
+        engine->onDviceUpdateAllKeyColor();
+        engine->onDviceUpdateAllSideLightColor();
+    }
+    engine->onDviceUpdateAllKeyColorSendKeyboardHid();
+    QVERIFY(waitUnhandled([&] { return writes(*l, frameReport).size() >= 11; }));
+
+    const QList<QByteArray> frame = writes(*l, frameReport).mid(0, 11);
+    QCOMPARE(zoneColours(frame, 0), key.repeated(132));
+    // The side LEDs the keyboard shows; the frame's further ones stay dark.
+    const int shown = page.m_keyLightView->sideSegmentCount();
+    QVERIFY(shown > 0 && shown <= 49);
+    QCOMPARE(zoneColours(frame, 1), side.repeated(shown) + QByteArray("000000").repeated(49 - shown));
+}
+
+// An effect switch while frames stream: the frame that follows is the new
+// effect's start, whole. Nothing of the old effect is written after the
+// switch but the packet already on its way, and the switch drops nothing of
+// the new frame. Static lights every key, so an old packet would show.
+void TestLightCommands::switchFrameGoesOutWhole_data()
+{
+    QTest::addColumn<bool>("oldFrameWaits");
+    QTest::newRow("nothing waits at the switch") << false;
+    QTest::newRow("an old frame waits at the switch") << true;
+}
+
+void TestLightCommands::switchFrameGoesOutWhole()
+{
+    QFETCH(bool, oldFrameWaits);
+    auto l = openLighting();
+    DDevicePage &page = l->page;
+    HidEmuDevice *keyboard = l->bench.backend.device(0);
+    MainHidInterFace *hid = page.m_currentHid;
+    lightDealMain *engine = page.m_lightDealMain;
+    const QByteArray frameReport = QByteArray::fromHex("010f");
+    page.findChild<CustomButton *>("toolButton_Static")->click();
+    page.findChild<QAbstractButton *>("checkBox_LightSynchronize")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(writes(*l, frameReport).size() >= 22, 5000);
+
+    // From here on no event is handled until the frames are checked.
+    QVERIFY(waitUnhandled([&] { return hid->lightQueueSize() == 0 && hid->commandQueueSize() == 0; }));
+    const int before = writes(*l, frameReport).size();
+    int inFlight = 0;
+    if (oldFrameWaits) {
+        keyboard->holdWrites(true);
+        engine->sendKeyColorFrame();
+        QVERIFY(waitUnhandled([&] { return keyboard->heldWrites() == 1; }));
+        inFlight = 1;
+    }
+    page.findChild<CustomButton *>("toolButton_Twinkle")->click();
+    QCOMPARE(engine->currentKeyEffect(), 9);
+    // The stream's tick before Twinkle's first step.
+    engine->sendKeyColorFrame();
+    keyboard->holdWrites(false);
+    QVERIFY(waitUnhandled([&] { return hid->lightQueueSize() == 0 && keyboard->heldWrites() == 0; }));
+    QThread::msleep(50);
+
+    const QList<QByteArray> after = writes(*l, frameReport).mid(before);
+    QCOMPARE(after.size(), inFlight + 11);
+    // The packet on its way when the switch came is Static's, lit.
+    if (inFlight)
+        QVERIFY(zoneColours(after.mid(0, 1), 0) != QByteArray("000000").repeated(18));
+    const QList<QByteArray> frame = after.mid(inFlight);
+    QByteArray places;
+    for (const QByteArray &p : frame)
+        places += p.mid(2, 1).toHex() + p.mid(4, 1).toHex() + ' ';
+    QCOMPARE(places, QByteArray("0000 0001 0002 0003 0004 0005 0006 0007 0100 0101 0102 "));
+    QCOMPARE(zoneColours(frame, 0), QByteArray("000000").repeated(132));
 }
 
 QTEST_MAIN(TestLightCommands)

@@ -414,7 +414,9 @@ void tst_lightengine::staticFrame()
     QFETCH(int, factor);
     lightEngineFixture f;
     f.engine.setKeyboardColorInfo(lightEngineFixture::record(0, fg, bg, false, 0, brightness));
-    QCOMPARE(f.keyColor(5, 21), QColor(fg.r, fg.g, fg.b, 255)); // the init shows the records
+    // The init shows the records, already at the stored brightness: a frame
+    // streamed before the first step must not flash at full light.
+    QCOMPARE(f.keyColor(5, 21), lightEngineFixture::shown(fg, 255, factor));
     f.steps(2);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 22; ++c)
