@@ -4,6 +4,7 @@
 #include "device/MainHidInterFace.h"
 #include "device/hidReport.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -408,6 +409,8 @@ void tst_transport::clearDropsOnlyWhatWaits()
     t.start(QThread::TimeCriticalPriority);
     QTRY_COMPARE(emu.written(0).size(), 1);
     kb->holdWrites(true);
+    // A failed check must not leave the transport stuck in its write.
+    const auto release = qScopeGuard([kb] { kb->holdWrites(false); });
     for (int i = 0; i < 10; ++i)
         sendLight(t, 0x0F, i);
     QTRY_COMPARE(kb->heldWrites(), 1);

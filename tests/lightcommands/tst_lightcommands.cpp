@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -505,6 +506,8 @@ void TestLightCommands::switchFrameGoesOutWhole()
     QVERIFY(waitUnhandled([&] { return hid->lightQueueSize() == 0 && hid->commandQueueSize() == 0; }));
     const int before = writes(*l, frameReport).size();
     int inFlight = 0;
+    // A failed check must not leave the transport stuck in its write.
+    const auto release = qScopeGuard([keyboard] { keyboard->holdWrites(false); });
     if (oldFrameWaits) {
         keyboard->holdWrites(true);
         engine->sendKeyColorFrame();
