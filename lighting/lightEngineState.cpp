@@ -94,11 +94,26 @@ void lightEngineState::fillKeys(const keyLedData &record)
             d = record;
 }
 
+void lightEngineState::finishCustomKeys()
+{
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const ledRgb colour = key[r][c].colour();
+            finishKey(r, c, colour, colour.isBlack() ? 0 : solidAlpha);
+        }
+}
+
 void lightEngineState::applyKeyLedData(int effect)
 {
     keyEffect = effect;
-    if (effect == 10)
+    if (effect == 10) {
+        // Custom's caps hold its layout, which its records were read from, so
+        // they are left as they are. Its start is shown as its steps show it:
+        // the refresh and the frame that come before the first step show the
+        // layout, not what the effect before it left in the colours.
+        finishCustomKeys();
         return;
+    }
     keyLightView *shown = view.data();
     // A frame may be streamed before the effect's first step: the start goes
     // out at the zone's brightness, as every step does, never at full light.
