@@ -27,6 +27,7 @@ QColor mouseLightEngineState::startColor(int zone, const keyLedData &record)
 {
     // A frame may be streamed before the effect's first step: the start goes
     // out at the zone's brightness, as every step does, never at full light.
+    // The dots show the same, so the picture does not flash either.
     return finish(zone, record.colour(), 180);
 }
 
