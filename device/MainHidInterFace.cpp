@@ -398,8 +398,6 @@ bool MainHidInterFace::writeStep()
         QMutexLocker locker(&m_lightLock);
         if (m_lightQueue.size() > lightQueueLimit)
             clearLightQueueLocked();
-        if (m_clearLightRequest.exchange(false))
-            clearLightQueueLocked();
     }
     if (result < 0)
         emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2")

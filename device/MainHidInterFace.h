@@ -44,7 +44,8 @@ public:
     void setLightDataEnable(bool enable);
     void setDeviceSN(QString sn);
     QString getDeviceSN() const;
-    void requestClearLightData() { m_clearLightRequest = true; }
+    // Drops the light packets not yet written: an effect switch calls it
+    // before the new effect's first frame, which then goes out whole.
     void clearLightData();
     // Light packets waiting to be written.
     int lightQueueSize() const;
@@ -118,7 +119,6 @@ private:
     QTimer *m_shakeHandsTimer = nullptr;
     int m_ShakeHandsRunNum = 0;
     std::atomic<bool> m_appMode{true};
-    std::atomic<bool> m_clearLightRequest{false};
     qint64 m_lastTickMSecs = 0;
     bool m_readStepNext = false;
     // The read ended in an error: the device is gone and the loop has stopped.

@@ -48,11 +48,7 @@ void keyPlainEffects::initKeyCustom()
 
 void keyPlainEffects::stepKeyCustom()
 {
-    for (int r = 0; r < lightEngineState::rows; ++r)
-        for (int c = 0; c < lightEngineState::columns; ++c) {
-            const ledRgb colour = m_state.key[r][c].colour();
-            m_state.finishKey(r, c, colour, colour.isBlack() ? 0 : 180);
-        }
+    m_state.finishCustomKeys();
 }
 
 void keyPlainEffects::initKeyBreath()

@@ -94,16 +94,34 @@ void lightEngineState::fillKeys(const keyLedData &record)
             d = record;
 }
 
+void lightEngineState::finishCustomKeys()
+{
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const ledRgb colour = key[r][c].colour();
+            finishKey(r, c, colour, colour.isBlack() ? 0 : solidAlpha);
+        }
+}
+
 void lightEngineState::applyKeyLedData(int effect)
 {
     keyEffect = effect;
-    if (effect == 10)
+    if (effect == 10) {
+        // Custom's caps hold its layout, which its records were read from, so
+        // they are left as they are. Its start is shown as its steps show it:
+        // the refresh and the frame that come before the first step show the
+        // layout, not what the effect before it left in the colours.
+        finishCustomKeys();
         return;
+    }
     keyLightView *shown = view.data();
+    // A frame may be streamed before the effect's first step: the start goes
+    // out at the zone's brightness, as every step does, never at full light.
+    const int factor = keyLevels.darkenFactor(keyRecord.ledBrightness);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const keyLedData &d = key[r][c];
-            keyColor[r][c] = QColor(d.r, d.g, d.b, 255);
+            keyColor[r][c] = darken.finish(d.colour(), 255, factor);
             if (shown)
                 shown->setKeyLightColor(r, c, QColor(d.r, d.g, d.b, 0));
         }
@@ -114,9 +132,9 @@ void lightEngineState::applySideLedData(int effect)
     sideEffect = effect;
     keyLightView *shown = view.data();
     const int count = shown ? std::min<int>(shown->sideSegmentCount(), sideLeds) : 0;
+    const int factor = sideLevels.darkenFactor(sideRecord.ledBrightness);
     for (int i = 0; i < count; ++i) {
-        const QColor c(side[i].r, side[i].g, side[i].b, 0);
-        sideColor[i] = c;
-        shown->setSideColor(i, c);
+        sideColor[i] = darken.finish(side[i].colour(), 0, factor);
+        shown->setSideColor(i, QColor(side[i].r, side[i].g, side[i].b, 0));
     }
 }

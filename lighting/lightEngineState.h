@@ -92,7 +92,10 @@ public:
     int effectTicks = 0;
 
     void fillKeys(const keyLedData &record);
-    // Makes the effect current and shows the starting records.
+    // Custom's frame: every key's record as it is, a dark one transparent.
+    void finishCustomKeys();
+    // Makes the effect current and shows the starting records at the zone's
+    // brightness.
     void applyKeyLedData(int effect);
     void applySideLedData(int effect);
 };

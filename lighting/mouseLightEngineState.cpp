@@ -23,6 +23,14 @@ QColor mouseLightEngineState::finish(int zone, const ledRgb &colour, int alpha)
     return darken.finish(colour, alpha, zoneLevels[z].darkenFactor(zoneRecord[z].ledBrightness));
 }
 
+QColor mouseLightEngineState::startColor(int zone, const keyLedData &record)
+{
+    // A frame may be streamed before the effect's first step: the start goes
+    // out at the zone's brightness, as every step does, never at full light.
+    // The dots show the same, so the picture does not flash either.
+    return finish(zone, record.colour(), 180);
+}
+
 int mouseLightEngineState::dotCount() const
 {
     return view ? std::min<int>(view->dotCount(), leds) : 0;
@@ -53,8 +61,7 @@ void mouseLightEngineState::showAroundRecords()
 {
     const int count = dotCount();
     for (int i = 0; i < count; ++i) {
-        const keyLedData &d = records[i];
-        ledColor[i] = QColor(d.r, d.g, d.b, 180);
+        ledColor[i] = startColor(Around, records[i]);
         paintDot(i, ledColor[i]);
     }
 }

@@ -66,8 +66,11 @@ public:
     QColor finish(int zone, const ledRgb &colour, int alpha);
     // The alpha of a blended LED: solid over a background, else its level.
     int levelAlpha(int zone, int level) const;
-    // How every around init ends: the records shown on the dots, half
-    // transparent, as the LED colours too.
+    // A zone's starting record as its init shows it: half transparent, at
+    // the zone's brightness.
+    QColor startColor(int zone, const keyLedData &record);
+    // How every around init ends: the records shown so on the dots, as the
+    // LED colours too.
     void showAroundRecords();
     // Dot i's colour when there is such a dot.
     void paintDot(int index, const QColor &colour);

@@ -29,8 +29,7 @@ QColor &mouseZoneLedEffects::zoneColor()
 
 void mouseZoneLedEffects::showRecord()
 {
-    const keyLedData &d = record();
-    zoneColor() = QColor(d.r, d.g, d.b, 180);
+    zoneColor() = m_state.startColor(m_zone, record());
     m_state.paintDot(m_zone == mouseLightEngineState::Logo ? mouseLightEngineState::logoLed
                                                            : mouseLightEngineState::scrollLed,
                      zoneColor());

@@ -4,6 +4,7 @@
 #include "device/MainHidInterFace.h"
 #include "device/hidReport.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -124,7 +125,7 @@ private slots:
     void commandOvertakesWaitingFrame();
     void lightQueueLimit_data();
     void lightQueueLimit();
-    void clearRequestDropsRestOfFrame();
+    void clearDropsOnlyWhatWaits();
     void closedTransportRefuses();
     void openFailureLeavesTransportClosed();
     void serialReplyRaisesBothSignals();
@@ -395,23 +396,33 @@ void tst_transport::lightQueueLimit()
     t.closeHid();
 }
 
-void tst_transport::clearRequestDropsRestOfFrame()
+// An effect switch clears the queue before the new effect's first frame:
+// the packet on its way still goes, the rest of the old frame does not, and
+// the frame queued after the clear goes out whole.
+void tst_transport::clearDropsOnlyWhatWaits()
 {
     EmulatedDevices emu;
     const auto opened = openTransport(emu, HidEmuFirmware::Keyboard, QStringLiteral("H318RGB"), true);
     QVERIFY(opened);
     auto &t = *opened;
+    HidEmuDevice *kb = emu.backend().device(0);
+    t.start(QThread::TimeCriticalPriority);
+    QTRY_COMPARE(emu.written(0).size(), 1);
+    kb->holdWrites(true);
+    // A failed check must not leave the transport stuck in its write.
+    const auto release = qScopeGuard([kb] { kb->holdWrites(false); });
     for (int i = 0; i < 10; ++i)
         sendLight(t, 0x0F, i);
-    t.requestClearLightData();
-    t.start(QThread::TimeCriticalPriority);
-    QTRY_COMPARE(emu.written(0, 0x0F).size(), 1);
-    QTest::qWait(50);
-    QCOMPARE(packetIndexes(emu.written(0, 0x0F)), QList<int>{0});
-    // The queue is empty again, so a new frame is taken whole.
+    QTRY_COMPARE(kb->heldWrites(), 1);
+    t.clearLightData();
+    QCOMPARE(t.lightQueueSize(), 0);
     for (int i = 0; i < 10; ++i)
         sendLight(t, 0x0F, 50 + i);
+    QCOMPARE(t.lightQueueSize(), 10);
+    kb->holdWrites(false);
     QTRY_COMPARE(emu.written(0, 0x0F).size(), 11);
+    QTest::qWait(50);
+    QCOMPARE(packetIndexes(emu.written(0, 0x0F)), QList<int>{0} + range(50, 10));
     t.closeHid();
 }
 

@@ -92,7 +92,10 @@ void tst_lightengine::recordBlanksKeysUnlessCustom()
         }
     if (!blanked) {
         QCOMPARE(f.cap(2, 3)->getLightColor(), QColor(10, 20, 30));
-        QCOMPARE(f.keyColor(2, 3), QColor(1, 2, 3));
+        // Nor does it keep what the effect before it left: its start shows
+        // the caps' colours, a dark cap transparent, as its steps do.
+        QCOMPARE(f.keyColor(2, 3), lightEngineFixture::shown(ledRgb(10, 20, 30), 180, 100));
+        QCOMPARE(f.keyColor(2, 4), lightEngineFixture::shown(ledRgb(), 0, 100));
         // Custom takes the caps' colours into the records.
         QCOMPARE(f.key(2, 3).colour(), ledRgb(10, 20, 30));
         QCOMPARE(f.key(2, 3).level, 255);
@@ -414,7 +417,9 @@ void tst_lightengine::staticFrame()
     QFETCH(int, factor);
     lightEngineFixture f;
     f.engine.setKeyboardColorInfo(lightEngineFixture::record(0, fg, bg, false, 0, brightness));
-    QCOMPARE(f.keyColor(5, 21), QColor(fg.r, fg.g, fg.b, 255)); // the init shows the records
+    // The init shows the records, already at the stored brightness: a frame
+    // streamed before the first step must not flash at full light.
+    QCOMPARE(f.keyColor(5, 21), lightEngineFixture::shown(fg, 255, factor));
     f.steps(2);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 22; ++c)
@@ -427,6 +432,9 @@ void tst_lightengine::customFrame()
     f.cap(1, 1)->setLightColor(QColor(0, 0, 0));
     f.cap(1, 2)->setLightColor(QColor(30, 60, 90));
     f.engine.setKeyboardColorInfo(lightEngineFixture::record(10, red, ledRgb(), false, 0, 3));
+    // The start already shows the layout at the stored brightness.
+    QCOMPARE(f.keyColor(1, 1), lightEngineFixture::shown(ledRgb(), 0, 132));
+    QCOMPARE(f.keyColor(1, 2), lightEngineFixture::shown(ledRgb(30, 60, 90), 180, 132));
     f.steps(1);
     QCOMPARE(f.keyColor(1, 1), lightEngineFixture::shown(ledRgb(), 0, 132));
     QCOMPARE(f.keyColor(1, 2), lightEngineFixture::shown(ledRgb(30, 60, 90), 180, 132));

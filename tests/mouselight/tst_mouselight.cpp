@@ -162,13 +162,15 @@ void TestMouseLight::scrollRecordOnAStoppedEngine()
 {
     MouseRig rig;
     rig.engine.setScrollColorInfo(zoneRecord(0, QColor(255, 40, 0)));
-    QCOMPARE(rig.dot(7), QColor(255, 40, 0, 180));
-    QCOMPARE(rig.engine.state().scrollColor, QColor(255, 40, 0, 180));
+    // At full brightness, so as the record has it.
+    const QString start = QColor(255, 40, 0, 180).name(QColor::HexArgb);
+    QCOMPARE(rig.dot(7).name(QColor::HexArgb), start);
+    QCOMPARE(rig.engine.state().scrollColor.name(QColor::HexArgb), start);
     QVERIFY(!rig.engine.isZoneStepRunning(1));
     rig.engine.onDviceUpdateMouseScrollColor();
     rig.engine.onDviceUpdateMouseAllColorUIAround();
-    QCOMPARE(rig.engine.state().scrollColor, QColor(255, 40, 0, 180));
-    QCOMPARE(rig.dot(7), QColor(255, 40, 0, 180));
+    QCOMPARE(rig.engine.state().scrollColor.name(QColor::HexArgb), start);
+    QCOMPARE(rig.dot(7).name(QColor::HexArgb), start);
     QCOMPARE(rig.dot(0), QColor(0, 255, 0, 200));  // the around zone never ran
 }
 

@@ -108,6 +108,8 @@ private slots:
     void aroundBreathWalksSevenColours();
     void firstFrame_data();
     void firstFrame();
+    void startAtStoredBrightness_data();
+    void startAtStoredBrightness();
     void unknownIdsKeepColours();
     void buttonEventsFromTheLinkTakeEffect();
     void shortDotListIsBounded();
@@ -145,8 +147,8 @@ void tst_mousezones::waveSingleColourStart()
         QCOMPARE(rig.led(i).level, 0);
         QCOMPARE(rig.led(i).phase, phases[7]);
     }
-    // The init shows the records half transparent.
-    QCOMPARE(rig.ledColor(0), QColor(rig.led(0).r, 0, rig.led(0).b, 180));
+    // The init shows the records half transparent, at the zone's brightness.
+    QCOMPARE(rig.ledColor(0), shown(rig.led(0).colour(), 180, factorOf(3)));
 }
 
 void tst_mousezones::waveFullColourStart_data()
@@ -460,6 +462,65 @@ void tst_mousezones::firstFrame()
     const QColor expected = shown(colour, alpha, factorOf(3));
     const mouseLightEngineState &s = rig.engine.state();
     QCOMPARE(zone == around ? s.ledColor[8] : zone == scroll ? s.scrollColor : s.logoColor, expected);
+}
+
+// A zone's start, before its first step (a frame may be streamed then):
+// every LED and dot of it shows its starting record at the zone's stored
+// brightness, never at full light.
+void tst_mousezones::startAtStoredBrightness_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<ledRgb>("start"); // the first LED's record, or the zone's one
+    const ledRgb ring0 = ledColorTable::mouseRingPalette.at(0);
+    QTest::newRow("around Static, brightness 0") << around << 0 << false << 0 << red;
+    QTest::newRow("around Static, brightness 2") << around << 0 << false << 2 << red;
+    QTest::newRow("around Static, brightest") << around << 0 << false << 4 << red;
+    QTest::newRow("around Breath") << around << 1 << false << 0 << red;
+    QTest::newRow("around Wave full colour") << around << 2 << true << 0 << ring0;
+    QTest::newRow("around Neon full colour") << around << 3 << true << 1 << red;
+    QTest::newRow("around Snack head") << around << 4 << false << 0 << red;
+    QTest::newRow("around Twinkle background") << around << 6 << false << 0 << blue;
+    QTest::newRow("around DPI") << around << 7 << false << 0 << ledRgb(0, 255, 0);
+    QTest::newRow("around Speed Respond") << around << 8 << false << 0 << red;
+    QTest::newRow("scroll Static") << scroll << 0 << false << 0 << red;
+    QTest::newRow("scroll Neon full colour") << scroll << 1 << true << 0 << red;
+    QTest::newRow("scroll Breath") << scroll << 2 << false << 3 << red;
+    QTest::newRow("logo Neon") << logo << 1 << false << 0 << red;
+    QTest::newRow("logo DPI") << logo << 3 << false << 0 << ledRgb(0, 255, 0);
+}
+
+void tst_mousezones::startAtStoredBrightness()
+{
+    QFETCH(int, zone);
+    QFETCH(int, effect);
+    QFETCH(bool, full);
+    QFETCH(int, brightness);
+    QFETCH(ledRgb, start);
+    MouseRig rig;
+    rig.engine.setDpiColorList({Qt::green}, 1);
+    const colorInfoData record = zoneRecord(effect, red, blue, full, 0, brightness);
+    rig.engine.setAroundColorInfo(zone == around ? record : zoneRecord(0, red));
+    if (zone == scroll)
+        rig.engine.setScrollColorInfo(record);
+    if (zone == logo)
+        rig.engine.setLogoColorInfo(record);
+    const int factor = factorOf(brightness);
+    const mouseLightEngineState &s = rig.engine.state();
+    const QList<mouseLightButtonCustom *> dots = rig.page->getLedButtonList();
+    if (zone == around) {
+        QCOMPARE(rig.ledColor(0), shown(start, 180, factor));
+        for (int i = 0; i < 18; ++i) {
+            QCOMPARE(rig.ledColor(i), shown(rig.led(i).colour(), 180, factor));
+            QCOMPARE(dots.at(i)->getColor(), rig.ledColor(i));
+        }
+        return;
+    }
+    const QColor zoneColour = zone == scroll ? s.scrollColor : s.logoColor;
+    QCOMPARE(zoneColour, shown(start, 180, factor));
+    QCOMPARE(dots.at(zone == scroll ? 7 : 5)->getColor(), zoneColour);
 }
 
 void tst_mousezones::unknownIdsKeepColours()

@@ -173,8 +173,10 @@ void DDeviceLightCommands::keyBoardLedType(int ledType)
     if (m_page.m_currentDeviceInfo.type == 0) {
         if (m_page.m_currentLink)
             m_page.m_currentLink->setKeyboardLightType(ledType);
+        // Before the start, at once: the old effect's waiting packets go, and
+        // nothing of the new effect's first frame is there yet to be cut.
         if (m_page.m_currentHid)
-            m_page.m_currentHid->requestClearLightData();
+            m_page.m_currentHid->clearLightData();
         m_page.m_lightDealMain->setKeyboardColorInfo(editor->getLightConfig());
         if (ledType == 100) {
             m_page.m_lightDealMain->setMusicalRhythmStatus(true);
@@ -188,7 +190,7 @@ void DDeviceLightCommands::keyBoardLedType(int ledType)
         if (m_page.m_currentLink)
             m_page.m_currentLink->setMouseAroundLightType(ledType);
         if (m_page.m_currentHid)
-            m_page.m_currentHid->requestClearLightData();
+            m_page.m_currentHid->clearLightData();
         m_page.m_mouseLightDealMain->setAroundColorInfo(editor->getLightConfig());
     }
 }

@@ -125,7 +125,7 @@ void DMouseLightCommands::mouseScrollOrLogoLedType(int ledType)
         m_page.updateDpiLightColors();
     ColorWheelTool *editor = m_page.m_colorWheelTool;
     editor->selectLightType(ledType, m_page.m_lightOpenStatus);
-    m_page.m_currentHid->requestClearLightData();
+    m_page.m_currentHid->clearLightData();
     if (m_currentZone == 1) {
         m_page.m_currentLink->setMouseScrollLightType(ledType);
         m_page.m_mouseLightDealMain->setScrollColorInfo(editor->getLightConfig());
