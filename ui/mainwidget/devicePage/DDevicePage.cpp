@@ -61,6 +61,7 @@
 #include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/KeyViewScroll.h"
 #include "widgets/DTipInfoDia.h"
 
 #include <QButtonGroup>
@@ -290,6 +291,7 @@ void DDevicePage::createSubPages()
     connect(m_customEventListPage, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
             SLOT(onKeyboardClicked(int, QString)));
 
+    m_onboardScroll = addToPage(new KeyViewScroll(m_form->onboardFrame), m_form->onboardFrame);
     m_softKeyboardPage = addToPage(new DSoftKeyboardPage(m_form->page_SoftKeyboard), m_form->page_SoftKeyboard);
     connect(m_softKeyboardPage, SIGNAL(sigSoftKeyboardAlreadyLoad()), this, SLOT(onSoftKeyboardAlreadyLoad()));
     connect(m_softKeyboardPage, SIGNAL(sigSoftKeyboardClicked(int, QString)), this,

@@ -60,6 +60,7 @@ class DResetDefaultPage;
 class keyCapLightView;
 class mouseDotLightView;
 class DSoftKeyboardPage;
+class KeyViewScroll;
 class DTipInfoDia;
 class DeviceAccessTip;
 class DmouseConfigView;
@@ -448,6 +449,8 @@ private:
     bool m_onboardSupported = true;
     int m_onboardStatus = 0;
     DOnboardPage *m_onboardPage = nullptr;
+    // Where the on-board key view stands, scrolled in a narrow window.
+    KeyViewScroll *m_onboardScroll = nullptr;
     DProfileListPanel *m_profilePanel = nullptr;
     DKeyboardProfileLoader *m_keyboardProfileLoader = nullptr;
     DOnboardConfigs *m_onboardConfigs = nullptr;
