@@ -257,6 +257,16 @@ void TestNarrowWindow::onboardKeysWithinReach()
     QTest::mouseClick(rightmost, Qt::LeftButton, {}, rightmost->rect().center());
     QCOMPARE(picked.count(), 1);
     QCOMPARE(picked.at(0).at(0).toInt(), rightmost->getKeyDec());
+
+    // The bubble of the key under the pointer goes when the view scrolls
+    // away beneath it.
+    QMetaObject::invokeMethod(rightmost, "sigCustomButMouseEnter");
+    QVERIFY(view->getKeyTip());
+    if (narrowest) {
+        QScrollBar *bar = room->horizontalScrollBar();
+        bar->setValue(bar->value() == bar->minimum() ? bar->maximum() : bar->minimum());
+        QVERIFY(!view->getKeyTip());
+    }
 }
 
 QTEST_MAIN(TestNarrowWindow)
