@@ -3,6 +3,7 @@
 #include "widgets/styleSheetColours.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollBar>
 
 namespace {
@@ -28,6 +29,16 @@ KeyViewScroll::KeyViewScroll(QWidget *parent)
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("KeyViewScroll{background:transparent;border:none;}"));
+}
+
+KeyViewScroll *KeyViewScroll::addTo(QWidget *page, QWidget *view)
+{
+    auto *room = new KeyViewScroll(page);
+    if (page->layout())
+        page->layout()->addWidget(room);
+    if (view)
+        room->setView(view);
+    return room;
 }
 
 void KeyViewScroll::setView(QWidget *view)

@@ -1,11 +1,19 @@
 #include "app/QtLinguist.h"
 #include "pageTour.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardPage.h"
+#include "ui/mainwidget/devicePage/mouse/DMousePage.h"
+#include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "widgets/FocusRing.h"
 #include "widgets/KeyboardFocus.h"
 
+#include <QAbstractSlider>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -15,17 +23,22 @@
 
 #include <algorithm>
 
-// The window as narrow as a 1024 x 768 screen lets it be, the on-board
-// editor open with its key panel beside the key view: the view is wider
-// than the room left to it. Every key of it, the number pad's too, can
-// still be brought into sight, clicked, and reached with the arrow keys.
+// The window as narrow as a 1024 x 768 screen lets it be, with the side
+// panel open beside the device's views: a view drawn at its one fixed width
+// is wider than the room left to it. Every key of a keyboard view (the
+// on-board editor's, the soft keyboard the user picks target keys on, the
+// device's own in APP mode and on the lighting page), and every control of
+// the mouse's views, can still be brought into sight, clicked, and reached
+// from the keyboard.
 class TestNarrowWindow : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void onboardKeysWithinReach_data();
-    void onboardKeysWithinReach();
+    void keyViewsWithinReach_data();
+    void keyViewsWithinReach();
+    void mouseViewsWithinReach_data();
+    void mouseViewsWithinReach();
 
 private:
     QTemporaryDir m_home;
@@ -59,46 +72,86 @@ QRect shownPlace(const QWidget *w)
     return shown;
 }
 
-QString nameOf(const SoftKeyboardButCustom *cap)
+bool wholeInSight(const QWidget *w)
 {
-    return QStringLiteral("key %1 (%2)").arg(cap->getKeyDec()).arg(cap->getKeyCharacter());
+    return shownPlace(w) == placeIn(w, w->window());
 }
 
-// Empty when the whole key is in sight and a click on its middle lands on
-// it; what is wrong otherwise.
-QString outOfReach(SoftKeyboardButCustom *cap)
+// The key code of a key cap and its character; -1 for any other widget.
+int keyOf(const QWidget *w, QString *character = nullptr)
 {
-    QWidget *window = cap->window();
-    const QRect place = placeIn(cap, window);
-    if (shownPlace(cap) != place)
+    QString shown;
+    int key = -1;
+    if (auto *cap = qobject_cast<const SoftKeyboardButCustom *>(w)) {
+        key = cap->getKeyDec();
+        shown = cap->getKeyCharacter();
+    } else if (auto *cap = qobject_cast<const keyboardButCustom *>(w)) {
+        key = cap->getKeyDec();
+        shown = cap->getKeyCharacter();
+    }
+    if (character)
+        *character = shown;
+    return key;
+}
+
+QString nameOf(const QWidget *w)
+{
+    QString character;
+    if (const int key = keyOf(w, &character); key >= 0)
+        return QStringLiteral("key %1 (%2)").arg(key).arg(character);
+    const auto *button = qobject_cast<const QAbstractButton *>(w);
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(w->metaObject()->className(), w->objectName(), button ? button->text() : QString());
+}
+
+// Empty when the whole control is in sight and a click on its middle lands
+// on it; what is wrong otherwise.
+QString outOfReach(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QRect place = placeIn(control, window);
+    if (!wholeInSight(control))
         return QStringLiteral("%1 at %2..%3 is not whole in sight")
-            .arg(nameOf(cap)).arg(place.left()).arg(place.right());
+            .arg(nameOf(control)).arg(place.left()).arg(place.right());
     QWidget *hit = window->childAt(place.center());
-    if (hit != cap && !cap->isAncestorOf(hit))
-        return QStringLiteral("%1 lies under %2").arg(nameOf(cap), hit ? hit->metaObject()->className() : "nothing");
+    if (hit != control && !control->isAncestorOf(hit))
+        return QStringLiteral("%1 lies under %2").arg(nameOf(control), hit ? hit->metaObject()->className() : "nothing");
     return QString();
 }
 
-// Drags the bars of the scroll areas round the key, as a user would, until
-// the key is in sight; false when no bar a user can see scrolls it there.
-bool scrollTo(SoftKeyboardButCustom *cap)
+// Drags the bars of the scroll areas round the control, as a user would,
+// until it is in sight; false when no bar a user can see scrolls it there.
+bool scrollTo(QWidget *control)
 {
-    for (QWidget *w = cap->parentWidget(); w; w = w->parentWidget()) {
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
         auto *area = qobject_cast<QScrollArea *>(w);
         if (!area)
             continue;
         QScrollBar *bar = area->horizontalScrollBar();
         if (!bar->isVisible())
             continue;
-        for (int value = bar->minimum(); value <= bar->maximum(); value += qMax(1, bar->singleStep())) {
+        // Step by step to the very end, which a step need not land on.
+        for (int value = bar->minimum();; value = qMin(value + qMax(1, bar->singleStep()), bar->maximum())) {
             bar->setValue(value);
-            if (shownPlace(cap) == placeIn(cap, cap->window()))
+            if (wholeInSight(control) || value == bar->maximum())
                 break;
         }
         PageTour::settle();
-        return outOfReach(cap).isEmpty();
+        return outOfReach(control).isEmpty();
     }
     return false;
+}
+
+// By the pointer: each control brought into sight with the bar, whole and
+// nothing over it; what is out of reach.
+QStringList outOfPointersReach(const QList<QWidget *> &controls)
+{
+    QStringList faults;
+    for (QWidget *control : controls) {
+        if (!outOfReach(control).isEmpty() && !scrollTo(control))
+            faults << outOfReach(control);
+    }
+    return faults;
 }
 
 // The sum of the channels' differences between the bar's handle and the
@@ -119,6 +172,81 @@ int handleStandsOut(QScrollBar *bar)
            + qAbs(onHandle.blue() - groove.blue());
 }
 
+// Whether w lies in a scroll area of view's own (a list that scrolls).
+bool inListOfItsOwn(const QWidget *w, const QWidget *view)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != view; p = p->parentWidget())
+        if (qobject_cast<const QScrollArea *>(p))
+            return true;
+    return false;
+}
+
+// The scroll area the view stands in, if any.
+QScrollArea *roomOf(const QWidget *view)
+{
+    auto *room = qobject_cast<QScrollArea *>(view->parentWidget() ? view->parentWidget()->parentWidget() : nullptr);
+    return room && room->widget() == view ? room : nullptr;
+}
+
+// Room enough: the whole width of the view in sight, and no bar. Too
+// little: the view is wider than what shows of it at first, so that the
+// row tests something.
+QString checkRoom(QWidget *view, bool narrowest)
+{
+    QScrollArea *room = roomOf(view);
+    if (narrowest)
+        return shownPlace(view).width() < view->width() ? QString()
+                                                        : QStringLiteral("the view fits: the row tests nothing");
+    if (shownPlace(view).width() != view->width())
+        return QStringLiteral("the view is not whole in sight across at the usual width");
+    if (room && (room->horizontalScrollBar()->isVisible() || room->verticalScrollBar()->isVisible()))
+        return QStringLiteral("a bar shows at the usual width");
+    return QString();
+}
+
+// The bar of a view wider than its room: one across, none upright, its
+// handle standing out from its groove in the theme's colours.
+QString checkBar(QWidget *view)
+{
+    QScrollArea *room = roomOf(view);
+    if (!room)
+        return QStringLiteral("the view stands in no scroll area");
+    if (!room->horizontalScrollBar()->isVisible() || room->verticalScrollBar()->isVisible())
+        return QStringLiteral("the bar across is missing, or an upright one shows");
+    const int standsOut = handleStandsOut(room->horizontalScrollBar());
+    if (standsOut < 90)
+        return QStringLiteral("the bar's handle stands out by %1").arg(standsOut);
+    return QString();
+}
+
+// The window at the narrowest a 1024 x 768 screen allows, or at the usual
+// width, on the device page with the first device selected.
+bool openDevicePage(PageTour &tour, bool narrowest)
+{
+    if (!tour.start())
+        return false;
+    QWidget *window = tour.window.get();
+    if (DMainWidget::minimumSizeFor(QSize(1024, 768)) != QSize(1024, 715))
+        return false;
+    window->resize(narrowest ? QSize(1024, 715) : QSize(1280, 715));
+    PageTour::settle();
+    return tour.click(QStringLiteral("pushButton_Device")) && tour.selectDevice(0)
+           && window->width() == (narrowest ? 1024 : 1280);
+}
+
+void settleLong()
+{
+    for (int i = 0; i < 5; ++i)
+        PageTour::settle();
+}
+
+bool chooseLanguageAndTheme(QtLinguist &linguist, int language, int theme)
+{
+    PageTour::useTheme(theme);
+    KeyboardFocus::instance();
+    return linguist.loadLanguage(language);
+}
+
 } // namespace
 
 void TestNarrowWindow::initTestCase()
@@ -127,101 +255,117 @@ void TestNarrowWindow::initTestCase()
     qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toLocal8Bit());
 }
 
-void TestNarrowWindow::onboardKeysWithinReach_data()
+void TestNarrowWindow::keyViewsWithinReach_data()
 {
+    QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("theme");
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("narrowest"); // else the window's usual size, where the view fits
+    QTest::addColumn<int>("keys");       // at least
     const int english = QtLinguist::English;
+    const int arabic = QtLinguist::Arabic;
     // The keyboards with a number pad, at the right end of their view.
-    QTest::newRow("H661RGB") << "H661RGB" << 0 << english << true;
-    QTest::newRow("VR43RGB") << "VR43RGB" << 0 << english << true;
-    QTest::newRow("PX52JDRGB") << "PX52JDRGB" << 0 << english << true;
+    const QStringList padded = {"H661RGB", "VR43RGB", "PX52JDRGB"};
+    for (const char *view : {"on-board", "APP mode", "lighting"})
+        for (const QString &model : padded)
+            QTest::addRow("%s, %s", view, qPrintable(model)) << view << model << 0 << english << true << 98;
+    // Without a number pad, still a little wider than the room.
+    QTest::newRow("APP mode, QL7730VRGB") << "APP mode" << "QL7730VRGB" << 0 << english << true << 84;
+    // The soft keyboard is the same for every model.
+    QTest::newRow("soft keyboard") << "soft keyboard" << "H661RGB" << 0 << english << true << 98;
     // The bar in each theme.
-    QTest::newRow("H661RGB, Light") << "H661RGB" << 1 << english << true;
-    QTest::newRow("H661RGB, Blue") << "H661RGB" << 2 << english << true;
-    QTest::newRow("H661RGB, Pink") << "H661RGB" << 3 << english << true;
-    QTest::newRow("H661RGB, right to left") << "H661RGB" << 0 << int(QtLinguist::Arabic) << true;
-    QTest::newRow("H661RGB, usual width") << "H661RGB" << 0 << english << false;
+    QTest::newRow("on-board, Light") << "on-board" << "H661RGB" << 1 << english << true << 98;
+    QTest::newRow("on-board, Blue") << "on-board" << "H661RGB" << 2 << english << true << 98;
+    QTest::newRow("on-board, Pink") << "on-board" << "H661RGB" << 3 << english << true << 98;
+    QTest::newRow("soft keyboard, Light") << "soft keyboard" << "H661RGB" << 1 << english << true << 98;
+    QTest::newRow("APP mode, Blue") << "APP mode" << "H661RGB" << 2 << english << true << 98;
+    QTest::newRow("lighting, Pink") << "lighting" << "H661RGB" << 3 << english << true << 98;
+    for (const char *view : {"on-board", "soft keyboard", "APP mode", "lighting"}) {
+        QTest::addRow("%s, right to left", view) << view << "H661RGB" << 0 << arabic << true << 98;
+        QTest::addRow("%s, usual width", view) << view << "H661RGB" << 0 << english << false << 98;
+    }
 }
 
-void TestNarrowWindow::onboardKeysWithinReach()
+void TestNarrowWindow::keyViewsWithinReach()
 {
+    QFETCH(QString, view);
     QFETCH(QString, model);
     QFETCH(int, theme);
     QFETCH(int, language);
     QFETCH(bool, narrowest);
-    PageTour::useTheme(theme);
+    QFETCH(int, keys);
     QtLinguist linguist;
-    QVERIFY(linguist.loadLanguage(language));
+    QVERIFY(chooseLanguageAndTheme(linguist, language, theme));
     const auto backToEnglish = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
-    KeyboardFocus::instance();
     PageTour tour("keyboard:" + model);
-    QVERIFY(tour.start());
+    QVERIFY(openDevicePage(tour, narrowest));
     QWidget *window = tour.window.get();
-    const QSize narrow = DMainWidget::minimumSizeFor(QSize(1024, 768));
-    QCOMPARE(narrow, QSize(1024, 715));
-    window->resize(narrowest ? narrow : QSize(1280, 715));
-    PageTour::settle();
-    QVERIFY(tour.click(QStringLiteral("pushButton_Device")));
-    QVERIFY(tour.selectDevice(0));
-    QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
-    QVERIFY(tour.click(QStringLiteral("pushButton_OnboardMode")));
-    for (int i = 0; i < 5; ++i)
-        PageTour::settle();
-    QCOMPARE(window->width(), narrowest ? 1024 : 1280);
-    auto *view = window->findChild<DOnboardPage *>();
-    QVERIFY(view && view->isVisible());
+
+    // The view open, the side panel beside it; what a click on a key says.
+    QWidget *shown = nullptr;
+    const char *picked = nullptr;
+    if (view == "lighting") {
+        QVERIFY(tour.click(QStringLiteral("pushButton_Led")));
+        shown = window->findChild<keyboardPage *>();
+    } else {
+        QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
+        if (view == "on-board") {
+            QVERIFY(tour.click(QStringLiteral("pushButton_OnboardMode")));
+            shown = window->findChild<DOnboardPage *>();
+            picked = SIGNAL(sigKeyboardClicked(int, QString));
+        } else if (view == "soft keyboard") {
+            QVERIFY(tour.click(QStringLiteral("pushButton_SoftKeyboard")));
+            shown = window->findChild<DSoftKeyboardPage *>();
+            picked = SIGNAL(sigSoftKeyboardClicked(int, QString));
+        } else {
+            shown = window->findChild<keyboardPage *>();
+            picked = SIGNAL(sigKeyboardClicked(int, QString));
+        }
+    }
+    settleLong();
+    QVERIFY(shown && shown->isVisible());
     QVERIFY(tour.find(QStringLiteral("frame_Custom"))->isVisible());
 
-    QList<SoftKeyboardButCustom *> caps;
-    for (SoftKeyboardButCustom *cap : view->getKeyButtonList())
-        if (cap->isVisibleTo(view) && !cap->size().isEmpty())
+    QList<QWidget *> caps;
+    for (QAbstractButton *cap : shown->findChildren<QAbstractButton *>()) {
+        const bool isCap = qobject_cast<SoftKeyboardButCustom *>(cap) || qobject_cast<keyboardButCustom *>(cap);
+        if (isCap && cap->isVisibleTo(shown) && !cap->size().isEmpty())
             caps << cap;
-    QVERIFY(caps.size() >= 98);
-    const auto rightEdge = [view](const QWidget *cap) { return placeIn(cap, view).right(); };
-    SoftKeyboardButCustom *rightmost =
-        *std::max_element(caps.cbegin(), caps.cend(),
-                          [&](const QWidget *a, const QWidget *b) { return rightEdge(a) < rightEdge(b); });
-
-    // The room the view stands in, if it is a scroll area's.
-    auto *room = qobject_cast<QScrollArea *>(view->parentWidget() ? view->parentWidget()->parentWidget() : nullptr);
-    if (!narrowest) {
-        // Room enough: the whole view in sight, and no bar.
-        QCOMPARE(shownPlace(view), placeIn(view, window));
-        QVERIFY(!room || (!room->horizontalScrollBar()->isVisible() && !room->verticalScrollBar()->isVisible()));
-    } else {
-        // The number pad does not fit beside the panel: unless it scrolls,
-        // it is cut off.
-        QVERIFY(shownPlace(view).width() < view->width());
     }
+    QVERIFY2(caps.size() >= keys, qPrintable(QString::number(caps.size())));
+    const auto rightEdge = [shown](const QWidget *cap) { return placeIn(cap, shown).right(); };
+    QWidget *rightmost = *std::max_element(caps.cbegin(), caps.cend(), [&](const QWidget *a, const QWidget *b) {
+        return rightEdge(a) < rightEdge(b);
+    });
+    const QString room = checkRoom(shown, narrowest);
+    QVERIFY2(room.isEmpty(), qPrintable(room));
 
     // By the keyboard: Tab to the view, then along each row to its end
     // with the right arrow and down to the next; the key reached is always
     // whole in sight, and the walk comes to the right end.
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    for (int i = 0; i < 120 && focus() != view; ++i)
+    for (int i = 0; i < 120 && focus() != shown; ++i)
         press(Qt::Key_Tab);
-    QCOMPARE(focus(), view);
-    const auto reached = [view] { return qobject_cast<SoftKeyboardButCustom *>(FocusRing::partOf(view)); };
+    QCOMPARE(focus(), shown);
+    const auto reached = [shown] { return FocusRing::partOf(shown); };
     QVERIFY(reached());
     QStringList faults;
-    QSet<SoftKeyboardButCustom *> walked;
-    const auto inSight = [&](SoftKeyboardButCustom *cap) {
-        if (shownPlace(cap) != placeIn(cap, window))
+    QSet<QWidget *> walked;
+    const auto inSight = [&](QWidget *cap) {
+        if (!wholeInSight(cap))
             faults << QStringLiteral("%1 reached out of sight").arg(nameOf(cap));
         walked << cap;
     };
     inSight(reached());
     for (int row = 0; row < 12; ++row) {
-        for (SoftKeyboardButCustom *was = nullptr; was != reached();) {
+        for (QWidget *was = nullptr; was != reached();) {
             was = reached();
             press(Qt::Key_Right);
             inSight(reached());
         }
-        SoftKeyboardButCustom *end = reached();
+        QWidget *end = reached();
         press(Qt::Key_Down);
         if (reached() == end)
             break;
@@ -237,35 +381,120 @@ void TestNarrowWindow::onboardKeysWithinReach()
     QVERIFY(ring);
     QVERIFY(ring->geometry().contains(shownPlace(reached())));
 
-    // By the pointer: each key brought into sight with the bar, whole and
-    // nothing over it.
-    faults.clear();
-    for (SoftKeyboardButCustom *cap : qAsConst(caps)) {
-        if (outOfReach(cap).isEmpty())
-            continue;
-        if (!scrollTo(cap))
-            faults << outOfReach(cap);
-    }
+    faults = outOfPointersReach(caps);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     if (narrowest) {
-        QVERIFY(room);
-        const int standsOut = handleStandsOut(room->horizontalScrollBar());
-        QVERIFY2(standsOut >= 90, qPrintable(QStringLiteral("the bar's handle stands out by %1").arg(standsOut)));
+        const QString bar = checkBar(shown);
+        QVERIFY2(bar.isEmpty(), qPrintable(bar));
     }
+    // A click on the key at the right end picks it.
     QVERIFY(scrollTo(rightmost) || outOfReach(rightmost).isEmpty());
-    QSignalSpy picked(view, &DOnboardPage::sigKeyboardClicked);
+    std::unique_ptr<QSignalSpy> picks(picked ? new QSignalSpy(shown, picked) : nullptr);
     QTest::mouseClick(rightmost, Qt::LeftButton, {}, rightmost->rect().center());
-    QCOMPARE(picked.count(), 1);
-    QCOMPARE(picked.at(0).at(0).toInt(), rightmost->getKeyDec());
+    QCOMPARE(reached(), rightmost);
+    if (picks) {
+        QCOMPARE(picks->count(), 1);
+        QCOMPARE(picks->at(0).at(0).toInt(), keyOf(rightmost));
+    }
 
     // The bubble of the key under the pointer goes when the view scrolls
     // away beneath it.
+    if (view == "soft keyboard" || view == "lighting")
+        return; // no bubble there
     QMetaObject::invokeMethod(rightmost, "sigCustomButMouseEnter");
-    QVERIFY(view->getKeyTip());
+    QVERIFY(PageTour::shownPopup());
     if (narrowest) {
-        QScrollBar *bar = room->horizontalScrollBar();
+        QScrollBar *bar = roomOf(shown)->horizontalScrollBar();
         bar->setValue(bar->value() == bar->minimum() ? bar->maximum() : bar->minimum());
-        QVERIFY(!view->getKeyTip());
+        QVERIFY(!PageTour::shownPopup());
+    }
+}
+
+void TestNarrowWindow::mouseViewsWithinReach_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("narrowest");
+    const int english = QtLinguist::English;
+    for (const char *view : {"buttons", "DPI", "performance"}) {
+        QTest::addRow("%s", view) << view << 0 << english << true;
+        QTest::addRow("%s, right to left", view) << view << 0 << int(QtLinguist::Arabic) << true;
+        QTest::addRow("%s, usual width", view) << view << 0 << english << false;
+    }
+    QTest::newRow("buttons, Light") << "buttons" << 1 << english << true;
+}
+
+// The mouse's views beneath the side panel: the picture with a caption for
+// each button, and the tool pages (DPI levels with their colours, report
+// rate). Their controls are reached with Tab.
+void TestNarrowWindow::mouseViewsWithinReach()
+{
+    QFETCH(QString, view);
+    QFETCH(int, theme);
+    QFETCH(int, language);
+    QFETCH(bool, narrowest);
+    QtLinguist linguist;
+    QVERIFY(chooseLanguageAndTheme(linguist, language, theme));
+    const auto backToEnglish = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    PageTour tour("mouse:MQ70");
+    QVERIFY(openDevicePage(tour, narrowest));
+    QWidget *window = tour.window.get();
+    QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
+    QWidget *shown = window->findChild<DMousePage *>();
+    if (view == "DPI") {
+        QVERIFY(tour.click(QStringLiteral("pushButton_MouseDpiConfig")));
+        shown = window->findChild<DmouseConfigView *>();
+    } else if (view == "performance") {
+        QVERIFY(tour.click(QStringLiteral("pushButton_MousePerformance")));
+        shown = window->findChild<DMousePerformanceView *>();
+    }
+    settleLong();
+    QVERIFY(shown && shown->isVisible());
+    QVERIFY(tour.find(QStringLiteral("frame_Custom"))->isVisible());
+
+    // The controls a user acts on, other than in a list that scrolls of
+    // its own.
+    QList<QWidget *> controls;
+    QWidget *rightmost = nullptr;
+    for (QWidget *w : shown->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                             || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w));
+        if (!control || !w->isVisibleTo(shown) || w->size().isEmpty() || inListOfItsOwn(w, shown))
+            continue;
+        controls << w;
+        if (w->isEnabled() && w->focusPolicy() & Qt::TabFocus
+            && (!rightmost || placeIn(w, shown).right() > placeIn(rightmost, shown).right()))
+            rightmost = w;
+    }
+    QVERIFY(controls.size() >= 3);
+    QVERIFY(rightmost);
+    const QString room = checkRoom(shown, narrowest);
+    QVERIFY2(room.isEmpty(), qPrintable(room));
+
+    // By the keyboard: Tab round the window; every control of the view it
+    // reaches is whole in sight, the one at the right end too.
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QStringList faults;
+    bool cameToTheEnd = false;
+    for (int i = 0; i < 200 && !cameToTheEnd; ++i) {
+        press(Qt::Key_Tab);
+        QWidget *at = focus();
+        if (!at || !shown->isAncestorOf(at))
+            continue;
+        if (!wholeInSight(at))
+            faults << QStringLiteral("%1 reached out of sight").arg(nameOf(at));
+        cameToTheEnd = at == rightmost;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY2(cameToTheEnd, qPrintable(nameOf(rightmost)));
+
+    faults = outOfPointersReach(controls);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    if (narrowest) {
+        const QString bar = checkBar(shown);
+        QVERIFY2(bar.isEmpty(), qPrintable(bar));
     }
 }
 
