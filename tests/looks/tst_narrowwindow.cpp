@@ -5,9 +5,6 @@
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardPage.h"
-#include "ui/mainwidget/devicePage/mouse/DMousePage.h"
-#include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
-#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "widgets/FocusRing.h"
 #include "widgets/KeyboardFocus.h"
@@ -28,8 +25,8 @@
 // is wider than the room left to it. Every key of a keyboard view (the
 // on-board editor's, the soft keyboard the user picks target keys on, the
 // device's own in APP mode and on the lighting page), and every control of
-// the mouse's views, can still be brought into sight, clicked, and reached
-// from the keyboard.
+// the mouse's picture and of the tool area's pages, can still be brought
+// into sight, clicked, and reached from the keyboard.
 class TestNarrowWindow : public QObject
 {
     Q_OBJECT
@@ -37,8 +34,8 @@ private slots:
     void initTestCase();
     void keyViewsWithinReach_data();
     void keyViewsWithinReach();
-    void mouseViewsWithinReach_data();
-    void mouseViewsWithinReach();
+    void controlViewsWithinReach_data();
+    void controlViewsWithinReach();
 
 private:
     QTemporaryDir m_home;
@@ -170,15 +167,6 @@ int handleStandsOut(QScrollBar *bar)
     const QColor groove = drawn.pixelColor(qBound(0, beside, drawn.width() - 1), handle.center().y());
     return qAbs(onHandle.red() - groove.red()) + qAbs(onHandle.green() - groove.green())
            + qAbs(onHandle.blue() - groove.blue());
-}
-
-// Whether w lies in a scroll area of view's own (a list that scrolls).
-bool inListOfItsOwn(const QWidget *w, const QWidget *view)
-{
-    for (const QWidget *p = w->parentWidget(); p && p != view; p = p->parentWidget())
-        if (qobject_cast<const QScrollArea *>(p))
-            return true;
-    return false;
 }
 
 // The scroll area the view stands in, if any.
@@ -410,26 +398,43 @@ void TestNarrowWindow::keyViewsWithinReach()
     }
 }
 
-void TestNarrowWindow::mouseViewsWithinReach_data()
+void TestNarrowWindow::controlViewsWithinReach_data()
 {
-    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("devices");
+    QTest::addColumn<QString>("tab");   // the tool area's button that opens the view, if any
+    QTest::addColumn<QString>("view");  // its class
     QTest::addColumn<int>("theme");
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("narrowest");
     const int english = QtLinguist::English;
-    for (const char *view : {"buttons", "DPI", "performance"}) {
-        QTest::addRow("%s", view) << view << 0 << english << true;
-        QTest::addRow("%s, right to left", view) << view << 0 << int(QtLinguist::Arabic) << true;
-        QTest::addRow("%s, usual width", view) << view << 0 << english << false;
+    const struct
+    {
+        const char *name, *devices, *tab, *view;
+    } views[] = {
+        {"mouse buttons", "mouse:MQ70", "", "DMousePage"},
+        {"mouse DPI", "mouse:MQ70", "pushButton_MouseDpiConfig", "DmouseConfigView"},
+        {"mouse report rate", "mouse:MQ70", "pushButton_MousePerformance", "DMousePerformanceView"},
+        {"keyboard performance", "keyboard:VR43RGB", "pushButton_Performance", "DPerformancePage"},
+        {"assigned keys", "keyboard:VR43RGB", "pushButton_CustomList", "DCustomEventListPage"},
+    };
+    for (const auto &v : views) {
+        QTest::addRow("%s", v.name) << v.devices << v.tab << v.view << 0 << english << true;
+        QTest::addRow("%s, right to left", v.name)
+            << v.devices << v.tab << v.view << 0 << int(QtLinguist::Arabic) << true;
+        QTest::addRow("%s, usual width", v.name) << v.devices << v.tab << v.view << 0 << english << false;
     }
-    QTest::newRow("buttons, Light") << "buttons" << 1 << english << true;
+    QTest::newRow("mouse buttons, Light") << "mouse:MQ70" << "" << "DMousePage" << 1 << english << true;
 }
 
-// The mouse's views beneath the side panel: the picture with a caption for
-// each button, and the tool pages (DPI levels with their colours, report
-// rate). Their controls are reached with Tab.
-void TestNarrowWindow::mouseViewsWithinReach()
+// The views of controls beneath the side panel: the mouse's picture with a
+// caption for each button, and the pages of the tool area (DPI levels with
+// their colours, report rate, the keyboard's switches, the keys given a
+// function). Their controls are reached with Tab; the rows of keys given a
+// function by the pointer alone.
+void TestNarrowWindow::controlViewsWithinReach()
 {
+    QFETCH(QString, devices);
+    QFETCH(QString, tab);
     QFETCH(QString, view);
     QFETCH(int, theme);
     QFETCH(int, language);
@@ -437,30 +442,35 @@ void TestNarrowWindow::mouseViewsWithinReach()
     QtLinguist linguist;
     QVERIFY(chooseLanguageAndTheme(linguist, language, theme));
     const auto backToEnglish = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
-    PageTour tour("mouse:MQ70");
+    PageTour tour(devices);
     QVERIFY(openDevicePage(tour, narrowest));
     QWidget *window = tour.window.get();
     QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
-    QWidget *shown = window->findChild<DMousePage *>();
-    if (view == "DPI") {
-        QVERIFY(tour.click(QStringLiteral("pushButton_MouseDpiConfig")));
-        shown = window->findChild<DmouseConfigView *>();
-    } else if (view == "performance") {
-        QVERIFY(tour.click(QStringLiteral("pushButton_MousePerformance")));
-        shown = window->findChild<DMousePerformanceView *>();
+    // Keys given a function fill more than a row of the list.
+    if (view == "DCustomEventListPage") {
+        const QList<QPair<int, QString>> keys = {{4, "A"}, {22, "S"}, {7, "D"}, {9, "F"}, {10, "G"}, {11, "H"}};
+        for (const auto &key : keys)
+            QVERIFY(tour.assignKey(key.first, key.second, QStringLiteral("toolButton_Disable")));
     }
+    if (!tab.isEmpty())
+        QVERIFY(tour.click(tab));
     settleLong();
+    QWidget *shown = nullptr;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->inherits(qPrintable(view)))
+            shown = w;
     QVERIFY(shown && shown->isVisible());
     QVERIFY(tour.find(QStringLiteral("frame_Custom"))->isVisible());
 
-    // The controls a user acts on, other than in a list that scrolls of
-    // its own.
+    // The controls a user acts on, and the one at the right end that Tab
+    // reaches.
     QList<QWidget *> controls;
     QWidget *rightmost = nullptr;
     for (QWidget *w : shown->findChildren<QWidget *>()) {
         const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
-                             || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w));
-        if (!control || !w->isVisibleTo(shown) || w->size().isEmpty() || inListOfItsOwn(w, shown))
+                             || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w))
+                             || w->inherits("DCustomEventListItem");
+        if (!control || !w->isVisibleTo(shown) || w->size().isEmpty())
             continue;
         controls << w;
         if (w->isEnabled() && w->focusPolicy() & Qt::TabFocus
@@ -468,7 +478,6 @@ void TestNarrowWindow::mouseViewsWithinReach()
             rightmost = w;
     }
     QVERIFY(controls.size() >= 3);
-    QVERIFY(rightmost);
     const QString room = checkRoom(shown, narrowest);
     QVERIFY2(room.isEmpty(), qPrintable(room));
 
@@ -477,7 +486,7 @@ void TestNarrowWindow::mouseViewsWithinReach()
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     QStringList faults;
-    bool cameToTheEnd = false;
+    bool cameToTheEnd = !rightmost;
     for (int i = 0; i < 200 && !cameToTheEnd; ++i) {
         press(Qt::Key_Tab);
         QWidget *at = focus();
@@ -488,7 +497,7 @@ void TestNarrowWindow::mouseViewsWithinReach()
         cameToTheEnd = at == rightmost;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    QVERIFY2(cameToTheEnd, qPrintable(nameOf(rightmost)));
+    QVERIFY2(cameToTheEnd, qPrintable(rightmost ? nameOf(rightmost) : QString()));
 
     faults = outOfPointersReach(controls);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

@@ -288,10 +288,12 @@ void DDevicePage::createSubPages()
     m_keyWithAppPage = addToPage(new DKeyWithAppPage(m_form->page_OpenApp), m_form->page_OpenApp);
     connectThree(m_keyWithAppPage);
 
-    m_performancePage = addToPage(new DPerformancePage(m_form->page_Performance), m_form->page_Performance);
+    m_performancePage = new DPerformancePage;
+    KeyViewScroll::addTo(m_form->page_Performance, m_performancePage);
     connect(m_performancePage, SIGNAL(sigResetoreCurrentProfile()), this, SLOT(onResetoreCurrentProfile()));
 
-    m_customEventListPage = addToPage(new DCustomEventListPage(m_form->page_CustomList), m_form->page_CustomList);
+    m_customEventListPage = new DCustomEventListPage;
+    KeyViewScroll::addTo(m_form->page_CustomList, m_customEventListPage);
     connect(m_customEventListPage, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
             SLOT(onKeyboardClicked(int, QString)));
 
