@@ -135,6 +135,9 @@ bool KeyGridFocus::eventFilter(QObject *watched, QEvent *event)
             if (QAbstractButton *next = neighbour(keys, m_current, key->key(), m_view))
                 setCurrent(next);
         }
+        // A keyboard wider than its room scrolls to the key reached before
+        // the ring goes round it.
+        KeyboardFocus::bringIntoView(m_view);
         if (KeyboardFocus *focus = KeyboardFocus::instance())
             focus->usedFromKeyboard(m_view);
         return true;

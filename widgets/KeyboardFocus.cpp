@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -92,6 +93,34 @@ void collect(QWidget *parent, QList<QWidget *> &order)
         if (!isCompound(child))
             collect(child, order);
     }
+}
+
+// What QScrollArea::ensureWidgetVisible does (the widget with a margin
+// round it, or its middle where it is larger than the room), right to left
+// as well: Qt's own reads the bar's value as the distance from the left
+// end, which right to left is the distance from the right, and scrolled a
+// widget near the left end out of sight.
+void scrollToShow(QScrollArea *area, const QWidget *shown)
+{
+    constexpr int margin = 50;
+    const QRect room = area->viewport()->rect();
+    QRect place(shown->mapTo(area->viewport(), QPoint()), shown->size());
+    if (room.contains(place))
+        return;
+    place.adjust(-margin, -margin, margin, margin);
+    // How far the contents move towards the start for the place to show.
+    const auto by = [](int first, int last, int roomFirst, int roomLast) {
+        if (last - first > roomLast - roomFirst)
+            return (first + last) / 2 - (roomFirst + roomLast) / 2;
+        if (last > roomLast)
+            return last - roomLast;
+        return first < roomFirst ? first - roomFirst : 0;
+    };
+    const int across = by(place.left(), place.right(), room.left(), room.right());
+    QScrollBar *bar = area->horizontalScrollBar();
+    bar->setValue(bar->value() + (area->layoutDirection() == Qt::RightToLeft ? -across : across));
+    bar = area->verticalScrollBar();
+    bar->setValue(bar->value() + by(place.top(), place.bottom(), room.top(), room.bottom()));
 }
 
 bool isShown(const QWidget *w)
@@ -228,10 +257,17 @@ void KeyboardFocus::focusByKeyboard(QWidget *target, Qt::FocusReason reason)
     // The first Tab may land on the control Qt focused with the window,
     // which then gets no focus event.
     choose(target);
+    // Scrolled first: the ring goes round what then shows.
+    bringIntoView(target);
     showRing(target);
-    for (QWidget *w = target->parentWidget(); w; w = w->parentWidget())
+}
+
+void KeyboardFocus::bringIntoView(QWidget *control)
+{
+    QWidget *shown = FocusRing::partOf(control) ? FocusRing::partOf(control) : control;
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget())
         if (auto *area = qobject_cast<QScrollArea *>(w))
-            area->ensureWidgetVisible(target);
+            scrollToShow(area, shown);
 }
 
 bool KeyboardFocus::activate(QWidget *focused)

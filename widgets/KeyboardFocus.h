@@ -32,6 +32,10 @@ public:
     // Makes a control that acts on a pointer click (a card, a list entry)
     // reachable with Tab and take Return and Enter as a click.
     static void clickOnReturn(QWidget *control);
+    // Scrolls each scroll area control lies in so that it shows: the part
+    // of it reached, for a control made of parts (an on-screen keyboard
+    // wider than its room).
+    static void bringIntoView(QWidget *control);
 
     // Gives the focus to the first control of area in reading order, with
     // the ring, as Tab would; false when area has none.

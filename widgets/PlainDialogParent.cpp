@@ -1,5 +1,7 @@
 #include "widgets/PlainDialogParent.h"
 
+#include "widgets/ColourContrast.h"
+
 #include <QDialog>
 #include <QChildEvent>
 #include <QIcon>
@@ -8,23 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // What is selected in the dialog (the name Qt offers in a chooser's name
 // box, the folder picked in its lists) is drawn in the platform's selection
@@ -34,9 +20,10 @@ void keepSelectionReadable(QDialog &dialog)
 {
     QPalette palette = dialog.palette();
     const QColor text = palette.color(QPalette::Active, QPalette::HighlightedText);
-    if (contrast(palette.color(QPalette::Active, QPalette::Highlight), text) >= 4.5)
+    if (ColourContrast::ratio(palette.color(QPalette::Active, QPalette::Highlight).rgb(), text.rgb()) >= 4.5)
         return;
-    palette.setColor(QPalette::Highlight, luminance(text) > 0.5 ? QColor(0x24, 0x70, 0xa8) : QColor(0x9c, 0xcc, 0xf0));
+    palette.setColor(QPalette::Highlight, ColourContrast::luminance(text.rgb()) > 0.5 ? QColor(0x24, 0x70, 0xa8)
+                                                                                      : QColor(0x9c, 0xcc, 0xf0));
     dialog.setPalette(palette);
 }
 

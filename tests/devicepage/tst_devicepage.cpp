@@ -16,6 +16,7 @@
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DTipInfoDia.h"
+#include "widgets/KeyViewScroll.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -116,6 +117,14 @@ private:
         return page.getDeviceLinkMap().value(HidEmuBackend::pathOf(device));
     }
     static QWidget *formPage(const DDevicePage &page, const char *name) { return page.findChild<QWidget *>(name); }
+    // The view the device area shows: the one its room, standing in the
+    // area's layout, scrolls.
+    static QWidget *deviceView(const DDevicePage &page)
+    {
+        QWidget *area = formPage(page, "hidDeviceShowFrame");
+        auto *room = area->findChild<KeyViewScroll *>(QString(), Qt::FindDirectChildrenOnly);
+        return room && area->layout()->indexOf(room) >= 0 ? room->widget() : nullptr;
+    }
     static QString areaPage(const DDevicePage &page)
     {
         return page.findChild<QStackedWidget *>("stackedWidget_KeyboardArea")->currentWidget()->objectName();
@@ -305,13 +314,19 @@ void TestDevicePage::wiring()
     } else if (where == "group") {
         source = page.findChild<QAbstractButton *>(what)->group();
     } else {
-        for (QObject *child : formPage(page, qPrintable(where))->children()) {
-            if (QLatin1String(child->metaObject()->className()) == what)
-                source = child;
+        // Sub-pages stand in their form page's layout, one wider than a
+        // narrow window leaves it in a room of its own that scrolls it.
+        QWidget *form = formPage(page, qPrintable(where));
+        QWidget *standing = nullptr;
+        for (QObject *child : form->children()) {
+            auto *room = qobject_cast<KeyViewScroll *>(child);
+            QWidget *sub = room ? room->widget() : qobject_cast<QWidget *>(child);
+            if (sub && QLatin1String(sub->metaObject()->className()) == what) {
+                source = sub;
+                standing = room ? room : sub;
+            }
         }
-        // Sub-pages stand in their form page's layout.
-        auto *widget = qobject_cast<QWidget *>(source);
-        QVERIFY2(widget && widget->parentWidget()->layout()->indexOf(widget) >= 0, qPrintable(sender));
+        QVERIFY2(standing && form->layout()->indexOf(standing) >= 0, qPrintable(sender));
     }
     QVERIFY2(source, qPrintable(sender));
     // A disconnect succeeds only where the connection was made.
@@ -418,6 +433,7 @@ void TestDevicePage::listOfThreeDevices()
     QVERIFY(page.getCurrentHid());
     QCOMPARE(page.getCurrentHid(), linkOf(page, mouse)->getHidInterface());
     QVERIFY(page.findChild<DMousePage *>());
+    QCOMPARE(deviceView(page), page.findChild<DMousePage *>());
     QVERIFY(page.findChild<DMouseLightPage *>());
     QVERIFY(!page.findChild<keyboardPage *>());
     QCOMPARE(areaPage(page), QString("page_KeyboardShow"));
@@ -450,7 +466,7 @@ void TestDevicePage::singleKeyboard()
     QCOMPARE(currentName(page), QString("VR43 RGB"));
     auto *view = page.findChild<keyboardPage *>();
     QVERIFY(view);
-    QCOMPARE(view->parentWidget()->objectName(), QString("hidDeviceShowFrame"));
+    QCOMPARE(deviceView(page), view);
     QCOMPARE(view->getModel(), QString("VR43RGB"));
     QVERIFY(!page.findChild<DMousePage *>());
     QCOMPARE(page.getCurrentLink(), linkOf(page, keyboard));

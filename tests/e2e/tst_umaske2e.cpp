@@ -1,6 +1,9 @@
 #include "e2eProgram.h"
 
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +25,10 @@ private:
     // A click on one of the page's check boxes, and the profile saved with
     // it: feature (1 to 4) of its <Setting> set to "1".
     static QByteArray changeSaved(E2eProgram &program, const QPoint &box, int feature);
+    // Waits until the device page shows the box: the band of the window
+    // round it drawn with more than one colour (the home page has nothing
+    // there), and drawn alike twice running.
+    static bool waitForBoxShown(const QString &window, const QPoint &box);
     // Each folder below the program's home that is not 0700, the program's
     // folders as the umask leaves them with the owner's bits put back; and
     // the folders, one line each.
@@ -56,7 +63,8 @@ QByteArray TestUmaskEndToEnd::changeSaved(E2eProgram &program, const QPoint &box
     const QString window = E2eProgram::mainWindow(program.process.processId());
     if (window.isEmpty() || !E2eProgram::clickIn(window, kDeviceButton))
         return "no device button to click";
-    QTest::qWait(2000);
+    if (!waitForBoxShown(window, box))
+        return "the device page never showed the box";
     if (!E2eProgram::clickIn(window, box))
         return "no box to click";
     const QRegularExpression saved(QString("<Setting [^>]*feature%1=\"1\"").arg(feature));
@@ -71,6 +79,29 @@ QByteArray TestUmaskEndToEnd::changeSaved(E2eProgram &program, const QPoint &box
     }
     const int at = profile.indexOf("<Setting ");
     return "not saved: " + (at < 0 ? QByteArray("no <Setting> in the profile") : profile.mid(at, 80));
+}
+
+bool TestUmaskEndToEnd::waitForBoxShown(const QString &window, const QPoint &box)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    QImage last;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        const QImage band =
+            screen->grabWindow(window.toULongLong(), box.x() - 100, box.y() - 15, 200, 30).toImage();
+        bool drawn = false;
+        for (int y = 0; y < band.height() && !drawn; ++y)
+            for (int x = 0; x < band.width() && !drawn; ++x)
+                drawn = band.pixel(x, y) != band.pixel(0, 0);
+        if (drawn && band == last)
+            return true;
+        last = band;
+        QTest::qWait(100);
+    }
+    return false;
 }
 
 QString TestUmaskEndToEnd::foldersNot0700(const E2eProgram &program, QStringList *folders)

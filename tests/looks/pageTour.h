@@ -35,6 +35,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <functional>
@@ -53,7 +57,33 @@ public:
     // firmware so that the upgrade dialog has a row.
     static QString devices() { return QStringLiteral("keyboard:VR43RGB,mouse:MQ70,keyboard:H661RGB/version=V1.00.02"); }
 
-    PageTour()
+    // The theme the next window starts in, as the settings dialog leaves it.
+    static void useTheme(int theme)
+    {
+        DDataManager *dm = DDataManager::getInstance();
+        QSettings(DDataManager::settingsFilePath(dm->getUserConfigDir()), QSettings::IniFormat)
+            .setValue("Theme/selectThemeIndex", theme);
+        dm->loadThemeConfig(theme);
+    }
+
+    // Where a scroll bar draws its handle, in the bar's coordinates.
+    static QRect handleOf(const QScrollBar *bar)
+    {
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.pageStep = bar->pageStep();
+        opt.singleStep = bar->singleStep();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+    }
+
+    // A tour of other devices, as HIDEMU_DEVICES names them.
+    explicit PageTour(const QString &shown = devices())
+        : m_devices(shown)
     {
         DFirmwareUpgrade::setDialogRunner([](QDialog *d) { d->show(); });
         // The offer a first start makes comes at once, not some while later
@@ -69,7 +99,7 @@ public:
 
     bool start()
     {
-        if (!backend.addDevices(devices()))
+        if (!backend.addDevices(m_devices))
             return false;
         HidBackend::setInstance(&backend);
         DMainWidget::useDeviceNotifier(new HidEmuDeviceNotifier(&backend));
@@ -78,7 +108,7 @@ public:
         window->show();
         QTest::qWait(50);
         if (!QTest::qWaitForWindowExposed(window.get())
-            || !QTest::qWaitFor([this] { return deviceItems().size() == 3; }, 10000))
+            || !QTest::qWaitFor([this] { return deviceItems().size() == m_devices.count(',') + 1; }, 10000))
             return false;
         return closeUpgradeOffer();
     }
@@ -90,6 +120,10 @@ public:
         if (!DDataManager::getInstance()->isVersionChanged())
             return true;
         DFirmwareUpgrade *firmware = window->firmwareUpgrade();
+        // The check ran as the device list the tour waited for came in:
+        // devices that all carry the newest firmware are offered nothing.
+        if (firmware && firmware->upgradeDeviceList().isEmpty())
+            return true;
         if (!firmware || !QTest::qWaitFor([firmware] { return firmware->dialog() != nullptr; }, 10000))
             return false;
         firmware->dialog()->close();
@@ -727,4 +761,7 @@ public:
 
     HidEmuBackend backend;
     std::unique_ptr<DMainWidget> window;
+
+private:
+    QString m_devices;
 };

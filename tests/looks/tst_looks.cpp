@@ -92,10 +92,7 @@ void TestLooks::initTestCase()
 
 void TestLooks::useTheme(int theme)
 {
-    DDataManager *dm = DDataManager::getInstance();
-    QSettings(DDataManager::settingsFilePath(dm->getUserConfigDir()), QSettings::IniFormat)
-        .setValue("Theme/selectThemeIndex", theme);
-    dm->loadThemeConfig(theme);
+    PageTour::useTheme(theme);
 }
 
 void TestLooks::comboPopupsTakeTheTheme_data()
@@ -211,16 +208,7 @@ void TestLooks::customLightRowsCanBeReached()
         // The handle against the groove beside it, as drawn.
         bar->setValue(bar->minimum());
         PageTour::settle();
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.orientation = Qt::Vertical;
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.pageStep = bar->pageStep();
-        opt.singleStep = bar->singleStep();
-        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        const QRect handle = PageTour::handleOf(bar);
         const QImage drawn = area->window()->grab(QRect(bar->mapTo(area->window(), QPoint()), bar->size())).toImage();
         const QColor onHandle = drawn.pixelColor(handle.center());
         const QColor beside = drawn.pixelColor(handle.center().x(), qMin(drawn.height() - 2, handle.bottom() + 4));

@@ -44,10 +44,7 @@ namespace {
 
 void useTheme(int theme)
 {
-    DDataManager *dm = DDataManager::getInstance();
-    QSettings(DDataManager::settingsFilePath(dm->getUserConfigDir()), QSettings::IniFormat)
-        .setValue("Theme/selectThemeIndex", theme);
-    dm->loadThemeConfig(theme);
+    PageTour::useTheme(theme);
 }
 
 void themesByWhen()

@@ -38,6 +38,8 @@ private slots:
     void arrowKeysGoByPlace_data();
     void arrowKeysGoByPlace();
     void keyGridPressesOnlyAKeySeenMarked();
+    void keyGridWiderThanItsRoom_data();
+    void keyGridWiderThanItsRoom();
 };
 
 namespace {
@@ -588,6 +590,69 @@ void TestKeyboardFocus::keyGridPressesOnlyAKeySeenMarked()
     QTest::keyClick(grid.view, Qt::Key_Left, Qt::ControlModifier);
     QCOMPARE(grid.grid->current()->objectName(), QStringLiteral("3"));
     QCOMPARE(QApplication::focusWidget(), grid.view);
+}
+
+void TestKeyboardFocus::keyGridWiderThanItsRoom_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("left to right") << int(Qt::LeftToRight);
+    QTest::newRow("right to left") << int(Qt::RightToLeft);
+}
+
+// A keyboard in a scroll area narrower than it: the key the keyboard's
+// focus reaches is scrolled into sight, after Tab, after each arrow, and
+// after the first arrow that shows the ring again once the user has
+// scrolled the key away. Right to left the area starts at the keyboard's
+// right end, away from its first key.
+void TestKeyboardFocus::keyGridWiderThanItsRoom()
+{
+    QFETCH(int, direction);
+    KeyboardFocus *focus = KeyboardFocus::instance();
+    KeyGrid grid;
+    grid.window.setLayoutDirection(Qt::LayoutDirection(direction));
+    auto *area = new QScrollArea(&grid.window);
+    area->setGeometry(10, 50, 70, 150);
+    grid.view->setFixedSize(120, 115);
+    area->setWidget(grid.view);
+    grid.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&grid.window));
+    const QRect room = area->viewport()->rect();
+    const auto inSight = [&](const QString &name) {
+        const QToolButton *key = grid.keys.value(name);
+        return room.contains(QRect(key->mapTo(area->viewport(), QPoint()), key->size()));
+    };
+    QCOMPARE(inSight(QStringLiteral("Esc")), direction == Qt::LeftToRight);
+
+    QTest::mouseClick(grid.window.findChild<QPushButton *>(QStringLiteral("before")), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid.view);
+    QCOMPARE(grid.grid->current()->objectName(), QStringLiteral("Esc"));
+    QVERIFY(inSight(QStringLiteral("Esc")));
+    for (const char *next : {"F1", "F2"}) {
+        QTest::keyClick(grid.view, Qt::Key_Right);
+        QCOMPARE(grid.grid->current()->objectName(), QString::fromLatin1(next));
+        QVERIFY2(inSight(QString::fromLatin1(next)), next);
+    }
+    QTest::keyClick(grid.view, Qt::Key_Down);
+    QCOMPARE(grid.grid->current()->objectName(), QStringLiteral("3"));
+    QVERIFY(inSight(QStringLiteral("3")));
+    QTRY_VERIFY(focus->ring());
+
+    // Clicked with the pointer, then scrolled away by hand: the first arrow
+    // shows the ring round the key clicked, and brings it back into sight.
+    QToolButton *three = grid.keys.value(QStringLiteral("3"));
+    QTest::mouseClick(grid.window.findChild<QPushButton *>(QStringLiteral("before")), Qt::LeftButton);
+    QTest::mouseClick(grid.view, Qt::LeftButton, {}, three->geometry().center());
+    grid.grid->setCurrent(three);
+    QCOMPARE(QApplication::focusWidget(), grid.view);
+    QVERIFY(!focus->ring());
+    QScrollBar *bar = area->horizontalScrollBar();
+    bar->setValue(direction == Qt::LeftToRight ? bar->minimum() : bar->maximum());
+    QVERIFY(!inSight(QStringLiteral("3")));
+    QTest::keyClick(grid.view, Qt::Key_Right);
+    QCOMPARE(grid.grid->current(), three);
+    QVERIFY(inSight(QStringLiteral("3")));
+    QTRY_VERIFY(focus->ring());
 }
 
 QTEST_MAIN(TestKeyboardFocus)

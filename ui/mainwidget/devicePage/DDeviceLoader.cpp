@@ -23,6 +23,7 @@
 #include "widgets/CbNotice.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui_DDevicePage.h"
+#include "widgets/KeyViewScroll.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -43,8 +44,8 @@ void DDeviceLoader::deleteDeviceViews()
 
 void DDeviceLoader::createKeyboardView(const QString &model)
 {
-    m_page.m_keyboardView = new keyboardPage(m_page.m_form->hidDeviceShowFrame);
-    m_page.m_form->horizontalLayout_17->addWidget(m_page.m_keyboardView);
+    m_page.m_keyboardView = new keyboardPage;
+    m_page.m_deviceViewScroll->setView(m_page.m_keyboardView);
     QObject::connect(m_page.m_keyboardView, SIGNAL(sigKeyboardAlreadyLoad()), &m_page,
                      SLOT(onKeyboardAlreadyLoad_Over()));
     QObject::connect(m_page.m_keyboardView, SIGNAL(sigUpdateCustomLight()), &m_page, SLOT(onUpdateCustomLight()));
@@ -55,10 +56,10 @@ void DDeviceLoader::createKeyboardView(const QString &model)
 
 void DDeviceLoader::createMouseViews(const QString &model)
 {
-    m_page.m_mousePage = new DMousePage(model, m_page.m_form->hidDeviceShowFrame);
+    m_page.m_mousePage = new DMousePage(model);
+    m_page.m_deviceViewScroll->setView(m_page.m_mousePage);
     QObject::connect(m_page.m_mousePage, SIGNAL(sigMouseButtonClicked(int)), &m_page, SLOT(onMouseButtonClicked(int)));
     QObject::connect(m_page.m_mousePage, SIGNAL(sigMouseInfoAlreadyLoad()), &m_page, SLOT(onMouseInfoAlreadyLoad()));
-    m_page.m_form->horizontalLayout_17->addWidget(m_page.m_mousePage);
     m_page.m_mousePage->setKeyNameMap(m_page.m_keyNameMap);
     m_page.m_mousePage->setXmlStore(m_page.m_xml);
     m_page.m_mousePage->loadMouseInfo(model);

@@ -61,6 +61,7 @@
 #include "ui/mainwidget/devicePage/profiles/DProfileListPanel.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/KeyViewScroll.h"
 #include "widgets/DTipInfoDia.h"
 
 #include <QButtonGroup>
@@ -137,10 +138,14 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
     initDpiCodeMap();
 
-    m_mouseConfigView = addToPage(new DmouseConfigView(m_form->page_MouseDpiConfig), m_form->page_MouseDpiConfig);
+    m_mouseConfigView = new DmouseConfigView;
+    // The tool area stands a little lower than this page: what it leaves out
+    // is the page's blank bottom band, which a second bar would only bring.
+    KeyViewScroll::addTo(m_form->page_MouseDpiConfig, m_mouseConfigView)
+        ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_mouseConfigView, SIGNAL(sigDpiConfigChanged()), this, SLOT(onMouseDpiInfoSet()));
-    m_mousePerformanceView =
-        addToPage(new DMousePerformanceView(m_form->page_MousePerformance), m_form->page_MousePerformance);
+    m_mousePerformanceView = new DMousePerformanceView;
+    KeyViewScroll::addTo(m_form->page_MousePerformance, m_mousePerformanceView);
     connect(m_mousePerformanceView, SIGNAL(sigResetoreMouseCurrentProfile()), this,
             SLOT(onResetoreMouseCurrentProfile()));
     connect(m_mousePerformanceView, SIGNAL(sigCurIndexChanged_MouseRateNumIndex(int)), this,
@@ -283,14 +288,21 @@ void DDevicePage::createSubPages()
     m_keyWithAppPage = addToPage(new DKeyWithAppPage(m_form->page_OpenApp), m_form->page_OpenApp);
     connectThree(m_keyWithAppPage);
 
-    m_performancePage = addToPage(new DPerformancePage(m_form->page_Performance), m_form->page_Performance);
+    m_performancePage = new DPerformancePage;
+    KeyViewScroll::addTo(m_form->page_Performance, m_performancePage);
     connect(m_performancePage, SIGNAL(sigResetoreCurrentProfile()), this, SLOT(onResetoreCurrentProfile()));
 
-    m_customEventListPage = addToPage(new DCustomEventListPage(m_form->page_CustomList), m_form->page_CustomList);
+    m_customEventListPage = new DCustomEventListPage;
+    KeyViewScroll::addTo(m_form->page_CustomList, m_customEventListPage);
     connect(m_customEventListPage, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
             SLOT(onKeyboardClicked(int, QString)));
 
-    m_softKeyboardPage = addToPage(new DSoftKeyboardPage(m_form->page_SoftKeyboard), m_form->page_SoftKeyboard);
+    m_onboardScroll = KeyViewScroll::addTo(m_form->onboardFrame);
+    // The device's own view (keys, lighting, a mouse's buttons) is made
+    // anew for each device shown; the room it scrolls in stays.
+    m_deviceViewScroll = KeyViewScroll::addTo(m_form->hidDeviceShowFrame);
+    m_softKeyboardPage = new DSoftKeyboardPage;
+    KeyViewScroll::addTo(m_form->page_SoftKeyboard, m_softKeyboardPage);
     connect(m_softKeyboardPage, SIGNAL(sigSoftKeyboardAlreadyLoad()), this, SLOT(onSoftKeyboardAlreadyLoad()));
     connect(m_softKeyboardPage, SIGNAL(sigSoftKeyboardClicked(int, QString)), this,
             SLOT(onSoftKeyboardClicked(int, QString)));

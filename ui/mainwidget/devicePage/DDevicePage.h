@@ -60,6 +60,7 @@ class DResetDefaultPage;
 class keyCapLightView;
 class mouseDotLightView;
 class DSoftKeyboardPage;
+class KeyViewScroll;
 class DTipInfoDia;
 class DeviceAccessTip;
 class DmouseConfigView;
@@ -451,6 +452,10 @@ private:
     bool m_onboardSupported = true;
     int m_onboardStatus = 0;
     DOnboardPage *m_onboardPage = nullptr;
+    // Where the on-board key view and the device's view stand, scrolled in
+    // a narrow window.
+    KeyViewScroll *m_onboardScroll = nullptr;
+    KeyViewScroll *m_deviceViewScroll = nullptr;
     DProfileListPanel *m_profilePanel = nullptr;
     DKeyboardProfileLoader *m_keyboardProfileLoader = nullptr;
     DOnboardConfigs *m_onboardConfigs = nullptr;

@@ -37,6 +37,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
+#include "widgets/KeyViewScroll.h"
 #include "ui/mainwidget/DeviceAccessTip.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
@@ -240,6 +241,12 @@ void DDevicePageStyle::applyFormSheets()
         T::sheet(T::ThinScrollBar, {theme.HomeScrollBarBgColor})
         + T::sheet(T::ListScrollHandle, {theme.TextDefaultColor, theme.TextCheckedColor}));
     m_page.m_form->scrollArea_3->setStyleSheet(T::sheet(T::ScrollArea, {nearlyClear}, QStringLiteral("scrollArea_3")));
+    // The key views' bars look as the lists' do.
+    const int grooveAlpha = themeColorInfo::alphaOf(theme.HomeScrollBarBgColor);
+    for (KeyViewScroll *room : m_page.findChildren<KeyViewScroll *>())
+        room->setBarColours(
+            themeColorInfo::colourOf(theme.HomeScrollBarBgColor, grooveAlpha > 0 ? grooveAlpha : 255),
+            themeColorInfo::colourOf(theme.TextDefaultColor, 170), themeColorInfo::colourOf(theme.TextCheckedColor));
     m_page.m_form->scrollAreaWidgetContents_3->setStyleSheet(
         T::sheet(T::ContentsNamed, {nearlyClear}, QStringLiteral("scrollAreaWidgetContents_3")));
 }

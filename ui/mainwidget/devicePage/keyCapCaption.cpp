@@ -1,31 +1,11 @@
 #include "ui/mainwidget/devicePage/keyCapCaption.h"
 
+#include "widgets/ColourContrast.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-
-namespace {
-
-// Relative luminance of an sRGB colour, as contrast ratios are reckoned.
-// Every lit key asks for it whenever its light changes: the channels come
-// from a table.
-double luminance(QRgb c)
-{
-    static const std::array<double, 256> linear = [] {
-        std::array<double, 256> table{};
-        for (int value = 0; value < 256; ++value) {
-            const double v = value / 255.0;
-            table[value] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        }
-        return table;
-    }();
-    return 0.2126 * linear[qRed(c)] + 0.7152 * linear[qGreen(c)] + 0.0722 * linear[qBlue(c)];
-}
-
-} // namespace
 
 QRectF keyCapCaption::area(const QRectF &key)
 {
@@ -70,7 +50,7 @@ QRgb keyCapCaption::inkOn(QRgb light, QRgb firstRowFace, QRgb lastRowFace)
     const double a = qAlpha(light) / 255.0;
     const auto shown = [light, a](QRgb face) {
         const auto mix = [a](int over, int under) { return qRound(over * a + under * (1 - a)); };
-        return luminance(
+        return ColourContrast::luminance(
             qRgb(mix(qRed(light), qRed(face)), mix(qGreen(light), qGreen(face)), mix(qBlue(light), qBlue(face))));
     };
     // The face grows darker row by row, so between the caption's first and

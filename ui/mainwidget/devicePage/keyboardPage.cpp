@@ -92,6 +92,10 @@ bool keyboardPage::event(QEvent *event)
 {
     if (keyboardPictureFrame::changesLook(event))
         m_background = QImage();
+    // Scrolled under a pointer that stays put (by the arrow keys, say): the
+    // bubble would name a key no longer beneath it.
+    if (event->type() == QEvent::Move)
+        destroyKeyTip();
     const bool done = QWidget::event(event);
     keyboardPictureFrame::keepOpaque(this, event);
     return done;

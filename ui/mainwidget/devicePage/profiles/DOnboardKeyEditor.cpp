@@ -22,6 +22,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/DialogProvider.h"
 #include "widgets/DSaveOutcome.h"
+#include "widgets/KeyViewScroll.h"
 
 #include <QAction>
 #include <QCursor>
@@ -113,10 +114,8 @@ void DOnboardKeyEditor::createKeyView()
     if (m_page.m_onboardPage)
         return;
     const QString model = fixedTextRead(m_page.m_currentDeviceInfo.hidName);
-    QWidget *frame = m_page.m_form->onboardFrame;
-    m_page.m_onboardPage = new DOnboardPage(frame);
-    if (frame->layout())
-        frame->layout()->addWidget(m_page.m_onboardPage);
+    m_page.m_onboardPage = new DOnboardPage;
+    m_page.m_onboardScroll->setView(m_page.m_onboardPage);
     m_page.m_onboardPage->loadOnboardLayout(model, DDataManager::getInstance()->getKeyNumMap().value(model));
     connect(m_page.m_onboardPage, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this,
             &DOnboardKeyEditor::onKeyboardMouseRightKeyClicked);

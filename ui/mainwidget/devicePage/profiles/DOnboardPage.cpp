@@ -225,6 +225,14 @@ void DOnboardPage::showKeyTip(SoftKeyboardButCustom *cap)
     m_keyTip->show();
 }
 
+void DOnboardPage::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Scrolled under a pointer that stays put (by the arrow keys, say): the
+    // bubble would name a key no longer beneath it.
+    delete m_keyTip;
+}
+
 void DOnboardPage::onCustomButMouseLeave()
 {
     if (!m_keyTip)

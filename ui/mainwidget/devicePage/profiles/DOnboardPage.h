@@ -59,6 +59,9 @@ public slots:
     void onCustomButMouseEnter();
     void onCustomButMouseLeave();
 
+protected:
+    void moveEvent(QMoveEvent *event) override;
+
 private:
     void clearCaps();
     void showKeyTip(SoftKeyboardButCustom *cap);
