@@ -48,7 +48,10 @@ void ComboSides::refresh()
 
 bool ComboSides::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_box && event->type() == QEvent::LayoutDirectionChange)
+    // The type first, and the box known by its place as parent: a focused box
+    // being destroyed sends its focus-out through here when only its QWidget
+    // part is left, and QPointer<QComboBox> would cast what is no longer a box.
+    if (event->type() == QEvent::LayoutDirectionChange && watched == parent())
         refresh();
     return QObject::eventFilter(watched, event);
 }

@@ -43,7 +43,11 @@ void SliderFill::refresh()
 
 bool SliderFill::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_slider && event->type() == QEvent::LayoutDirectionChange)
+    // The type first, and the slider known by its place as parent: a focused
+    // slider being destroyed sends its focus-out through here when only its
+    // QWidget part is left, and QPointer<QSlider> would cast what is no
+    // longer a slider.
+    if (event->type() == QEvent::LayoutDirectionChange && watched == parent())
         refresh();
     return QObject::eventFilter(watched, event);
 }
