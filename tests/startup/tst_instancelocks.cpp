@@ -13,6 +13,70 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// A program the tested one launches from a key: it lists the files it
+// inherited, then runs until released, or until the test's process ends
+// (one killed at its time limit never releases it). Released when this
+// goes, and killed should it not end: a test ends what it started.
+class LaunchedTool
+{
+public:
+    LaunchedTool()
+    {
+        const QString script = QStringLiteral(R"(#!/bin/sh
+echo $$ > "%1.part" && mv "%1.part" "%1"
+for fd in /proc/$$/fd/*; do readlink "$fd"; done > "%2.part"
+mv "%2.part" "%2"
+while [ ! -e "%3" ] && kill -0 %4 2>/dev/null; do sleep 0.1; done
+)")
+                                   .arg(pidFile(), listing(), releaseFile())
+                                   .arg(QCoreApplication::applicationPid());
+        m_made = writeWholeFile(path(), script.toLocal8Bit())
+                 && QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                      | QFile::ExeOther);
+    }
+    ~LaunchedTool() { end(); }
+    bool isValid() const { return m_made; }
+    QString path() const { return m_folder.filePath("tool"); }
+    // Written whole once the tool has listed its inherited files.
+    QString listing() const { return m_folder.filePath("inherited"); }
+    // Releases it and waits for its end: false when it did not end by
+    // itself, and was killed.
+    bool end()
+    {
+        writeWholeFile(releaseFile(), QByteArray());
+        QElapsedTimer waited;
+        waited.start();
+        while (running()) {
+            if (waited.elapsed() > 5000) {
+                ::kill(pid_t(pid()), SIGKILL);
+                return false;
+            }
+            QTest::qWait(50);
+        }
+        return true;
+    }
+
+private:
+    QString pidFile() const { return m_folder.filePath("pid"); }
+    QString releaseFile() const { return m_folder.filePath("release"); }
+    qint64 pid() const { return readWholeFile(pidFile()).trimmed().toLongLong(); }
+    // Its process still runs this script: one ended, a zombie until init
+    // reaps it, has no command line, and a number taken again runs another.
+    bool running() const
+    {
+        return pid() > 0
+               && readWholeFile(QStringLiteral("/proc/%1/cmdline").arg(pid())).contains(QFile::encodeName(path()));
+    }
+
+    QTemporaryDir m_folder;
+    bool m_made = false;
+};
+
+} // namespace
+
 // The locks that keep a second instance of the real program off a data
 // folder, as a user meets them: started under the test's X server, held to
 // the permission bits of files (without root's ways past them), each
@@ -27,6 +91,7 @@ private slots:
     void lockThatCannotBeTakenStartsIt();
     void lockFilesMadeUnderStrictUmaskLockOnNfs();
     void topOfDataFolderNotWritable();
+    void launchedProgramInheritsNoLock_data();
     void launchedProgramInheritsNoLock();
     void alreadyRunningInChosenLanguage();
 
@@ -252,22 +317,30 @@ void TestInstanceLocks::topOfDataFolderNotWritable()
     QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
+void TestInstanceLocks::launchedProgramInheritsNoLock_data()
+{
+    // The lock files as the start that launches the tool finds them: there
+    // (from an earlier start), not yet there (a new login's runtime folder,
+    // a new data folder), or left read-only by a start under umask 0277.
+    QTest::addColumn<QString>("lockFilesFound");
+    // Whether that start makes the day's log, its first of the day.
+    QTest::addColumn<bool>("logMade");
+    QTest::newRow("every file there") << "there" << false;
+    QTest::newRow("lock files made at this start") << "none" << false;
+    QTest::newRow("lock files read-only") << "read-only" << false;
+    QTest::newRow("the day's log made at this start") << "there" << true;
+}
+
 // A program started from a key ("Launch application") inherits neither a
-// lock nor the log nor any other file of the data folder: holding a lock,
-// it would keep every later start of the program away while it runs.
+// lock nor the log nor any other file of the data folder, whether the start
+// that launched it opened them or made them: holding a lock, it would keep
+// every later start of the program away while it runs.
 void TestInstanceLocks::launchedProgramInheritsNoLock()
 {
-    QTemporaryDir launched;
-    const QString inherited = launched.filePath("inherited");
-    const QString release = launched.filePath("release");
-    const QString tool = launched.filePath("tool");
-    QVERIFY(writeWholeFile(tool, "#!/bin/sh\nfor fd in /proc/$$/fd/*; do readlink \"$fd\"; done > \"" + QFile::encodeName(inherited)
-                                     + ".part\"\nmv \"" + QFile::encodeName(inherited) + ".part\" \""
-                                     + QFile::encodeName(inherited) + "\"\nwhile [ ! -e \"" + QFile::encodeName(release)
-                                     + "\" ]; do sleep 0.1; done\n"));
-    QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
-                                            | QFile::ReadGroup | QFile::ExeOther | QFile::ReadOther));
-    auto released = qScopeGuard([&] { writeWholeFile(release, ""); });
+    QFETCH(QString, lockFilesFound);
+    QFETCH(bool, logMade);
+    LaunchedTool tool;
+    QVERIFY(tool.isValid());
 
     E2eProgram program("keyboard:VR43RGB", starter());
     inSession(program);
@@ -280,14 +353,23 @@ void TestInstanceLocks::launchedProgramInheritsNoLock()
     QCOMPARE(serials.size(), 1);
     xmlInterface store;
     QVERIFY(store.AddKeyItem(model.filePath(serials.first() + "/zandroProFile.xml").toStdString(), "1", "30", "K", "8",
-                             "1", "1", tool.toUtf8().constData()));
+                             "1", "1", tool.path().toUtf8().constData()));
+    for (const QString &lock : lockFiles(program)) {
+        if (lockFilesFound == "none")
+            QVERIFY(QFile::remove(lock));
+        else if (lockFilesFound == "read-only")
+            QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0400), 0);
+    }
+    const QString log = dataFolder(program) + "/LogCollect/" + LogCollectClass::fileNameFor(QDate::currentDate());
+    if (logMade)
+        QVERIFY(QFile::remove(log));
 
     program.useScript();
     QVERIFY(started(program));
     QVERIFY(program.script("0 0 " + HidEmuDevice::keyReport(0, {30}).toHex() + "\n0 0 "
                            + HidEmuDevice::keyReport(0, {}).toHex() + "\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(inherited), 20000);
-    const QStringList open = QString::fromLocal8Bit(readWholeFile(inherited)).split('\n', Qt::SkipEmptyParts);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tool.listing()), 20000);
+    const QStringList open = QString::fromLocal8Bit(readWholeFile(tool.listing())).split('\n', Qt::SkipEmptyParts);
     QVERIFY(!open.isEmpty());
     for (const QString &path : open)
         QVERIFY2(!path.endsWith(".lock") && !path.startsWith(dataFolder(program)), qPrintable(open.join('\n')));
@@ -296,9 +378,10 @@ void TestInstanceLocks::launchedProgramInheritsNoLock()
     quit = program.quit();
     QVERIFY2(quit.isEmpty(), quit.constData());
     QVERIFY(started(program));
-    QCOMPARE(program.log().count("END DMainWidget INIT"), 3);
+    QCOMPARE(program.log().count("END DMainWidget INIT"), logMade ? 2 : 3);
     quit = program.quit();
     QVERIFY2(quit.isEmpty(), quit.constData());
+    QVERIFY(tool.end());
 }
 
 // The box of a start refused speaks the language the user chose, and
