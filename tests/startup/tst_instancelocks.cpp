@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +93,7 @@ private slots:
     void lockThatCannotBeTakenStartsIt();
     void lockFilesMadeUnderStrictUmaskLockOnNfs();
     void topOfDataFolderNotWritable();
+    void everyLockHeldWhileRunning();
     void launchedProgramInheritsNoLock_data();
     void launchedProgramInheritsNoLock();
     void alreadyRunningInChosenLanguage();
@@ -314,6 +317,26 @@ void TestInstanceLocks::topOfDataFolderNotWritable()
     QCOMPARE(savedState(first), before);
     QCOMPARE(first.process.state(), QProcess::Running);
     quit = first.quit();
+    QVERIFY2(quit.isEmpty(), quit.constData());
+}
+
+// While the program runs, each of its locks is held, the data folder's top
+// one included: a second instance meets whichever it reaches first.
+void TestInstanceLocks::everyLockHeldWhileRunning()
+{
+    E2eProgram program("keyboard:VR43RGB", starter());
+    inSession(program);
+    QVERIFY(started(program));
+    for (const QString &lock : lockFiles(program)) {
+        // Another open of the file is another holder to flock.
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY2(fd >= 0, qPrintable(lock));
+        const int locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        const int error = errno;
+        ::close(fd);
+        QVERIFY2(locked != 0 && error == EWOULDBLOCK, qPrintable(lock + " not held"));
+    }
+    const QByteArray quit = program.quit();
     QVERIFY2(quit.isEmpty(), quit.constData());
 }
 
