@@ -1,5 +1,6 @@
 #include "config/iniSettingsFormat.h"
 
+#include "config/iniSettingsLock.h"
 #include "config/iniSettingsReader.h"
 #include "platform/FolderMaker.h"
 
@@ -21,14 +22,11 @@
 #include <QSet>
 #include <QSize>
 #include <QStringList>
-#include <QSysInfo>
 #include <QVariant>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,6 +199,10 @@ void noteSetAside(const QString &path, const xmlStoredFile::Check &check)
 QStringList g_skipped;
 QSet<QString> g_skippedSeen;
 
+// The settings files with changes a save has still to write: Qt keeps
+// them in its shared copy of the file until a save lands.
+QSet<QString> g_unsaved;
+
 // Each line once in a run, however often the file is read again.
 void noteSkipped(const QString &path, const QStringList &lines)
 {
@@ -325,6 +327,8 @@ bool iniSettingsFormat::setIfChanged(QSettings &settings, const QString &key, co
     if (settings.contains(key) && valueText(settings.value(key)) == valueText(value))
         return false;
     settings.setValue(key, value);
+    QMutexLocker lock(&g_setAsideLock);
+    g_unsaved.insert(settings.fileName());
     return true;
 }
 
@@ -379,14 +383,31 @@ QList<iniSettingsFormat::SetAside> iniSettingsFormat::takeSetAside()
 
 bool iniSettingsFormat::save(QSettings &settings, QString *reason)
 {
+    bool writes = false;
     {
         QMutexLocker lock(&g_setAsideLock);
         g_writerRan = false;
         g_writeError.clear();
+        writes = g_unsaved.contains(settings.fileName());
     }
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    // Only a save that writes takes the lock, and Qt would wait for ever
+    // for one it cannot take itself.
+    QString shut;
+    if (writes && !iniSettingsLock::makeWay(settings.fileName(), &shut)) {
+        qWarning().noquote() << "Settings not saved, their lock stands in the way:" << shut;
+        if (reason)
+            *reason = shut;
+        return false;
+    }
+    {
+        const iniSettingsLock::Saving saving;
+        settings.sync();
+    }
+    if (settings.status() == QSettings::NoError) {
+        QMutexLocker lock(&g_setAsideLock);
+        g_unsaved.remove(settings.fileName());
         return true;
+    }
     if (reason) {
         QMutexLocker lock(&g_setAsideLock);
         const QString met = g_writerRan ? g_writeError : QString();
@@ -398,10 +419,6 @@ bool iniSettingsFormat::save(QSettings &settings, QString *reason)
     }
     return false;
 }
-
-// A settings save writes its few hundred bytes within this of taking its
-// lock, however slow the disk.
-constexpr int kSaveSeconds = 30;
 
 int iniSettingsFormat::removeCutSaves(const QString &path)
 {
@@ -434,7 +451,7 @@ int iniSettingsFormat::removeCutSaves(const QString &path)
         // What that save wrote, right after it took the lock: not a copy
         // made before it, nor one made since the cut.
         const QDateTime written = entry.lastModified();
-        if (written < saveBegan || written > saveBegan.addSecs(kSaveSeconds) || !QFile::remove(entry.filePath()))
+        if (written < saveBegan || written > saveBegan.addSecs(iniSettingsLock::kSaveSeconds) || !QFile::remove(entry.filePath()))
             continue;
         ++removed;
         qDebug().noquote() << "Removed the leftover of an interrupted settings save:" << entry.filePath();
@@ -453,44 +470,4 @@ QStringList iniSettingsFormat::takeSkippedLines()
 QSettings::SettingsMap iniSettingsFormat::fromText(const QByteArray &text, QStringList *skipped)
 {
     return iniSettingsReader::read(text, skipped);
-}
-
-bool iniSettingsFormat::removeDeadLock(const QString &path)
-{
-    const QString lockPath = path + QStringLiteral(".lock");
-    const QByteArray name = QFile::encodeName(lockPath);
-    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(name.constData(), O_RDWR | flags);
-    const bool writable = fd >= 0;
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(name.constData(), O_RDONLY | flags);
-    if (fd < 0)
-        return false;
-    // Held, where it can be taken, until the file is gone: no other start
-    // judges it meanwhile.
-    struct stat st{};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const int refused = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-    bool dead = false;
-    // Qt's own way needs the lock and a descriptor open for writing (one
-    // made under umask 0277 is its owner's to read only).
-    if (regular && refused != EWOULDBLOCK && (refused != 0 || !writable)) {
-        qint64 pid = 0;
-        QString host;
-        QString program;
-        if (QLockFile(lockPath).getLockInfo(&pid, &host, &program)) {
-            const bool here = host.isEmpty() || host == QSysInfo::machineHostName();
-            const qint64 age = QFileInfo(lockPath).lastModified().secsTo(QDateTime::currentDateTime());
-            dead = here ? pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH : qAbs(age) > kSaveSeconds;
-        }
-    }
-    const bool removed = dead && ::unlink(name.constData()) == 0;
-    ::close(fd);
-    if (removed)
-        qWarning().noquote() << QStringLiteral("Removed the lock of a settings save that ended before its end, which "
-                                               "Qt cannot take (%1): %2")
-                                    .arg(refused != 0 ? QString::fromLocal8Bit(std::strerror(refused))
-                                                      : QStringLiteral("not writable"),
-                                         lockPath);
-    return removed;
 }

@@ -50,7 +50,8 @@ public:
     // Sets key to value unless the settings hold it already, as the file
     // would write it ("true" for true, "3" for 3). QSettings writes the
     // whole file again for every value set, changed or not. True when the
-    // value was set.
+    // value was set. Every value of the user's settings is set here: save()
+    // knows from it which saves write.
     static bool setIfChanged(QSettings &settings, const QString &key, const QVariant &value);
 
     // Why bytes are no settings text, or an empty text when they are. Text
@@ -72,7 +73,9 @@ public:
     // reason (when given) then says why as the system words it ("No space
     // left on device"): what the writer met, or, where QSettings gave up
     // before it ran (at its lock file, or at a folder in the file's place),
-    // what a write there meets; empty where nothing says.
+    // what a write there meets; empty where nothing says. A save that
+    // writes first makes way through the lock file a save left
+    // (iniSettingsLock), which Qt would wait for without end.
     static bool save(QSettings &settings, QString *reason = nullptr);
 
     // Removes what a settings save killed at its rename left beside path:
@@ -82,17 +85,6 @@ public:
     // lock was taken, within a save's time of it: a user's "<file>.backup"
     // of before or of since stays. How many were removed.
     static int removeCutSaves(const QString &path);
-    // Removes the lock file "<path>.lock" a settings save left that ended
-    // before its end, where Qt cannot take it: the system refuses to lock
-    // it (NFS without its lock manager), or its owner may not write it (a
-    // save killed under umask 0277). Qt removes a dead writer's lock only
-    // through a descriptor open for writing and under a lock of its own,
-    // and would wait for this one at every save, for ever. Judged dead as
-    // Qt judges it: its process, on this computer, is gone; on another, it
-    // is older than a save takes. Any other is left to Qt. True when it
-    // was removed.
-    static bool removeDeadLock(const QString &path);
-
     static QByteArray toText(const QSettings::SettingsMap &map);
     // What Qt's INI format reads of text (iniSettingsReader); what it does
     // not read is said in skipped, when given.

@@ -9,7 +9,9 @@
 class SingleInstanceGuard
 {
 public:
-    // The lock file of the user's session (the runtime folder).
+    // The lock file of the user's session: in the session's runtime folder,
+    // else (a session without one: su, some remote logins) in the system's
+    // temporary folder, which every user may write.
     explicit SingleInstanceGuard(const QString &key);
     // The lock file lockFile, wherever it lies: in a data folder, a lock
     // that holds for every process that uses the folder, in whatever
@@ -29,7 +31,10 @@ public:
         // owner cannot read), or the system refuses the lock itself (an NFS
         // home whose lock manager is not running: ENOLCK; NFS on a
         // descriptor opened only for reading: EBADF; a file system without
-        // locks). problem() and reason() say why.
+        // locks), or, in a folder other users may write, the file is not
+        // one of the user's own (another's, a link, not a regular file):
+        // another user holding it would stop every start. problem() and
+        // reason() say why.
         CannotTake,
     };
     Outcome tryAcquire();
@@ -43,12 +48,18 @@ public:
     // The system's reason alone ("No locks available"), for a told text.
     QString reason() const { return m_reason; }
 
+    // True while this process holds a folder's lock (atPath) that lies in
+    // file's folder or in a folder above it: no other instance of the
+    // program can be writing there.
+    static bool guardsFolderOf(const QString &file);
+
 private:
     SingleInstanceGuard() = default;
-    Outcome cannotTake(const char *what, int code);
+    Outcome cannotTake(const char *what, const QString &reason);
 
     QString path;
     QString m_problem;
     QString m_reason;
     int fd = -1;
+    bool m_guardsFolder = false;
 };

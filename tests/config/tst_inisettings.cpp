@@ -7,9 +7,7 @@
 #include "readOnlyFolder.h"
 #include "testFile.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -155,8 +153,6 @@ private slots:
     void settingsTextOrNot();
     void unmovableGarbageIsNotRead();
     void handEditedFileWrittenBack();
-    void deadSaveLockWithoutLocks_data();
-    void deadSaveLockWithoutLocks();
 };
 
 void TestIniSettings::bothWaysWithQt_data()
@@ -689,65 +685,6 @@ void TestIniSettings::handEditedFileWrittenBack()
     QVERIFY2(!readWholeFile(path).toLower().contains("fffd"), readWholeFile(path).constData());
     QCOMPARE(iniSettingsFormat::takeSkippedLines(),
              QStringList{"Settings file " + path + ": line 5 is no setting, skipped: selectThemeIndex 2"});
-}
-
-void TestIniSettings::deadSaveLockWithoutLocks_data()
-{
-    // As NFS fails flock (FLOCK_FAIL, see flockFail.c); "read-only": locks
-    // work, the lock file is its owner's to read only.
-    QTest::addColumn<QString>("flockFails");
-    QTest::addColumn<QString>("writer");     // "dead", "alive" (this process), "elsewhere" (another computer's)
-    QTest::addColumn<int>("ageSeconds");
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("a dead writer's, no lock manager") << "nolock-all" << "dead" << 0 << true;
-    QTest::newRow("a dead writer's, NFS refusing a read-only descriptor") << "readonly-badf" << "dead" << 0 << true;
-    QTest::newRow("a live writer's, no lock manager") << "nolock-all" << "alive" << 3600 << false;
-    QTest::newRow("another computer's, older than a save") << "nolock-all" << "elsewhere" << 60 << true;
-    QTest::newRow("another computer's, of a save under way") << "nolock-all" << "elsewhere" << 5 << false;
-    // Qt takes a dead writer's lock itself where it can lock it and write it.
-    QTest::newRow("a dead writer's, locks working") << "" << "dead" << 0 << false;
-    QTest::newRow("a dead writer's made under umask 0277, locks working") << "read-only" << "dead" << 0 << true;
-    QTest::newRow("a live writer's made under umask 0277, locks working") << "read-only" << "alive" << 0 << false;
-}
-
-// The lock a settings save left that ended before its end (killed), on a
-// file system that takes no lock: Qt could never remove it and every save
-// would wait for it for ever; the start removes it, and only it.
-void TestIniSettings::deadSaveLockWithoutLocks()
-{
-    QFETCH(QString, flockFails);
-    QFETCH(QString, writer);
-    QFETCH(int, ageSeconds);
-    QFETCH(bool, removed);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("ZandroConfig.ini");
-    qint64 pid = QCoreApplication::applicationPid();
-    if (writer == "dead") {
-        QProcess ended;
-        ended.start("true", QStringList());
-        QVERIFY(ended.waitForStarted(10000));
-        pid = ended.processId();
-        QVERIFY(ended.waitForFinished(10000));
-    }
-    // As QLockFile writes it: the writer's process, program and computer.
-    const QString host = writer == "elsewhere" ? "another-computer" : QSysInfo::machineHostName();
-    QVERIFY(writeWholeFile(path + ".lock", QString("%1\nbraxolt\n%2\n").arg(pid).arg(host).toUtf8()));
-    QFile lock(path + ".lock");
-    QVERIFY(lock.open(QIODevice::ReadOnly)
-            && lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
-    lock.close();
-    if (flockFails == "readonly-badf" || flockFails == "read-only")
-        QVERIFY(QFile::setPermissions(path + ".lock", QFileDevice::ReadOwner));
-    const QByteArray before = qgetenv("FLOCK_FAIL");
-    qputenv("FLOCK_FAIL", flockFails.toLatin1());
-    bool gone = false;
-    {
-        OwnerPermissions asItsOwner;
-        gone = iniSettingsFormat::removeDeadLock(path);
-    }
-    qputenv("FLOCK_FAIL", before);
-    QCOMPARE(gone, removed);
-    QCOMPARE(QFileInfo::exists(path + ".lock"), !removed);
 }
 
 QTEST_GUILESS_MAIN(TestIniSettings)

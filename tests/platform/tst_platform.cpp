@@ -98,6 +98,9 @@ private slots:
     void singleInstanceGuard();
     void lockFileMadeWritable_data();
     void lockFileMadeWritable();
+    void guardTrustsOnlyTheUsersOwn_data();
+    void guardTrustsOnlyTheUsersOwn();
+    void guardMakesAgainWhatWasRemoved();
     void folderMaker_data();
     void folderMaker();
     void folderMakerModes_data();
@@ -481,6 +484,75 @@ void TestPlatform::lockFileMadeWritable()
     ScopedEnvironment nfs("FLOCK_FAIL", "readonly-badf");
     SingleInstanceGuard next = SingleInstanceGuard::atPath(path);
     QCOMPARE(int(next.tryAcquire()), int(SingleInstanceGuard::Outcome::Held));
+}
+
+void TestPlatform::guardTrustsOnlyTheUsersOwn_data()
+{
+    QTest::addColumn<int>("folderMode");
+    // What lies at the lock's name: "" nothing, "own" a file of the user's,
+    // "other" a file of another user, "link" a link (to a file of the
+    // user's), "pipe" another user's named pipe.
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<QString>("distrust"); // empty: held
+    QTest::newRow("shared, nothing") << 01777 << "" << "";
+    QTest::newRow("shared, the user's own file") << 01777 << "own" << "";
+    QTest::newRow("shared, another user's file") << 01777 << "other" << "owned by another user (uid 65534)";
+    QTest::newRow("shared, a link") << 01777 << "link" << "a symbolic link";
+    QTest::newRow("shared, another user's pipe") << 01777 << "pipe" << "not a regular file";
+    QTest::newRow("writable by the group, another user's file") << 0770 << "other" << "owned by another user (uid 65534)";
+    // In a folder of the user's own only the user puts files.
+    QTest::newRow("the user's own folder, another user's file") << 0700 << "other" << "";
+    QTest::newRow("the user's own folder, a link") << 0700 << "link" << "";
+}
+
+// In a folder other users may write (the temporary folder, for a session
+// without a runtime folder), a lock file that is not the user's own is not
+// trusted: held by its owner, it would end every start as if an instance
+// ran. A pipe put there blocks no open.
+void TestPlatform::guardTrustsOnlyTheUsersOwn()
+{
+    QFETCH(int, folderMode);
+    QFETCH(QString, there);
+    QFETCH(QString, distrust);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("BRAXOLT-test.lock");
+    const QByteArray name = QFile::encodeName(path);
+    const QString target = folder.filePath("target");
+    if (there == "own" || there == "other")
+        QVERIFY(writeWholeFile(path, QByteArray()));
+    if (there == "pipe")
+        QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+    if (there == "other" || there == "pipe")
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    if (there == "link") {
+        QVERIFY(writeWholeFile(target, QByteArray()));
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), mode_t(folderMode)), 0);
+    OwnerPermissions asItsOwner;
+    SingleInstanceGuard guard = SingleInstanceGuard::atPath(path);
+    if (distrust.isEmpty()) {
+        QCOMPARE(int(guard.tryAcquire()), int(SingleInstanceGuard::Outcome::Held));
+        return;
+    }
+    QCOMPARE(int(guard.tryAcquire()), int(SingleInstanceGuard::Outcome::CannotTake));
+    QCOMPARE(guard.problem(),
+             QString("not trusting the lock file %1: %2, in a folder other users may write").arg(path, distrust));
+}
+
+// Another start may remove the lock file between the guard's open that
+// would make it (it was there) and the open of the file there: the guard
+// makes it again, and the start is guarded.
+void TestPlatform::guardMakesAgainWhatWasRemoved()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("BRAXOLT-test.lock");
+    ScopedEnvironment race("OPEN_RACE", QFile::encodeName(path));
+    SingleInstanceGuard guard = SingleInstanceGuard::atPath(path);
+    QCOMPARE(int(guard.tryAcquire()), int(SingleInstanceGuard::Outcome::Held));
+    QVERIFY(QFileInfo::exists(path));
+    SingleInstanceGuard second = SingleInstanceGuard::atPath(path);
+    QCOMPARE(int(second.tryAcquire()), int(SingleInstanceGuard::Outcome::HeldByAnother));
 }
 
 void TestPlatform::folderMaker_data()

@@ -97,6 +97,8 @@ private slots:
     void launchedProgramInheritsNoLock_data();
     void launchedProgramInheritsNoLock();
     void alreadyRunningInChosenLanguage();
+    void sessionLockOfAnotherUserNotTrusted_data();
+    void sessionLockOfAnotherUserNotTrusted();
 
 private:
     // An instance of the program in a session of its own; on the data
@@ -205,38 +207,61 @@ void TestInstanceLocks::lockThatCannotBeTakenStartsIt_data()
     // A settings save killed before its end left its lock, of this mode;
     // -1: none.
     QTest::addColumn<int>("settingsLock");
+    // Whose id it names: "dead" (a process that ended), "live" (a live
+    // program of this computer), or "empty" (cut before its write).
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("ageSeconds");
     // NFS without its lock manager: every lock file refused, or every file
     // (the saves' temporaries and journals, Qt's lock of the settings).
-    QTest::newRow("no lock manager") << "nolock-lockfiles" << -1;
-    QTest::newRow("no lock manager, no file locked") << "nolock-all" << -1;
-    QTest::newRow("no lock manager, a killed settings save's lock left") << "nolock-all" << 0644;
+    QTest::newRow("no lock manager") << "nolock-lockfiles" << -1 << "" << 0;
+    QTest::newRow("no lock manager, no file locked") << "nolock-all" << -1 << "" << 0;
+    // Nothing tells it from a save of another computer's under way: the
+    // first save waits until it is older than a save takes.
+    QTest::newRow("no lock manager, no file locked, a killed settings save's lock left")
+        << "nolock-all" << 0644 << "dead" << 25;
+    QTest::newRow("no lock manager, an hour-old settings lock of a live program")
+        << "nolock-lockfiles" << 0644 << "live" << 3600;
     // As a save killed under umask 0277 leaves it: Qt cannot remove it.
-    QTest::newRow("a killed settings save's lock left read-only") << "" << 0400;
+    QTest::newRow("a killed settings save's lock left read-only") << "" << 0400 << "dead" << 0;
+    QTest::newRow("an empty settings lock left read-only an hour ago") << "" << 0400 << "empty" << 3600;
 }
 
 // Locks that cannot be taken say nothing of another instance: the program
 // starts, says which and why on its error output and in its log, saves
 // what it saves, and ends as it should. The lock a killed settings save
-// left, which Qt cannot take, keeps no save waiting.
+// left, which Qt cannot take, keeps no save waiting for ever.
 void TestInstanceLocks::lockThatCannotBeTakenStartsIt()
 {
     QFETCH(QString, flockFails);
     QFETCH(int, settingsLock);
+    QFETCH(QString, writer);
+    QFETCH(int, ageSeconds);
     E2eProgram program("keyboard:VR43RGB", starter());
     inSession(program);
     if (!flockFails.isEmpty())
         failFlock(program, flockFails);
     const QString settingsLockPath = program.userConfig() + "ZandroConfig.ini.lock";
+    QProcess live;
+    auto ended = qScopeGuard([&] {
+        live.kill();
+        live.waitForFinished(5000);
+    });
     if (settingsLock >= 0) {
-        QProcess ended;
-        ended.start("true", QStringList());
-        QVERIFY(ended.waitForStarted());
-        const qint64 deadPid = ended.processId();
-        QVERIFY(ended.waitForFinished());
+        QProcess gone;
+        QProcess &process = writer == "live" ? live : gone;
+        process.start(writer == "live" ? "sleep" : "true", {"600"});
+        QVERIFY(process.waitForStarted());
+        const qint64 pid = process.processId();
+        QVERIFY(writer == "live" || process.waitForFinished());
         QVERIFY(QDir().mkpath(program.userConfig()));
         // As QLockFile writes it: its process, program and computer.
         QVERIFY(writeWholeFile(settingsLockPath,
-                               QString("%1\nbraxolt\n%2\n").arg(deadPid).arg(QSysInfo::machineHostName()).toUtf8()));
+                               writer == "empty" ? QByteArray()
+                                                 : QString("%1\nbraxolt\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8()));
+        QFile lock(settingsLockPath);
+        QVERIFY(lock.open(QIODevice::ReadOnly)
+                && lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        lock.close();
         QCOMPARE(::chmod(QFile::encodeName(settingsLockPath).constData(), mode_t(settingsLock)), 0);
     }
     QVERIFY(started(program));
@@ -439,6 +464,61 @@ void TestInstanceLocks::alreadyRunningInChosenLanguage()
     const qint64 pid = first.process.processId();
     QVERIFY(E2eProgram::clickIn(E2eProgram::mainWindow(pid), {1280 - E2eProgram::kCloseButton.x(), E2eProgram::kCloseButton.y()}));
     const QByteArray quit = E2eProgram::endedCleanly(first.process, pid);
+    QVERIFY2(quit.isEmpty(), quit.constData());
+}
+
+void TestInstanceLocks::sessionLockOfAnotherUserNotTrusted_data()
+{
+    // What another local user put where a session without a runtime folder
+    // keeps its lock: the system's temporary folder, which every user may
+    // write (sticky, as /tmp).
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QString>("distrust"); // what the log says of it
+    QTest::newRow("a lock file of its own, held") << "held file" << "owned by another user (uid 65534)";
+    QTest::newRow("a link to a file it holds") << "link" << "a symbolic link";
+}
+
+// Without a runtime folder (su, some remote logins) the session's lock lies
+// in the shared temporary folder. Another user's file there, held, must not
+// end every start without a word as if an instance ran: it is not trusted,
+// the program starts, guarded by its data folder's locks, and the log says
+// why.
+void TestInstanceLocks::sessionLockOfAnotherUserNotTrusted()
+{
+    QFETCH(QString, planted);
+    QFETCH(QString, distrust);
+    QTemporaryDir shared;
+    QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    const QString lock = QString("%1/BRAXOLT1.0-%2.lock").arg(shared.path()).arg(::getuid());
+    const QString held = planted == "link" ? shared.filePath("theirs") : lock;
+    const QStringList asOther = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+    if (planted == "link") {
+        QCOMPARE(QProcess::execute("setpriv", asOther + QStringList{"ln", "-s", held, lock}), 0);
+    }
+    // Their lock held as long as the test runs.
+    QProcess other;
+    other.start("setpriv", asOther + QStringList{"flock", "-x", held, "-c", "echo held; exec sleep 600"});
+    auto ended = qScopeGuard([&] {
+        other.kill();
+        other.waitForFinished(5000);
+    });
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readAll(), QByteArray("held\n"));
+
+    E2eProgram program("keyboard:VR43RGB", starter());
+    program.setEnvironment("XDG_RUNTIME_DIR", "");
+    program.setEnvironment("TMPDIR", shared.path());
+    QVERIFY(started(program));
+    const QByteArray line =
+        ("not trusting the lock file " + lock + ": " + distrust + ", in a folder other users may write").toLocal8Bit();
+    QVERIFY2(program.log().contains("__Instance lock not taken: " + line + "\n"), program.log().constData());
+    // The data folder's locks hold: a second instance is told, not started.
+    E2eProgram second("keyboard:VR43RGB", starter());
+    inSession(second, &program);
+    QByteArray told;
+    const QByteArray refusal = refused(second, &told);
+    QVERIFY2(refusal.isEmpty(), refusal.constData());
+    const QByteArray quit = program.quit();
     QVERIFY2(quit.isEmpty(), quit.constData());
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/DDataManager.h"
 #include "config/iniSettingsFormat.h"
+#include "config/iniSettingsLock.h"
 #include "config/startSettings.h"
 #include "config/xmlInterface.h"
 #include "config/xmlSaveLeftovers.h"
@@ -18,7 +19,7 @@ void DStartFiles::clearLeftovers(const QString &dataFolder)
     // killed save left.
     const QString settings = DDataManager::settingsFilePath(DDataManager::getInstance()->getUserConfigDir());
     iniSettingsFormat::removeCutSaves(settings);
-    iniSettingsFormat::removeDeadLock(settings);
+    iniSettingsLock::removeIfDead(settings);
 }
 
 void DStartFiles::makeMacroFile(xmlInterface &store, const QString &path, const DStoredFiles::Tell &tell)
@@ -39,7 +40,7 @@ void DStartFiles::writeFirstRunSettings(QSettings &settings, const QString &path
     if (firstStart) {
         // On only when the entry that starts the program is there.
         const DAutoStartSetting::Outcome entry = DAutoStartSetting::apply(true);
-        settings.setValue(QStringLiteral("AutoStart/isAutoStart"), entry.on);
+        iniSettingsFormat::setIfChanged(settings, QStringLiteral("AutoStart/isAutoStart"), entry.on);
         if (!entry.failure.isEmpty())
             DStoredFiles::logAndTell(entry.failure, tell);
     } else {
@@ -49,7 +50,7 @@ void DStartFiles::writeFirstRunSettings(QSettings &settings, const QString &path
     }
     for (const char *key : {"MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
         if (!settings.contains(QLatin1String(key)))
-            settings.setValue(QLatin1String(key), true);
+            iniSettingsFormat::setIfChanged(settings, QLatin1String(key), true);
     }
     QString reason;
     const bool written = iniSettingsFormat::save(settings, &reason);
