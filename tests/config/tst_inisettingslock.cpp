@@ -48,7 +48,7 @@ bool setAge(const QString &path, int seconds)
 {
     struct timeval now{};
     ::gettimeofday(&now, nullptr);
-    const struct timeval times[2] = {{now.tv_sec - seconds, 0}, {now.tv_sec - seconds, 0}};
+    const struct timeval times[2] = {{now.tv_sec - seconds, now.tv_usec}, {now.tv_sec - seconds, now.tv_usec}};
     return ::lutimes(QFile::encodeName(path).constData(), times) == 0;
 }
 
