@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTextBoundaryFinder>
 #include <QTextCodec>
 
 #include <cstdio>
@@ -23,6 +24,28 @@ QString programName()
 
 const QString kLockName = QStringLiteral("BRAXOLT1.0.lock");
 
+QString inUseText(const QString &shownPath)
+{
+    return DataFolderInUse::tr("%1 is already running with the data folder %2, in another session or on another "
+                               "computer. Close it there, then start it here again.")
+        .arg(programName(), shownPath);
+}
+
+// A path that wraps only before or after itself: broken inside a right to
+// left line, its two parts would stand at the far ends of two lines. A
+// word joiner at each place a line could break it.
+QString unbreakable(const QString &path)
+{
+    QString whole;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, path);
+    int from = 0;
+    for (int at = breaks.toNextBoundary(); at > 0 && at < path.size(); at = breaks.toNextBoundary()) {
+        whole += path.midRef(from, at - from) + QChar(0x2060);
+        from = at;
+    }
+    return whole + path.midRef(from);
+}
+
 } // namespace
 
 QStringList DataFolderInUse::lockPaths(const QString &dataFolder)
@@ -32,9 +55,19 @@ QStringList DataFolderInUse::lockPaths(const QString &dataFolder)
 
 QString DataFolderInUse::text(const QString &dataFolder)
 {
-    return tr("%1 is already running with the data folder %2, in another session or on another computer. Close it "
-              "there, then start it here again.")
-        .arg(programName(), DSaveOutcome::pathText(dataFolder));
+    return inUseText(DSaveOutcome::pathText(dataFolder));
+}
+
+std::unique_ptr<QMessageBox> DataFolderInUse::box(const QString &dataFolder)
+{
+    // The text starts with the program's name, in Latin letters: a label
+    // takes its direction from the first letter, and would lay an Arabic
+    // text out left to right. A mark of the language's direction comes
+    // first instead.
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const QString told = QChar(rightToLeft ? 0x200F : 0x200E)
+                         + inUseText(unbreakable(DSaveOutcome::pathText(dataFolder)));
+    return std::make_unique<QMessageBox>(QMessageBox::Warning, programName(), told, QMessageBox::Ok);
 }
 
 QString DataFolderInUse::unguardedText(const QString &dataFolder, const QList<Unusable> &locks)
@@ -61,6 +94,6 @@ int DataFolderInUse::tell(int argc, char **argv, const QString &dataFolder)
     linguist.loadLanguage(settings.value(QStringLiteral("Language/selectLanguageIndex"), QtLinguist::systemLanguage()).toInt());
     const QString told = text(dataFolder);
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(told));
-    QMessageBox::warning(nullptr, programName(), told, QMessageBox::Ok);
+    box(dataFolder)->exec();
     return 1;
 }

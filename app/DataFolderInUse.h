@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QMessageBox;
+
 // A data folder is used by one instance of the program at a time. Two, in
 // two sessions or on two computers that share a home, would each finish
 // the other's saves cut short and put older content over newer; the
@@ -22,6 +26,9 @@ public:
     // The lock files of the folder, in the order they are taken.
     static QStringList lockPaths(const QString &dataFolder);
     static QString text(const QString &dataFolder);
+    // The box that tells it, laid out and written in the direction of the
+    // language loaded, the path never split across two lines.
+    static std::unique_ptr<QMessageBox> box(const QString &dataFolder);
     // Tells it, with an application object of its own; the exit code.
     static int tell(int argc, char **argv, const QString &dataFolder);
 

@@ -38,6 +38,23 @@ void writeNumber(char *out, int n)
     *out = '\0';
 }
 
+// Without /proc (a container or a chroot that has none mounted, or one the
+// user may not look through) the folder
+// made is changed by its name, once the name is seen to hold it still: the
+// same folder (device and inode those of the descriptor's) and no link, which
+// chmod would follow. Something else in its place is none of ours. A link
+// put there between the look and the change would still be followed: only
+// the descriptor's entry in /proc leaves no such moment.
+int changeByName(const char *path, const struct stat &made, mode_t wanted)
+{
+    struct stat there{};
+    if (::lstat(path, &there) != 0)
+        return errno;
+    if (!S_ISDIR(there.st_mode) || there.st_dev != made.st_dev || there.st_ino != made.st_ino)
+        return 0;
+    return ::chmod(path, wanted) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 int FolderMaker::makeOne(const char *path)
@@ -49,7 +66,7 @@ int FolderMaker::makeOne(const char *path)
     // one that was there (the user's own, or one an older start left): the
     // change goes through a descriptor of the folder just made, not its
     // name, which a link may take between the two (a change by name would
-    // follow it).
+    // follow it); by a name checked first only where /proc is missing.
     if (::mkdir(path, 0777) != 0)
         return errno;
     int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -72,6 +89,9 @@ int FolderMaker::makeOne(const char *path)
             char entry[32] = "/proc/self/fd/";
             writeNumber(entry + 14, fd);
             error = ::chmod(entry, wanted) == 0 ? 0 : errno;
+            // No /proc, or one that cannot be looked through.
+            if (error == ENOENT || error == EACCES)
+                error = changeByName(path, st, wanted);
         }
     }
     ::close(fd);

@@ -1,5 +1,7 @@
 #include "widgets/KeyViewScroll.h"
 
+#include "widgets/FocusRing.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/styleSheetColours.h"
 
 #include <QEvent>
@@ -96,4 +98,13 @@ bool KeyViewScroll::eventFilter(QObject *watched, QEvent *event)
     if (watched == widget() && event->type() == QEvent::Resize)
         updateGeometry();
     return QScrollArea::eventFilter(watched, event);
+}
+
+// Called for the viewport's resizes as well, the bars set for the new size:
+// a bar that comes or goes resizes the viewport again.
+void KeyViewScroll::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    if (widget() && FocusRing::partOf(widget()))
+        KeyboardFocus::bringIntoView(widget());
 }

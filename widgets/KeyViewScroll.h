@@ -10,7 +10,10 @@
 // narrowest window, with a key panel open beside the keyboard), a thin bar
 // scrolls it, so that no key lies cut off beyond the room's edge where
 // neither the pointer nor the keyboard's focus could reach it. The room
-// never asks for less height than the keyboard and its bar together.
+// never asks for less height than the keyboard and its bar together. The
+// key picked last (clicked, or reached with the arrows) stays in sight as
+// the room narrows: the key panel opening beside the keyboard would
+// otherwise leave the key being edited beyond the room's edge.
 class KeyViewScroll : public QScrollArea
 {
     Q_OBJECT
@@ -36,4 +39,5 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 };

@@ -36,6 +36,8 @@ private slots:
     void keyViewsWithinReach();
     void controlViewsWithinReach_data();
     void controlViewsWithinReach();
+    void pickedKeyStaysInSight_data();
+    void pickedKeyStaysInSight();
 
 private:
     QTemporaryDir m_home;
@@ -505,6 +507,72 @@ void TestNarrowWindow::controlViewsWithinReach()
         const QString bar = checkBar(shown);
         QVERIFY2(bar.isEmpty(), qPrintable(bar));
     }
+}
+
+void TestNarrowWindow::pickedKeyStaysInSight_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("key");      // the key picked
+    QTest::addColumn<int>("language");
+    // The keys at the end of the keyboard the room keeps when it narrows:
+    // the right end left to right (the number pad's Enter), the left end
+    // right to left (Caps Lock).
+    const int enter = 88;
+    const int capsLock = 57;
+    const int english = QtLinguist::English;
+    const int arabic = QtLinguist::Arabic;
+    for (const char *view : {"APP mode", "on-board"}) {
+        QTest::addRow("%s, the pad's Enter", view) << view << enter << english;
+        QTest::addRow("%s, Caps Lock, right to left", view) << view << capsLock << arabic;
+    }
+}
+
+// The side panel closed, the keyboard has room enough; a key picked opens
+// the panel (APP mode), or the panel is opened with a key picked
+// (on-board), and the room narrows: the key picked stays in sight.
+void TestNarrowWindow::pickedKeyStaysInSight()
+{
+    QFETCH(QString, view);
+    QFETCH(int, key);
+    QFETCH(int, language);
+    QtLinguist linguist;
+    QVERIFY(chooseLanguageAndTheme(linguist, language, 0));
+    const auto backToEnglish = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    PageTour tour("keyboard:H661RGB");
+    QVERIFY(openDevicePage(tour, true));
+    QWidget *window = tour.window.get();
+    QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
+    const bool onboard = view == "on-board";
+    if (onboard)
+        QVERIFY(tour.click(QStringLiteral("pushButton_OnboardMode")));
+    settleLong();
+    QWidget *shown = onboard ? static_cast<QWidget *>(window->findChild<DOnboardPage *>())
+                             : window->findChild<keyboardPage *>();
+    QVERIFY(shown && shown->isVisible());
+    QWidget *panel = tour.find(QStringLiteral("frame_Custom"));
+    QVERIFY(tour.click(QStringLiteral("pushButton_CloseKeyCustom")));
+    settleLong();
+    QVERIFY(!panel->isVisible());
+    QVERIFY2(shownPlace(shown).width() == shown->width(), "the view does not fit without the panel");
+
+    QWidget *cap = nullptr;
+    for (QAbstractButton *each : shown->findChildren<QAbstractButton *>())
+        if (keyOf(each) == key && each->isVisible())
+            cap = each;
+    QVERIFY(cap);
+    QTest::mouseClick(cap, Qt::LeftButton, {}, cap->rect().center());
+    if (onboard)
+        QVERIFY(tour.click(QStringLiteral("pushButton_Custom")));
+    settleLong();
+    QVERIFY(panel->isVisible());
+    QVERIFY2(shownPlace(shown).width() < shown->width(), "the view fits beside the panel: the row tests nothing");
+    QWidget *room = roomOf(shown)->viewport();
+    const QRect place(cap->mapTo(room, QPoint()), cap->size());
+    QVERIFY2(room->rect().contains(place), qPrintable(QStringLiteral("%1 at %2..%3 in a room 0..%4")
+                                                          .arg(nameOf(cap))
+                                                          .arg(place.left())
+                                                          .arg(place.right())
+                                                          .arg(room->width() - 1)));
 }
 
 QTEST_MAIN(TestNarrowWindow)

@@ -20,10 +20,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sched.h>
 #include <thread>
 #include <vector>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +77,7 @@ extern "C" int mkdir(const char *path, mode_t mode) noexcept
 
 extern "C" int lstat(const char *path, struct stat *st) noexcept
 {
+    swapForLink(path, "checking");
     const int result = ::fstatat(AT_FDCWD, path, st, AT_SYMLINK_NOFOLLOW);
     swapForLink(path, "checked");
     return result;
@@ -107,6 +111,8 @@ private slots:
     void folderMakerModes();
     void folderMakerFollowsNoLink_data();
     void folderMakerFollowsNoLink();
+    void folderMakerWithoutProc_data();
+    void folderMakerWithoutProc();
     void blockingFolder_data();
     void blockingFolder();
     void atomicWriteModes_data();
@@ -662,6 +668,65 @@ void TestPlatform::folderMakerFollowsNoLink()
     QCOMPARE(error, 0);
     QCOMPARE(modeOf(other), mode_t(0500));
     ::chmod(QFile::encodeName(other).constData(), 0700);
+}
+
+void TestPlatform::folderMakerWithoutProc_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");        // of the folder made
+    QTest::addColumn<QByteArray>("swapAt"); // a link in its place then, if given
+    QTest::addColumn<QByteArray>("proc");   // what stands for /proc: the options of an empty one
+    // Each takes the owner's read bit: the folder opens only as a place.
+    QTest::newRow("the owner's read bit taken") << 0577 << 0700 << QByteArray() << QByteArray();
+    QTest::newRow("the owner's every bit taken") << 0700 << 0777 << QByteArray() << QByteArray();
+    QTest::newRow("every bit taken") << 0777 << 0700 << QByteArray() << QByteArray();
+    QTest::newRow("a link in its place before it is looked at")
+        << 0577 << -1 << QByteArray("checking") << QByteArray();
+    QTest::newRow("a /proc that cannot be looked through") << 0577 << 0700 << QByteArray() << QByteArray("mode=0600");
+}
+
+// Without /proc mounted (a container, a chroot) a folder made under a umask
+// that takes the owner's read bit still ends with the owner's bits, and
+// what a link put in its place leads to keeps its mode. In a child of its
+// own, in a mount namespace of its own with an empty /proc.
+void TestPlatform::folderMakerWithoutProc()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    QFETCH(QByteArray, swapAt);
+    QFETCH(QByteArray, proc);
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other");
+    QVERIFY(QDir().mkdir(other));
+    QCOMPARE(::chmod(QFile::encodeName(other).constData(), 0500), 0);
+    auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(other).constData(), 0700); });
+    const QByteArray made = QFile::encodeName(dir.filePath("made"));
+    g_swapPath = swapAt.isEmpty() ? QByteArray() : made;
+    g_swapAt = swapAt;
+    g_linkTarget = QFile::encodeName(other);
+    enum { kNoNamespace = 250, kProcThere };
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("none", "/proc", "tmpfs", 0, proc.constData()) != 0)
+            ::_exit(kNoNamespace);
+        OwnerPermissions asItsOwner;
+        if (::access("/proc/self/fd", F_OK) == 0)
+            ::_exit(kProcThere);
+        ::umask(mode_t(mask));
+        ::_exit(FolderMaker::makeOne(made.constData()));
+    }
+    g_swapPath.clear();
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoNamespace)
+        QSKIP("no mount namespace of its own here");
+    QVERIFY(WEXITSTATUS(status) != kProcThere);
+    QCOMPARE(QString::fromLocal8Bit(std::strerror(WEXITSTATUS(status))), QString::fromLocal8Bit(std::strerror(0)));
+    QCOMPARE(modeOf(other), mode_t(0500));
+    if (mode >= 0)
+        QCOMPARE(modeOf(dir.filePath("made")), mode_t(mode));
 }
 
 void TestPlatform::blockingFolder_data()

@@ -4,7 +4,10 @@
 #include "e2eProgram.h"
 #include "tests/emulator/HidEmuDevice.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QSysInfo>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cerrno>
@@ -99,6 +102,8 @@ private slots:
     void alreadyRunningInChosenLanguage();
     void sessionLockOfAnotherUserNotTrusted_data();
     void sessionLockOfAnotherUserNotTrusted();
+    void alreadyRunningBoxReadsInItsLanguage_data();
+    void alreadyRunningBoxReadsInItsLanguage();
 
 private:
     // An instance of the program in a session of its own; on the data
@@ -520,6 +525,53 @@ void TestInstanceLocks::sessionLockOfAnotherUserNotTrusted()
     QVERIFY2(refusal.isEmpty(), refusal.constData());
     const QByteArray quit = program.quit();
     QVERIFY2(quit.isEmpty(), quit.constData());
+void TestInstanceLocks::alreadyRunningBoxReadsInItsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic) << true;
+    QTest::newRow("English") << int(QtLinguist::English) << false;
+}
+
+// The box reads in its language's direction, although its text starts
+// with the program's name in Latin letters, and the data folder's path
+// stands whole on one of its lines: too long to follow the words before it
+// on theirs, it goes to the next line whole.
+void TestInstanceLocks::alreadyRunningBoxReadsInItsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(bool, rightToLeft);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    const auto backToEnglish = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    const QString folder = "/srv/shared-homes/a-fairly-long-user-name/.local/share/braxolt";
+    const std::unique_ptr<QMessageBox> box = DataFolderInUse::box(folder);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    QCOMPARE(box->layoutDirection(), direction);
+    auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+    QVERIFY(label);
+    // A label of plain text reads in the direction of its first letter.
+    const QString told = label->text();
+    QCOMPARE(told.isRightToLeft(), rightToLeft);
+
+    // Its lines, broken as the label breaks them.
+    QTextLayout lines(told, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(direction);
+    lines.setTextOption(option);
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine())
+        line.setLineWidth(label->contentsRect().width());
+    lines.endLayout();
+    const int first = told.indexOf('/');
+    const int last = told.lastIndexOf("braxolt") + 6;
+    QVERIFY(first > 0 && last > first);
+    QVERIFY2(lines.lineCount() > 1, qPrintable(told));
+    QCOMPARE(lines.lineForTextPosition(last).lineNumber(), lines.lineForTextPosition(first).lineNumber());
+    box->close();
 }
 
 QTEST_MAIN(TestInstanceLocks)
