@@ -525,6 +525,8 @@ void TestInstanceLocks::sessionLockOfAnotherUserNotTrusted()
     QVERIFY2(refusal.isEmpty(), refusal.constData());
     const QByteArray quit = program.quit();
     QVERIFY2(quit.isEmpty(), quit.constData());
+}
+
 void TestInstanceLocks::alreadyRunningBoxReadsInItsLanguage_data()
 {
     QTest::addColumn<int>("language");
