@@ -239,6 +239,37 @@ bool renameIntoPlace(Prepared &prepared, QString *error)
     return true;
 }
 
+// Guards what this process knows of its own journals: those of its group
+// saves under way, and the groups it keeps unfinished (unfinished()).
+std::mutex unfinishedMutex;
+
+// Under unfinishedMutex. The descriptors that hold the journals of the
+// group saves under way on any thread, from the journal's creation until
+// it is removed or its group kept (keepUnfinished): where the system
+// refuses locks, only this tells a sweep of the folder on another thread
+// that the journal is no dead writer's.
+std::vector<int> &journalsBeingWritten()
+{
+    static std::vector<int> holders;
+    return holders;
+}
+
+// Under unfinishedMutex.
+void forgetBeingWritten(const Journal &journal)
+{
+    std::vector<int> &holders = journalsBeingWritten();
+    holders.erase(std::remove(holders.begin(), holders.end(), journal.holder), holders.end());
+}
+
+void setBeingWritten(const Journal &journal, bool writing)
+{
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    if (writing)
+        journalsBeingWritten().push_back(journal.holder);
+    else
+        forgetBeingWritten(journal);
+}
+
 // The journal lies beside the first file as the caller names it, beside a
 // link rather than at its end: in the folder where the start looks for
 // journals, whatever folder the link leads to.
@@ -255,6 +286,8 @@ bool openJournal(const std::vector<Prepared> &files, Journal *journal, QString *
         return fail(error, QStringLiteral("create journal"), errno);
     journal->holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     bool ok = journal->holder >= 0 || fail(error, QStringLiteral("hold lock"), errno);
+    if (ok)
+        setBeingWritten(*journal, true);
     ok = ok && writeAll(fd, text.constData(), text.size(), error);
     ok = ok && (::fsync(fd) == 0 || errno == EINVAL || fail(error, QStringLiteral("sync journal"), errno));
     if (::close(fd) != 0 && ok)
@@ -265,8 +298,10 @@ bool openJournal(const std::vector<Prepared> &files, Journal *journal, QString *
         return true;
     }
     ::unlink(journal->path.constData());
-    if (journal->holder >= 0)
+    if (journal->holder >= 0) {
+        setBeingWritten(*journal, false);
         ::close(journal->holder);
+    }
     journal->holder = -1;
     return false;
 }
@@ -277,6 +312,17 @@ void closeJournal(Journal &journal)
     syncFolder(journal.path);
     ::close(journal.holder);
     journal.holder = -1;
+}
+
+// Removes the journal of a save under way that ends here, whole or with
+// nothing renamed. No longer counted as being written before its
+// descriptor is closed: the number may go to another file at once.
+void endJournal(Journal &journal)
+{
+    if (journal.holder < 0)
+        return;
+    setBeingWritten(journal, false);
+    closeJournal(journal);
 }
 
 // A group whose rename failed after its first, in this process's save or
@@ -298,7 +344,6 @@ struct Unfinished
     AtomicFileWriter::OwedGroup::Cause cause = AtomicFileWriter::OwedGroup::Cause::Save;
 };
 
-std::mutex unfinishedMutex;
 // How many groups wait: a store read asks at every call, nearly always
 // of none.
 std::atomic<int> unfinishedCount{0};
@@ -478,6 +523,9 @@ void keepUnfinished(Journal journal, std::vector<QByteArray> files, std::vector<
 {
     {
         const std::lock_guard<std::mutex> lock(unfinishedMutex);
+        // Handed over under the one lock: a sweep finds the journal of a
+        // save under way in one list or the other.
+        forgetBeingWritten(journal);
         unfinished().push_back(
             {std::move(journal), std::move(files), std::move(rest), error, cause});
         unfinishedCount = int(unfinished().size());
@@ -490,6 +538,19 @@ bool tiedToUnfinished(const std::vector<QByteArray> &files)
     const std::lock_guard<std::mutex> lock(unfinishedMutex);
     const std::vector<bool> tied = groupsTiedTo(files);
     return std::find(tied.begin(), tied.end(), true) != tied.end();
+}
+
+bool isOwnJournal(const struct stat &found)
+{
+    const auto holds = [&](int holder) {
+        struct stat held{};
+        return holder >= 0 && ::fstat(holder, &held) == 0 && held.st_dev == found.st_dev && held.st_ino == found.st_ino;
+    };
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    const std::vector<int> &writing = journalsBeingWritten();
+    const std::vector<Unfinished> &groups = unfinished();
+    return std::any_of(writing.begin(), writing.end(), holds)
+           || std::any_of(groups.begin(), groups.end(), [&](const Unfinished &group) { return holds(group.journal.holder); });
 }
 
 } // namespace atomicFileWriterInternals
@@ -543,15 +604,13 @@ bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error
     if (replaced)
         *replaced = int(done);
     if (done == prepared.size()) {
-        if (journal.holder >= 0)
-            closeJournal(journal);
+        endJournal(journal);
         return true;
     }
     if (done == 0) {
         for (Prepared &file : prepared)
             discard(file);
-        if (journal.holder >= 0)
-            closeJournal(journal);
+        endJournal(journal);
         return false;
     }
     // Some files are new already: the rest stay with the journal, to be

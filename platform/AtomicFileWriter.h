@@ -75,8 +75,10 @@ public:
     // process's next save or read (finishPending) of any of its files,
     // else the next start. The temporaries a live writer's journal names are left
     // to it; a journal whose lock the system refuses (NFS without its lock
-    // manager) tells no live writer, and is finished as a cut one. Run
-    // before the dead temporaries of the folder are cleared,
+    // manager) tells no live writer, and is finished as a cut one, unless
+    // it is this process's own (a group save under way, a group it keeps
+    // unfinished), which it knows by the file's identity and leaves to
+    // itself. Run before the dead temporaries of the folder are cleared,
     // which would take the group's: waiting (when given) gets the
     // temporaries that stay with a journal. How many groups were finished.
     static int finishCutGroups(const QString &folder, const QStringList &files, QStringList *waiting = nullptr);

@@ -180,16 +180,23 @@ Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringLis
     }
     const QByteArray folder = folderOf(path);
     // Where the system refuses every lock (NFS without its lock manager, or
-    // on a descriptor open for reading only) nothing tells a live writer
-    // from a dead one. Left, the group would stay half new for good, and
-    // once locks work again its older content would land over every save
-    // made since: it is finished, as a journal outlives its writer's
-    // renames only where a cut or a failed rename left it.
-    const int lockError = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-    if (lockError == EWOULDBLOCK || !isNameOf(fd, path)) {
-        // Its writer is still saving, or another start is finishing it (or
-        // holds it for a rename that failed): the temporaries it names are
-        // its, whether or not their own locks are taken yet.
+    // on a descriptor open for reading only) nothing tells another
+    // process's live writer from a dead one. Left, the group would stay
+    // half new for good, and once locks work again its older content would
+    // land over every save made since: it is finished, as a journal
+    // outlives its writer's renames only where a cut or a failed rename
+    // left it. A journal of this process's own (a save under way on another
+    // thread, a group kept for a rename that failed) is known by what file
+    // it is, whatever the lock says: finished here too, its renames would
+    // be made twice, and the copy that comes second, its temporaries gone,
+    // would fail for good.
+    const bool own = isOwnJournal(st);
+    const int lockError = (own || ::flock(fd, LOCK_EX | LOCK_NB) == 0) ? 0 : errno;
+    if (own || lockError == EWOULDBLOCK || !isNameOf(fd, path)) {
+        // Its writer (this process or another) is still saving or holds it
+        // for a rename that failed, or another start is finishing it: the
+        // temporaries it names are its, whether or not their own locks are
+        // taken yet.
         for (const QByteArray &named : GroupJournal::read(readJournal(fd, st.st_size), files).named)
             *waiting << QFile::decodeName(folder + '/' + named);
         ::close(fd);

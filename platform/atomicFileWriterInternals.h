@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/stat.h>
 #include <vector>
 
 // What AtomicFileWriter's saves and CutGroupFinisher's finishing of the
@@ -56,5 +57,12 @@ void keepUnfinished(Journal journal, std::vector<QByteArray> files, std::vector<
 
 // True when a group this process keeps is tied to files.
 bool tiedToUnfinished(const std::vector<QByteArray> &files);
+
+// True when the journal found (as fstat tells of a descriptor open on it)
+// is one of this process's own: of a group save under way on any thread,
+// or of a group it keeps unfinished. Told by the file's identity, as a
+// path may be spelt apart and, where the system refuses locks, a lock
+// tells nothing.
+bool isOwnJournal(const struct stat &found);
 
 } // namespace atomicFileWriterInternals
