@@ -351,7 +351,12 @@ std::atomic<int> unfinishedCount{0};
 // Guards the listener alone, and is held while it is called, so that
 // setOwedListener({}) returns only once no call of the old one is under
 // way on another thread. Recursive: a listener may keep or finish a group
-// on its own thread, which tells the listener again.
+// on its own thread, which tells the listener again. The thread that calls
+// it may hold a lock of the store's (the store's own, or its cache's, whose
+// first read of a folder finishes the groups a cut left there): a listener
+// that took one could wait for a thread that holds it and waits, in turn,
+// for this lock to call the listener. So a listener takes no lock of the
+// store's, and posts whatever needs the store elsewhere.
 std::recursive_mutex listenerMutex;
 std::function<void()> &owedListener()
 {
@@ -360,7 +365,8 @@ std::function<void()> &owedListener()
 }
 
 // Called after unfinishedMutex is let go: a listener may ask owedGroups(),
-// or finish a group.
+// or keep or finish a group, though it takes no lock of the store's (see
+// listenerMutex).
 void tellOwedChanged()
 {
     const std::lock_guard<std::recursive_mutex> lock(listenerMutex);

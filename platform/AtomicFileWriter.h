@@ -137,12 +137,15 @@ public:
     };
     static std::vector<OwedGroup> owedGroups();
     // Called whenever a group comes to wait, is finished, has a rename made
-    // or fails for another reason, on the thread that did it. The groups'
-    // lock is let go by then (the listener may ask owedGroups(), or keep
-    // or finish a group on its own thread); the lock that guards the
-    // listener itself is held, so that once it is removed no call of it
-    // is under way on any thread. It should only post work elsewhere, and
-    // never set the listener. Empty to remove.
+    // or fails for another reason, on the thread that did it, which may
+    // hold a lock of the store's. The groups' lock is let go by then: the
+    // listener may ask owedGroups(), or keep or finish a group itself
+    // (which calls it again, on the same thread). The lock that guards the
+    // listener is held, so that once it is removed no call of it is under
+    // way on any thread: the listener takes no lock of the store's, as a
+    // thread that holds one may be waiting to call it, and posts whatever
+    // needs the store elsewhere. It never sets the listener, which would
+    // replace it while it runs. Empty to remove.
     static void setOwedListener(std::function<void()> listener);
 
     // True when name is the name of a temporary that write() makes for a
