@@ -1,9 +1,10 @@
 #include "platform/AtomicFileWriter.h"
 
+#include "platform/CutGroupFinisher.h"
 #include "platform/GroupJournal.h"
+#include "platform/atomicFileWriterInternals.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -20,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace atomicFileWriterInternals;
+
 namespace {
 
 std::atomic<qint64> failAfterBytes{-1};
@@ -34,15 +37,6 @@ bool fail(QString *error, const QString &what, int code)
     if (error)
         *error = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code));
     return false;
-}
-
-// True when name is, right now, the file open as fd.
-bool isNameOf(int fd, const QByteArray &name)
-{
-    struct stat opened{};
-    struct stat named{};
-    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev
-           && opened.st_ino == named.st_ino;
 }
 
 // Locks the temporary just created as fd. Until the lock is taken a cleaner
@@ -96,36 +90,6 @@ QByteArray temporaryPathPrefix(const QByteArray &target)
 int createTemporary(const QByteArray &target, QByteArray *temporary)
 {
     return createNamed(temporaryPathPrefix(target), temporary);
-}
-
-// After the rename the file's new name lives in the folder: until the folder
-// is on disk too, a power cut may bring the old file back. The save has
-// succeeded all the same (every reader finds the new content), so a sync
-// that fails is logged, not reported as a failed save.
-QByteArray folderOf(const QByteArray &target)
-{
-    const int slash = target.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
-}
-
-QByteArray baseOf(const QByteArray &path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
-void syncFolder(const QByteArray &target)
-{
-    const QByteArray folder = folderOf(target);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder the program may write but not read cannot be synced.
-    if (fd < 0)
-        return;
-    const int injected = folderSyncError.load();
-    const int code = injected != 0 ? injected : ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    if (code != 0 && code != EINVAL)
-        qWarning().noquote() << QStringLiteral("Saved %1, but its folder could not be synced: %2")
-                                    .arg(QFile::decodeName(target), QString::fromLocal8Bit(std::strerror(code)));
 }
 
 bool writeAll(int fd, const char *data, qint64 size, QString *error)
@@ -211,16 +175,6 @@ AtomicFileWriter::Leftover AtomicFileWriter::removeIfAbandoned(const QString &te
 
 namespace {
 
-// A file of a save whose temporary is written, synced and closed, its lock
-// still held through holder, waiting for its rename.
-struct Prepared
-{
-    QByteArray named; // as the caller names it
-    QByteArray target;
-    QByteArray temporary;
-    int holder = -1;
-};
-
 // Drops a prepared temporary that will not be renamed.
 void discard(Prepared &prepared)
 {
@@ -285,17 +239,36 @@ bool renameIntoPlace(Prepared &prepared, QString *error)
     return true;
 }
 
-// A group's renames, recorded before the first is made (GroupJournal): a
-// crash between two leaves the journal behind, and whoever finds it with
-// its writer gone makes the renames still to make (finishCutGroups), so
-// that the group ends whole.
-constexpr qint64 kMostJournalBytes = 64 * 1024;
+// Guards what this process knows of its own journals: those of its group
+// saves under way, and the groups it keeps unfinished (unfinished()).
+std::mutex unfinishedMutex;
 
-struct Journal
+// Under unfinishedMutex. The descriptors that hold the journals of the
+// group saves under way on any thread, from the journal's creation until
+// it is removed or its group kept (keepUnfinished): where the system
+// refuses locks, only this tells a sweep of the folder on another thread
+// that the journal is no dead writer's.
+std::vector<int> &journalsBeingWritten()
 {
-    QByteArray path;
-    int holder = -1;
-};
+    static std::vector<int> holders;
+    return holders;
+}
+
+// Under unfinishedMutex.
+void forgetBeingWritten(const Journal &journal)
+{
+    std::vector<int> &holders = journalsBeingWritten();
+    holders.erase(std::remove(holders.begin(), holders.end(), journal.holder), holders.end());
+}
+
+void setBeingWritten(const Journal &journal, bool writing)
+{
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    if (writing)
+        journalsBeingWritten().push_back(journal.holder);
+    else
+        forgetBeingWritten(journal);
+}
 
 // The journal lies beside the first file as the caller names it, beside a
 // link rather than at its end: in the folder where the start looks for
@@ -313,6 +286,8 @@ bool openJournal(const std::vector<Prepared> &files, Journal *journal, QString *
         return fail(error, QStringLiteral("create journal"), errno);
     journal->holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     bool ok = journal->holder >= 0 || fail(error, QStringLiteral("hold lock"), errno);
+    if (ok)
+        setBeingWritten(*journal, true);
     ok = ok && writeAll(fd, text.constData(), text.size(), error);
     ok = ok && (::fsync(fd) == 0 || errno == EINVAL || fail(error, QStringLiteral("sync journal"), errno));
     if (::close(fd) != 0 && ok)
@@ -323,8 +298,10 @@ bool openJournal(const std::vector<Prepared> &files, Journal *journal, QString *
         return true;
     }
     ::unlink(journal->path.constData());
-    if (journal->holder >= 0)
+    if (journal->holder >= 0) {
+        setBeingWritten(*journal, false);
         ::close(journal->holder);
+    }
     journal->holder = -1;
     return false;
 }
@@ -335,6 +312,17 @@ void closeJournal(Journal &journal)
     syncFolder(journal.path);
     ::close(journal.holder);
     journal.holder = -1;
+}
+
+// Removes the journal of a save under way that ends here, whole or with
+// nothing renamed. No longer counted as being written before its
+// descriptor is closed: the number may go to another file at once.
+void endJournal(Journal &journal)
+{
+    if (journal.holder < 0)
+        return;
+    setBeingWritten(journal, false);
+    closeJournal(journal);
 }
 
 // A group whose rename failed after its first, in this process's save or
@@ -356,7 +344,6 @@ struct Unfinished
     AtomicFileWriter::OwedGroup::Cause cause = AtomicFileWriter::OwedGroup::Cause::Save;
 };
 
-std::mutex unfinishedMutex;
 // How many groups wait: a store read asks at every call, nearly always
 // of none.
 std::atomic<int> unfinishedCount{0};
@@ -364,7 +351,12 @@ std::atomic<int> unfinishedCount{0};
 // Guards the listener alone, and is held while it is called, so that
 // setOwedListener({}) returns only once no call of the old one is under
 // way on another thread. Recursive: a listener may keep or finish a group
-// on its own thread, which tells the listener again.
+// on its own thread, which tells the listener again. The thread that calls
+// it may hold a lock of the store's (the store's own, or its cache's, whose
+// first read of a folder finishes the groups a cut left there): a listener
+// that took one could wait for a thread that holds it and waits, in turn,
+// for this lock to call the listener. So a listener takes no lock of the
+// store's, and posts whatever needs the store elsewhere.
 std::recursive_mutex listenerMutex;
 std::function<void()> &owedListener()
 {
@@ -373,7 +365,8 @@ std::function<void()> &owedListener()
 }
 
 // Called after unfinishedMutex is let go: a listener may ask owedGroups(),
-// or finish a group.
+// or keep or finish a group, though it takes no lock of the store's (see
+// listenerMutex).
 void tellOwedChanged()
 {
     const std::lock_guard<std::recursive_mutex> lock(listenerMutex);
@@ -391,17 +384,6 @@ std::vector<Unfinished> &unfinished()
 {
     static std::vector<Unfinished> groups;
     return groups;
-}
-
-// One file, by its path or, spelt apart, by what it is on disk.
-bool sameFile(const QByteArray &a, const QByteArray &b)
-{
-    if (a == b)
-        return true;
-    struct stat one{};
-    struct stat other{};
-    return ::stat(a.constData(), &one) == 0 && ::stat(b.constData(), &other) == 0 && one.st_dev == other.st_dev
-           && one.st_ino == other.st_ino;
 }
 
 bool sharesAFile(const std::vector<QByteArray> &a, const std::vector<QByteArray> &b)
@@ -493,11 +475,63 @@ bool finishUnfinished(const std::vector<QByteArray> &files, QString *error, QStr
     return ok;
 }
 
+
+} // namespace
+
+namespace atomicFileWriterInternals {
+
+bool isNameOf(int fd, const QByteArray &name)
+{
+    struct stat opened{};
+    struct stat named{};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
+QByteArray folderOf(const QByteArray &target)
+{
+    const int slash = target.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
+QByteArray baseOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+void syncFolder(const QByteArray &target)
+{
+    const QByteArray folder = folderOf(target);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder the program may write but not read cannot be synced.
+    if (fd < 0)
+        return;
+    const int injected = folderSyncError.load();
+    const int code = injected != 0 ? injected : ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (code != 0 && code != EINVAL)
+        qWarning().noquote() << QStringLiteral("Saved %1, but its folder could not be synced: %2")
+                                    .arg(QFile::decodeName(target), QString::fromLocal8Bit(std::strerror(code)));
+}
+
+bool sameFile(const QByteArray &a, const QByteArray &b)
+{
+    if (a == b)
+        return true;
+    struct stat one{};
+    struct stat other{};
+    return ::stat(a.constData(), &one) == 0 && ::stat(b.constData(), &other) == 0 && one.st_dev == other.st_dev
+           && one.st_ino == other.st_ino;
+}
+
 void keepUnfinished(Journal journal, std::vector<QByteArray> files, std::vector<Prepared> rest,
                     AtomicFileWriter::OwedGroup::Cause cause, const QString &error)
 {
     {
         const std::lock_guard<std::mutex> lock(unfinishedMutex);
+        // Handed over under the one lock: a sweep finds the journal of a
+        // save under way in one list or the other.
+        forgetBeingWritten(journal);
         unfinished().push_back(
             {std::move(journal), std::move(files), std::move(rest), error, cause});
         unfinishedCount = int(unfinished().size());
@@ -505,7 +539,6 @@ void keepUnfinished(Journal journal, std::vector<QByteArray> files, std::vector<
     tellOwedChanged();
 }
 
-// True when a group this process keeps is tied to files.
 bool tiedToUnfinished(const std::vector<QByteArray> &files)
 {
     const std::lock_guard<std::mutex> lock(unfinishedMutex);
@@ -513,295 +546,24 @@ bool tiedToUnfinished(const std::vector<QByteArray> &files)
     return std::find(tied.begin(), tied.end(), true) != tied.end();
 }
 
-// What became of a journal found with finishCutGroups.
-enum class Outcome {
-    Finished, // every rename made, the journal removed
-    Removed,  // cut before its first rename: removed, its temporaries are leftovers
-    Live,     // its writer still holds it, or nothing tells
-    Kept,     // a rename failed, or waits behind one that did: held, with its temporaries
-    Refused,  // hostile, or the files are no longer where it says: left alone
-    Unread,   // it cannot be opened: nothing tells which temporaries are its
-};
-
-void logRefused(const QByteArray &path, const QString &why)
+bool isOwnJournal(const struct stat &found)
 {
-    qWarning().noquote() << QStringLiteral("Left the journal of a group save alone, %1: %2")
-                                .arg(why, QFile::decodeName(path));
+    const auto holds = [&](int holder) {
+        struct stat held{};
+        return holder >= 0 && ::fstat(holder, &held) == 0 && held.st_dev == found.st_dev && held.st_ino == found.st_ino;
+    };
+    const std::lock_guard<std::mutex> lock(unfinishedMutex);
+    const std::vector<int> &writing = journalsBeingWritten();
+    const std::vector<Unfinished> &groups = unfinished();
+    return std::any_of(writing.begin(), writing.end(), holds)
+           || std::any_of(groups.begin(), groups.end(), [&](const Unfinished &group) { return holds(group.journal.holder); });
 }
 
-// A rename a journal still needs: paths.
-struct Step
-{
-    QByteArray temporary;
-    QByteArray target;
-};
-
-bool exists(const QByteArray &path)
-{
-    struct stat st{};
-    return ::lstat(path.constData(), &st) == 0;
-}
-
-// The renames of the entries still to make, resolved against folder, each
-// file as write() resolves it; empty why when they can be made.
-// ends: every file the group replaces, renamed already or not.
-std::vector<Step> stepsOf(const GroupJournal::Reading &reading, const QByteArray &folder, QString *why,
-                          std::vector<QByteArray> *ends)
-{
-    std::vector<Step> steps;
-    for (const GroupJournal::Entry &entry : reading.entries) {
-        const QString file = QFile::decodeName(entry.file);
-        // A file that is a link is replaced at the link's end, beside which
-        // write() put its temporary; the link stays.
-        const QByteArray end = QFile::encodeName(AtomicFileWriter::replacedPath(QFile::decodeName(folder + '/' + entry.file)));
-        ends->push_back(end);
-        struct stat st{};
-        if (::lstat(end.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            *why = QFile::decodeName(end) + QStringLiteral(" is not a regular file");
-            return {};
-        }
-        const QByteArray owner = QFile::encodeName(AtomicFileWriter::fileOfTemporary(QFile::decodeName(entry.temporary)));
-        if (owner != baseOf(end) && owner != entry.file) {
-            *why = QFile::decodeName(entry.temporary) + QStringLiteral(" is no temporary of ") + file;
-            return {};
-        }
-        // A temporary here that is not where the file's end is: the file
-        // was written before a link of the user's took its place. Renamed,
-        // it would put a regular file where the link is.
-        if ((owner != baseOf(end) || !sameFile(folderOf(end), folder)) && exists(folder + '/' + entry.temporary)) {
-            *why = QStringLiteral("a link stands where ") + file + QStringLiteral(" was");
-            return {};
-        }
-        if (owner != baseOf(end))
-            continue;
-        const QByteArray temporary = folderOf(end) + '/' + entry.temporary;
-        if (::lstat(temporary.constData(), &st) != 0) {
-            // Renamed already.
-            if (errno == ENOENT)
-                continue;
-            *why = QFile::decodeName(temporary) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-            return {};
-        }
-        if (!S_ISREG(st.st_mode)) {
-            *why = QFile::decodeName(temporary) + QStringLiteral(" is not a regular file");
-            return {};
-        }
-        steps.push_back({temporary, end});
-    }
-    return steps;
-}
-
-// Opens a journal to read and lock it. One written under a umask that takes
-// the write bits (0277 makes it 0400) opens for reading only; for writing
-// where it may, as an NFS client locks only such a descriptor.
-int openToFinish(const QByteArray &path)
-{
-    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    const int fd = ::open(path.constData(), O_RDWR | flags);
-    if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS))
-        return fd;
-    return ::open(path.constData(), O_RDONLY | flags);
-}
-
-// Takes the lock of a temporary this process now holds for a group it
-// keeps, as its writer held it: the descriptor that holds it, or -1 where
-// it cannot be taken (a file system without locks).
-int holdTemporary(const QByteArray &path)
-{
-    const int fd = openToFinish(path);
-    if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !isNameOf(fd, path))) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// The whole text of the journal open as fd, of size bytes.
-QByteArray readJournal(int fd, qint64 size)
-{
-    QByteArray text(int(size), '\0');
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, text.data() + done, size_t(size - done), done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += got;
-    }
-    text.truncate(int(done));
-    return text;
-}
-
-// Holds the group of a journal found as this process's own unfinished
-// group, its journal's lock (taken through journal) and those of the
-// temporaries still to rename kept while the process lives: another
-// process's sweep leaves them alone, and whatever reads or saves one of
-// its files next makes the rest first.
-void holdAsUnfinished(Journal journal, std::vector<QByteArray> files, const std::vector<Step> &steps,
-                      QStringList *waiting, const QString &error = QString())
-{
-    std::vector<Prepared> rest;
-    for (const Step &step : steps) {
-        *waiting << QFile::decodeName(step.temporary);
-        Prepared prepared{step.target, step.target, step.temporary, holdTemporary(step.temporary)};
-        rest.push_back(prepared);
-    }
-    keepUnfinished(std::move(journal), std::move(files), std::move(rest), AtomicFileWriter::OwedGroup::Cause::Start,
-                   error);
-}
-
-// Finishes the group of the journal at path when its writer is gone.
-// waiting: gets the temporaries that stay with a journal that stays.
-Outcome finishGroup(const QByteArray &path, const QStringList &files, QStringList *waiting)
-{
-    const int fd = openToFinish(path);
-    if (fd < 0) {
-        qWarning().noquote() << QStringLiteral("The journal of a group save could not be opened (%1): %2")
-                                    .arg(QString::fromLocal8Bit(std::strerror(errno)), QFile::decodeName(path));
-        return Outcome::Unread;
-    }
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMostJournalBytes) {
-        ::close(fd);
-        logRefused(path, QStringLiteral("not a journal of this program's"));
-        return Outcome::Refused;
-    }
-    const QByteArray folder = folderOf(path);
-    // Where the system refuses every lock (NFS without its lock manager, or
-    // on a descriptor open for reading only) nothing tells a live writer
-    // from a dead one. Left, the group would stay half new for good, and
-    // once locks work again its older content would land over every save
-    // made since: it is finished, as a journal outlives its writer's
-    // renames only where a cut or a failed rename left it.
-    const int lockError = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-    if (lockError == EWOULDBLOCK || !isNameOf(fd, path)) {
-        // Its writer is still saving, or another start is finishing it (or
-        // holds it for a rename that failed): the temporaries it names are
-        // its, whether or not their own locks are taken yet.
-        for (const QByteArray &named : GroupJournal::read(readJournal(fd, st.st_size), files).named)
-            *waiting << QFile::decodeName(folder + '/' + named);
-        ::close(fd);
-        qDebug().noquote() << "Left the journal of a group save to its writer:" << QFile::decodeName(path);
-        return Outcome::Live;
-    }
-    if (lockError != 0)
-        qWarning().noquote() << QStringLiteral("The journal of a group save cannot be locked (%1), so nothing tells "
-                                               "whether its writer lives; finished as a cut one: %2")
-                                    .arg(QString::fromLocal8Bit(std::strerror(lockError)), QFile::decodeName(path));
-    const GroupJournal::Reading reading = GroupJournal::read(readJournal(fd, st.st_size), files);
-    QString why = reading.why;
-    std::vector<QByteArray> ends;
-    const std::vector<Step> steps = stepsOf(reading, folder, &why, &ends);
-    Outcome outcome = Outcome::Finished;
-    if (reading.state == GroupJournal::State::CutShort) {
-        outcome = Outcome::Removed;
-        qDebug().noquote() << "Removed the journal of a group save cut before its first rename:"
-                           << QFile::decodeName(path);
-    } else if (!why.isEmpty()) {
-        outcome = Outcome::Refused;
-        logRefused(path, why);
-        for (const QByteArray &named : reading.named)
-            *waiting << QFile::decodeName(folder + '/' + named);
-    }
-    // Behind an older group that waits for a rename over one of its files:
-    // made now, these renames would be undone when that group is finished.
-    if (outcome == Outcome::Finished && !steps.empty() && tiedToUnfinished(ends)) {
-        qWarning().noquote() << QStringLiteral("A group save cut short waits behind an older one that could not be "
-                                               "finished; kept until that one is: %1")
-                                    .arg(QFile::decodeName(path));
-        holdAsUnfinished({path, fd}, ends, steps, waiting);
-        return Outcome::Kept;
-    }
-    for (size_t n = 0; outcome == Outcome::Finished && n < steps.size(); ++n) {
-        if (::rename(steps[n].temporary.constData(), steps[n].target.constData()) != 0) {
-            const QString error = QStringLiteral("rename %1: %2").arg(QFile::decodeName(baseOf(steps[n].target)),
-                                                                      QString::fromLocal8Bit(std::strerror(errno)));
-            qWarning().noquote() << QStringLiteral("A group save cut short could not be finished (%1); kept until a "
-                                                   "read or save of its files, or the next start, finishes it: %2")
-                                        .arg(error, QFile::decodeName(path));
-            holdAsUnfinished({path, fd}, ends, std::vector<Step>(steps.begin() + long(n), steps.end()), waiting, error);
-            return Outcome::Kept;
-        }
-        syncFolder(steps[n].target);
-        qDebug().noquote() << "Finished the save cut short of" << QFile::decodeName(steps[n].target);
-    }
-    if (outcome == Outcome::Finished || outcome == Outcome::Removed) {
-        ::unlink(path.constData());
-        syncFolder(path);
-    }
-    if (outcome == Outcome::Finished && steps.empty())
-        qDebug().noquote() << "Removed the journal of a group save whose renames were all made:"
-                           << QFile::decodeName(path);
-    else if (outcome == Outcome::Finished)
-        qDebug().noquote() << "Finished the group save of the journal" << QFile::decodeName(path);
-    ::close(fd);
-    return outcome;
-}
-
-struct Found
-{
-    QByteArray path;
-    struct timespec modified;
-};
-
-// The journals in folder, oldest first: two groups may name the same file,
-// and the later one's content must be the one that stays.
-std::vector<Found> journalsIn(const QString &folder)
-{
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList({QStringLiteral(".*.tmp-") + QLatin1String(GroupJournal::kind) + QLatin1Char('*')},
-                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    const int kindLength = int(std::strlen(GroupJournal::kind));
-    std::vector<Found> journals;
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        // ".<file>.tmp-group-XXXXXX": the file's temporary prefix, the kind,
-        // the random end.
-        const int kindAt = name.lastIndexOf(QLatin1String(".tmp-") + QLatin1String(GroupJournal::kind));
-        const QString file = kindAt > 1 ? name.mid(1, kindAt - 1) : QString();
-        const QString prefix = AtomicFileWriter::temporaryPrefix(file);
-        const int randomLength = name.size() - prefix.size() - kindLength;
-        if (file.isEmpty() || randomLength != AtomicFileWriter::temporarySuffixLength
-            || !AtomicFileWriter::isTemporaryName(file, prefix + name.right(randomLength)))
-            continue;
-        const QByteArray path = QFile::encodeName(entry.filePath());
-        struct stat st{};
-        if (::lstat(path.constData(), &st) == 0)
-            journals.push_back({path, st.st_mtim});
-    }
-    std::sort(journals.begin(), journals.end(), [](const Found &a, const Found &b) {
-        if (a.modified.tv_sec != b.modified.tv_sec)
-            return a.modified.tv_sec < b.modified.tv_sec;
-        if (a.modified.tv_nsec != b.modified.tv_nsec)
-            return a.modified.tv_nsec < b.modified.tv_nsec;
-        return a.path < b.path;
-    });
-    return journals;
-}
-
-} // namespace
+} // namespace atomicFileWriterInternals
 
 int AtomicFileWriter::finishCutGroups(const QString &folder, const QStringList &files, QStringList *waiting)
 {
-    QStringList kept;
-    int finished = 0;
-    bool unread = false;
-    for (const Found &journal : journalsIn(folder)) {
-        const Outcome outcome = finishGroup(journal.path, files, &kept);
-        finished += outcome == Outcome::Finished ? 1 : 0;
-        unread = unread || outcome == Outcome::Unread;
-    }
-    // A journal that cannot be read may name any temporary here: all stay.
-    if (unread) {
-        for (const QFileInfo &entry : QDir(folder).entryInfoList({QStringLiteral(".*.tmp-*")}, QDir::Files | QDir::Hidden)) {
-            if (!fileOfTemporary(entry.fileName()).isEmpty())
-                kept << entry.filePath();
-        }
-    }
-    if (waiting)
-        *waiting << kept;
-    return finished;
+    return CutGroupFinisher::finishIn(folder, files, waiting);
 }
 
 bool AtomicFileWriter::write(const QString &path, const QByteArray &bytes, QString *error)
@@ -848,15 +610,13 @@ bool AtomicFileWriter::writeGroup(const std::vector<File> &files, QString *error
     if (replaced)
         *replaced = int(done);
     if (done == prepared.size()) {
-        if (journal.holder >= 0)
-            closeJournal(journal);
+        endJournal(journal);
         return true;
     }
     if (done == 0) {
         for (Prepared &file : prepared)
             discard(file);
-        if (journal.holder >= 0)
-            closeJournal(journal);
+        endJournal(journal);
         return false;
     }
     // Some files are new already: the rest stay with the journal, to be

@@ -75,8 +75,10 @@ public:
     // process's next save or read (finishPending) of any of its files,
     // else the next start. The temporaries a live writer's journal names are left
     // to it; a journal whose lock the system refuses (NFS without its lock
-    // manager) tells no live writer, and is finished as a cut one. Run
-    // before the dead temporaries of the folder are cleared,
+    // manager) tells no live writer, and is finished as a cut one, unless
+    // it is this process's own (a group save under way, a group it keeps
+    // unfinished), which it knows by the file's identity and leaves to
+    // itself. Run before the dead temporaries of the folder are cleared,
     // which would take the group's: waiting (when given) gets the
     // temporaries that stay with a journal. How many groups were finished.
     static int finishCutGroups(const QString &folder, const QStringList &files, QStringList *waiting = nullptr);
@@ -135,12 +137,15 @@ public:
     };
     static std::vector<OwedGroup> owedGroups();
     // Called whenever a group comes to wait, is finished, has a rename made
-    // or fails for another reason, on the thread that did it. The groups'
-    // lock is let go by then (the listener may ask owedGroups(), or keep
-    // or finish a group on its own thread); the lock that guards the
-    // listener itself is held, so that once it is removed no call of it
-    // is under way on any thread. It should only post work elsewhere, and
-    // never set the listener. Empty to remove.
+    // or fails for another reason, on the thread that did it, which may
+    // hold a lock of the store's. The groups' lock is let go by then: the
+    // listener may ask owedGroups(), or keep or finish a group itself
+    // (which calls it again, on the same thread). The lock that guards the
+    // listener is held, so that once it is removed no call of it is under
+    // way on any thread: the listener takes no lock of the store's, as a
+    // thread that holds one may be waiting to call it, and posts whatever
+    // needs the store elsewhere. It never sets the listener, which would
+    // replace it while it runs. Empty to remove.
     static void setOwedListener(std::function<void()> listener);
 
     // True when name is the name of a temporary that write() makes for a

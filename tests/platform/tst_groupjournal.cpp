@@ -14,6 +14,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "fileSizeLimit.h"
 #include "groupJournalFolders.h"
+#include "ownerPermissions.h"
 #include "testFile.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
 #include "widgets/CbLastingNotice.h"
@@ -836,8 +837,10 @@ void TestGroupJournal::olderContentNeverLandsOverNewer_data()
     // f2), "two journals" (the start failed at it, finishing the older of
     // two cut saves, d1 and f1, then d2 and f2). The cause is gone then.
     QTest::addColumn<QString>("cut");
-    // Another instance of the program clears its leftovers meanwhile.
-    QTest::addColumn<bool>("sweep");
+    // Who clears leftovers meanwhile: "" no one, "another instance" of the
+    // program, or this process again where flock fails as FLOCK_FAIL says
+    // (flockFail.c; "readonly-badf" with journals that allow reading only).
+    QTest::addColumn<QString>("sweep");
     // What the user changes next: "" nothing, "reading the other layer"
     // (the Default layer changed from what the FN1 layer holds, as the
     // FN1 key's rule does), "of one layer alone" (the Default layer
@@ -846,9 +849,14 @@ void TestGroupJournal::olderContentNeverLandsOverNewer_data()
     for (const QString &cut : {QStringLiteral("save"), QStringLiteral("start"), QStringLiteral("two journals")}) {
         for (const QString &edit : {QString(), QStringLiteral("reading the other layer"), QStringLiteral("of one layer alone")}) {
             QTest::addRow("kept by %s, %s", qPrintable(cut), edit.isEmpty() ? "no edit" : qPrintable("an edit " + edit))
-                << cut << false << edit;
+                << cut << QString() << edit;
         }
-        QTest::addRow("kept by %s, another instance sweeping", qPrintable(cut)) << cut << true << QString();
+        QTest::addRow("kept by %s, another instance sweeping", qPrintable(cut)) << cut << "another instance" << QString();
+        // The journals are this process's own, whatever flock says.
+        for (const char *flockFails : {"nolock-all", "readonly-badf"}) {
+            QTest::addRow("kept by %s, this process sweeping again, flock failing (%s)", qPrintable(cut), flockFails)
+                << cut << flockFails << "reading the other layer";
+        }
     }
 }
 
@@ -859,7 +867,7 @@ void TestGroupJournal::olderContentNeverLandsOverNewer_data()
 void TestGroupJournal::olderContentNeverLandsOverNewer()
 {
     QFETCH(QString, cut);
-    QFETCH(bool, sweep);
+    QFETCH(QString, sweep);
     QFETCH(QString, edit);
     QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
     QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
@@ -925,9 +933,27 @@ void TestGroupJournal::olderContentNeverLandsOverNewer()
         ::close(fd);
         QVERIFY2(!free, qPrintable(name + " is not locked"));
     }
-    if (sweep) {
+    if (!sweep.isEmpty()) {
+        if (sweep == "readonly-badf") {
+            for (const QString &name : leftovers().filter(".tmp-group-"))
+                QVERIFY(QFile::setPermissions(dev + "/" + name, QFileDevice::ReadOwner));
+        }
         const QMap<QString, QString> before = stateOf(dev);
-        QCOMPARE(child({"--sweep", data.path()}, {}, data.path()), QString());
+        if (sweep == "another instance") {
+            QCOMPARE(child({"--sweep", data.path()}, {}, data.path()), QString());
+        } else {
+            // The journals open for reading only, as to a user.
+            const OwnerPermissions owner;
+            qputenv("FLOCK_FAIL", sweep.toLatin1());
+            const auto restore = qScopeGuard([] { qunsetenv("FLOCK_FAIL"); });
+            QStringList waiting;
+            QCOMPARE(AtomicFileWriter::finishCutGroups(dev, {kConfig, kDefault, kFn1}, &waiting), 0);
+            // Nor are the temporaries they name taken for leftovers.
+            for (const QString &name : leftovers()) {
+                if (!name.contains(".tmp-group-"))
+                    QVERIFY2(waiting.contains(dev + "/" + name), qPrintable(name + " is not waiting"));
+            }
+        }
         QCOMPARE(stateOf(dev), before);
     }
     QString expected[2] = {"v=d2", "v=f2"};
