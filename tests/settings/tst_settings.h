@@ -49,6 +49,8 @@ private slots:
     void autoStartFollowsTheEntry();
     void autoStartEntryFollowsHomeRules_data();
     void autoStartEntryFollowsHomeRules();
+    void autoStartNotSavedIsTold_data();
+    void autoStartNotSavedIsTold();
     void unchangedChoiceWritesNothing();
     void trayBoxes_data();
     void trayBoxes();

@@ -125,7 +125,11 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     // The box shows what the entry does; the setting follows it where the
     // two came apart while the program ran (written only then).
     m_autoStart->setChecked(DAutoStartSetting::isOn());
-    writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), m_autoStart->isChecked());
+    QString reason;
+    // Not the user's change, so no toast; but lost at the next start all
+    // the same.
+    if (!writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), m_autoStart->isChecked(), &reason))
+        tellNotSaved(reason);
     m_stack->setCurrentWidget(m_pageSettings);
     m_general->setChecked(true);
 
@@ -391,12 +395,14 @@ bool DSettingsDia::writeSetting(const QString &group, const QString &key, const 
     // first error it met for the rest of its life, so a long-lived one
     // would report every later write as failed. Writes that could not land
     // stay pending in Qt's shared copy of the file and go out with the next
-    // write that does.
+    // write that does. So a value the settings hold already may be one
+    // that never reached the file: it is saved all the same, which writes
+    // nothing where nothing waits.
     QSettings settings(m_strConfigPath, iniSettingsFormat::format());
     settings.beginGroup(group);
-    const bool changed = iniSettingsFormat::setIfChanged(settings, key, value);
+    iniSettingsFormat::setIfChanged(settings, key, value);
     settings.endGroup();
-    if (!changed || iniSettingsFormat::save(settings, reason))
+    if (iniSettingsFormat::save(settings, reason))
         return true;
     qWarning().noquote() << "Settings not saved:" << group + QLatin1Char('/') + key << "in" << m_strConfigPath;
     return false;
@@ -555,6 +561,9 @@ void DSettingsDia::showChoiceSaved(bool saved, const QString &reason)
 
 void DSettingsDia::makeRoomForNotice()
 {
+    // Not laid out before it is shown: the room is made then.
+    if (!isVisible())
+        return;
     // The notice stays until closed, so it leaves every control in sight:
     // where its text takes more lines than the room below the firmware
     // check holds (a long home folder in the entry's path), the dialog
@@ -682,6 +691,14 @@ void DSettingsDia::applyNavLine()
     m_nav->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_3{border:none; border-%1:%3px solid rgb(%2);}").arg(side, colour).arg(kNavLineWidth)));
     m_nav->layout()->setContentsMargins(isRightToLeft() ? kNavLineWidth : 0, 0, 0, 0);
+}
+
+void DSettingsDia::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A save the opening could not make is told before there is a layout.
+    if (!m_lastingNotice->texts().isEmpty())
+        makeRoomForNotice();
 }
 
 void DSettingsDia::changeEvent(QEvent *event)
