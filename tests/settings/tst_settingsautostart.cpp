@@ -215,6 +215,9 @@ void TestSettings::autoStartFollowsTheEntry()
     if (told.isEmpty()) {
         QVERIFY(dialog->lastingNotice()->texts().isEmpty());
         QCOMPARE(dialog->notice()->getNoticeText(), QString("Set config success"));
+        // Not over the box it answers, nor any other caption.
+        const QString covered = coveredCaption(dialog, dialog->notice());
+        QVERIFY2(covered.isEmpty(), qPrintable(covered));
     } else {
         told.replace("<entry>", entry.filePath()).replace("<name>", QFileInfo(entry.filePath()).fileName());
         told.replace("<folder>", autostart).replace("<config>", QFileInfo(autostart).path());

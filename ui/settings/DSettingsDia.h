@@ -107,6 +107,9 @@ private:
     // Tells the window the dialog closes, once.
     void tellClosing();
     void showToast(const QString &text);
+    // Where a toast of the dialog shows: below the firmware check.
+    QPoint toastCentre(const CbNotice &toast) const;
+    int upgradeCheckBottom() const;
     void makeRoomForNotice();
     QString linkText() const;
     static bool readBool(const QSettings &settings, const QString &key);
