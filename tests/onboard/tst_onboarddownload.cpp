@@ -1,6 +1,7 @@
 #include "config/DDataManager.h"
 #include "config/xmlSaveBatch.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/FakeDeviceNotifier.h"
 #include "onboard/onboardFileFaults.h"
 #include "onboard/onboardTestSupport.h"
 #include "config/macroItemInfo.h"
@@ -14,12 +15,14 @@
 #include "ui/mainwidget/devicePage/profiles/DOnboardLayouts.h"
 #include "ui/mainwidget/devicePage/profiles/DOnboardPage.h"
 #include "ui/mainwidget/devicePage/profiles/onboardReports.h"
+#include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbLastingNotice.h"
 #include "widgets/DSaveOutcome.h"
 #include "widgets/ScriptedDialogProvider.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -135,6 +138,8 @@ private slots:
     void passedOnOnlyWhole_data();
     void passedOnOnlyWhole();
     void refusedSaveNamesTheFileThatWaits();
+    void refusalReachesTheWindowsNotice_data();
+    void refusalReachesTheWindowsNotice();
 
 private:
     using Loaded = LoadedPage;
@@ -142,6 +147,11 @@ private:
     // Caps made the FN1 key on the Default layer while the FN1 layer's
     // file cannot be replaced: the change saved in part.
     static void setFn1KeyWhileItsLayerFails(DDevicePage &page);
+    // The user exports the on-board configuration ("export") or sends it
+    // to the keyboard ("download"), and what the page tells of that action
+    // refused while the FN1 layer's rename still fails.
+    static void passOn(DDevicePage &page, const QString &action);
+    static QString refusedText(const DDevicePage &page, const QString &action);
     void addMacro(const QByteArray &index, int events);
 
     xmlInterface m_xml;
@@ -180,6 +190,20 @@ void TestOnboardDownload::setFn1KeyWhileItsLayerFails(DDevicePage &page)
     page.m_onboardKeyCharacter = QStringLiteral("Caps");
     g_failRenameOf = "OnboardFN1ProFile.xml";
     page.m_onboardLayouts->setFn1Key();
+}
+
+void TestOnboardDownload::passOn(DDevicePage &page, const QString &action)
+{
+    if (action == "export")
+        page.m_onboardConfigs->onProfileExport();
+    else
+        page.on_toolButton_OnboardDownload_clicked();
+}
+
+QString TestOnboardDownload::refusedText(const DDevicePage &page, const QString &action)
+{
+    const auto passedOn = action == "export" ? DSaveOutcome::PassedOn::Export : DSaveOutcome::PassedOn::Download;
+    return DSaveOutcome::notPassedOnText(passedOn, page.m_onboardFilePaths[2], QString::fromLocal8Bit(std::strerror(EPERM)));
 }
 
 void TestOnboardDownload::addMacro(const QByteArray &index, int events)
@@ -642,12 +666,7 @@ void TestOnboardDownload::passedOnOnlyWhole()
     ScriptedDialogProvider dialogs;
     dialogs.answerPath(out.path());
     QSignalSpy finished(page.m_onboardDownload, SIGNAL(sigFinished(bool)));
-    const auto act = [&] {
-        if (action == "export")
-            page.m_onboardConfigs->onProfileExport();
-        else
-            page.on_toolButton_OnboardDownload_clicked();
-    };
+    const auto act = [&] { passOn(page, action); };
     act();
     g_failRenameOf.clear();
 
@@ -655,9 +674,7 @@ void TestOnboardDownload::passedOnOnlyWhole()
     if (stillFails) {
         QCOMPARE(noticeText(page), QString(action == "export" ? "Export profile failed"
                                                               : "Download config failed, Please try again"));
-        const auto passedOn = action == "export" ? DSaveOutcome::PassedOn::Export : DSaveOutcome::PassedOn::Download;
-        const QString refused = DSaveOutcome::notPassedOnText(passedOn, page.m_onboardFilePaths[2],
-                                                              QString::fromLocal8Bit(std::strerror(EPERM)));
+        const QString refused = refusedText(page, action);
         QCOMPARE(told.size(), 1);
         QCOMPARE(told.first(), QVariantList({refused, page.m_onboardFilePaths[2]}));
         QVERIFY(notice.lastingNotice()->texts().contains(refused));
@@ -724,6 +741,53 @@ void TestOnboardDownload::refusedSaveNamesTheFileThatWaits()
     QTRY_COMPARE(notice.lastingNotice()->texts(),
                  QStringList{DSaveOutcome::notSavedText({page.m_onboardFilePaths[2]},
                                                        QString::fromLocal8Bit(std::strerror(EPERM)))});
+}
+
+void TestOnboardDownload::refusalReachesTheWindowsNotice_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("export") << "export";
+    QTest::newRow("download") << "download";
+}
+
+// The refusal of an export or download for an owed rename, told by the
+// page, stays in the notice of the window the page is in, as the main
+// window wires them: the toast alone is gone before its line is read.
+void TestOnboardDownload::refusalReachesTheWindowsNotice()
+{
+    QFETCH(QString, action);
+    // A first start of the window turns starting with the system on: its
+    // entry goes in a home of the test's own.
+    QTemporaryDir config;
+    const bool configHomeSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    auto restoreConfigHome = qScopeGuard([&] {
+        if (configHomeSet)
+            qputenv("XDG_CONFIG_HOME", configHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    Bench bench;
+    bench.add("VR43RGB")->setSerial(kSerial);
+    DMainWidget::useDeviceNotifier(new FakeDeviceNotifier);
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DDevicePage &page = *window.devicePage();
+    QCOMPARE(page.getHidList().size(), 1);
+    page.onCurIndexChangedSelMode(1);
+    setFn1KeyWhileItsLayerFails(page);
+
+    QTemporaryDir out;
+    ScriptedDialogProvider dialogs;
+    dialogs.answerPath(out.path());
+    passOn(page, action);
+    g_failRenameOf.clear();
+    const QString refused = refusedText(page, action);
+    CbLastingNotice *notice = window.findChild<DSaveFailureNotice *>()->lastingNotice();
+    QVERIFY2(notice->texts().contains(refused), qPrintable(notice->texts().join(" | ")));
+    QVERIFY(notice->isVisible());
 }
 
 QTEST_MAIN(TestOnboardDownload)

@@ -51,7 +51,8 @@ QString coveredCaption(QWidget *dialog, QWidget *notice)
         return QStringLiteral("outside the dialog");
     for (QWidget *caption : dialog->findChildren<QWidget *>()) {
         if (!caption->isVisibleTo(dialog) || caption == notice || notice->isAncestorOf(caption)
-            || (!qobject_cast<QLabel *>(caption) && !qobject_cast<QAbstractButton *>(caption)))
+            || (!qobject_cast<QLabel *>(caption) && !qobject_cast<QAbstractButton *>(caption)
+                && !qobject_cast<CbLastingNotice *>(caption)))
             continue;
         const QRect at(caption->mapTo(dialog, QPoint()), caption->size());
         if (at.intersects(placed))
@@ -552,8 +553,11 @@ void TestSettings::unsavedChangeIsTold()
     QCOMPARE(dialog->notice()->getNoticeText(), DSaveOutcome::failureText());
     QCOMPARE(dialog->lastingNotice()->texts(), QStringList{told});
     QVERIFY(dialog->lastingNotice()->isVisibleTo(dialog));
-    const QString covered = coveredCaption(dialog, dialog->lastingNotice());
-    QVERIFY2(covered.isEmpty(), qPrintable(covered));
+    // Neither hides what the dialog says, nor the toast the notice.
+    for (QWidget *notice : {static_cast<QWidget *>(dialog->lastingNotice()), static_cast<QWidget *>(dialog->notice())}) {
+        const QString covered = coveredCaption(dialog, notice);
+        QVERIFY2(covered.isEmpty(), qPrintable(notice->metaObject()->className() + QString(" covers ") + covered));
+    }
     if (change == "theme")
         QCOMPARE(theme->currentIndex(), 1);
     else if (change == "language")

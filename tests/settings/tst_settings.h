@@ -18,8 +18,8 @@ class QWidget;
 // auto-start box's tests stand in tst_settingsautostart.cpp.
 namespace settingsTest {
 
-// The first label or button of dialog, shown, that notice lies over; empty
-// when it covers none.
+// The first label, button or notice kept until closed of dialog, shown,
+// that notice lies over; empty when it covers none.
 QString coveredCaption(QWidget *dialog, QWidget *notice);
 
 // The system's words for an error, as the notices give them.
@@ -49,6 +49,8 @@ private slots:
     void autoStartFollowsTheEntry();
     void autoStartEntryFollowsHomeRules_data();
     void autoStartEntryFollowsHomeRules();
+    void autoStartNotSavedIsTold_data();
+    void autoStartNotSavedIsTold();
     void unchangedChoiceWritesNothing();
     void trayBoxes_data();
     void trayBoxes();

@@ -8,6 +8,7 @@
 #include "ui/settings/DSettingsDia.h"
 #include "widgets/CbLastingNotice.h"
 #include "widgets/CbNotice.h"
+#include "widgets/DSaveOutcome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -26,6 +28,16 @@
 // it goes, and what the box and the notices say of it.
 
 using namespace settingsTest;
+
+namespace {
+
+// Folders that put a file deep enough in the test's own that a notice
+// naming its path takes more lines than the room below the page's lowest
+// control holds.
+const char *const kDeepFolders = "a/folder/with/a/name/long/enough/to/take/several/lines/of/the/notice/kept/until/"
+                                 "closed/when/its/path/is/told/in/full";
+
+} // namespace
 
 void TestSettings::autoStart()
 {
@@ -87,8 +99,7 @@ void TestSettings::autoStartFollowsTheEntry_data()
     // that the entry's path wraps the notice onto more lines than the room
     // below the page's lowest control holds.
     QTest::addColumn<QString>("deep");
-    const QString deep = "a/config/folder/with/a/name/long/enough/to/take/several/lines/of/the/notice/kept/until/"
-                         "closed/when/its/path/is/told/in/full";
+    const QString deep = kDeepFolders;
     // Every stored setting with every state of the entry: the box shows
     // the entry, as the setting does from then on.
     QTest::newRow("stored on, entry there") << "folder" << true << true << QByteArray() << true << false << "" << "";
@@ -204,6 +215,9 @@ void TestSettings::autoStartFollowsTheEntry()
     if (told.isEmpty()) {
         QVERIFY(dialog->lastingNotice()->texts().isEmpty());
         QCOMPARE(dialog->notice()->getNoticeText(), QString("Set config success"));
+        // Not over the box it answers, nor any other caption.
+        const QString covered = coveredCaption(dialog, dialog->notice());
+        QVERIFY2(covered.isEmpty(), qPrintable(covered));
     } else {
         told.replace("<entry>", entry.filePath()).replace("<name>", QFileInfo(entry.filePath()).fileName());
         told.replace("<folder>", autostart).replace("<config>", QFileInfo(autostart).path());
@@ -320,6 +334,126 @@ void TestSettings::autoStartEntryFollowsHomeRules()
     QCOMPARE(out, QString("toast=Set config success; box=1"));
     const QByteArray text = readWholeFile(fill(entry));
     QVERIFY2(text.startsWith("[Desktop Entry]\n") && text.contains("\nExec="), qPrintable(fill(entry)));
+}
+
+void TestSettings::autoStartNotSavedIsTold_data()
+{
+    QTest::addColumn<bool>("storedOn");
+    QTest::addColumn<bool>("entryThere");
+    // What the notice kept until closed says as the dialog opens, the
+    // settings folder read-only: "<settings>" stands for the settings
+    // file's failure.
+    QTest::addColumn<QStringList>("toldAtOpen");
+    // Then, that notice closed, the box is clicked where neither the
+    // settings nor the entry can be written, and the notice says this
+    // ("<name>" stands for the entry's file name, "<folder>" for its
+    // folder); empty: no click.
+    QTest::addColumn<QStringList>("toldAfterClick");
+    // The settings folder lies deep in the test's own.
+    QTest::addColumn<bool>("deep");
+    const QString settings = "<settings>";
+    QTest::newRow("stored as the entry is: nothing to write")
+        << true << true << QStringList() << QStringList() << false;
+    QTest::newRow("stored on, no entry") << true << false << QStringList{settings} << QStringList() << false;
+    QTest::newRow("stored off, an entry") << false << true << QStringList{settings} << QStringList() << false;
+    QTest::newRow("stored on, no entry, deep in the home")
+        << true << false << QStringList{settings} << QStringList() << true;
+    QTest::newRow("stored on, no entry, then turned on")
+        << true << false << QStringList{settings}
+        << QStringList{"Could not turn on starting with the system: <name> could not be written in <folder>: "
+                           + systemReason(EACCES),
+                       settings}
+        << false;
+    QTest::newRow("stored off, an entry, then turned off")
+        << false << true << QStringList{settings}
+        << QStringList{"Could not turn off starting with the system: <name> could not be removed from <folder>: "
+                           + systemReason(EACCES),
+                       settings}
+        << false;
+}
+
+// The dialog sets the stored setting to what the entry does as it opens;
+// where the settings file cannot take that, the user is told where and why,
+// as of a change the file could not take. A click that can write neither
+// the entry nor the setting tells both, each with its file and reason,
+// also when the value the setting should have is the one that could not
+// be written at the opening (Qt keeps it in its shared copy of the file,
+// not on disk).
+void TestSettings::autoStartNotSavedIsTold()
+{
+    QFETCH(bool, storedOn);
+    QFETCH(bool, entryThere);
+    QFETCH(QStringList, toldAtOpen);
+    QFETCH(QStringList, toldAfterClick);
+    QFETCH(bool, deep);
+    // A settings file of the row's own: a value that missed the file stays
+    // pending in Qt's shared copy of it.
+    QTemporaryDir own;
+    const QString settingsFolder = own.path() + (deep ? "/" + QString(kDeepFolders) : QString()) + "/UserConfig";
+    QVERIFY(QDir().mkpath(settingsFolder));
+    m_ownSettings = settingsFolder + "/ZandroConfig.ini";
+    DSettingsDia::setSettingsFilePath(m_ownSettings);
+    FakeSystemTray desktop(true);
+    SystemTray::setInstance(&desktop);
+    AutoStartEntry entry(QCoreApplication::applicationName());
+    const QString autostart = QFileInfo(entry.filePath()).path();
+    auto cleanUp = qScopeGuard([&] { QDir(autostart).removeRecursively(); });
+    QVERIFY(QDir().mkpath(autostart));
+    if (entryThere)
+        QVERIFY(entry.write(QCoreApplication::applicationFilePath(), {"--AutoUp"}));
+    else
+        QVERIFY(entry.remove());
+    store("AutoStart/isAutoStart", storedOn);
+    const QByteArray before = readWholeFile(settingsPath());
+    const QString folder = QFileInfo(settingsPath()).path();
+    const auto fill = [&](QStringList texts) {
+        for (QString &text : texts) {
+            text.replace("<settings>", DSaveOutcome::notSavedText(settingsPath(), systemReason(EACCES), folder));
+            text.replace("<name>", QFileInfo(entry.filePath()).fileName()).replace("<folder>", autostart);
+        }
+        return texts;
+    };
+    const auto expectWarnings = [](const QStringList &told) {
+        if (!told.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Settings not saved"));
+    };
+
+    DSettingsDia *dialog = nullptr;
+    expectWarnings(toldAtOpen);
+    {
+        ReadOnlyFolder readOnly(folder, own.path());
+        dialog = new DSettingsDia(m_parent);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
+    QCOMPARE(box->isChecked(), entryThere);
+    QCOMPARE(dialog->lastingNotice()->texts(), fill(toldAtOpen));
+    QCOMPARE(dialog->lastingNotice()->isVisibleTo(dialog), !toldAtOpen.isEmpty());
+    // It stays: it must leave every control of the page in sight.
+    QString covered = coveredCaption(dialog, dialog->lastingNotice());
+    QVERIFY2(toldAtOpen.isEmpty() || covered.isEmpty(), qPrintable(covered));
+    QVERIFY(!dialog->notice()->isVisible());
+
+    if (!toldAfterClick.isEmpty()) {
+        dialog->lastingNotice()->closeNotice();
+        expectWarnings(toldAfterClick);
+        {
+            // As root the first makes every folder of the test read-only
+            // already.
+            ReadOnlyFolder readOnlySettings(folder, own.path());
+            ReadOnlyFolder readOnlyEntry(autostart, m_home.path());
+            box->click();
+        }
+        QCOMPARE(box->isChecked(), entryThere);
+        QCOMPARE(dialog->lastingNotice()->texts(), fill(toldAfterClick));
+        QVERIFY(dialog->lastingNotice()->isVisibleTo(dialog));
+        covered = coveredCaption(dialog, dialog->lastingNotice());
+        QVERIFY2(covered.isEmpty(), qPrintable(covered));
+    }
+    QCOMPARE(readWholeFile(settingsPath()), before);
+    QCOMPARE(entry.exists(), entryThere);
+    delete dialog;
 }
 
 namespace settingsTest {

@@ -515,14 +515,19 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere_data()
     // too; 150 lets the lock and the macro file through and stops the
     // settings file partway.
     QTest::addColumn<int>("limit");
-    QTest::newRow("file-size limit") << "size limit" << false << EFBIG << 40;
-    QTest::newRow("file-size limit, a damaged settings file") << "size limit" << true << EFBIG << 40;
-    QTest::newRow("file-size limit above the lock file's") << "size limit" << false << EFBIG << 150;
-    QTest::newRow("full disk") << "full" << false << ENOSPC << 0;
-    QTest::newRow("full disk, a damaged settings file") << "full" << true << ENOSPC << 0;
-    QTest::newRow("a folder in place of the settings file") << "folder" << false << EISDIR << 0;
-    QTest::newRow("a data folder that cannot be made") << "read-only" << false << EACCES << 0;
-    QTest::newRow("a data folder an older start left unwritable") << "left 0500" << false << EACCES << 0;
+    // The autostart entry's folder is read-only too: the entry that starts
+    // the program cannot be made either.
+    QTest::addColumn<bool>("entryBlocked");
+    QTest::newRow("file-size limit") << "size limit" << false << EFBIG << 40 << false;
+    QTest::newRow("file-size limit, a damaged settings file") << "size limit" << true << EFBIG << 40 << false;
+    QTest::newRow("file-size limit above the lock file's") << "size limit" << false << EFBIG << 150 << false;
+    QTest::newRow("full disk") << "full" << false << ENOSPC << 0 << false;
+    QTest::newRow("full disk, a damaged settings file") << "full" << true << ENOSPC << 0 << false;
+    QTest::newRow("a folder in place of the settings file") << "folder" << false << EISDIR << 0 << false;
+    QTest::newRow("a data folder that cannot be made") << "read-only" << false << EACCES << 0 << false;
+    QTest::newRow("a data folder that cannot be made, nor the autostart entry") << "read-only" << false << EACCES << 0
+                                                                                << true;
+    QTest::newRow("a data folder an older start left unwritable") << "left 0500" << false << EACCES << 0 << false;
 }
 
 // A first start where its files cannot be written tells the user in the
@@ -537,9 +542,15 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
     QFETCH(bool, damaged);
     QFETCH(int, error);
     QFETCH(int, limit);
+    QFETCH(bool, entryBlocked);
     PrivateHome home;
     const QString dir = userConfigDir(home);
     const QString path = dir + "/ZandroConfig.ini";
+    const QString autostart = home.config.path() + "/autostart";
+    if (entryBlocked) {
+        QVERIFY(QDir().mkpath(autostart));
+        QCOMPARE(::chmod(QFile::encodeName(autostart).constData(), 0555), 0);
+    }
     const QByteArray junk = QByteArray("\x01\x02[junk]\n") + QByteArray(600, '\0');
     const QStringList args = {"--app-child", "--tray", "--told"};
     QString out;
@@ -585,6 +596,11 @@ void TestStartup::fullDiskAtFirstStartIsToldWhere()
             QVERIFY(readWholeFile(dir + "/" + aside) == junk);
     }
     QCOMPARE(told.filter("ZandroConfig.ini"), QStringList{settingsTold});
+    // Each failure with its own file and reason.
+    if (entryBlocked)
+        QCOMPARE(told.filter("starting with the system"),
+                 QStringList{"told=Could not turn on starting with the system: test_startup.desktop could not be written in "
+                             + autostart + ": " + reason});
 }
 
 // A settings save killed at its rename leaves the new file under Qt's

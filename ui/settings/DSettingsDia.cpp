@@ -52,12 +52,13 @@ const char *const kShopAddressKey = "Shop/ShopUrl";
 const char *const kSupportAddressKey = "Support/SupportUrl";
 // The line between the page list and the page.
 constexpr int kNavLineWidth = 3;
-// The firmware check's answer: how long it stays before it fades, and its
-// distance below the button.
+// The firmware check's answer: how long it stays before it fades. The
+// dialog's toasts, that answer among them: their distance below the
+// firmware check.
 constexpr int kAnswerHoldMs = 4000;
-constexpr int kAnswerGap = 12;
+constexpr int kToastGap = 12;
 // The dialog's size, and the notice kept until closed: its distance from
-// the dialog's bottom edge and, at least, from the firmware check above it.
+// the dialog's bottom edge and, at least, from the toasts above it.
 constexpr int kDialogWidth = 700;
 constexpr int kDialogHeight = 460;
 constexpr int kNoticeBottomMargin = 8;
@@ -125,7 +126,11 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     // The box shows what the entry does; the setting follows it where the
     // two came apart while the program ran (written only then).
     m_autoStart->setChecked(DAutoStartSetting::isOn());
-    writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), m_autoStart->isChecked());
+    QString reason;
+    // Not the user's change, so no toast; but lost at the next start all
+    // the same.
+    if (!writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), m_autoStart->isChecked(), &reason))
+        tellNotSaved(reason);
     m_stack->setCurrentWidget(m_pageSettings);
     m_general->setChecked(true);
 
@@ -391,12 +396,14 @@ bool DSettingsDia::writeSetting(const QString &group, const QString &key, const 
     // first error it met for the rest of its life, so a long-lived one
     // would report every later write as failed. Writes that could not land
     // stay pending in Qt's shared copy of the file and go out with the next
-    // write that does.
+    // write that does. So a value the settings hold already may be one
+    // that never reached the file: it is saved all the same, which writes
+    // nothing where nothing waits.
     QSettings settings(m_strConfigPath, iniSettingsFormat::format());
     settings.beginGroup(group);
-    const bool changed = iniSettingsFormat::setIfChanged(settings, key, value);
+    iniSettingsFormat::setIfChanged(settings, key, value);
     settings.endGroup();
-    if (!changed || iniSettingsFormat::save(settings, reason))
+    if (iniSettingsFormat::save(settings, reason))
         return true;
     qWarning().noquote() << "Settings not saved:" << group + QLatin1Char('/') + key << "in" << m_strConfigPath;
     return false;
@@ -437,7 +444,7 @@ void DSettingsDia::tellClosing()
 
 void DSettingsDia::showToast(const QString &text)
 {
-    m_notice->showNotice(text, rect().center());
+    m_notice->showNotice(text, toastCentre(*m_notice));
 }
 
 void DSettingsDia::onCurIndexChanged(int selIndex)
@@ -555,11 +562,16 @@ void DSettingsDia::showChoiceSaved(bool saved, const QString &reason)
 
 void DSettingsDia::makeRoomForNotice()
 {
-    // The notice stays until closed, so it leaves every control in sight:
-    // where its text takes more lines than the room below the firmware
-    // check holds (a long home folder in the entry's path), the dialog
-    // grows by the difference until the notice is closed.
-    const int below = m_upgradeCheck->mapTo(this, QPoint(0, m_upgradeCheck->height())).y() + kNoticeGap;
+    // Not laid out before it is shown: the room is made then.
+    if (!isVisible())
+        return;
+    // The notice stays until closed, so it leaves every control in sight,
+    // and the toasts' room above it (the toast of a change that was not
+    // saved shows with it): where its text takes more lines than the room
+    // below that holds (a long home folder in the entry's path), the
+    // dialog grows by the difference until the notice is closed.
+    const int toasts = qMax(m_notice->getNoticeHeight(), m_checkAnswer->getNoticeHeight());
+    const int below = upgradeCheckBottom() + kToastGap + toasts + kNoticeGap;
     setFixedSize(kDialogWidth, qMax(kDialogHeight, below + m_lastingNotice->height() + kNoticeBottomMargin));
 }
 
@@ -604,15 +616,25 @@ void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
 }
 
 // The answer to the user's own question is held until it can be read, on
-// a background of its own, in the free room under the button that asked
-// it rather than over the captions at the dialog's centre.
+// a background of its own.
 void DSettingsDia::showNoUpgradeableDevices()
 {
     qDebug().noquote() << "--------------------------- None of them ------------------------";
-    const QPoint below = m_upgradeCheck->mapTo(this, QPoint(m_upgradeCheck->width() / 2, m_upgradeCheck->height()));
-    const QPoint centre(m_stack->mapTo(this, m_stack->rect().center()).x(),
-                        below.y() + kAnswerGap + m_checkAnswer->getNoticeHeight() / 2);
-    m_checkAnswer->showNotice(tr("No upgradeable devices found"), centre);
+    m_checkAnswer->showNotice(tr("No upgradeable devices found"), toastCentre(*m_checkAnswer));
+}
+
+int DSettingsDia::upgradeCheckBottom() const
+{
+    return m_upgradeCheck->mapTo(this, QPoint(0, m_upgradeCheck->height())).y();
+}
+
+// A toast shows in the free room under the firmware check, the page's
+// lowest control, centred on the page: at the dialog's centre it lay over
+// the captions and boxes of the change it answers.
+QPoint DSettingsDia::toastCentre(const CbNotice &toast) const
+{
+    return QPoint(m_stack->mapTo(this, m_stack->rect().center()).x(),
+                  upgradeCheckBottom() + kToastGap + toast.getNoticeHeight() / 2);
 }
 
 void DSettingsDia::onInstallEventFilterOpen()
@@ -682,6 +704,14 @@ void DSettingsDia::applyNavLine()
     m_nav->setStyleSheet(styleSheetColours::normalise(
         QStringLiteral("QFrame#frame_3{border:none; border-%1:%3px solid rgb(%2);}").arg(side, colour).arg(kNavLineWidth)));
     m_nav->layout()->setContentsMargins(isRightToLeft() ? kNavLineWidth : 0, 0, 0, 0);
+}
+
+void DSettingsDia::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A save the opening could not make is told before there is a layout.
+    if (!m_lastingNotice->texts().isEmpty())
+        makeRoomForNotice();
 }
 
 void DSettingsDia::changeEvent(QEvent *event)

@@ -84,6 +84,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -106,6 +107,9 @@ private:
     // Tells the window the dialog closes, once.
     void tellClosing();
     void showToast(const QString &text);
+    // Where a toast of the dialog shows: below the firmware check.
+    QPoint toastCentre(const CbNotice &toast) const;
+    int upgradeCheckBottom() const;
     void makeRoomForNotice();
     QString linkText() const;
     static bool readBool(const QSettings &settings, const QString &key);
