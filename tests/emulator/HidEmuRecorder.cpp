@@ -40,7 +40,9 @@ bool HidEmuRecorder::setLogFile(const QString &path)
     QMutexLocker locker(&m_lock);
     if (m_log)
         std::fclose(m_log);
-    m_log = std::fopen(QFile::encodeName(path).constData(), "a");
+    // "e": close-on-exec, so that a program the emulated program launches
+    // does not hold the test's report log.
+    m_log = std::fopen(QFile::encodeName(path).constData(), "ae");
     return m_log != nullptr;
 }
 
