@@ -8,6 +8,7 @@
 #include "config/xmlSaveWatch.h"
 #include "config/xmlStoredFile.h"
 #include "platform/AtomicFileWriter.h"
+#include "fileSizeLimit.h"
 #include "testFile.h"
 #include "ui/mainwidget/DSaveFailureNotice.h"
 #include "widgets/CbLastingNotice.h"
@@ -61,6 +62,14 @@ QByteArray xmlText(const QString &value)
 QString onDisk(const QString &path)
 {
     return QRegularExpression(" v=\"(\\w+)\"").match(QString::fromUtf8(readWholeFile(path))).captured(1);
+}
+
+// A store file's document whose root says value.
+std::shared_ptr<TiXmlDocument> xmlDocument(const QString &value)
+{
+    auto made = std::make_shared<TiXmlDocument>();
+    made->Parse(xmlText(value).constData());
+    return made;
 }
 
 QString valueOf(const std::shared_ptr<const TiXmlDocument> &document)
@@ -125,6 +134,9 @@ private slots:
     void toldGroupFollowsWhatItOwes_data();
     void toldGroupFollowsWhatItOwes();
     void listenerMayFinishAGroup();
+    void partSavedToldThoughAnotherSaveFails();
+    void failuresToldWithTheirOwnReasons_data();
+    void failuresToldWithTheirOwnReasons();
 
 private:
     // This program as the next start: it sweeps folder.
@@ -478,6 +490,85 @@ void TestOwedGroups::listenerMayFinishAGroup()
     QCOMPARE(calls, 2);
     QVERIFY(AtomicFileWriter::owedGroups().empty());
     QCOMPARE(onDisk(c.path(kDefault)), QString("d1"));
+}
+
+// A group saved in part, then, in the same action, a save that fails
+// whole: the toast still says part was saved, and the files that wait are
+// still named, with the group's own reason.
+void TestOwedGroups::partSavedToldThoughAnotherSaveFails()
+{
+    QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
+    QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
+    const QString files[3] = {data.filePath(kConfig), data.filePath(kDefault), data.filePath(kFn1)};
+    QVERIFY(xmlSaveBatch::commit({{files[0], xmlDocument("c1")}, {files[1], xmlDocument("d1")}, {files[2], xmlDocument("f1")}}));
+    QCoreApplication::processEvents();
+    DSaveOutcome::failed();
+    xmlSaveWatch::takeFailures();
+    QWidget window;
+    DSaveFailureNotice notice(&window);
+
+    g_failRenameTo = kDefault;
+    QVERIFY(!xmlSaveBatch::commit({{files[0], xmlDocument("c2")}, {files[1], xmlDocument("d2")}, {files[2], xmlDocument("f2")}}));
+    g_failRenameTo.clear();
+    // No such folder: nothing of this save is made.
+    QVERIFY(!xmlSaveBatch::commit({{data.filePath("gone/zandroMacro.xml"), xmlDocument("m")}}));
+    QCOMPARE(DSaveOutcome::text("Saved"), DSaveOutcome::partlySavedText());
+    const QString waiting = DSaveOutcome::unfinishedText({files[1], files[2]}, QString::fromLocal8Bit(std::strerror(EIO)));
+    QTRY_COMPARE(notice.lastingNotice()->texts(),
+                 QStringList({waiting, DSaveOutcome::notSavedText({data.filePath("gone/zandroMacro.xml")},
+                                                                 QString::fromLocal8Bit(std::strerror(ENOENT)))}));
+    // The next save of the waiting files makes the group whole.
+    QVERIFY(xmlSaveBatch::commit({{files[1], xmlDocument("d2")}}));
+}
+
+void TestOwedGroups::failuresToldWithTheirOwnReasons_data()
+{
+    // How the second file fails: "too large" (past a file-size limit, as
+    // the first does) or "rename" (its rename fails as a failing disk
+    // makes it fail); and whether it lies in the first one's folder.
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QStringList>("told"); // "<files>: <reason>", files by number
+    QTest::newRow("one folder, two reasons") << "rename" << true << QStringList({"1: EFBIG", "2: EIO"});
+    QTest::newRow("one folder, one reason") << "too large" << true << QStringList({"1,2: EFBIG"});
+    QTest::newRow("two folders, one reason") << "too large" << false << QStringList({"1: EFBIG", "2: EFBIG"});
+}
+
+// Two saves that fail whole in one action, told once the action is done:
+// files of one folder that failed for one reason in one line, each other
+// failure in a line of its own, with its own reason.
+void TestOwedGroups::failuresToldWithTheirOwnReasons()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, sameFolder);
+    QFETCH(QStringList, told);
+    QVERIFY(QDir().mkpath(DDataManager::appDataLocation()));
+    QTemporaryDir data(DDataManager::appDataLocation() + "/case-XXXXXX");
+    QVERIFY(QDir().mkpath(data.filePath("other")));
+    const QString files[] = {data.filePath("first.xml"), data.filePath(sameFolder ? "second.xml" : "other/second.xml")};
+    // Larger than the limit below, as the small document is not.
+    const QByteArray large(4096, 'x');
+    DSaveOutcome::failed();
+    xmlSaveWatch::takeFailures();
+    QWidget window;
+    DSaveFailureNotice notice(&window);
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(!xmlSaveBatch::commit({{files[0], xmlDocument(large.constData())}}));
+        if (second == "rename")
+            g_failRenameTo = "second.xml";
+        QVERIFY(!xmlSaveBatch::commit({{files[1], xmlDocument(second == "rename" ? "s" : large.constData())}}));
+        g_failRenameTo.clear();
+    }
+    const QMap<QString, int> codes{{"EFBIG", EFBIG}, {"EIO", EIO}};
+    QStringList expected;
+    for (const QString &line : told) {
+        QStringList paths;
+        for (const QString &n : line.section(": ", 0, 0).split(','))
+            paths << files[n.toInt() - 1];
+        expected << DSaveOutcome::notSavedText(paths, QString::fromLocal8Bit(std::strerror(codes.value(line.section(": ", 1)))));
+    }
+    QTRY_COMPARE(notice.lastingNotice()->texts(), expected);
 }
 
 int main(int argc, char **argv)
