@@ -475,7 +475,6 @@ bool finishUnfinished(const std::vector<QByteArray> &files, QString *error, QStr
     return ok;
 }
 
-
 } // namespace
 
 namespace atomicFileWriterInternals {
